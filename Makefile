@@ -1,0 +1,34 @@
+# Drives CMake; `make`, `make test`, `make demo`.
+BUILD ?= build
+CMAKE_FLAGS ?=
+ifeq ($(CI),true)
+CMAKE_FLAGS += -DFT_WERROR=ON
+endif
+
+.PHONY: all build test demo clean deps-check
+
+all: build
+
+deps-check:
+	@command -v cmake >/dev/null || { echo "cmake missing: install the Debian package cmake"; exit 1; }
+	@command -v ninja >/dev/null || { echo "ninja missing: install the Debian package ninja-build"; exit 1; }
+	@command -v g++ >/dev/null || { echo "g++ missing: install the Debian package g++"; exit 1; }
+	@test -f /usr/include/ncurses.h || { echo "ncurses missing: install the Debian package libncurses-dev"; exit 1; }
+	@test -d /usr/include/gtest || { echo "GoogleTest missing: install the Debian package libgtest-dev"; exit 1; }
+	@command -v tmux >/dev/null || echo "note: tmux missing (end-to-end tests skip): install the Debian package tmux"
+
+$(BUILD)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: deps-check $(BUILD)/build.ninja
+	cmake --build $(BUILD)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
+
+demo: build
+	@test -d demo || ./$(BUILD)/firetrain-sample --fighters 40 --deleted 3 --history demo
+	cd demo && ../$(BUILD)/firetrain UTILMENU
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,51 @@
+#include "app/dispatcher.h"
+
+#include "app/registry.h"
+#include "console/fault.h"
+#include "console/scripted_console.h"
+
+namespace ft {
+
+RunResult RunPrograms(Session& session, std::string first) {
+  RunResult result;
+  std::string name = std::move(first);
+  while (!name.empty()) {
+    const ProgramFunction run = FindProgram(name);
+    if (run == nullptr) {
+      result.exitStatus = 1;
+      result.message = "\"" + name + "\" is not a program of the system; nothing was started";
+      return result;
+    }
+    result.started.push_back(name);
+    HandOver next;
+    try {
+      next = run(session);
+      session.printer.EndRun();
+    } catch (const KeysRanOut& e) {
+      result.exitStatus = 3;
+      result.message = "the scripted keys ran out while " + name + " waited for a key on screen " +
+                       (e.Screen().empty() ? std::string("(blank)") : e.Screen());
+      try {
+        session.printer.EndRun();
+      } catch (const Fault&) {
+      }
+      return result;
+    } catch (const Fault& e) {
+      result.exitStatus = 1;
+      result.message = name + " stopped: " + e.what();
+      try {
+        session.printer.EndRun();
+      } catch (const Fault&) {
+      }
+      return result;
+    }
+    // The program's files were closed as it returned; the next one starts
+    // on a cleared screen.
+    session.console.Clear();
+    session.console.PlaceCursor(1, 1, Cursor::Hidden);
+    name = next.program;
+  }
+  return result;
+}
+
+}  // namespace ft

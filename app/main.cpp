@@ -1,0 +1,81 @@
+// firetrain: the training-records utilities and history reports of the fire
+// department. Runs the programs one after another in the current directory.
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/dispatcher.h"
+#include "app/options.h"
+#include "app/printers.h"
+#include "console/drives.h"
+#include "console/scripted_console.h"
+#include "console/terminal_console.h"
+
+int main(int argc, char** argv) {
+  using namespace ft;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const ParsedOptions parsed = ParseOptions(args);
+  if (!parsed.options) {
+    std::cerr << "firetrain: " << parsed.error << "\n" << UsageText();
+    return 1;
+  }
+  const Options& options = *parsed.options;
+  if (options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "firetrain " << FT_VERSION << "\n";
+    return 0;
+  }
+  std::signal(SIGPIPE, SIG_IGN);
+
+  const std::filesystem::path dir = std::filesystem::current_path();
+  DriveMap drives(dir);
+  for (const auto& [letter, folder] : options.drives) drives.Set(letter, folder);
+  std::unique_ptr<Printer> printer = MakePrinter(options.printer);
+
+  RunResult result;
+  try {
+    if (options.keys) {
+      std::ifstream in(*options.keys, std::ios::binary);
+      const std::string script(std::istreambuf_iterator<char>(in), {});
+      ScriptedConsole console;
+      try {
+        console.AddKeys(script);
+      } catch (const std::invalid_argument& e) {
+        std::cerr << "firetrain: --keys " << *options.keys << ": " << e.what() << "\n";
+        return 1;
+      }
+      Session session{console, *printer, drives, dir};
+      result = RunPrograms(session, options.program);
+      if (options.screen) {
+        std::ofstream out(*options.screen, std::ios::binary | std::ios::trunc);
+        for (int r = 1; r <= ScreenRows; ++r) out << console.Row(r) << "\n";
+        if (!out) std::cerr << "firetrain: the screen file cannot be written\n";
+      }
+    } else {
+      if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::cerr << "firetrain: needs a terminal (or --keys FILE)\n";
+        return 1;
+      }
+      TerminalConsole console;
+      Session session{console, *printer, drives, dir};
+      result = RunPrograms(session, options.program);
+    }
+  } catch (const std::exception& e) {
+    result.exitStatus = 1;
+    result.message = e.what();
+  }
+  if (!result.message.empty()) std::cerr << "firetrain: " << result.message << "\n";
+  std::cout << "firetrain: printed output went to " << printer->Describe() << "\n";
+  return result.exitStatus;
+}

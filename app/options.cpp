@@ -1,0 +1,97 @@
+#include "app/options.h"
+
+#include <filesystem>
+
+#include "app/registry.h"
+
+namespace ft {
+
+namespace {
+
+ParsedOptions Refuse(std::string why) { return {std::nullopt, std::move(why)}; }
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: firetrain [--printer DEST] [--drive X=DIR]... [--keys FILE [--screen FILE]] "
+         "[PROGRAM]\n"
+         "  --printer DEST  where printed lines go: a file they are appended to (default\n"
+         "                  PRINTER.TXT), or |COMMAND to pipe each program run's printout\n"
+         "  --drive X=DIR   diskette drive X (A to P) is the directory DIR (default drives/X)\n"
+         "  --keys FILE     read the key presses from FILE, draw on a virtual screen\n"
+         "  --screen FILE   with --keys: write the last screen to FILE at the end\n"
+         "  --help, --version\n"
+         "PROGRAM is the program to start (default UTILMENU).\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  Options options;
+  bool programGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const char* option) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      (void)option;
+      return args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--printer") {
+      auto v = value("--printer");
+      if (!v || v->empty()) return Refuse("--printer needs a file or |COMMAND");
+      if ((*v)[0] == '|') {
+        if (v->find_first_not_of(' ', 1) == std::string::npos) {
+          return Refuse("--printer |COMMAND needs a command after the bar");
+        }
+      } else {
+        const std::filesystem::path path(*v);
+        const auto parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+        std::error_code ec;
+        if (!std::filesystem::is_directory(parent, ec)) {
+          return Refuse("--printer " + *v + ": the folder " + parent.string() + " does not exist");
+        }
+        if (std::filesystem::is_directory(path, ec)) {
+          return Refuse("--printer " + *v + " is a folder, not a file");
+        }
+      }
+      options.printer = *v;
+    } else if (arg == "--drive") {
+      auto v = value("--drive");
+      if (!v || v->size() < 3 || (*v)[1] != '=') {
+        return Refuse("--drive needs X=DIR, a drive letter A to P and a folder");
+      }
+      const char letter = (*v)[0];
+      if (letter < 'A' || letter > 'P') {
+        return Refuse("--drive " + *v + ": the drive letter must be A to P (upper case)");
+      }
+      options.drives.emplace_back(letter, v->substr(2));
+    } else if (arg == "--keys") {
+      auto v = value("--keys");
+      if (!v || v->empty()) return Refuse("--keys needs a file");
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(*v, ec)) {
+        return Refuse("--keys " + *v + ": no such file");
+      }
+      options.keys = *v;
+    } else if (arg == "--screen") {
+      auto v = value("--screen");
+      if (!v || v->empty()) return Refuse("--screen needs a file");
+      options.screen = *v;
+    } else if (!arg.empty() && arg[0] == '-') {
+      return Refuse("unknown option " + arg);
+    } else {
+      if (programGiven) return Refuse("only one PROGRAM may be named");
+      if (FindProgram(arg) == nullptr) {
+        return Refuse("\"" + arg + "\" is not a program of the system");
+      }
+      options.program = arg;
+      programGiven = true;
+    }
+  }
+  if (options.screen && !options.keys) return Refuse("--screen goes with --keys");
+  return {options, ""};
+}
+
+}  // namespace ft

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of firetrain:
+//   firetrain [--printer DEST] [--drive X=DIR]... [--keys FILE [--screen FILE]] [PROGRAM]
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ft {
+
+struct Options {
+  std::string printer = "PRINTER.TXT";
+  std::vector<std::pair<char, std::string>> drives;
+  std::optional<std::string> keys;
+  std::optional<std::string> screen;
+  std::string program = "UTILMENU";
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedOptions {
+  std::optional<Options> options;  // nullopt when refused
+  std::string error;               // why it was refused
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace ft

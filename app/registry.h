@@ -1,0 +1,28 @@
+#pragma once
+// The programs of the system by name. Nothing is ever looked up on disk or
+// run by a name that is not in this table.
+#include <string_view>
+#include <vector>
+
+#include "console/form.h"
+#include "console/session.h"
+
+namespace ft {
+
+using ProgramFunction = HandOver (*)(Session&);
+
+struct ProgramEntry {
+  std::string_view name;
+  ProgramFunction run;
+};
+
+// The sixteen programs of the system and the three stand-ins of the wider
+// system (MAINMENU, RECSORT, SORTNEXT).
+const std::vector<ProgramEntry>& Programs();
+// nullptr for a name that is not a program of the system.
+ProgramFunction FindProgram(std::string_view name);
+
+// The name that ends a run: the stand-in for the main menu.
+inline constexpr std::string_view EndOfRunProgram = "MAINMENU";
+
+}  // namespace ft

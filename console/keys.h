@@ -1,0 +1,54 @@
+#pragma once
+// The key map: the function keys arrive as the control characters every
+// program's field routines test, and the extended keys (cursor keys and the
+// like) arrive as codes above 255 that no routine accepts.
+#include <array>
+#include <cstdint>
+
+namespace ft {
+
+inline constexpr int KeyF1 = 1;
+inline constexpr int KeyF2 = 2;
+inline constexpr int KeyF3 = 3;
+inline constexpr int KeyF4 = 4;
+inline constexpr int KeyF5 = 6;
+inline constexpr int KeyF6 = 14;
+inline constexpr int KeyF7 = 15;
+inline constexpr int KeyF8 = 17;
+inline constexpr int KeyF9 = 20;
+inline constexpr int KeyF10 = 21;
+inline constexpr int KeyCtrlW = 23;
+inline constexpr int KeyBackspace = 8;
+inline constexpr int KeyEnter = 13;
+inline constexpr int KeyEscape = 27;
+
+// Extended keys: never equal to a character a routine accepts.
+inline constexpr int KeyUp = 0x101;
+inline constexpr int KeyDown = 0x102;
+inline constexpr int KeyLeft = 0x103;
+inline constexpr int KeyRight = 0x104;
+inline constexpr int KeyHome = 0x105;
+inline constexpr int KeyEnd = 0x106;
+inline constexpr int KeyPageUp = 0x107;
+inline constexpr int KeyPageDown = 0x108;
+inline constexpr int KeyOther = 0x1FF;  // any other extended key
+// A character outside ASCII: shown in one cell and then ignored, like "{".
+inline constexpr int KeyNonAscii = 0x200;
+
+// One row of the key map: function key number, code delivered, entry status.
+struct FunctionKey {
+  int number;
+  int code;
+  int16_t status;
+};
+
+// The binding of F1..F10 (and Ctrl+W) to their codes and entry statuses.
+// The terminal layer delivers these codes itself; every program still calls
+// this first, as the frame requires, and may read the table it returns.
+const std::array<FunctionKey, 11>& DefineFunctionKeys();
+
+// The entry status a key code ends a field with, or 0 when it is not one of
+// the function-key codes.
+int16_t FunctionKeyStatus(int code);
+
+}  // namespace ft

@@ -1,0 +1,28 @@
+#include "console/prompts.h"
+
+#include "console/entry.h"
+
+namespace ft {
+
+void ShowMessage(Form& form, std::string_view text) {
+  form.console.PlaceCursor(24, 1, Cursor::Hidden);
+  form.console.Write(text);
+}
+
+std::string AskYesNo(Form& form, int row, int column) {
+  for (;;) {
+    std::string previous;
+    std::string answer = EnterText(form, row, column, 1, previous);
+    if (form.EntryStatus == StatusBackspace) return "";
+    if (answer == "Y" || answer == "N") return answer;
+  }
+}
+
+void ShowWaitNotice(Form& form) {
+  form.console.Clear();
+  form.console.PlaceCursor(1, 1, Cursor::Hidden);
+  form.console.PlaceCursor(12, 36, Cursor::Hidden);
+  form.console.Write("PLEASE WAIT");
+}
+
+}  // namespace ft

@@ -1,0 +1,74 @@
+#pragma once
+// A virtual 80 x 25 screen fed from a queue of keys. Tests read the screen as
+// text; --keys runs use it in place of the terminal. When a program waits for
+// a key the queue does not hold, ReadKey throws KeysRanOut instead of waiting.
+#include <array>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "console/console.h"
+
+namespace ft {
+
+// Thrown when a program waits for a key and the script has none left.
+class KeysRanOut : public std::runtime_error {
+ public:
+  explicit KeysRanOut(std::string screen)
+      : std::runtime_error("the scripted keys ran out"), screen_(std::move(screen)) {}
+  // The identifier of the screen that waited (the first word of row 1).
+  const std::string& Screen() const { return screen_; }
+
+ private:
+  std::string screen_;
+};
+
+// Parses key-script text: characters as typed, names in braces for the
+// others ({F1}..{F10}, {ENTER}, {BS}, {ESC}, {UP}, {DOWN}, {LEFT}, {RIGHT},
+// {HOME}, {END}, {PGUP}, {PGDN}, {CTRL-A}..{CTRL-Z}, {{} for a brace).
+// Line breaks are ignored. Throws std::invalid_argument on an unknown name.
+std::vector<int> ParseKeyScript(std::string_view script);
+
+class ScriptedConsole : public Console {
+ public:
+  ScriptedConsole();
+
+  void Clear() override;
+  void PlaceCursor(int row, int column, Cursor shape) override;
+  void Write(std::string_view text) override;
+  void WriteInvisible(std::string_view text) override;
+  int ReadKey() override;
+  void Pause(std::chrono::milliseconds) override {}
+
+  // Queue keys in script notation, a single key code, or an action that runs
+  // when the queue reaches it (a test changing a diskette at a prompt).
+  void AddKeys(std::string_view script);
+  void AddKey(int code);
+  void AddAction(std::function<void()> action);
+  std::size_t KeysLeft() const;
+
+  // Row 1..25 as 80 characters; invisible cells read as blanks.
+  std::string Row(int row) const;
+  // The 25 rows joined by line feeds (each 80 characters, no trailing newline).
+  std::string ScreenText() const;
+  // The identifier of the screen now shown: the first word of row 1.
+  std::string ScreenId() const;
+  int CursorRow() const { return row_; }
+  int CursorColumn() const { return column_; }
+  Cursor CursorShape() const { return shape_; }
+
+ private:
+  using Step = std::variant<int, std::function<void()>>;
+  std::array<std::string, ScreenRows> cells_;
+  int row_ = 1;
+  int column_ = 1;
+  Cursor shape_ = Cursor::Hidden;
+  std::deque<Step> queue_;
+  void Put(std::string_view text, bool visible);
+};
+
+}  // namespace ft

@@ -1,0 +1,160 @@
+#include "console/terminal_console.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include <clocale>
+#include <stdexcept>
+
+#include "console/keys.h"
+
+namespace ft {
+
+const std::array<TerminalKey, 27>& TerminalKeyTable() {
+  static const std::array<TerminalKey, 27> table{{
+      {KEY_F(1), KeyF1},          {KEY_F(2), KeyF2},      {KEY_F(3), KeyF3},
+      {KEY_F(4), KeyF4},          {KEY_F(5), KeyF5},      {KEY_F(6), KeyF6},
+      {KEY_F(7), KeyF7},          {KEY_F(8), KeyF8},      {KEY_F(9), KeyF9},
+      {KEY_F(10), KeyF10},        {KEY_ENTER, KeyEnter},  {KEY_BACKSPACE, KeyBackspace},
+      {KEY_UP, KeyUp},            {KEY_DOWN, KeyDown},    {KEY_LEFT, KeyLeft},
+      {KEY_RIGHT, KeyRight},      {KEY_HOME, KeyHome},    {KEY_END, KeyEnd},
+      {KEY_PPAGE, KeyPageUp},     {KEY_NPAGE, KeyPageDown}, {KEY_DC, KeyOther},
+      {KEY_IC, KeyOther},         {KEY_F(11), KeyOther},  {KEY_F(12), KeyOther},
+      {KEY_BTAB, KeyOther},       {KEY_B2, KeyOther},     {KEY_LL, KeyEnd},
+  }};
+  return table;
+}
+
+int DecodeTerminalKey(int value, bool isFunctionKey) {
+  if (isFunctionKey) {
+    for (const auto& key : TerminalKeyTable()) {
+      if (key.curses == value) return key.code;
+    }
+    return KeyOther;
+  }
+  if (value == '\r' || value == '\n') return KeyEnter;
+  if (value == 127 || value == 8) return KeyBackspace;
+  if (value >= 0 && value < 127) return value;
+  return KeyNonAscii;
+}
+
+TerminalConsole::TerminalConsole() {
+  std::setlocale(LC_ALL, "");
+  if (initscr() == nullptr) throw std::runtime_error("the terminal cannot be used");
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  if (has_colors()) {
+    start_color();
+    init_pair(1, COLOR_BLACK, COLOR_BLACK);
+  }
+  for (int r = 0; r < ScreenRows; ++r) {
+    cells_[static_cast<std::size_t>(r)].assign(ScreenColumns, ' ');
+    visible_[static_cast<std::size_t>(r)].assign(ScreenColumns, 'v');
+  }
+  curs_set(0);
+  erase();
+  if (!LargeEnough()) ShowTooSmall();
+  refresh();
+}
+
+TerminalConsole::~TerminalConsole() {
+  curs_set(1);
+  endwin();
+}
+
+bool TerminalConsole::LargeEnough() const { return LINES >= ScreenRows && COLS >= ScreenColumns; }
+
+void TerminalConsole::ShowTooSmall() {
+  tooSmall_ = true;
+  erase();
+  curs_set(0);
+  mvprintw(0, 0, "The screen needs 80 x 25; this terminal is %d x %d.", COLS, LINES);
+  mvprintw(1, 0, "Please enlarge the window.");
+  refresh();
+}
+
+void TerminalConsole::Repaint() {
+  erase();
+  for (int r = 0; r < ScreenRows; ++r) {
+    for (int c = 0; c < ScreenColumns; ++c) {
+      const auto rr = static_cast<std::size_t>(r);
+      const auto cc = static_cast<std::size_t>(c);
+      const chtype attr = visible_[rr][cc] == 'i' ? (COLOR_PAIR(1) | A_INVIS) : A_NORMAL;
+      mvaddch(r, c, static_cast<chtype>(static_cast<unsigned char>(cells_[rr][cc])) | attr);
+    }
+  }
+}
+
+void TerminalConsole::Clear() {
+  for (int r = 0; r < ScreenRows; ++r) {
+    cells_[static_cast<std::size_t>(r)].assign(ScreenColumns, ' ');
+    visible_[static_cast<std::size_t>(r)].assign(ScreenColumns, 'v');
+  }
+  row_ = 1;
+  column_ = 1;
+  if (!tooSmall_) erase();
+}
+
+void TerminalConsole::PlaceCursor(int row, int column, Cursor shape) {
+  row_ = row;
+  column_ = column;
+  shape_ = shape;
+}
+
+void TerminalConsole::Put(std::string_view text, bool visible) {
+  for (char c : text) {
+    if (row_ >= 1 && row_ <= ScreenRows && column_ >= 1 && column_ <= ScreenColumns) {
+      const auto rr = static_cast<std::size_t>(row_ - 1);
+      const auto cc = static_cast<std::size_t>(column_ - 1);
+      cells_[rr][cc] = c;
+      visible_[rr][cc] = visible ? 'v' : 'i';
+      if (!tooSmall_) {
+        const chtype attr = visible ? A_NORMAL : (COLOR_PAIR(1) | A_INVIS);
+        mvaddch(row_ - 1, column_ - 1, static_cast<chtype>(static_cast<unsigned char>(c)) | attr);
+      }
+    }
+    if (column_ <= ScreenColumns) ++column_;
+  }
+}
+
+void TerminalConsole::Write(std::string_view text) { Put(text, true); }
+void TerminalConsole::WriteInvisible(std::string_view text) { Put(text, false); }
+
+void TerminalConsole::ShowCursor() {
+  if (tooSmall_) return;
+  const int r = row_ < 1 ? 0 : (row_ > ScreenRows ? ScreenRows - 1 : row_ - 1);
+  const int c = column_ < 1 ? 0 : (column_ > ScreenColumns ? ScreenColumns - 1 : column_ - 1);
+  move(r, c);
+  curs_set(shape_ == Cursor::Block ? 2 : 0);
+}
+
+int TerminalConsole::ReadKey() {
+  for (;;) {
+    ShowCursor();
+    refresh();
+    wint_t ch = 0;
+    const int kind = get_wch(&ch);
+    if (kind == ERR) continue;
+    if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+      if (LargeEnough()) {
+        tooSmall_ = false;
+        Repaint();
+      } else {
+        ShowTooSmall();
+      }
+      continue;
+    }
+    if (tooSmall_) continue;  // keys wait until the whole screen can be seen
+    return DecodeTerminalKey(static_cast<int>(ch), kind == KEY_CODE_YES);
+  }
+}
+
+void TerminalConsole::Pause(std::chrono::milliseconds duration) {
+  refresh();
+  napms(static_cast<int>(duration.count()));
+}
+
+}  // namespace ft

@@ -1,0 +1,51 @@
+#pragma once
+// The console on a real terminal, through ncurses: raw mode (Ctrl+C is code
+// 3 = F3 as the key map wants), function and cursor keys decoded by one
+// table, the 80 x 25 screen at the top left, and a clear message while the
+// terminal is smaller than that.
+#include <array>
+#include <string>
+
+#include "console/console.h"
+
+namespace ft {
+
+// One row of the key decoder: an ncurses key code and the code delivered.
+struct TerminalKey {
+  int curses;
+  int code;
+};
+// The decoder table: function keys, Enter, Backspace, cursor and paging keys.
+const std::array<TerminalKey, 27>& TerminalKeyTable();
+// Decodes one input from wget_wch: isFunctionKey is true for KEY_CODE_YES.
+int DecodeTerminalKey(int value, bool isFunctionKey);
+
+class TerminalConsole : public Console {
+ public:
+  TerminalConsole();  // throws std::runtime_error when there is no terminal
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  void Clear() override;
+  void PlaceCursor(int row, int column, Cursor shape) override;
+  void Write(std::string_view text) override;
+  void WriteInvisible(std::string_view text) override;
+  int ReadKey() override;
+  void Pause(std::chrono::milliseconds duration) override;
+
+ private:
+  void Put(std::string_view text, bool visible);
+  bool LargeEnough() const;
+  void ShowTooSmall();
+  void Repaint();
+  void ShowCursor();
+  std::array<std::string, ScreenRows> cells_;
+  std::array<std::string, ScreenRows> visible_;  // 'v' shown, 'i' invisible
+  int row_ = 1;
+  int column_ = 1;
+  Cursor shape_ = Cursor::Hidden;
+  bool tooSmall_ = false;
+};
+
+}  // namespace ft

@@ -1,0 +1,34 @@
+#pragma once
+// The training-hours detail record: 515 bytes, four texts of 133, 132, 132
+// and 114. Twelve records per master; within a group the records of level
+// L (1..3) start at 4(L-1)+1: current 1-14, current 15-28, prior 1-14,
+// prior 15-28.
+#include <array>
+#include <cstdint>
+
+#include "console/record_file.h"
+
+namespace ft {
+
+inline constexpr int DetailCells = 168;
+inline constexpr int DetailGroupSize = 12;
+
+struct DetailRecord {
+  float IdNumber = 0;
+  int RecordCode = 0;
+  std::array<int, DetailCells> cells{};  // hours in tenths; cell k at cells[k-1]
+};
+
+DetailRecord UnpackDetailRecord(const RecordTexts& texts);
+RecordTexts PackDetailRecord(const DetailRecord& record);
+
+// Cell index (1..168) of training month f (1..12), category position j (1..14).
+inline int DetailCell(int trainingMonth, int position) { return 14 * (trainingMonth - 1) + position; }
+// First detail record of master n.
+inline std::int64_t DetailGroupStart(std::int64_t master) { return 12 * master - 11; }
+// Detail record of master n, level (1..3), upper (categories 15-28), prior year.
+inline std::int64_t DetailRecordNumber(std::int64_t master, int level, bool upper, bool prior) {
+  return DetailGroupStart(master) + 4 * (level - 1) + (upper ? 1 : 0) + (prior ? 2 : 0);
+}
+
+}  // namespace ft

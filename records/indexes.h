@@ -1,0 +1,50 @@
+#pragma once
+// The ID index (13-byte entries), the name index (33-byte entries), the
+// name directory "ALF28001.DAT" and the binary search by ID.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/record_file.h"
+
+namespace ft {
+
+// The ID as a 5-character text right-aligned in blanks: 42 -> "   42".
+std::string IdKey(float id);
+
+struct IdIndexEntry {
+  std::string key;   // IdKey, 5 characters
+  int recordNumber;  // the master's record number
+};
+std::string PackIdIndexEntry(const IdIndexEntry& entry);    // 11 characters
+IdIndexEntry UnpackIdIndexEntry(std::string_view text);
+
+struct NameIndexEntry {
+  std::string name;   // FighterName, 20 characters
+  std::string idKey;  // IdKey, 5 characters
+  int recordNumber;
+};
+std::string PackNameIndexEntry(const NameIndexEntry& entry);  // 31 characters
+NameIndexEntry UnpackNameIndexEntry(std::string_view text);
+
+inline constexpr int NameDirectoryEntries = 94;
+
+struct NameDirectory {
+  struct Entry {
+    char character = ' ';
+    int start = 0;  // record number in the name index; 0 when none
+  };
+  std::array<Entry, NameDirectoryEntries> entries{};
+};
+NameDirectory UnpackNameDirectory(const RecordTexts& texts);
+RecordTexts PackNameDirectory(const NameDirectory& directory);
+// The start given by the first entry whose character is c, or 0.
+int NameDirectoryStart(const NameDirectory& directory, char c);
+
+// Binary search of the first n entries of an ID index for key. Returns the
+// master's record number, or std::nullopt when not found (also when the
+// index is not in order: the search never loops).
+std::optional<int> FindById(RecordFile& index, int n, std::string_view key);
+
+}  // namespace ft

@@ -1,0 +1,38 @@
+#pragma once
+// Pay-rate records (200 bytes, one text of 194) and summary records (220
+// bytes, one text of 215, carried as a block). Months are training-year
+// months: 1 = July .. 12 = June.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "console/record_file.h"
+
+namespace ft {
+
+struct PayRateRecord {
+  float IdNumber = 0;
+  std::array<float, 12> CurrentRate{};
+  std::array<float, 12> PriorRate{};
+  std::string TimeLost;  // 21 characters
+};
+
+PayRateRecord UnpackRates(const RecordTexts& texts);
+RecordTexts PackRates(const PayRateRecord& rates);
+
+// The rate as a whole number of ten-thousandths (the single rounded to four
+// decimals), for exact report arithmetic.
+std::int64_t RateTenThousandths(float rate);
+
+// Training-year month of a calendar month: c + 6 up to June, c - 6 from July.
+int TrainingMonth(int calendarMonth);
+
+// The year-end roll-over of one record: prior = current, then every current
+// month = the June rate.
+void RollOverRates(PayRateRecord& rates);
+
+struct SummaryRecord {
+  std::string text;  // 215 characters, never interpreted
+};
+
+}  // namespace ft

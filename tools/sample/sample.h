@@ -1,0 +1,2 @@
+#pragma once
+// Makes a consistent sample department in a directory.
