@@ -1,0 +1,42 @@
+#include "records/control.h"
+
+#include "console/format.h"
+
+namespace ft {
+
+namespace {
+constexpr int McsStart = 176;  // bytes 177-186, counted from 0
+}
+
+ControlRecord UnpackControlRecord(std::string_view text) {
+  const std::string record = PadText(text, 186);
+  ControlRecord r;
+  for (std::size_t i = 0; i < 8; ++i) r.AchievementTitle[i] = record.substr(8 * i, 8);
+  for (std::size_t k = 0; k < 28; ++k) r.CategoryTitle[k] = record.substr(64 + 4 * k, 4);
+  for (std::size_t m = 0; m < 2; ++m) {
+    r.McsMonth[m].number = record.substr(McsStart + 5 * m, 2);
+    r.McsMonth[m].abbreviation = record.substr(McsStart + 5 * m + 2, 3);
+  }
+  return r;
+}
+
+std::string PackControlRecord(const ControlRecord& record) {
+  std::string out;
+  out.reserve(186);
+  for (const auto& title : record.AchievementTitle) out += PadText(title, 8);
+  for (const auto& title : record.CategoryTitle) out += PadText(title, 4);
+  for (const auto& month : record.McsMonth) {
+    out += PadText(month.number, 2);
+    out += PadText(month.abbreviation, 3);
+  }
+  return out;
+}
+
+std::string MonthAbbreviation(int month) {
+  static constexpr const char* Names[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  if (month < 1 || month > 12) return "   ";
+  return Names[month - 1];
+}
+
+}  // namespace ft

@@ -1,0 +1,135 @@
+#include "records/indexes.h"
+
+#include <cmath>
+
+#include "console/format.h"
+#include "records/files.h"
+
+namespace ft {
+
+namespace {
+
+// A record number read from a zero-filled field, as a whole number.
+int WholeNumber(std::string_view text) {
+  const float value = std::round(NumberFromText(text));
+  if (!(value > 0)) return 0;
+  if (value > 2147483647.0f) return 0;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+std::string IdKey(float id) {
+  const std::string text = "     " + NumberToText(id);
+  return text.substr(text.size() - 5);
+}
+
+std::string PackIdIndexEntry(const IdIndexEntry& entry) {
+  return PadText(entry.key, 5) + ZeroFill(static_cast<float>(entry.recordNumber), 6);
+}
+
+IdIndexEntry UnpackIdIndexEntry(std::string_view text) {
+  const std::string used = PadText(text, 11);
+  return {used.substr(0, 5), WholeNumber(std::string_view(used).substr(5, 6))};
+}
+
+std::string PackNameIndexEntry(const NameIndexEntry& entry) {
+  return PadText(entry.name, 20) + PadText(entry.idKey, 5) +
+         ZeroFill(static_cast<float>(entry.recordNumber), 6);
+}
+
+NameIndexEntry UnpackNameIndexEntry(std::string_view text) {
+  const std::string used = PadText(text, 31);
+  return {used.substr(0, 20), used.substr(20, 5),
+          WholeNumber(std::string_view(used).substr(25, 6))};
+}
+
+NameDirectory UnpackNameDirectory(const RecordTexts& texts) {
+  std::string record;
+  for (std::size_t i = 0; i < NameDirectoryKind.chunks.size(); ++i) {
+    record += PadText(i < texts.size() ? std::string_view(texts[i]) : std::string_view(),
+                      NameDirectoryKind.chunks[i]);
+  }
+  NameDirectory directory;
+  for (std::size_t i = 0; i < directory.entries.size(); ++i) {
+    directory.entries[i].character = record[6 * i];
+    // The start is a 16-bit integer; one outside that range is no start.
+    const int start = WholeNumber(std::string_view(record).substr(6 * i + 1, 5));
+    directory.entries[i].start = start <= 32767 ? start : 0;
+  }
+  return directory;
+}
+
+RecordTexts PackNameDirectory(const NameDirectory& directory) {
+  std::string record;
+  for (const auto& entry : directory.entries) {
+    record.push_back(entry.character);
+    record += ZeroFill(static_cast<float>(entry.start), 5);
+  }
+  RecordTexts texts;
+  std::size_t at = 0;
+  for (int width : NameDirectoryKind.chunks) {
+    texts.push_back(record.substr(at, static_cast<std::size_t>(width)));
+    at += static_cast<std::size_t>(width);
+  }
+  return texts;
+}
+
+int NameDirectoryStart(const NameDirectory& directory, char c) {
+  for (const auto& entry : directory.entries) {
+    if (entry.character == c) return entry.start;
+  }
+  return 0;
+}
+
+std::optional<int> FindById(RecordFile& index, int n, std::string_view key) {
+  if (n <= 0) return std::nullopt;
+  const RecordKind kind{index.RecordLength(),
+                        {index.RecordLength() >= 11 ? 11 : index.RecordLength()}};
+  RecordTexts texts;
+  // An entry beyond the end of the file (a counter that is too high) counts
+  // as greater than every key, so the entries that are there are still found.
+  struct Probe {
+    bool present;
+    IdIndexEntry entry;
+  };
+  const auto read = [&](int i) -> Probe {
+    if (ReadRecordAt(index, kind, i, texts) != 0) return {false, {}};
+    return {true, UnpackIdIndexEntry(texts[0])};
+  };
+  const auto found = [](const IdIndexEntry& entry) -> std::optional<int> {
+    if (entry.recordNumber < 1) return std::nullopt;
+    return entry.recordNumber;
+  };
+  // compare < 0: the key searched for lies before the entry.
+  const auto compare = [&](const Probe& p) { return p.present ? key.compare(p.entry.key) : -1; };
+
+  const Probe first = read(1);
+  int c = compare(first);
+  if (c < 0) return std::nullopt;
+  if (c == 0) return found(first.entry);
+  if (n == 1) return std::nullopt;
+  const Probe last = read(n);
+  c = compare(last);
+  if (c > 0) return std::nullopt;
+  if (c == 0) return found(last.entry);
+  // Entries 1 and n are known to lie before and behind the key. Every pass
+  // takes a mid strictly between lo and hi, so the search ends on any index,
+  // in order or not.
+  int lo = 1;
+  int hi = n;
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    const Probe p = read(mid);
+    c = compare(p);
+    if (c == 0) return found(p.entry);
+    if (c < 0) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace ft

@@ -1,0 +1,45 @@
+#include "records/rates.h"
+
+#include <cmath>
+
+#include "console/format.h"
+
+namespace ft {
+
+PayRateRecord UnpackRates(const RecordTexts& texts) {
+  const std::string text =
+      PadText(texts.empty() ? std::string_view() : std::string_view(texts[0]), 194);
+  const std::string_view t(text);
+  PayRateRecord r;
+  r.IdNumber = NumberFromText(t.substr(0, 5));
+  for (std::size_t m = 0; m < 12; ++m) {
+    r.CurrentRate[m] = NumberFromText(t.substr(5 + 7 * m, 7));
+    r.PriorRate[m] = NumberFromText(t.substr(89 + 7 * m, 7));
+  }
+  r.TimeLost = std::string(t.substr(173, 21));
+  return r;
+}
+
+RecordTexts PackRates(const PayRateRecord& rates) {
+  std::string text = ZeroFill(rates.IdNumber, 5);
+  for (float rate : rates.CurrentRate) text += ZeroFill(rate, 7);
+  for (float rate : rates.PriorRate) text += ZeroFill(rate, 7);
+  text += PadText(rates.TimeLost, 21);
+  return {text};
+}
+
+std::int64_t RateTenThousandths(float rate) {
+  if (!std::isfinite(rate)) return 0;
+  return std::llround(static_cast<double>(rate) * 10000.0);
+}
+
+int TrainingMonth(int calendarMonth) {
+  return calendarMonth <= 6 ? calendarMonth + 6 : calendarMonth - 6;
+}
+
+void RollOverRates(PayRateRecord& rates) {
+  rates.PriorRate = rates.CurrentRate;
+  for (std::size_t m = 0; m < 11; ++m) rates.CurrentRate[m] = rates.CurrentRate[11];
+}
+
+}  // namespace ft

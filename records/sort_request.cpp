@@ -1,0 +1,60 @@
+#include "records/sort_request.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "console/fault.h"
+#include "console/format.h"
+#include "console/record_file.h"
+#include "records/encoding.h"
+#include "records/files.h"
+
+namespace ft {
+
+namespace {
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+}  // namespace
+
+HandOver RequestSort(const Session& session, const SortRequest& request) {
+  const auto length = ToMbf(request.SortRecordLength);
+  if (!length) throw Fault("sort request for " + request.SortFile + ": record length out of range");
+  RecordFile file = RecordFile::Open(session.File(SortRequestFile), SortRequestKind.length);
+  WriteRecordAt(file, SortRequestKind, 1,
+                {PadText(request.NextProgram, 10), std::string(1, request.SortPhase),
+                 PadText(request.SortFile, 14), *length});
+  file.Close();
+  if (request.SortFile == "UTILMENU" && request.SortRecordLength == 0) return {"UTILMENU"};
+  return {"RECSORT"};
+}
+
+std::optional<SortRequest> ReadSortRequest(const Session& session) {
+  const std::filesystem::path path = session.File(SortRequestFile);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  RecordFile file = RecordFile::Open(path, SortRequestKind.length);
+  RecordTexts texts;
+  if (ReadRecordAt(file, SortRequestKind, 1, texts) != 0) return std::nullopt;
+  SortRequest request;
+  request.NextProgram = TrimRight(texts[0]);
+  request.SortPhase = texts[1][0];
+  request.SortFile = TrimRight(texts[2]);
+  request.SortRecordLength = FromMbf(texts[3]);
+  return request;
+}
+
+std::optional<char> CheckSortRequest(const Session& session) {
+  const std::filesystem::path path = session.File(SortRequestFile);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return std::nullopt;
+  // A request that is only partly present is no request; it is removed all the same.
+  const std::optional<SortRequest> request = ReadSortRequest(session);
+  std::filesystem::remove(path, ec);
+  if (ec) throw FileFault("cannot delete " + std::string(SortRequestFile) + ": " + ec.message());
+  if (!request) return std::nullopt;
+  return request->SortPhase;
+}
+
+}  // namespace ft

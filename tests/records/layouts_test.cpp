@@ -1,0 +1,293 @@
+// Pack and unpack of every record layout: byte-exact round trips of records
+// in their encodings, normalising of fields that are not.
+#include <gtest/gtest.h>
+
+#include "console/format.h"
+#include "records/control.h"
+#include "records/counters.h"
+#include "records/detail.h"
+#include "records/encoding.h"
+#include "records/files.h"
+#include "records/master.h"
+#include "records/rates.h"
+#include "tests/support/harness.h"
+
+namespace ft {
+namespace {
+
+std::string Join(const RecordTexts& texts) {
+  std::string s;
+  for (const auto& t : texts) s += t;
+  return s;
+}
+
+RecordTexts Cut(const std::string& record, const RecordKind& kind) {
+  RecordTexts texts;
+  std::size_t at = 0;
+  for (int w : kind.chunks) {
+    texts.push_back(record.substr(at, static_cast<std::size_t>(w)));
+    at += static_cast<std::size_t>(w);
+  }
+  return texts;
+}
+
+// A master with every field in its encoding: numbers as zero-filled digits,
+// texts with letters, blanks and punctuation.
+std::string EncodedMaster() {
+  std::string record;
+  for (int f = 1; f <= MasterFieldCount; ++f) {
+    const int w = MasterFieldWidth(f);
+    if (MasterFieldIsNumber(f)) {
+      record += ZeroFill(static_cast<float>((f * 7919) % 100000), w);
+    } else {
+      std::string text = "F" + std::to_string(f) + " x.-/";
+      if (f % 3 == 0) text = "";  // a blank field
+      record += PadText(text, w);
+    }
+  }
+  return record;
+}
+
+TEST(Master, FieldTableCoversTheRecordAtTheChunkBoundaries) {
+  int at = 0;
+  for (int f = 1; f <= MasterFieldCount; ++f) {
+    at += MasterFieldWidth(f);
+    if (f == 41) {
+      EXPECT_EQ(at, 241);
+    }
+    if (f == 56) {
+      EXPECT_EQ(at, 460);
+    }
+  }
+  EXPECT_EQ(at, 508);
+  EXPECT_TRUE(MasterFieldIsNumber(1));
+  EXPECT_FALSE(MasterFieldIsNumber(2));
+  EXPECT_TRUE(MasterFieldIsNumber(43));
+  EXPECT_TRUE(MasterFieldIsNumber(54));
+  EXPECT_FALSE(MasterFieldIsNumber(58));
+  EXPECT_EQ(MasterFieldWidth(58), 1);
+}
+
+TEST(Master, RoundTripIsByteExactForFieldsInTheirEncoding) {
+  const std::string record = EncodedMaster();
+  const RecordTexts texts = Cut(record, MasterKind);
+  const MasterRecord master = UnpackMaster(texts);
+  EXPECT_EQ(PackMaster(master), texts);
+}
+
+TEST(Master, KnownFields) {
+  std::string record = EncodedMaster();
+  record.replace(0, 5, "00042");
+  record.replace(5, 20, PadText("SMITH JOHN", 20));
+  record[495] = 'D';
+  MasterRecord master = UnpackMaster(Cut(record, MasterKind));
+  EXPECT_EQ(master.IdNumber(), 42);
+  EXPECT_EQ(master.FighterName(), "SMITH JOHN          ");
+  EXPECT_TRUE(master.IsDeleted());
+  for (char mark : {' ', 'd', 'X'}) {
+    record[495] = mark;
+    EXPECT_FALSE(UnpackMaster(Cut(record, MasterKind)).IsDeleted()) << mark;
+  }
+  master.SetFighterName("A NAME LONGER THAN TWENTY CHARACTERS");
+  EXPECT_EQ(Join(PackMaster(master)).substr(5, 20), "A NAME LONGER THAN T");
+  master.SetFighterName("SHORT");
+  EXPECT_EQ(Join(PackMaster(master)).substr(5, 20), "SHORT               ");
+  EXPECT_EQ(Join(PackMaster(master)).substr(0, 5), "00042");
+}
+
+TEST(Master, NumberFieldsThatAreNotInTheirEncodingAreNormalised) {
+  std::string record = EncodedMaster();
+  record.replace(292, 6, "      ");  // field 43: blanks
+  record.replace(0, 5, "  42 ");     // field 1: leading blanks
+  record.replace(74, 5, "12AB3");    // field 6: letters behind a number
+  record.replace(298, 6, "XYZ123");  // field 44: no number at all
+  const MasterRecord master = UnpackMaster(Cut(record, MasterKind));
+  const std::string packed = Join(PackMaster(master));
+  EXPECT_EQ(packed.substr(292, 6), "000000");
+  EXPECT_EQ(packed.substr(0, 5), "00042");
+  EXPECT_EQ(packed.substr(74, 5), "00012");
+  EXPECT_EQ(packed.substr(298, 6), "000000");
+  // Everything else is unchanged.
+  std::string expected = record;
+  expected.replace(292, 6, "000000")
+      .replace(0, 5, "00042")
+      .replace(74, 5, "00012")
+      .replace(298, 6, "000000");
+  EXPECT_EQ(packed, expected);
+}
+
+TEST(Master, ACutRecordReadsAsBlanks) {
+  const MasterRecord master = UnpackMaster({"00017JONES"});
+  EXPECT_EQ(master.IdNumber(), 17);
+  EXPECT_EQ(master.FighterName(), "JONES               ");
+  EXPECT_EQ(master.text[57], " ");
+  const RecordTexts packed = PackMaster(master);
+  ASSERT_EQ(packed.size(), 3u);
+  EXPECT_EQ(packed[0].size(), 241u);
+  EXPECT_EQ(packed[1].size(), 219u);
+  EXPECT_EQ(packed[2].size(), 48u);
+  EXPECT_EQ(UnpackMaster(RecordTexts{}).IdNumber(), 0);
+}
+
+TEST(Rates, PackExample) {
+  PayRateRecord r;
+  r.IdNumber = 42;
+  r.CurrentRate.fill(12.5f);
+  r.PriorRate.fill(11.25f);
+  r.TimeLost = "ABC";
+  std::string expected = "00042";
+  for (int i = 0; i < 12; ++i) expected += "00012.5";
+  for (int i = 0; i < 12; ++i) expected += "0011.25";
+  expected += "ABC" + std::string(18, ' ');
+  EXPECT_EQ(PackRates(r), RecordTexts{expected});
+  EXPECT_EQ(expected.size(), 194u);
+}
+
+TEST(Rates, RoundTripAndOddFields) {
+  std::string text = "00305";
+  const char* rates[] = {"12.3456", "0009.75", "0000000", "99.9999", "00012.5", "0000.75",
+                         "001E-04", "0010.01", "0000001", "0020.25", "0030.33", "0040.44"};
+  for (const char* r : rates) text += r;
+  for (const char* r : rates) text += r;
+  text += std::string(21, ' ');
+  const PayRateRecord r = UnpackRates({text});
+  EXPECT_FLOAT_EQ(r.CurrentRate[0], 12.3456f);
+  EXPECT_FLOAT_EQ(r.CurrentRate[6], 0.0001f);
+  EXPECT_EQ(r.TimeLost, std::string(21, ' '));
+  EXPECT_EQ(PackRates(r), RecordTexts{text});
+  EXPECT_EQ(RateTenThousandths(r.CurrentRate[0]), 123456);
+  EXPECT_EQ(RateTenThousandths(r.CurrentRate[3]), 999999);
+  EXPECT_EQ(RateTenThousandths(10.03f), 100300);
+  // Letters and blanks in a rate read as its leading number.
+  std::string odd = text;
+  odd.replace(5, 7, "   12.5").replace(12, 7, "ABCDEFG");
+  const PayRateRecord o = UnpackRates({odd});
+  EXPECT_FLOAT_EQ(o.CurrentRate[0], 12.5f);
+  EXPECT_FLOAT_EQ(o.CurrentRate[1], 0.0f);
+  EXPECT_EQ(UnpackRates({"00007"}).TimeLost, std::string(21, ' '));
+}
+
+TEST(Rates, MonthsAndRollOver) {
+  const int expected[13] = {0, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6};
+  for (int c = 1; c <= 12; ++c) EXPECT_EQ(TrainingMonth(c), expected[c]) << c;
+  PayRateRecord r;
+  r.CurrentRate.fill(10);
+  r.CurrentRate[11] = 12;
+  r.TimeLost = "T";
+  RollOverRates(r);
+  for (int m = 0; m < 12; ++m) {
+    EXPECT_EQ(r.PriorRate[m], m == 11 ? 12 : 10);
+    EXPECT_EQ(r.CurrentRate[m], 12);
+  }
+  EXPECT_EQ(r.TimeLost, "T");
+}
+
+TEST(Detail, PackAndUnpack) {
+  DetailRecord d;
+  d.IdNumber = 123;
+  d.RecordCode = 1;
+  const RecordTexts texts = PackDetailRecord(d);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0].size(), 133u);
+  EXPECT_EQ(texts[3].size(), 114u);
+  std::string expected = "0012301";
+  for (int k = 0; k < 168; ++k) expected += "000";
+  EXPECT_EQ(Join(texts), expected);
+
+  std::string record = expected;
+  record.replace(7, 3, "999").replace(10, 3, "   ").replace(13, 3, "015").replace(508, 3, "1A2");
+  const DetailRecord u = UnpackDetailRecord(Cut(record, DetailKind));
+  EXPECT_EQ(u.cells[0], 999);
+  EXPECT_EQ(u.cells[1], 0);
+  EXPECT_EQ(u.cells[2], 15);
+  EXPECT_EQ(u.cells[167], 1);
+  EXPECT_EQ(u.IdNumber, 123);
+  EXPECT_EQ(u.RecordCode, 1);
+  std::string roundTrip = record;
+  roundTrip.replace(10, 3, "000").replace(508, 3, "001");
+  EXPECT_EQ(Join(PackDetailRecord(u)), roundTrip);
+  EXPECT_EQ(Join(PackDetailRecord(UnpackDetailRecord(Cut(expected, DetailKind)))), expected);
+}
+
+TEST(Detail, CellsAndRecordNumbers) {
+  EXPECT_EQ(DetailCell(1, 1), 1);
+  EXPECT_EQ(DetailCell(1, 14), 14);
+  EXPECT_EQ(DetailCell(2, 1), 15);
+  EXPECT_EQ(DetailCell(12, 14), 168);
+  EXPECT_EQ(DetailCell(TrainingMonth(1), 1), 85);
+  EXPECT_EQ(DetailCell(TrainingMonth(12), 14), 84);
+  EXPECT_EQ(DetailGroupStart(1), 1);
+  EXPECT_EQ(DetailGroupStart(3), 25);
+  EXPECT_EQ(DetailRecordNumber(3, 2, true, false), 30);
+  EXPECT_EQ(DetailRecordNumber(3, 3, true, true), 36);
+}
+
+TEST(Control, RoundTripAndMonths) {
+  std::string record;
+  for (int i = 1; i <= 8; ++i) record += PadText("ACH" + std::to_string(i), 8);
+  for (int k = 1; k <= 28; ++k) record += PadText(k % 5 == 0 ? "" : "C" + std::to_string(k), 4);
+  record += "03MAR 0   ";
+  ASSERT_EQ(record.size(), 186u);
+  const ControlRecord c = UnpackControlRecord(record);
+  EXPECT_EQ(c.AchievementTitle[0], "ACH1    ");
+  EXPECT_EQ(c.CategoryTitle[0], "C1  ");
+  EXPECT_EQ(c.CategoryTitle[27], "C28 ");
+  EXPECT_EQ(c.McsMonth[0].number, "03");
+  EXPECT_EQ(c.McsMonth[0].abbreviation, "MAR");
+  EXPECT_EQ(c.McsMonth[1].number, " 0");
+  EXPECT_EQ(c.McsMonth[1].abbreviation, "   ");
+  EXPECT_EQ(PackControlRecord(c), record);
+  EXPECT_EQ(PackControlRecord(UnpackControlRecord("")), std::string(186, ' '));
+  EXPECT_EQ(MonthAbbreviation(1), "JAN");
+  EXPECT_EQ(MonthAbbreviation(12), "DEC");
+  EXPECT_EQ(MonthAbbreviation(0), "   ");
+  EXPECT_EQ(MonthAbbreviation(-3), "   ");
+  EXPECT_EQ(MonthAbbreviation(13), "   ");
+}
+
+TEST(Counters, MissingEmptyAndShortFilesReadAsZeros) {
+  test::TempDir dir;
+  RecordFile empty = RecordFile::Open(dir.path() / "EOD28.DAT", 75);
+  EXPECT_EQ(ReadCounters(empty).counter, (std::array<float, 10>{}));
+  EXPECT_EQ(IdIndexSize(ReadCounters(empty)), 0);
+  std::string bytes = *ToMbf(1) + *ToMbf(12);
+  test::WriteFileBytes(dir.path() / "EODH28.DAT", bytes);
+  RecordFile shortFile = RecordFile::Open(dir.path() / "EODH28.DAT", 75);
+  const EndOfDataCounters c = ReadCounters(shortFile);
+  EXPECT_EQ(c.counter[0], 1);
+  EXPECT_EQ(c.counter[1], 12);
+  EXPECT_EQ(c.counter[2], 0);
+  EXPECT_EQ(IdIndexSize(c), 1);
+}
+
+TEST(Counters, WriteKeepsTheUnusedBytes) {
+  test::TempDir dir;
+  std::string record;
+  for (int i = 0; i < 10; ++i) record += *ToMbf(static_cast<float>(i + 1));
+  record += std::string(35, 'z');
+  test::WriteFileBytes(dir.path() / "EOD28.DAT", record);
+  {
+    RecordFile file = RecordFile::Open(dir.path() / "EOD28.DAT", 75);
+    EndOfDataCounters c = ReadCounters(file);
+    EXPECT_EQ(c.counter[9], 10);
+    c.counter[0] -= 2;
+    c.counter[1] -= 24;
+    WriteCounters(file, c);
+    file.Close();
+  }
+  std::string expected = record;
+  expected.replace(0, 4, *ToMbf(-1)).replace(4, 4, *ToMbf(-22));
+  EXPECT_EQ(test::ReadFileBytes(dir.path() / "EOD28.DAT"), expected);
+}
+
+TEST(Counters, IndexSizeIsRoundedAndBounded) {
+  EndOfDataCounters c;
+  for (const auto& [value, size] : std::initializer_list<std::pair<float, int>>{
+           {0, 0}, {1, 1}, {2.6f, 3}, {-4, 0}, {32767, 32767}, {40000, 32767}, {1e30f, 32767}}) {
+    c.counter[0] = value;
+    EXPECT_EQ(IdIndexSize(c), size) << value;
+  }
+}
+
+}  // namespace
+}  // namespace ft

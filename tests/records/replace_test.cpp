@@ -1,0 +1,82 @@
+// Replacing a set of files as a whole under the journal.
+#include "records/replace.h"
+
+#include <gtest/gtest.h>
+
+#include "console/fault.h"
+#include "tests/support/harness.h"
+
+namespace ft {
+namespace {
+
+using test::ReadFileBytes;
+using test::WriteFileBytes;
+
+TEST(ReplaceFiles, RenamesEveryNewFileIntoPlace) {
+  test::TempDir dir;
+  WriteFileBytes(dir.path() / "A.DAT", "old a");
+  WriteFileBytes(dir.path() / "B.DAT", "old b");
+  WriteFileBytes(dir.path() / "A.TMP", "new a");
+  WriteFileBytes(dir.path() / "B.TMP", "new b");
+  WriteFileBytes(dir.path() / "C.TMP", "new c");
+  ReplaceFiles(dir.path(), {{"A.TMP", "A.DAT"}, {"B.TMP", "B.DAT"}, {"C.TMP", "C.DAT"}});
+  EXPECT_EQ(ReadFileBytes(dir.path() / "A.DAT"), "new a");
+  EXPECT_EQ(ReadFileBytes(dir.path() / "B.DAT"), "new b");
+  EXPECT_EQ(ReadFileBytes(dir.path() / "C.DAT"), "new c");
+  for (const char* gone : {"A.TMP", "B.TMP", "C.TMP", ReplaceJournalFile}) {
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / gone)) << gone;
+  }
+  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path()));
+}
+
+TEST(ReplaceFiles, RefusesNamesThatAreNotPlainAndTouchesNothing) {
+  test::TempDir dir;
+  WriteFileBytes(dir.path() / "A.TMP", "new a");
+  for (const Replacement& bad : std::vector<Replacement>{
+           {"A.TMP", "../A.DAT"}, {"A.TMP", "/etc/passwd"}, {"A.TMP", ""}, {"..", "A.DAT"}}) {
+    EXPECT_THROW(ReplaceFiles(dir.path(), {{"A.TMP", "OK.DAT"}, bad}), FileFault);
+  }
+  EXPECT_EQ(ReadFileBytes(dir.path() / "A.TMP"), "new a");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "OK.DAT"));
+  EXPECT_THROW(ReplaceFiles(dir.path(), {{"MISSING.TMP", "A.DAT"}, {"A.TMP", "B.DAT"}}), FileFault);
+  EXPECT_EQ(ReadFileBytes(dir.path() / "A.TMP"), "new a");
+}
+
+TEST(CompleteInterruptedReplacement, FinishesARunKilledAfterTheJournal) {
+  test::TempDir dir;
+  // Killed after the journal was written and A was renamed, before B.
+  WriteFileBytes(dir.path() / "A.DAT", "new a");
+  WriteFileBytes(dir.path() / "B.DAT", "old b");
+  WriteFileBytes(dir.path() / "B.TMP", "new b");
+  WriteFileBytes(dir.path() / ReplaceJournalFile,
+                 "FIRETRAIN REPLACE 1\nA.TMP\tA.DAT\nB.TMP\tB.DAT\nEND\n");
+  EXPECT_TRUE(CompleteInterruptedReplacement(dir.path()));
+  EXPECT_EQ(ReadFileBytes(dir.path() / "A.DAT"), "new a");
+  EXPECT_EQ(ReadFileBytes(dir.path() / "B.DAT"), "new b");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "B.TMP"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ReplaceJournalFile));
+}
+
+TEST(CompleteInterruptedReplacement, AJournalNotCompletelyWrittenLeavesTheOldSet) {
+  test::TempDir dir;
+  WriteFileBytes(dir.path() / "A.DAT", "old a");
+  WriteFileBytes(dir.path() / "A.TMP", "new a");
+  WriteFileBytes(dir.path() / ReplaceJournalFile, "FIRETRAIN REPLACE 1\nA.TMP\tA.DAT\n");
+  WriteFileBytes(dir.path() / "REPLACE.JN$", "FIRETRAIN REPL");
+  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path()));
+  EXPECT_EQ(ReadFileBytes(dir.path() / "A.DAT"), "old a");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ReplaceJournalFile));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "REPLACE.JN$"));
+}
+
+TEST(CompleteInterruptedReplacement, AJournalNamingAPathIsNotFollowed) {
+  test::TempDir dir;
+  WriteFileBytes(dir.path() / "A.TMP", "new a");
+  WriteFileBytes(dir.path() / ReplaceJournalFile, "FIRETRAIN REPLACE 1\nA.TMP\t../A.DAT\nEND\n");
+  EXPECT_THROW(CompleteInterruptedReplacement(dir.path()), FileFault);
+  EXPECT_EQ(ReadFileBytes(dir.path() / "A.TMP"), "new a");
+  EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "A.DAT"));
+}
+
+}  // namespace
+}  // namespace ft
