@@ -1,7 +1,82 @@
 // firetrain-sample: makes a consistent sample department.
-#include <cstdio>
+#include <charconv>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
 
-int main() {
-  std::puts("firetrain-sample: not built yet");
+#include "tools/sample/sample.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: firetrain-sample [--fighters N] [--deleted K] [--seed S] [--history] DIR\n"
+    "  --fighters N  number of fire fighters, 1 to 32767 (default 40)\n"
+    "  --deleted K   how many of them are marked deleted (default 0)\n"
+    "  --seed S      seed of the generator; the same seed gives the same files (default 1)\n"
+    "  --history     also write the history set (HST28000..5, HST28001.IDX/.ADX, EODH28.DAT)\n";
+
+std::optional<long long> Whole(std::string_view text) {
+  long long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ft::SampleOptions options;
+  std::optional<std::string> dir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << Usage;
+      return 0;
+    }
+    if (arg == "--history") {
+      options.history = true;
+      continue;
+    }
+    if (arg == "--fighters" || arg == "--deleted" || arg == "--seed") {
+      if (i + 1 >= argc) {
+        std::cerr << "firetrain-sample: " << arg << " needs a number\n" << Usage;
+        return 2;
+      }
+      const auto value = Whole(argv[++i]);
+      const long long max = arg == "--seed" ? 4294967295LL : 32767;
+      if (!value || *value < 0 || *value > max) {
+        std::cerr << "firetrain-sample: " << arg << " " << argv[i] << ": not a number from 0 to "
+                  << max << "\n";
+        return 2;
+      }
+      if (arg == "--fighters") options.fighters = static_cast<int>(*value);
+      if (arg == "--deleted") options.deleted = static_cast<int>(*value);
+      if (arg == "--seed") options.seed = static_cast<std::uint32_t>(*value);
+      continue;
+    }
+    if (arg.size() > 1 && arg[0] == '-') {
+      std::cerr << "firetrain-sample: unknown option " << arg << "\n" << Usage;
+      return 2;
+    }
+    if (dir) {
+      std::cerr << "firetrain-sample: only one directory, please\n" << Usage;
+      return 2;
+    }
+    dir = std::string(arg);
+  }
+  if (!dir) {
+    std::cerr << Usage;
+    return 2;
+  }
+  try {
+    ft::MakeSampleDepartment(*dir, options);
+  } catch (const std::exception& e) {
+    std::cerr << "firetrain-sample: " << e.what() << "\n";
+    return 1;
+  }
+  std::cout << "firetrain-sample: " << options.fighters << " fire fighters (" << options.deleted
+            << " deleted)" << (options.history ? " with history" : "") << " in " << *dir << "\n";
   return 0;
 }

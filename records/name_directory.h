@@ -1,0 +1,17 @@
+#pragma once
+// Building the name directory "ALF28001.DAT" from a sorted name index.
+#include "console/record_file.h"
+#include "records/indexes.h"
+
+namespace ft {
+
+// One entry for each character from blank to "}" (94 entries, in that
+// order): the record number of the first name-index entry whose name begins
+// with it, 0 where none does. Walks the index from record 1 to its end.
+NameDirectory BuildNameDirectory(RecordFile& nameIndex);
+
+// Writes the directory as record 1 of a 570-byte file (bytes 565-570 as the
+// record buffer holds them).
+void WriteNameDirectory(RecordFile& file, const NameDirectory& directory);
+
+}  // namespace ft
