@@ -1,7 +1,9 @@
+// Report 7: annual activity by level and category.
 #include "programs/rptacat/rptacat.h"
 
-#include "console/not_available.h"
+#include "reportframe/category.h"
+#include "reportframe/frame.h"
 
 namespace ft {
-HandOver RunRptAcat(Session& session) { return ProgramNotAvailable(session, "RPTACAT"); }
+HandOver RunRptAcat(Session& session) { return RunReportProgram(session, 7, RunCategoryReport); }
 }  // namespace ft

@@ -1,7 +1,9 @@
+// Report 8: annual activity by level and category, with the amounts at the pay rates.
 #include "programs/rptacatr/rptacatr.h"
 
-#include "console/not_available.h"
+#include "reportframe/category.h"
+#include "reportframe/frame.h"
 
 namespace ft {
-HandOver RunRptAcatR(Session& session) { return ProgramNotAvailable(session, "RPTACATR"); }
+HandOver RunRptAcatR(Session& session) { return RunReportProgram(session, 8, RunCategoryReport); }
 }  // namespace ft

@@ -1,7 +1,9 @@
+// Report 5: annual activity by individual.
 #include "programs/rptaind/rptaind.h"
 
-#include "console/not_available.h"
+#include "reportframe/individual.h"
+#include "reportframe/frame.h"
 
 namespace ft {
-HandOver RunRptAind(Session& session) { return ProgramNotAvailable(session, "RPTAIND"); }
+HandOver RunRptAind(Session& session) { return RunReportProgram(session, 5, RunIndividualReport); }
 }  // namespace ft

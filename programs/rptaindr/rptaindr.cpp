@@ -1,7 +1,9 @@
+// Report 6: annual activity by individual, with the amounts at the pay rates.
 #include "programs/rptaindr/rptaindr.h"
 
-#include "console/not_available.h"
+#include "reportframe/individual.h"
+#include "reportframe/frame.h"
 
 namespace ft {
-HandOver RunRptAindR(Session& session) { return ProgramNotAvailable(session, "RPTAINDR"); }
+HandOver RunRptAindR(Session& session) { return RunReportProgram(session, 6, RunIndividualReport); }
 }  // namespace ft

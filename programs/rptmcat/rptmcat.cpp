@@ -1,7 +1,9 @@
+// Report 3: monthly activity by level and category.
 #include "programs/rptmcat/rptmcat.h"
 
-#include "console/not_available.h"
+#include "reportframe/category.h"
+#include "reportframe/frame.h"
 
 namespace ft {
-HandOver RunRptMcat(Session& session) { return ProgramNotAvailable(session, "RPTMCAT"); }
+HandOver RunRptMcat(Session& session) { return RunReportProgram(session, 3, RunCategoryReport); }
 }  // namespace ft

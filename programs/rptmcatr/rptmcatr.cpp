@@ -1,7 +1,9 @@
+// Report 4: monthly activity by level and category, with the amounts at the pay rates.
 #include "programs/rptmcatr/rptmcatr.h"
 
-#include "console/not_available.h"
+#include "reportframe/category.h"
+#include "reportframe/frame.h"
 
 namespace ft {
-HandOver RunRptMcatR(Session& session) { return ProgramNotAvailable(session, "RPTMCATR"); }
+HandOver RunRptMcatR(Session& session) { return RunReportProgram(session, 4, RunCategoryReport); }
 }  // namespace ft

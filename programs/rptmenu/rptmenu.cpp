@@ -1,7 +1,153 @@
+// The report menu: the user picks one of the eight training history reports
+// and types the report date; after the confirmation the date goes into
+// "HDRREC.DAT" and control passes to the report program. F2 ejects a page so
+// that a report can start on a fresh form.
 #include "programs/rptmenu/rptmenu.h"
 
-#include "console/not_available.h"
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "console/constants.h"
+#include "console/entry.h"
+#include "console/fault.h"
+#include "console/format.h"
+#include "console/keys.h"
+#include "console/layout.h"
+#include "console/prompts.h"
+#include "records/files.h"
+#include "reportframe/report_date.h"
+#include "reportframe/reports.h"
 
 namespace ft {
-HandOver RunRptMenu(Session& session) { return ProgramNotAvailable(session, "RPTMENU"); }
+
+namespace {
+
+const LayoutTable& MenuLayout() {
+  static const LayoutTable table{
+      {4,
+       {{1, 2, "KWS30009"},
+        {1, 25, "T R A I N I N G   R E P O R T S"},
+        {1, 63, "F1 = MENU"},
+        {2, 63, "F2 = ADVANCE FORM"},
+        {3, 25, "ENTER REPORT NO  _  DATE __/__/__"},
+        {3, 68, "ON PRINTER"},
+        {8, 16, "1. MONTHLY ACTIVITY BY INDIVIDUAL"},
+        {9, 16, "2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES"},
+        {10, 16, "3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY"},
+        {11, 16, "4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES"},
+        {13, 16, "5. ANNUAL ACTIVITY BY INDIVIDUAL"},
+        {14, 16, "6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES"},
+        {15, 16, "7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY"},
+        {16, 16, "8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES"}}},
+  };
+  return table;
+}
+
+// The month, day and year fields: row 3, columns 50, 53 and 56.
+struct DatePart {
+  int column;
+  float minimum;
+  float maximum;
+};
+constexpr std::array<DatePart, 3> DateParts{{{50, 1, 12}, {53, 1, 31}, {56, 0, 99}}};
+
+struct MenuState {
+  int reportNumber = 1;
+  std::array<float, 3> date{};  // month, day, year as last accepted (0 at start)
+};
+
+void EnterReportNumber(Form& form, MenuState& state) {
+  for (;;) {
+    float previous = 1;
+    const float value = EnterNumber(form, {3, 42, 1, 1, 8}, previous);
+    const int16_t status = form.EntryStatus;
+    if (status == StatusF1 || status == StatusF2) return;
+    if (status == StatusEnter) {
+      state.reportNumber = static_cast<int>(std::lround(value));
+      return;
+    }
+    // Backspace, minus and F3..F10 keep the cursor in this field. Backspace
+    // has stepped the field loop back; it stays on this field, so that the
+    // report number is not asked a second time.
+    if (status == StatusBackspace) form.CurrentField = 1;
+  }
+}
+
+void EnterDatePart(Form& form, MenuState& state, std::size_t part) {
+  const DatePart& field = DateParts[part];
+  for (;;) {
+    const float value =
+        EnterNumber(form, {3, field.column, 2, field.minimum, field.maximum}, state.date[part]);
+    const int16_t status = form.EntryStatus;
+    if (status == StatusF1 || status == StatusBackspace) return;
+    if (status != StatusEnter) continue;  // F2..F10, Ctrl+W and minus take no value
+    state.date[part] = value;
+    form.console.PlaceCursor(3, field.column, Cursor::Hidden);
+    form.console.Write(ZeroFill(value, 2));
+    return;
+  }
+}
+
+std::string AskDataCorrect(Form& form) {
+  form.console.PlaceCursor(4, 31, Cursor::Hidden);
+  form.console.Write("DATA CORRECT (Y/N) _");
+  for (;;) {
+    const std::string answer = AskYesNo(form, 4, 50);
+    if (!answer.empty()) return answer;
+  }
+}
+
+HandOver Leave(Form& form, std::string program) {
+  form.console.Clear();
+  form.console.PlaceCursor(1, 1, Cursor::Hidden);
+  return {std::move(program)};
+}
+
+}  // namespace
+
+HandOver RunRptMenu(Session& session) {
+  DefineFunctionKeys();
+  Form form(session.console);
+  MenuState state;
+  std::string message;  // shown after the screen is painted again
+  for (;;) {
+    const int fieldCount = PaintScreen(form, MenuLayout(), 1);
+    if (!message.empty()) {
+      ShowMessage(form, message.substr(0, ScreenColumns));
+      message.clear();
+    }
+    state.reportNumber = 1;
+    const LoopEnd end = RunFieldLoop(
+        form, fieldCount,
+        [&](int field) {
+          if (field == 1) {
+            EnterReportNumber(form, state);
+          } else if (field >= 2 && field <= 4) {
+            EnterDatePart(form, state, static_cast<std::size_t>(field - 2));
+          }
+        },
+        true);
+    if (end == LoopEnd::F1) return Leave(form, "UTILMENU");
+    if (end == LoopEnd::F2) {
+      try {
+        session.printer.PrintLine(FormFeedLine);
+      } catch (const PrinterFault& fault) {
+        message = "PRINTER FAULT - FORM NOT ADVANCED: " + std::string(fault.what());
+      }
+      continue;
+    }
+    if (AskDataCorrect(form) == "N") continue;
+    try {
+      WriteReportDate(session.File(HeaderRecordFile),
+                      MakeReportDate(static_cast<int>(state.date[0]), static_cast<int>(state.date[1]),
+                                     static_cast<int>(state.date[2])));
+    } catch (const FileFault&) {
+      message = "THE REPORT DATE CANNOT BE WRITTEN (HDRREC.DAT) - CHECK THE DISK";
+      continue;
+    }
+    return Leave(form, std::string(ReportByNumber(state.reportNumber).program));
+  }
+}
+
 }  // namespace ft

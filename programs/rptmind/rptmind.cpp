@@ -1,7 +1,9 @@
+// Report 1: monthly activity by individual.
 #include "programs/rptmind/rptmind.h"
 
-#include "console/not_available.h"
+#include "reportframe/individual.h"
+#include "reportframe/frame.h"
 
 namespace ft {
-HandOver RunRptMind(Session& session) { return ProgramNotAvailable(session, "RPTMIND"); }
+HandOver RunRptMind(Session& session) { return RunReportProgram(session, 1, RunIndividualReport); }
 }  // namespace ft

@@ -1,7 +1,9 @@
+// Report 2: monthly activity by individual, with the amounts at the pay rates.
 #include "programs/rptmindr/rptmindr.h"
 
-#include "console/not_available.h"
+#include "reportframe/individual.h"
+#include "reportframe/frame.h"
 
 namespace ft {
-HandOver RunRptMindR(Session& session) { return ProgramNotAvailable(session, "RPTMINDR"); }
+HandOver RunRptMindR(Session& session) { return RunReportProgram(session, 2, RunIndividualReport); }
 }  // namespace ft

@@ -1,0 +1,103 @@
+#include "reportframe/category.h"
+
+#include "console/prompts.h"
+#include "records/files.h"
+#include "records/indexes.h"
+#include "records/rates.h"
+#include "reportframe/amount.h"
+#include "reportframe/selection.h"
+
+namespace ft {
+
+namespace {
+
+// Adds one current-year record of level (1..3); upper: categories 15-28.
+void AddRecord(const ReportDefinition& report, const DetailRecord& record, int level, bool upper,
+               int trainingMonth, const FireFighter& fighter, CategoryTables& tables) {
+  const auto l = static_cast<std::size_t>(level - 1);
+  for (int position = 1; position <= 14; ++position) {
+    const auto c = static_cast<std::size_t>(position - 1 + (upper ? 14 : 0));
+    for (int m = 1; m <= 12; ++m) {
+      if (trainingMonth != 0 && m != trainingMonth) continue;
+      const std::int64_t tenths = record.cells[static_cast<std::size_t>(DetailCell(m, position) - 1)];
+      tables.hours[l][c] += tenths;
+      if (report.withRates) {
+        tables.amounts[l][c] += Amount(tenths, fighter.rates[static_cast<std::size_t>(m - 1)]);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void AddDetailFile(ReportFrame& frame, int calendarMonth, CategoryTables& tables) {
+  const ReportDefinition& report = frame.report;
+  const int trainingMonth = calendarMonth == 0 ? 0 : TrainingMonth(calendarMonth);
+  DetailRecord record;
+  for (std::int64_t start = 1; frame.ReadDetail(start, record); start += DetailGroupSize) {
+    // The owner is found by the ID of the group's first record, never by
+    // the group's position.
+    const std::optional<int> master = FindById(frame.index, frame.indexSize, IdKey(record.IdNumber));
+    if (!master) throw ReportStop{report.monthly ? "INVALID ID NUMBER" : "INVALID ID NO", true};
+    const FireFighter fighter = frame.ReadFireFighter(*master);
+    if (fighter.deleted) continue;
+    for (int level = 1; level <= 3; ++level) {
+      for (int upper = 0; upper <= 1; ++upper) {
+        const std::int64_t n = start + 4 * (level - 1) + upper;
+        // A file that ends inside a group ends the walk there.
+        if (n != start && !frame.ReadDetail(n, record)) return;
+        AddRecord(report, record, level, upper == 1, trainingMonth, fighter, tables);
+      }
+    }
+  }
+}
+
+void PrintCategoryPage(ReportFrame& frame, int calendarMonth, const CategoryTables& tables) {
+  const ReportDefinition& report = frame.report;
+  const bool monthWithoutRates = report.monthly && !report.withRates;  // report 3
+  frame.ResetPageNumber();
+  frame.PrintPageHeading(report.monthly ? MonthName(calendarMonth) : std::string_view{});
+  frame.PrintEmptyLines(monthWithoutRates ? 2 : 1);
+  frame.PrintCategoryHeader(1);
+  for (int group = 1; group <= 4; ++group) {
+    for (int level = 1; level <= 3; ++level) {
+      GroupValues hours{};
+      GroupValues amounts{};
+      for (int k = 0; k < 7; ++k) {
+        const auto c = static_cast<std::size_t>(7 * (group - 1) + k);
+        const auto l = static_cast<std::size_t>(level - 1);
+        hours[static_cast<std::size_t>(k)] = tables.hours[l][c];
+        amounts[static_cast<std::size_t>(k)] = tables.amounts[l][c];
+      }
+      frame.PrintLevelLines(level, group, hours, report.withRates ? &amounts : nullptr);
+    }
+    frame.PrintEmptyLines(1);
+    if (group < 4) frame.PrintCategoryHeader(group + 1);
+  }
+  frame.PrintTotals();
+  if (monthWithoutRates) frame.PrintEmptyLines(1);
+}
+
+void RunCategoryReport(ReportFrame& frame) {
+  CategoryTables tables;
+  if (!frame.report.monthly) {
+    ShowWaitNotice(frame.form);
+    AddDetailFile(frame, 0, tables);
+    do {
+      PrintCategoryPage(frame, 0, tables);
+    } while (frame.AskPrintAnother());
+    return;
+  }
+  Selection selection;
+  for (;;) {
+    if (!RunSelectionScreen(frame, selection)) return;
+    ShowWaitNotice(frame.form);
+    AddDetailFile(frame, selection.month, tables);
+    do {
+      PrintCategoryPage(frame, selection.month, tables);
+    } while (frame.AskPrintAnother());
+    tables = CategoryTables{};
+  }
+}
+
+}  // namespace ft

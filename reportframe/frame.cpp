@@ -1,0 +1,247 @@
+#include "reportframe/frame.h"
+
+#include <chrono>
+
+#include "console/constants.h"
+#include "console/entry.h"
+#include "console/fault.h"
+#include "console/format.h"
+#include "console/prompts.h"
+#include "records/control.h"
+#include "records/counters.h"
+#include "records/files.h"
+#include "records/indexes.h"
+#include "records/master.h"
+#include "records/rates.h"
+#include "reportframe/amount.h"
+#include "reportframe/print_line.h"
+#include "reportframe/print_mask.h"
+
+namespace ft {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> CategoryNumberLines{
+    " 1        2        3        4        5        6        7",
+    " 8        9       10       11       12       13       14",
+    "15       16       17       18       19       20       21",
+    "22       23       24       25       26       27       28"};
+
+constexpr std::array<std::string_view, 3> LevelNames{"LEVEL I", "LEVEL II", "LEVEL III"};
+
+constexpr std::string_view HoursMask = "####.#";
+constexpr std::string_view HourTotalMask = "##,###.#";
+constexpr std::string_view AmountTotalMask = "###,###.##";
+constexpr std::string_view PageNumberMask = CountMask.substr(CountMask.size() - 3);
+
+// How long a message that ends a report stays readable before the report
+// menu replaces the screen (a scripted run does not wait).
+constexpr std::chrono::milliseconds MessagePause{3000};
+
+}  // namespace
+
+ReportFrame::ReportFrame(Session& session, const ReportDefinition& report)
+    : session(session),
+      report(report),
+      form(session.console),
+      master(RecordFile::Open(session.File(HistorySet.master), MasterKind.length)),
+      index(RecordFile::Open(session.File(HistorySet.idIndex), IdIndexKind.length)),
+      detail(RecordFile::Open(session.File(HistorySet.detail), DetailKind.length)) {
+  if (report.withRates) {
+    rates.emplace(RecordFile::Open(session.File(HistorySet.rates), RatesKind.length));
+  }
+}
+
+ReportStop ReportFrame::Damaged(std::string_view file) {
+  return {"HISTORY FILE " + std::string(file) + " DAMAGED - RESTORE THE HISTORY SET AGAIN", true};
+}
+
+void ReportFrame::StartUp() {
+  {
+    RecordFile counters = RecordFile::Open(session.File(HistorySet.counters), CountersKind.length);
+    indexSize = IdIndexSize(ReadCounters(counters));
+  }
+  bool haveControl = false;
+  {
+    RecordFile control = RecordFile::Open(session.File(HistorySet.control), ControlKind.length);
+    if (ReadRecordAt(control, ControlKind, 1, texts_) == 0) {
+      haveControl = true;
+      const ControlRecord record = UnpackControlRecord(texts_[0]);
+      for (int g = 0; g < 4; ++g) {
+        std::string line;
+        for (int k = 0; k < 7; ++k) {
+          if (k > 0) line += "     ";
+          line += PadText(record.CategoryTitle[static_cast<std::size_t>(7 * g + k)], 4);
+        }
+        titleLines_[static_cast<std::size_t>(g)] = line;
+      }
+    }
+  }
+  // The date is consumed even when the report cannot go on, so that a
+  // stale one is never taken by a later start.
+  const std::optional<ReportDateRecord> date = TakeReportDate(session.File(HeaderRecordFile));
+  if (!date) {
+    throw ReportStop{"NO REPORT DATE (HDRREC.DAT) - START THE REPORT FROM THE REPORT MENU", false};
+  }
+  date_ = *date;
+  if (!haveControl) throw Damaged(HistorySet.control);
+}
+
+FireFighter ReportFrame::ReadFireFighter(std::int64_t masterRecord) {
+  if (ReadRecordAt(master, MasterKind, masterRecord, texts_) != 0) throw Damaged(HistorySet.master);
+  const MasterRecord record = UnpackMaster(texts_);
+  FireFighter fighter;
+  fighter.masterRecord = masterRecord;
+  fighter.name = record.FighterName();
+  fighter.deleted = record.IsDeleted();
+  if (rates && !fighter.deleted) {
+    if (ReadRecordAt(*rates, RatesKind, masterRecord, texts_) != 0) {
+      throw Damaged(HistorySet.rates);
+    }
+    const PayRateRecord payRates = UnpackRates(texts_);
+    for (std::size_t m = 0; m < 12; ++m) {
+      fighter.rates[m] = RateTenThousandths(payRates.CurrentRate[m]);
+    }
+  }
+  return fighter;
+}
+
+std::optional<FireFighter> ReportFrame::FindFireFighter(float id) {
+  const std::optional<int> found = FindById(index, indexSize, IdKey(id));
+  if (!found) return std::nullopt;
+  FireFighter fighter = ReadFireFighter(*found);
+  if (fighter.deleted) return std::nullopt;
+  return fighter;
+}
+
+bool ReportFrame::ReadDetail(std::int64_t n, DetailRecord& record) {
+  if (ReadRecordAt(detail, DetailKind, n, texts_) != 0) return false;
+  record = UnpackDetailRecord(texts_);
+  return true;
+}
+
+void ReportFrame::PrintText(std::string_view text) { session.printer.PrintLine(text); }
+
+void ReportFrame::PrintEmptyLines(int count) {
+  for (int i = 0; i < count; ++i) PrintText("");
+}
+
+void ReportFrame::EjectPage() { PrintText(FormFeedLine); }
+
+void ReportFrame::PrintPageHeading(std::string_view monthName) {
+  if (firstPagePrinted_) EjectPage();
+  firstPagePrinted_ = true;
+  ++pageNumber_;
+  PrintLine line;
+  line.At(11, report.title);
+  line.At(58, "DATE " + date_.month + "-" + date_.day + "-" + date_.year);
+  line.At(73, "PAGE ");
+  line.At(78, FormatWithMask(PageNumberMask, pageNumber_, 0), 3);
+  PrintText(line.Text());
+  PrintText("");
+  if (report.monthly) {
+    PrintText(PrintLine().At(15, "FOR MONTH OF " + std::string(monthName)).Text());
+  } else {
+    PrintText("");
+  }
+  PrintText("");
+}
+
+void ReportFrame::PrintCategoryHeader(int group) {
+  const auto g = static_cast<std::size_t>(group - 1);
+  PrintText(PrintLine().At(17, titleLines_[g]).Text());
+  PrintText(PrintLine().At(18, CategoryNumberLines[g]).Text());
+  PrintText("");
+}
+
+void ReportFrame::PrintLevelLines(int level, int /*group*/, const GroupValues& tenths,
+                                  const GroupValues* cents) {
+  const auto l = static_cast<std::size_t>(level - 1);
+  PrintLine hours;
+  hours.At(4, LevelNames[l]);
+  for (int k = 0; k < 7; ++k) {
+    const std::int64_t value = tenths[static_cast<std::size_t>(k)];
+    hours.At(15 + 9 * k, FormatTenths(HoursMask, value), static_cast<int>(HoursMask.size()));
+    hourTotals_[l] += value;
+  }
+  PrintText(hours.Text());
+  if (cents == nullptr) {
+    PrintEmptyLines(2);
+    return;
+  }
+  PrintLine amounts;
+  for (int k = 0; k < 7; ++k) {
+    const std::int64_t value = (*cents)[static_cast<std::size_t>(k)];
+    amounts.At(14 + 9 * k, FormatCents(report.amountMask, value),
+               static_cast<int>(report.amountMask.size()));
+    amountTotals_[l] += value;
+  }
+  PrintText(amounts.Text());
+  PrintEmptyLines(1);
+}
+
+void ReportFrame::PrintTotals() {
+  const int width = static_cast<int>(HourTotalMask.size());
+  PrintLine hours;
+  hours.At(4, "TOTALS - LEVEL I");
+  hours.At(22, FormatTenths(HourTotalMask, hourTotals_[0]), width);
+  hours.At(35, "LEVEL II");
+  hours.At(45, FormatTenths(HourTotalMask, hourTotals_[1]), width);
+  hours.At(59, "LEVEL III");
+  hours.At(70, FormatTenths(HourTotalMask, hourTotals_[2]), width);
+  PrintText(hours.Text());
+  if (report.withRates) {
+    const int amountWidth = static_cast<int>(AmountTotalMask.size());
+    PrintLine amounts;
+    amounts.At(21, FormatCents(AmountTotalMask, amountTotals_[0]), amountWidth);
+    amounts.At(44, FormatCents(AmountTotalMask, amountTotals_[1]), amountWidth);
+    amounts.At(69, FormatCents(AmountTotalMask, amountTotals_[2]), amountWidth);
+    PrintText(amounts.Text());
+  }
+  hourTotals_ = {};
+  amountTotals_ = {};
+}
+
+bool ReportFrame::AskPrintAnother() {
+  session.console.PlaceCursor(12, 31, Cursor::Hidden);
+  session.console.Write("PRINT ANOTHER REPORT (Y/N) _");
+  for (;;) {
+    const std::string answer = AskYesNo(form, 12, 58);
+    if (answer == "Y") return true;
+    if (answer == "N") return false;
+  }
+}
+
+namespace {
+
+void ShowStopMessage(ReportFrame& frame, std::string_view message) {
+  ShowMessage(frame.form, message.substr(0, ScreenColumns));
+  frame.session.console.Pause(MessagePause);
+}
+
+std::string PrinterMessage(const PrinterFault& fault) {
+  return "PRINTER FAULT - REPORT NOT PRINTED: " + std::string(fault.what());
+}
+
+}  // namespace
+
+HandOver RunReportProgram(Session& session, int reportNumber, void (*body)(ReportFrame& frame)) {
+  ReportFrame frame(session, ReportByNumber(reportNumber));
+  try {
+    try {
+      frame.StartUp();
+      body(frame);
+      frame.EjectPage();
+    } catch (const ReportStop& stop) {
+      if (!stop.message.empty()) ShowStopMessage(frame, stop.message);
+      if (stop.ejectPage) frame.EjectPage();
+    }
+  } catch (const PrinterFault& fault) {
+    ShowStopMessage(frame, PrinterMessage(fault));
+  }
+  session.console.Clear();
+  session.console.PlaceCursor(1, 1, Cursor::Hidden);
+  return {std::string(ReportMenuProgram)};
+}
+
+}  // namespace ft

@@ -1,0 +1,106 @@
+#pragma once
+// The frame shared by the eight report programs: the history files, the
+// category headings and the report date read at start-up, finding a fire
+// fighter, the printed page (heading, category blocks, level lines,
+// totals), the closing question and the form-feed line at every end.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/form.h"
+#include "console/record_file.h"
+#include "console/session.h"
+#include "records/detail.h"
+#include "reportframe/report_date.h"
+#include "reportframe/reports.h"
+
+namespace ft {
+
+// A report program ends before its time: the message to show on the
+// message line (none when empty) and whether the form-feed line is printed
+// before the hand-over to the report menu.
+struct ReportStop {
+  std::string message;
+  bool ejectPage = true;
+};
+
+// The fire fighter a page or a detail group belongs to.
+struct FireFighter {
+  std::int64_t masterRecord = 0;
+  std::string name;                         // FighterName, 20 characters as stored
+  bool deleted = false;                     // DeletedMark "D"
+  std::array<std::int64_t, 12> rates{};     // CurrentRate by training month, in ten-thousandths
+};
+
+// Hours of seven categories in tenths, or their amounts in cents.
+using GroupValues = std::array<std::int64_t, 7>;
+
+class ReportFrame {
+ public:
+  // Opens the master, index and detail files of the history set, and the
+  // pay-rate file in the reports with rates.
+  ReportFrame(Session& session, const ReportDefinition& report);
+
+  // Counter 1 of "EODH28.DAT" as the index size, the category title lines
+  // from "HST28000.DAT", the report date from "HDRREC.DAT" (read and
+  // deleted). Throws ReportStop when one of them is missing.
+  void StartUp();
+
+  // The fire fighter with this ID, when it is in the index and its master
+  // is not deleted. Throws ReportStop when the history set is damaged.
+  std::optional<FireFighter> FindFireFighter(float id);
+  // Master n and, in the reports with rates, its pay-rate record. Throws
+  // ReportStop when either lies beyond the end of its file.
+  FireFighter ReadFireFighter(std::int64_t masterRecord);
+  // Detail record n; false when it lies beyond the end of the file.
+  bool ReadDetail(std::int64_t n, DetailRecord& record);
+  // A stop for a history set whose named file is damaged.
+  static ReportStop Damaged(std::string_view file);
+
+  // The printed page.
+  void PrintPageHeading(std::string_view monthName);  // empty: annual reports
+  void PrintCategoryHeader(int group);
+  // Level 1..3 in group 1..4; amounts only in the reports with rates.
+  void PrintLevelLines(int level, int group, const GroupValues& tenths,
+                       const GroupValues* cents = nullptr);
+  void PrintTotals();
+  void PrintEmptyLines(int count);
+  void PrintText(std::string_view text);
+  // The line that holds only the form-feed character.
+  void EjectPage();
+  void ResetPageNumber() { pageNumber_ = 0; }
+
+  // "PRINT ANOTHER REPORT (Y/N) _" at row 12; true for "Y".
+  bool AskPrintAnother();
+
+  Session& session;
+  const ReportDefinition& report;
+  Form form;
+  RecordFile master;
+  RecordFile index;
+  RecordFile detail;
+  std::optional<RecordFile> rates;
+  int indexSize = 0;
+
+  const ReportDateRecord& Date() const { return date_; }
+  const std::array<std::string, 4>& TitleLines() const { return titleLines_; }
+  const std::array<std::int64_t, 3>& HourTotals() const { return hourTotals_; }
+
+ private:
+  ReportDateRecord date_;
+  std::array<std::string, 4> titleLines_;
+  int pageNumber_ = 0;
+  bool firstPagePrinted_ = false;  // the first-page flag: never reset in a program run
+  std::array<std::int64_t, 3> hourTotals_{};
+  std::array<std::int64_t, 3> amountTotals_{};
+  RecordTexts texts_;
+};
+
+// Runs a report program: start-up, then body until the user leaves the
+// report; then the form-feed line and the hand-over to "RPTMENU". A
+// ReportStop or a printer fault ends it early with its message.
+HandOver RunReportProgram(Session& session, int reportNumber, void (*body)(ReportFrame& frame));
+
+}  // namespace ft

@@ -1,0 +1,71 @@
+#include "reportframe/print_mask.h"
+
+#include <algorithm>
+
+namespace ft {
+
+namespace {
+
+std::string GroupInThrees(const std::string& digits) {
+  std::string grouped;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) grouped.push_back(',');
+    grouped.push_back(digits[i]);
+  }
+  return grouped;
+}
+
+}  // namespace
+
+std::string FormatWithMask(std::string_view mask, std::int64_t units, int unitDecimals) {
+  const std::size_t point = mask.find('.');
+  const std::string_view wholeMask = mask.substr(0, point);
+  const int decimals =
+      point == std::string_view::npos
+          ? 0
+          : static_cast<int>(std::count(mask.begin() + static_cast<std::ptrdiff_t>(point) + 1,
+                                        mask.end(), '#'));
+  const bool grouping = wholeMask.find(',') != std::string_view::npos;
+  // Positions of the whole part: every "#" and every "," before the point.
+  const int wholePositions =
+      static_cast<int>(std::count(wholeMask.begin(), wholeMask.end(), '#') +
+                       std::count(wholeMask.begin(), wholeMask.end(), ','));
+
+  const bool negative = units < 0;
+  // Magnitude in units of the mask's decimals, rounded half away from zero.
+  unsigned long long magnitude =
+      negative ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
+  if (decimals < unitDecimals) {
+    unsigned long long divisor = 1;
+    for (int i = decimals; i < unitDecimals; ++i) divisor *= 10;
+    magnitude = (magnitude + divisor / 2) / divisor;
+  } else {
+    for (int i = unitDecimals; i < decimals; ++i) magnitude *= 10;
+  }
+  unsigned long long scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const unsigned long long whole = magnitude / scale;
+  const unsigned long long fraction = magnitude % scale;
+
+  std::string wholeText = std::to_string(whole);
+  if (grouping) wholeText = GroupInThrees(wholeText);
+  if (negative && magnitude != 0) wholeText = std::string(1, '-') + wholeText;
+
+  std::string text = wholeText;
+  if (point != std::string_view::npos) {
+    text.push_back('.');
+    if (decimals > 0) {
+      const std::string fractionText = std::to_string(fraction);
+      text += std::string(static_cast<std::size_t>(decimals) - fractionText.size(), '0');
+      text += fractionText;
+    }
+  }
+
+  if (static_cast<int>(wholeText.size()) > wholePositions) return "%" + text;
+  const std::size_t width = mask.size();
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace ft
