@@ -1,7 +1,57 @@
+// UTILMENU: the entry of the training utilities. Shows the list of
+// utilities, takes a selection from 1 to 8 and hands control to the chosen
+// utility, or runs the title selection itself; F1 returns to the main menu.
 #include "programs/utilmenu/utilmenu.h"
 
-#include "console/not_available.h"
+#include <cmath>
+
+#include "console/entry.h"
+#include "console/keys.h"
+#include "console/layout.h"
+#include "console/record_file.h"
+#include "programs/utilmenu/title_selection.h"
+#include "records/files.h"
+#include "records/replace.h"
+#include "records/sort_request.h"
 
 namespace ft {
-HandOver RunUtilMenu(Session& session) { return ProgramNotAvailable(session, "UTILMENU"); }
+
+namespace {
+
+constexpr int MenuLayout = 1;
+constexpr NumberField SelectionField{23, 29, 1, 1, 8};
+
+// The program each selection 1..7 hands control to.
+constexpr const char* SelectionProgram[] = {"BACKREST", "YEAREND",  "RATEMNT", "IDFIND",
+                                            "PURGEDEL", "HISTREST", "RPTMENU"};
+
+}  // namespace
+
+HandOver RunUtilMenu(Session& session) {
+  DefineFunctionKeys();
+  Form form(session.console);
+  // A replacement of data files that a killed run left half done is
+  // completed before anything reads them.
+  CompleteInterruptedReplacement(session.dir);
+  RecordFile control = RecordFile::Open(session.File(CurrentSet.control), ControlKind.length);
+  session.console.PlaceCursor(1, 1, Cursor::Hidden);
+  // A sort request left behind by an earlier program is consumed unused.
+  CheckSortRequest(session);
+
+  float lastSelection = 0;
+  for (;;) {
+    const int fields = PaintScreen(form, UtilMenuLayouts(), MenuLayout);
+    const LoopEnd end = RunFieldLoop(form, fields, [&](int field) {
+      if (field == 1) EnterNumber(form, SelectionField, lastSelection);
+    });
+    if (end == LoopEnd::F1) return {"MAINMENU"};
+
+    session.console.Clear();
+    session.console.PlaceCursor(1, 1, Cursor::Hidden);
+    const long selection = std::lround(lastSelection);
+    if (selection >= 1 && selection <= 7) return {SelectionProgram[selection - 1]};
+    if (selection == 8) RunTitleSelection(form, control);
+  }
+}
+
 }  // namespace ft

@@ -1,0 +1,119 @@
+#include "programs/utilmenu/title_selection.h"
+
+#include <string>
+
+#include "console/entry.h"
+#include "console/format.h"
+#include "console/prompts.h"
+#include "records/control.h"
+#include "records/files.h"
+
+namespace ft {
+
+namespace {
+
+constexpr int TitleLayout = 2;
+constexpr int AnswerField = 39;
+
+// Where a title field stands: fields 1..8 the achievement titles, 11..24 and
+// 25..38 the category titles 1..14 and 15..28.
+struct TitlePlace {
+  int row;
+  int column;
+  int width;
+  std::string* title;
+};
+
+TitlePlace PlaceOf(int field, ControlRecord& record) {
+  if (field <= 8) {
+    return {7, 2 + 10 * (field - 1), 8,
+            &record.AchievementTitle[static_cast<std::size_t>(field - 1)]};
+  }
+  if (field <= 24) {
+    return {17, 11 + 5 * (field - 11), 4,
+            &record.CategoryTitle[static_cast<std::size_t>(field - 11)]};
+  }
+  return {22, 11 + 5 * (field - 25), 4,
+          &record.CategoryTitle[static_cast<std::size_t>(field - 11)]};
+}
+
+void WriteAt(Form& form, int row, int column, const std::string& text) {
+  form.console.PlaceCursor(row, column, Cursor::Hidden);
+  form.console.Write(text);
+}
+
+// Reads record 1 and shows the values as stored. A control file without
+// record 1 (new or empty) shows blank titles and months.
+ControlRecord ShowCurrentTitles(Form& form, RecordFile& control, float monthNumber[2]) {
+  RecordTexts texts{std::string(186, ' ')};
+  ReadRecordAt(control, ControlKind, 1, texts);
+  ControlRecord record = UnpackControlRecord(texts[0]);
+  for (int i = 0; i < 8; ++i)
+    WriteAt(form, 5, 2 + 10 * i, record.AchievementTitle[static_cast<std::size_t>(i)]);
+  for (int m = 0; m < 2; ++m) {
+    const auto& month = record.McsMonth[static_cast<std::size_t>(m)];
+    WriteAt(form, 9, 34 + 12 * m, month.number);
+    WriteAt(form, 9, 39 + 12 * m, month.abbreviation);
+    monthNumber[m] = NumberFromText(month.number);
+  }
+  for (int k = 0; k < 28; ++k) {
+    WriteAt(form, k < 14 ? 15 : 20, 11 + 5 * (k % 14),
+            record.CategoryTitle[static_cast<std::size_t>(k)]);
+  }
+  return record;
+}
+
+void EnterMonth(Form& form, ControlRecord& record, float& number, int m) {
+  const NumberField field{10, 34 + 12 * m, 2, 0, 12};
+  const float before = number;
+  for (;;) {
+    EnterNumber(form, field, number);
+    // A negative month has no abbreviation: the month is asked again.
+    if (form.EntryStatus != StatusMinus || number >= 0) break;
+    number = before;
+  }
+  if (form.EntryStatus == StatusF1) return;
+  auto& month = record.McsMonth[static_cast<std::size_t>(m)];
+  const int value = static_cast<int>(number + 0.5f);
+  if (value == 0) {
+    // Month 0 clears the abbreviation; the two digits keep their old content.
+    month.abbreviation = "   ";
+    return;
+  }
+  month.abbreviation = MonthAbbreviation(value);
+  month.number = ZeroFill(static_cast<float>(value), 2);
+  WriteAt(form, 10, 34 + 12 * m, month.number);
+  WriteAt(form, 10, 39 + 12 * m, month.abbreviation);
+}
+
+}  // namespace
+
+void RunTitleSelection(Form& form, RecordFile& control) {
+  for (;;) {
+    const int fields = PaintScreen(form, UtilMenuLayouts(), TitleLayout);
+    float monthNumber[2] = {0, 0};
+    ControlRecord record = ShowCurrentTitles(form, control, monthNumber);
+    std::string answer;
+    const LoopEnd end = RunFieldLoop(form, fields, [&](int field) {
+      if (field == 9 || field == 10) {
+        EnterMonth(form, record, monthNumber[field - 9], field - 9);
+      } else if (field == AnswerField) {
+        answer = AskYesNo(form, 24, 50);
+      } else if (field >= 1 && field <= 38) {
+        const TitlePlace place = PlaceOf(field, record);
+        const std::string result =
+            EnterText(form, place.row, place.column, place.width, *place.title);
+        *place.title = PadText(result, place.width);
+      }
+    });
+    if (end == LoopEnd::F1) return;
+    if (answer == "Y") {
+      WriteRecordAt(control, ControlKind, 1, {PackControlRecord(record)});
+      control.Flush();
+      return;
+    }
+    // "N": the record is read again and everything typed is dropped.
+  }
+}
+
+}  // namespace ft

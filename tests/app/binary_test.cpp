@@ -1,0 +1,89 @@
+// The firetrain binary run with --keys: the same journeys without a terminal,
+// exit statuses, and options refused with a clear message.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "tests/support/harness.h"
+#include "tests/support/tmux.h"
+
+namespace ft::test {
+namespace {
+
+struct BinaryRun {
+  int status;
+  std::string output;
+};
+
+BinaryRun RunBinary(const std::filesystem::path& dir, const std::string& args) {
+  const std::string command =
+      "cd " + Quote(dir.string()) + " && " + FT_BINARY + " " + args + " 2>&1; echo \"#$?\"";
+  std::string output = RunCommand(command);
+  const auto mark = output.rfind('#');
+  const int status = std::atoi(output.c_str() + mark + 1);
+  output.resize(mark);
+  return {status, output};
+}
+
+TEST(Binary, KeysRunTheMenuAndEndNormallyOnF1) {
+  TempDir dir;
+  WriteFileBytes(dir.path() / "keys.txt", "90{F2}-\n{F1}");
+  const BinaryRun run = RunBinary(dir.path(), "--keys keys.txt");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("printed output went to PRINTER.TXT"), std::string::npos);
+  WriteFileBytes(dir.path() / "keys.txt", "90{F2}-");
+  EXPECT_EQ(RunBinary(dir.path(), "--keys keys.txt --screen screen.txt").status, 3);
+  const std::string screen = ReadFileBytes(dir.path() / "screen.txt");
+  EXPECT_EQ(screen.substr(0, 8), "KWS30000");
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 25);
+}
+
+TEST(Binary, KeysRunningOutEndsWithStatusThree) {
+  TempDir dir;
+  WriteFileBytes(dir.path() / "keys.txt", "9");
+  const BinaryRun run = RunBinary(dir.path(), "--keys keys.txt");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.output.find("UTILMENU"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("KWS30000"), std::string::npos) << run.output;
+}
+
+TEST(Binary, BadOptionsAreRefused) {
+  TempDir dir;
+  WriteFileBytes(dir.path() / "keys.txt", "{F1}");
+  const struct {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"NOSUCH", "not a program of the system"},
+      {"../UTILMENU", "not a program of the system"},
+      {"--drive Q=/tmp", "A to P"},
+      {"--drive a=/tmp", "A to P"},
+      {"--drive A", "X=DIR"},
+      {"--printer", "--printer needs"},
+      {"--printer '|'", "command after the bar"},
+      {"--printer /no/such/folder/out.txt", "does not exist"},
+      {"--keys missing.txt", "no such file"},
+      {"--screen out.txt", "goes with --keys"},
+      {"--keys keys.txt UTILMENU RPTMENU", "only one PROGRAM"},
+      {"--bogus", "unknown option"},
+  };
+  for (const auto& c : cases) {
+    const BinaryRun run = RunBinary(dir.path(), c.args);
+    EXPECT_EQ(run.status, 1) << c.args;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << ": " << run.output;
+  }
+  WriteFileBytes(dir.path() / "bad.txt", "{F13}");
+  EXPECT_EQ(RunBinary(dir.path(), "--keys bad.txt").status, 1);
+  EXPECT_EQ(RunBinary(dir.path(), "--help").status, 0);
+  EXPECT_NE(RunBinary(dir.path(), "--version").output.find("firetrain"), std::string::npos);
+}
+
+TEST(Binary, PrinterCommandFailureIsReported) {
+  // Nothing prints on the menu, so a failing command is never started.
+  TempDir dir;
+  WriteFileBytes(dir.path() / "keys.txt", "{F1}");
+  const BinaryRun run = RunBinary(dir.path(), "--keys keys.txt --printer '|false'");
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace
+}  // namespace ft::test

@@ -1,0 +1,130 @@
+// The title selection of the utilities menu: screen, fields and the record written.
+#include <gtest/gtest.h>
+
+#include "tests/support/harness.h"
+
+namespace ft::test {
+namespace {
+
+// A control record: eight achievement titles, 28 category titles, MCS months
+// 03 MAR and 09 SEP, and 14 bytes behind the fields that must survive.
+std::string ControlBytes() {
+  std::string r;
+  for (int i = 1; i <= 8; ++i) r += "ACHIEVE" + std::to_string(i);
+  for (int k = 1; k <= 28; ++k)
+    r += (k < 10 ? "CAT" : "C") + std::to_string(k) + (k < 10 ? "" : "X");
+  r += "03MAR09SEP";
+  r += "REST-OF-RECORD";
+  return r;
+}
+
+std::string Enters(int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += "{ENTER}";
+  return keys;
+}
+
+struct TitleRun {
+  Harness h;
+  RunResult result;
+  std::string control;
+};
+
+// Starts the utilities menu, takes selection 8, types keys, then leaves by F1
+// on the menu.
+void RunTitles(TitleRun& run, const std::string& keys, bool withRecord = true) {
+  if (withRecord) WriteFileBytes(run.h.File("KWR28000.DAT"), ControlBytes());
+  run.h.console.AddKeys("8" + keys + "{F1}");
+  run.result = run.h.Run("UTILMENU");
+  run.control = ReadFileBytes(run.h.File("KWR28000.DAT"));
+}
+
+TEST(TitleSelection, ScreenShowsCurrentValues) {
+  TitleRun run;
+  WriteFileBytes(run.h.File("KWR28000.DAT"), ControlBytes());
+  run.h.console.AddKeys("8");
+  run.h.Run("UTILMENU");
+  const auto& c = run.h.console;
+  EXPECT_EQ(c.Row(1),
+            "KWS30010                         TITLE SELECTION                      F1 = MENU ");
+  EXPECT_EQ(c.Row(5).substr(0, 79),
+            " ACHIEVE1  ACHIEVE2  ACHIEVE3  ACHIEVE4  ACHIEVE5  ACHIEVE6  ACHIEVE7  ACHIEVE8");
+  EXPECT_EQ(c.Row(9),
+            " MONTHS FOR MCS EVALUATION ARE:  03 = MAR    09 = SEP" + std::string(27, ' '));
+  EXPECT_EQ(c.Row(10).substr(0, 49), " CHANGE TO:                      __ =        __ =");
+  EXPECT_EQ(c.Row(15).substr(10, 10), "CAT1 CAT2 ");
+  EXPECT_EQ(c.Row(15).substr(75, 4), "C14X");
+  EXPECT_EQ(c.Row(20).substr(10, 5), "C15X ");
+  EXPECT_EQ(c.Row(24).substr(30, 20), "DATA CORRECT (Y/N) _");
+  // The cursor waits on the first achievement title.
+  EXPECT_EQ(c.CursorRow(), 7);
+  EXPECT_EQ(c.CursorColumn(), 2);
+}
+
+TEST(TitleSelection, WritesOnlyWhatWasTyped) {
+  const std::string original = ControlBytes();
+  const struct {
+    const char* name;
+    std::string keys;
+    std::size_t offset;
+    std::string bytes;  // expected at offset; everything else unchanged
+  } cases[] = {
+      {"AchievementShort", "AB{ENTER}" + Enters(37) + "Y", 0, "AB      "},
+      {"CategoryFull", Enters(10) + "WXYZ" + Enters(27) + "Y", 64, "WXYZ"},
+      {"MonthThree", Enters(8) + "3{ENTER}" + Enters(29) + "Y", 176, "03MAR"},
+      {"MonthZeroKeepsDigits", Enters(8) + "0{ENTER}" + Enters(29) + "Y", 176, "03   "},
+      {"SecondMonth", Enters(9) + "12" + Enters(29) + "Y", 181, "12DEC"},
+      {"MonthThirteenRefused", Enters(8) + "13" + "4{ENTER}" + Enters(29) + "Y", 176, "04APR"},
+      {"NegativeMonthAskedAgain", Enters(8) + "5-" + "6{ENTER}" + Enters(29) + "Y", 176, "06JUN"},
+      {"EnterEverywhere", Enters(38) + "Y", 0, ""},
+      {"LowerCaseAnswerRefused", Enters(38) + "n{F1}Y", 0, ""},
+      {"BackspaceAtAnswer", Enters(38) + "{BS}QRST" + "Y", 172, "QRST"},
+  };
+  for (const auto& c : cases) {
+    TitleRun run;
+    RunTitles(run, c.keys);
+    std::string expected = original;
+    expected.replace(c.offset, c.bytes.size(), c.bytes);
+    EXPECT_EQ(run.control, expected) << c.name;
+    EXPECT_EQ(run.result.exitStatus, 0) << c.name << ": " << run.result.message;
+  }
+}
+
+TEST(TitleSelection, MonthIsShownOnTheChangeLine) {
+  TitleRun run;
+  WriteFileBytes(run.h.File("KWR28000.DAT"), ControlBytes());
+  run.h.console.AddKeys("8" + Enters(8) + "3{ENTER}");
+  run.h.Run("UTILMENU");
+  EXPECT_EQ(run.h.console.Row(10).substr(33, 8), "03 = MAR");
+}
+
+TEST(TitleSelection, F1AndNDropTheChanges) {
+  const std::string original = ControlBytes();
+  {
+    TitleRun run;  // F1 in a title field: back to the menu, nothing written
+    RunTitles(run, "AB{ENTER}{F1}");
+    EXPECT_EQ(run.control, original);
+  }
+  {
+    TitleRun run;  // "N" starts the screen again from the record on disk
+    RunTitles(run, "AB{ENTER}" + Enters(37) + "N" + Enters(38) + "Y");
+    EXPECT_EQ(run.control, original);
+  }
+}
+
+TEST(TitleSelection, ControlFileWithoutRecordShowsBlanksAndWritesRecordOne) {
+  TitleRun run;
+  RunTitles(run, "FIRST{ENTER}" + Enters(37) + "Y", /*withRecord=*/false);
+  ASSERT_EQ(run.control.size(), 200u);
+  EXPECT_EQ(run.control.substr(0, 8), "FIRST   ");
+  EXPECT_EQ(run.control.substr(8), std::string(192, ' '));
+}
+
+TEST(TitleSelection, EnterOnMenuRunsItAgain) {
+  TitleRun run;
+  RunTitles(run, "{F1}{ENTER}AB{ENTER}" + Enters(37) + "Y");
+  EXPECT_EQ(run.control.substr(0, 8), "AB      ");
+}
+
+}  // namespace
+}  // namespace ft::test
