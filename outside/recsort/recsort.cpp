@@ -1,7 +1,133 @@
+// RECSORT, the record sort of the wider system: sorts the file named in the
+// sort request in place, in ascending order of its records' characters, and
+// starts the program the request names. It sorts only the files this system
+// asks it to sort, with their own record lengths, by plain name in the data
+// directory, and starts only program names of the system.
 #include "outside/recsort/recsort.h"
 
-#include "console/not_available.h"
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app/registry.h"
+#include "console/format.h"
+#include "console/prompts.h"
+#include "console/record_file.h"
+#include "records/files.h"
+#include "records/replace.h"
+#include "records/sort_request.h"
 
 namespace ft {
-HandOver RunRecSort(Session& session) { return ProgramNotAvailable(session, "RECSORT"); }
+
+namespace {
+
+// The files the programs of the system have sorted, and their record lengths.
+struct Sortable {
+  std::string_view name;
+  int recordLength;
+};
+constexpr Sortable SortableFiles[] = {
+    {"KWR28001.IDX", 13}, {"KWR28001.ADX", 33}, {"WORKDETL.DAT", 35}};
+
+// The sorted copy, written beside the file and renamed into place.
+constexpr std::string_view SortedCopy = "KWSORT.TMP";
+
+// A name read from the request, fit to be shown on the message line.
+std::string Shown(std::string_view text) {
+  std::string out;
+  for (char c : text.substr(0, 14)) out.push_back(c >= ' ' && c <= '~' ? c : '?');
+  return out;
+}
+
+HandOver Refuse(Session& session, const std::string& reason) {
+  Form form(session.console);
+  session.console.Clear();
+  ShowMessage(form, (reason + " - PRESS ANY KEY").substr(0, 79));
+  session.console.ReadKey();
+  return {"UTILMENU"};
+}
+
+// Sorts the whole records of the file; a partly present last record stays at the end.
+void SortFile(Session& session, std::string_view name, int recordLength) {
+  std::vector<std::string> records;
+  std::string tail;
+  {
+    RecordFile file = RecordFile::Open(session.File(name), recordLength);
+    const std::int64_t count = file.RecordCount();
+    records.reserve(static_cast<std::size_t>(count));
+    for (std::int64_t n = 1; n <= count; ++n) {
+      file.ReadRecord(n);
+      records.push_back(file.Buffer());
+    }
+    const std::int64_t rest = file.ByteLength() - count * recordLength;
+    if (rest > 0) {
+      file.ReadRecordUnchecked(count + 1);
+      tail = file.Buffer().substr(0, static_cast<std::size_t>(rest));
+    }
+    file.Close();
+  }
+  // Character codes compared from the first character on; equal records keep their order.
+  std::stable_sort(records.begin(), records.end());
+
+  std::error_code ec;
+  std::filesystem::remove(session.File(SortedCopy), ec);
+  {
+    RecordFile sorted = RecordFile::Open(session.File(SortedCopy), recordLength);
+    std::int64_t n = 0;
+    for (const std::string& record : records) {
+      sorted.Buffer() = record;
+      sorted.WriteRecord(++n);
+    }
+    if (!tail.empty()) {
+      // The partial record goes behind the last whole one, byte for byte.
+      sorted.Buffer() =
+          tail + std::string(static_cast<std::size_t>(recordLength) - tail.size(), ' ');
+      sorted.WriteRecord(n + 1);
+    }
+    sorted.Sync();
+    sorted.Close();
+    if (!tail.empty()) {
+      std::filesystem::resize_file(session.File(SortedCopy),
+                                   static_cast<std::uintmax_t>(n * recordLength) + tail.size());
+    }
+  }
+  ReplaceFiles(session.dir, {{std::string(SortedCopy), std::string(name)}});
+}
+
+}  // namespace
+
+HandOver RunRecSort(Session& session) {
+  const std::optional<SortRequest> request = ReadSortRequest(session);
+  if (!request) return Refuse(session, "SORT REFUSED: THERE IS NO SORT REQUEST IN KWSORTK.DAT");
+
+  const Sortable* target = nullptr;
+  for (const Sortable& s : SortableFiles) {
+    if (request->SortFile == s.name) target = &s;
+  }
+  if (!target)
+    return Refuse(session, "SORT REFUSED: " + Shown(request->SortFile) + " IS NOT A FILE TO SORT");
+  if (request->SortRecordLength != static_cast<float>(target->recordLength)) {
+    return Refuse(session, "SORT REFUSED: RECORD LENGTH " +
+                               NumberToText(request->SortRecordLength) + " IS WRONG FOR " +
+                               std::string(target->name));
+  }
+  // Starting RECSORT again would sort for ever.
+  if (request->NextProgram == "RECSORT" || FindProgram(request->NextProgram) == nullptr) {
+    return Refuse(session,
+                  "SORT REFUSED: " + Shown(request->NextProgram) + " IS NOT A PROGRAM TO START");
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(session.File(target->name), ec)) {
+    return Refuse(session, "SORT REFUSED: " + std::string(target->name) + " IS NOT ON THE DISK");
+  }
+
+  Form form(session.console);
+  ShowWaitNotice(form);
+  SortFile(session, target->name, target->recordLength);
+  // The request stays as it is: the next program takes its phase from it.
+  return {request->NextProgram};
+}
+
 }  // namespace ft

@@ -1,7 +1,41 @@
+// SORTNEXT, the program of the wider system that the purge names to run
+// after its last sort: rebuilds the name directory "ALF28001.DAT" from the
+// sorted name index, then starts the utilities menu.
 #include "outside/sortnext/sortnext.h"
 
-#include "console/not_available.h"
+#include <system_error>
+
+#include "console/prompts.h"
+#include "console/record_file.h"
+#include "records/files.h"
+#include "records/name_directory.h"
+#include "records/replace.h"
 
 namespace ft {
-HandOver RunSortNext(Session& session) { return ProgramNotAvailable(session, "SORTNEXT"); }
+
+namespace {
+constexpr std::string_view NewDirectory = "ALF28001.TMP";
+}
+
+HandOver RunSortNext(Session& session) {
+  Form form(session.console);
+  ShowWaitNotice(form);
+  NameDirectory directory;
+  {
+    RecordFile names = RecordFile::Open(session.File(CurrentSet.nameIndex), NameIndexKind.length);
+    directory = BuildNameDirectory(names);
+    names.Close();
+  }
+  std::error_code ec;
+  std::filesystem::remove(session.File(NewDirectory), ec);
+  {
+    RecordFile file = RecordFile::Open(session.File(NewDirectory), NameDirectoryKind.length);
+    WriteNameDirectory(file, directory);
+    file.Sync();
+    file.Close();
+  }
+  ReplaceFiles(session.dir, {{std::string(NewDirectory), std::string(NameDirectoryFile)}});
+  return {"UTILMENU"};
+}
+
 }  // namespace ft

@@ -1,0 +1,168 @@
+// RECSORT and SORTNEXT, the stand-ins of the wider system's sort round trip.
+#include "outside/recsort/recsort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "console/format.h"
+#include "outside/sortnext/sortnext.h"
+#include "records/encoding.h"
+#include "records/files.h"
+#include "records/indexes.h"
+#include "records/sort_request.h"
+#include "tests/support/harness.h"
+
+namespace ft {
+namespace {
+
+using test::ReadFileBytes;
+using test::WriteFileBytes;
+
+// Every file of the directory with its bytes.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    files[entry.path().filename().string()] = ReadFileBytes(entry.path());
+  }
+  return files;
+}
+
+std::string Records(const std::vector<std::string>& records, int length) {
+  std::string bytes;
+  for (const auto& r : records)
+    bytes += r + std::string(static_cast<std::size_t>(length) - r.size(), ' ');
+  return bytes;
+}
+
+TEST(RecSort, SortsEachFileOfTheSystemAndStartsTheNextProgram) {
+  const struct {
+    const char* file;
+    int length;
+    const char* next;
+    char phase;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"KWR28001.IDX",
+       13,
+       "PURGEDEL",
+       '1',
+       {"  100000004xy", "    5000001", "   42000003", "   17000002"}},
+      {"KWR28001.ADX",
+       33,
+       "SORTNEXT",
+       'X',
+       {"SMITH JOHN            305000001", "ADAMS ANN              17000002",
+        "SMITH JOHN             42000003", "smith low              18000004",
+        "O'BRIEN PAT            99000005"}},
+      {"WORKDETL.DAT", 35, "IDFIND", '1', {"ZED", "ALPHA", "MIDDLE", "ALPHA"}},
+  };
+  for (const auto& c : cases) {
+    test::Harness h;
+    WriteFileBytes(h.File(c.file), Records(c.records, c.length));
+    RequestSort(h.session, {c.next, c.phase, c.file, static_cast<float>(c.length)});
+    const std::string request = ReadFileBytes(h.File("KWSORTK.DAT"));
+    EXPECT_EQ(RunRecSort(h.session).program, c.next);
+    std::vector<std::string> sorted = c.records;
+    for (auto& r : sorted) r.resize(static_cast<std::size_t>(c.length), ' ');
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(ReadFileBytes(h.File(c.file)), Records(sorted, c.length)) << c.file;
+    EXPECT_EQ(ReadFileBytes(h.File("KWSORTK.DAT")), request);  // left for the next program
+    const auto files = Snapshot(h.temp.path());
+    EXPECT_EQ(files.size(), 2u) << "nothing but the sorted file and the request";
+  }
+}
+
+TEST(RecSort, APartlyWrittenLastRecordStaysBehindTheSortedOnes) {
+  test::Harness h;
+  WriteFileBytes(h.File("WORKDETL.DAT"), Records({"B", "A"}, 35) + "PART");
+  RequestSort(h.session, {"IDFIND", '1', "WORKDETL.DAT", 35});
+  EXPECT_EQ(RunRecSort(h.session).program, "IDFIND");
+  EXPECT_EQ(ReadFileBytes(h.File("WORKDETL.DAT")), Records({"A", "B"}, 35) + "PART");
+}
+
+TEST(RecSort, RefusesWhatTheSystemDoesNotAskForAndTouchesNothing) {
+  const struct {
+    std::string next;
+    std::string file;
+    float length;
+  } cases[] = {
+      {"IDFIND", "../KWR28001.IDX", 13}, {"IDFIND", "/etc/passwd", 13},
+      {"IDFIND", "KWR28001.DAT", 510},   {"IDFIND", "./KWR28001.IDX", 13},
+      {"IDFIND", "kwr28001.idx", 13},    {"IDFIND", "KWR28001.IDX", 33},
+      {"IDFIND", "KWR28001.ADX", 13},    {"IDFIND", "WORKDETL.DAT", 0},
+      {"IDFIND", "UTILMENU", 0},         {"IDFIND", "KWR28001.IDX", 13.5f},
+      {"/bin/sh", "KWR28001.IDX", 13},   {"FORMAT", "KWR28001.IDX", 13},
+      {"RECSORT", "KWR28001.IDX", 13},   {"idfind", "KWR28001.IDX", 13},
+  };
+  for (const auto& c : cases) {
+    test::Harness h;
+    for (const char* name : {"KWR28001.IDX", "KWR28001.ADX", "WORKDETL.DAT", "KWR28001.DAT"}) {
+      WriteFileBytes(h.File(name), Records({"ZZZZ", "AAAA"}, 13));
+    }
+    RequestSort(h.session, {c.next, '1', c.file, c.length});
+    const auto before = Snapshot(h.temp.path());
+    h.console.AddKeys("x");
+    EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU") << c.next << " " << c.file;
+    EXPECT_EQ(Snapshot(h.temp.path()), before) << c.file;
+    EXPECT_EQ(h.console.Row(24).substr(0, 13), "SORT REFUSED:") << h.console.Row(24);
+    EXPECT_NE(h.console.Row(24).find("PRESS ANY KEY"), std::string::npos) << h.console.Row(24);
+    EXPECT_EQ(h.console.KeysLeft(), 0u);
+  }
+}
+
+TEST(RecSort, NoRequestOrNoFileIsRefused) {
+  test::Harness h;
+  h.console.AddKeys("xy");
+  EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU");
+  EXPECT_NE(h.console.Row(24).find("NO SORT REQUEST"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(h.temp.path()));
+  RequestSort(h.session, {"IDFIND", '1', "WORKDETL.DAT", 35});
+  EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU");
+  EXPECT_NE(h.console.Row(24).find("WORKDETL.DAT IS NOT ON THE DISK"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(h.File("WORKDETL.DAT")));
+}
+
+TEST(SortNext, RebuildsTheNameDirectoryFromTheSortedNameIndex) {
+  test::Harness h;
+  const std::vector<std::string> names = {"ADAMS", "ALLEN", "BAKER", "O'BRIEN",
+                                          "SMITH", "SMITH", "YOUNG"};
+  std::string index;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    index +=
+        PackNameIndexEntry({names[i], IdKey(static_cast<float>(i + 1)), static_cast<int>(i + 1)}) +
+        "  ";
+  }
+  WriteFileBytes(h.File("KWR28001.ADX"), index);
+  WriteFileBytes(h.File("ALF28001.DAT"), std::string(570, '#'));
+  EXPECT_EQ(RunSortNext(h.session).program, "UTILMENU");
+  std::string expected;
+  for (int i = 0; i < 94; ++i) {
+    const char c = static_cast<char>(' ' + i);
+    const std::map<char, int> starts = {{'A', 1}, {'B', 3}, {'O', 4}, {'S', 5}, {'Y', 7}};
+    expected +=
+        std::string(1, c) + ZeroFill(static_cast<float>(starts.count(c) ? starts.at(c) : 0), 5);
+  }
+  EXPECT_EQ(ReadFileBytes(h.File("ALF28001.DAT")), expected + "      ");
+  EXPECT_FALSE(std::filesystem::exists(h.File("ALF28001.TMP")));
+}
+
+TEST(SortNext, TheSortRoundTripOfThePurgeEndsAtTheMenu) {
+  test::Harness h;
+  WriteFileBytes(h.File("KWR28001.ADX"), Records({PackNameIndexEntry({"ZIMMER", IdKey(2), 1}),
+                                                  PackNameIndexEntry({"BAKER", IdKey(9), 2})},
+                                                 33));
+  RequestSort(h.session, {"SORTNEXT", 'X', "KWR28001.ADX", 33});
+  const RunResult run = h.Run("RECSORT");
+  ASSERT_GE(run.started.size(), 3u) << run.message;
+  EXPECT_EQ(run.started[0], "RECSORT");
+  EXPECT_EQ(run.started[1], "SORTNEXT");
+  EXPECT_EQ(run.started[2], "UTILMENU");
+  const std::string directory = ReadFileBytes(h.File("ALF28001.DAT"));
+  EXPECT_EQ(directory.substr(6 * ('B' - ' '), 6), "B00001");
+  EXPECT_EQ(directory.substr(6 * ('Z' - ' '), 6), "Z00002");
+}
+
+}  // namespace
+}  // namespace ft
