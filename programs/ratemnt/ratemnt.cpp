@@ -1,7 +1,217 @@
+// RATEMNT: calls up a fire fighter by ID number and edits the monthly
+// current and prior pay rates and the time lost in that person's pay-rate
+// record. The master is only read, for the name and the deleted mark.
 #include "programs/ratemnt/ratemnt.h"
 
-#include "console/not_available.h"
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "console/constants.h"
+#include "console/entry.h"
+#include "console/format.h"
+#include "console/keys.h"
+#include "console/layout.h"
+#include "console/prompts.h"
+#include "console/record_file.h"
+#include "records/counters.h"
+#include "records/files.h"
+#include "records/indexes.h"
+#include "records/master.h"
+#include "records/rates.h"
+#include "programs/ratemnt/rate_layout.h"
 
 namespace ft {
-HandOver RunRateMnt(Session& session) { return ProgramNotAvailable(session, "RATEMNT"); }
+namespace {
+
+constexpr int CurrentColumn = 0;
+constexpr int PriorColumn = 1;
+
+// Where the rate of month m (1..12) of a column stands on the screen.
+int RateRow(int month) { return month + 5; }
+int RateShowColumn(int column) { return column == CurrentColumn ? 34 : 55; }
+int RateEntryColumn(int column) { return column == CurrentColumn ? 35 : 56; }
+
+class RateMaintenance {
+ public:
+  explicit RateMaintenance(Session& session)
+      : session_(session),
+        form_(session.console),
+        master_(RecordFile::Open(session.File(CurrentSet.master), MasterKind.length)),
+        rates_(RecordFile::Open(session.File(CurrentSet.rates), RatesKind.length)),
+        idIndex_(RecordFile::Open(session.File(CurrentSet.idIndex), IdIndexKind.length)) {
+    RecordFile counters = RecordFile::Open(session.File(CurrentSet.counters), CountersKind.length);
+    indexSize_ = IdIndexSize(ReadCounters(counters));
+  }
+
+  HandOver Run() {
+    for (;;) {
+      PaintScreen(form_, RateMaintenanceLayout(), 1);
+      const LoopEnd end =
+          RunFieldLoop(form_, RateFieldCount, [this](int field) { RunField(field); });
+      if (end == LoopEnd::F1) {
+        session_.console.Clear();
+        session_.console.PlaceCursor(1, 1, Cursor::Hidden);
+        return {"UTILMENU"};
+      }
+      Save();
+    }
+  }
+
+ private:
+  void RunField(int field) {
+    if (field == RateIdField) {
+      IdField();
+    } else if (field < RateTimeLostField) {
+      const int column = field <= 13 ? CurrentColumn : PriorColumn;
+      RateField(column, column == CurrentColumn ? field - 1 : field - 13);
+    } else if (field == RateTimeLostField) {
+      EnterText(form_, 19, 32, 21, timeLost_);
+      if (form_.EntryStatus == StatusF3) form_.CurrentField = RateConfirmField - 1;
+    } else if (field == RateConfirmField) {
+      // "N" goes on with the July current rate; "Y" ends the loop and saves.
+      if (AskYesNo(form_, 21, 50) == "N") form_.CurrentField = 1;
+    }
+  }
+
+  // The ID field is left only with Enter (which looks the ID up) or F1, so
+  // the rate fields always belong to the fire fighter last found.
+  void IdField() {
+    const NumberField field{3, 32, 5, 1, 99999};
+    for (;;) {
+      float previous = 1;
+      const float id = EnterNumber(form_, field, previous);
+      if (form_.EntryStatus == StatusF1) return;
+      if (form_.EntryStatus == StatusEnter) {
+        Lookup(id);
+        return;
+      }
+      form_.CurrentField = RateIdField;
+    }
+  }
+
+  void Lookup(float id) {
+    ShowMessage(form_, Blanks80.substr(0, 20));
+    session_.console.PlaceCursor(4, 41, Cursor::Hidden);
+    session_.console.Write(Blanks80.substr(0, 20));
+
+    const std::optional<int> n = FindById(idIndex_, indexSize_, IdKey(id));
+    if (!n) return LookupFailed("INVALID ID NO");
+    RecordTexts rateTexts;
+    RecordTexts masterTexts;
+    // The index may name a record that its file does not hold; then there is
+    // nothing sound to show or to save.
+    if (ReadRecordAt(rates_, RatesKind, *n, rateTexts) != 0) {
+      return LookupFailed("NO PAY-RATE RECORD");
+    }
+    if (ReadRecordAt(master_, MasterKind, *n, masterTexts) != 0) {
+      return LookupFailed("NO MASTER RECORD");
+    }
+    const PayRateRecord rates = UnpackRates(rateTexts);
+    const MasterRecord master = UnpackMaster(masterTexts);
+
+    recordNumber_ = *n;
+    masterId_ = master.IdNumber();
+    for (int m = 0; m < 12; ++m) {
+      entry_[CurrentColumn][m] = EntryValue(rates.CurrentRate[m]);
+      entry_[PriorColumn][m] = EntryValue(rates.PriorRate[m]);
+    }
+    timeLost_ = PadText(rates.TimeLost, 21);
+
+    Console& console = session_.console;
+    console.PlaceCursor(3, 41, Cursor::Hidden);
+    console.Write(PadText(master.FighterName(), 20));
+    console.PlaceCursor(4, 41, Cursor::Hidden);
+    console.Write(master.IsDeleted() ? "** DELETED MASTER **" : Blanks80.substr(0, 20));
+    for (int column : {CurrentColumn, PriorColumn}) {
+      for (int m = 1; m <= 12; ++m) ShowRate(column, m);
+    }
+    console.PlaceCursor(19, 32, Cursor::Hidden);
+    console.Write(timeLost_);
+  }
+
+  void LookupFailed(std::string_view message) {
+    PaintScreen(form_, RateMaintenanceLayout(), 1);
+    ShowMessage(form_, message);
+    form_.CurrentField = 0;
+  }
+
+  void RateField(int column, int month) {
+    float& value = entry_[column][month - 1];
+    const NumberField field{RateRow(month), RateEntryColumn(column), 6, 0, 999999};
+    for (;;) {
+      const float before = value;
+      EnterNumber(form_, field, value);
+      if (form_.EntryStatus != StatusMinus) break;
+      // A rate is never negative: the minus key takes the field again.
+      value = before;
+      ShowRate(column, month);
+    }
+    if (form_.EntryStatus == StatusF1) return;
+    ShowRate(column, month);
+    if (form_.EntryStatus == StatusF2 && month >= 2) {
+      // Every month from this one to June takes the rate of the month before.
+      for (int j = month; j <= 12; ++j) {
+        entry_[column][j - 1] = entry_[column][j - 2];
+        ShowRate(column, j);
+      }
+      form_.CurrentField = column == CurrentColumn ? 13 : 25;
+    } else if (form_.EntryStatus == StatusF3) {
+      form_.CurrentField = RateConfirmField - 1;
+    }
+  }
+
+  void ShowRate(int column, int month) {
+    session_.console.PlaceCursor(RateRow(month), RateShowColumn(column), Cursor::Hidden);
+    session_.console.Write(RateText(entry_[column][month - 1] / 10000.0f));
+  }
+
+  // The entry value of a rate: its whole number of ten-thousandths.
+  static float EntryValue(float rate) {
+    return static_cast<float>(std::llround(static_cast<double>(rate) * 10000.0));
+  }
+
+  // Writes the pay-rate record of the fire fighter last found, under that
+  // master's ID number.
+  void Save() {
+    if (!recordNumber_) return;
+    PayRateRecord rates;
+    rates.IdNumber = masterId_;
+    for (int m = 0; m < 12; ++m) {
+      rates.CurrentRate[m] = entry_[CurrentColumn][m] / 10000.0f;
+      rates.PriorRate[m] = entry_[PriorColumn][m] / 10000.0f;
+    }
+    rates.TimeLost = timeLost_;
+    // Read the record again so that the bytes behind its fields are written
+    // back as they stand.
+    RecordTexts texts;
+    ReadRecordAt(rates_, RatesKind, *recordNumber_, texts);
+    WriteRecordAt(rates_, RatesKind, *recordNumber_, PackRates(rates));
+    rates_.Flush();
+  }
+
+  Session& session_;
+  Form form_;
+  RecordFile master_;
+  RecordFile rates_;
+  RecordFile idIndex_;
+  int indexSize_ = 0;
+
+  // The fire fighter last found.
+  std::optional<std::int64_t> recordNumber_;
+  float masterId_ = 0;
+  std::array<std::array<float, 12>, 2> entry_{};  // rate x 10000 by column and month
+  std::string timeLost_ = std::string(21, ' ');
+};
+
+}  // namespace
+
+HandOver RunRateMnt(Session& session) {
+  DefineFunctionKeys();
+  RateMaintenance program(session);
+  return program.Run();
+}
+
 }  // namespace ft

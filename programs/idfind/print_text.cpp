@@ -1,0 +1,37 @@
+#include "programs/idfind/print_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "console/format.h"
+
+namespace ft {
+
+std::string MaskNumber(double value, int wholeDigits, int decimals) {
+  long long scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const long long scaled = std::llround(std::fabs(value) * static_cast<double>(scale));
+  const bool negative = value < 0 && scaled != 0;
+  std::string whole = (negative ? "-" : "") + std::to_string(scaled / scale);
+  std::string text = whole;
+  if (decimals > 0) {
+    char fraction[32];
+    std::snprintf(fraction, sizeof fraction, ".%0*lld", decimals, scaled % scale);
+    text += fraction;
+  }
+  if (static_cast<int>(whole.size()) > wholeDigits) return "%" + text;
+  const int width = wholeDigits + (decimals > 0 ? decimals + 1 : 0);
+  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+void PlaceAt(std::string& line, int column, std::string_view text) {
+  if (static_cast<int>(line.size()) < column - 1) line.resize(static_cast<std::size_t>(column - 1), ' ');
+  line += text;
+}
+
+float KeyNumber(std::string_view key) {
+  while (!key.empty() && key.front() == ' ') key.remove_prefix(1);
+  return NumberFromText(key);
+}
+
+}  // namespace ft

@@ -1,0 +1,21 @@
+#pragma once
+// Numbers and columns of the printed list and of the search screen.
+#include <string>
+#include <string_view>
+
+namespace ft {
+
+// A number in a print mask of wholeDigits "#" positions, a point and
+// decimals "#" positions behind it ("#####" is 5, 0; "##.####" is 2, 4):
+// rounded halves away from zero and right-aligned; a value whose whole part
+// needs more positions prints in full behind "%".
+std::string MaskNumber(double value, int wholeDigits, int decimals = 0);
+
+// Prints text at print position column (from 1): the line is filled with
+// blanks up to column - 1 first (a line already longer simply goes on).
+void PlaceAt(std::string& line, int column, std::string_view text);
+
+// The number held in an ID key: its characters without the leading blanks.
+float KeyNumber(std::string_view key);
+
+}  // namespace ft
