@@ -1,7 +1,102 @@
+// IDFIND: finds ID numbers by the start of a name, and prints the list of
+// all fire fighters by name with their ID number and the current and prior
+// rate of the report month. The list is built in a work file that the
+// record sort orders by name; it is printed when the sort starts IDFIND
+// again.
 #include "programs/idfind/idfind.h"
 
-#include "console/not_available.h"
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "console/entry.h"
+#include "console/fault.h"
+#include "console/keys.h"
+#include "console/layout.h"
+#include "console/prompts.h"
+#include "programs/idfind/id_list.h"
+#include "programs/idfind/idfind_files.h"
+#include "programs/idfind/idfind_layout.h"
+#include "programs/idfind/name_search.h"
+#include "programs/idfind/report_date_screen.h"
+#include "programs/idfind/work_list.h"
+#include "records/files.h"
+#include "records/sort_request.h"
 
 namespace ft {
-HandOver RunIdFind(Session& session) { return ProgramNotAvailable(session, "IDFIND"); }
+
+namespace {
+
+void RemoveFile(const Session& session, std::string_view name) {
+  std::error_code ec;
+  std::filesystem::remove(session.File(name), ec);
+}
+
+// The second part of the list, after the sort: prints the sorted work list
+// under the report date kept in "RPTDAT.DAT", then removes the work list.
+// Returns the message for the menu line ("" when the list was printed).
+std::string PrintSortedList(Session& session, Form& form) {
+  std::optional<ReportDateRecord> date = TakeReportDate(session.File(ReportDateFile));
+  if (!date) {
+    date = EnterReportDateScreen(form, "THE REPORT DATE WAS LOST - PLEASE ENTER IT AGAIN");
+  }
+  std::string message;
+  if (!date) {
+    message = "THE LIST WAS NOT PRINTED";
+  } else {
+    ShowWaitNotice(form);
+    try {
+      RecordFile work = RecordFile::Open(session.File(WorkDetailFile), WorkListKind.length);
+      PrintIdList(session.printer, work, *date);
+    } catch (const PrinterFault& fault) {
+      message = std::string("THE LIST WAS NOT PRINTED: ") + fault.what();
+      if (message.size() > 80) message.resize(80);
+    }
+  }
+  RemoveFile(session, WorkDetailFile);
+  return message;
+}
+
+HandOver RunMenu(Session& session, Form& form, std::string message) {
+  IdFindFiles files = OpenIdFindFiles(session);
+  float selection = 0;
+  for (;;) {
+    PaintScreen(form, IdFindLayout(), IdFindMenuLayout);
+    if (!message.empty()) ShowMessage(form, message);
+    message.clear();
+    for (;;) {
+      EnterNumber(form, {13, 29, 1, 1, 2}, selection);
+      if (form.EntryStatus == StatusF1) {
+        session.console.Clear();
+        session.console.PlaceCursor(1, 1, Cursor::Hidden);
+        return {"UTILMENU"};
+      }
+      if (form.EntryStatus == StatusEnter) break;
+    }
+    if (selection == 1) {
+      RunSearchScreen(form, files);
+      continue;
+    }
+    const std::optional<ReportDateRecord> date = EnterReportDateScreen(form);
+    if (!date) continue;
+    WriteReportDate(session.File(ReportDateFile), *date);
+    ShowWaitNotice(form);
+    BuildWorkList(session, files, std::stoi(date->month));
+    ShowWaitNotice(form);
+    return RequestSort(session, {"IDFIND", '1', std::string(WorkDetailFile), 35});
+  }
+}
+
+}  // namespace
+
+HandOver RunIdFind(Session& session) {
+  DefineFunctionKeys();
+  Form form(session.console);
+  session.console.PlaceCursor(1, 1, Cursor::Hidden);
+  std::string message;
+  if (CheckSortRequest(session) == '1') message = PrintSortedList(session, form);
+  return RunMenu(session, form, message);
+}
+
 }  // namespace ft

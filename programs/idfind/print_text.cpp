@@ -1,7 +1,6 @@
 #include "programs/idfind/print_text.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "console/format.h"
 
@@ -15,9 +14,9 @@ std::string MaskNumber(double value, int wholeDigits, int decimals) {
   std::string whole = (negative ? "-" : "") + std::to_string(scaled / scale);
   std::string text = whole;
   if (decimals > 0) {
-    char fraction[32];
-    std::snprintf(fraction, sizeof fraction, ".%0*lld", decimals, scaled % scale);
-    text += fraction;
+    const std::string fraction = std::to_string(scaled % scale);
+    text += '.';
+    text += std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
   }
   if (static_cast<int>(whole.size()) > wholeDigits) return "%" + text;
   const int width = wholeDigits + (decimals > 0 ? decimals + 1 : 0);

@@ -1,7 +1,103 @@
+// PURGEDEL: removes the masters marked deleted, after asking for each, with
+// their summary, pay-rate and detail records; the masters that stay are
+// copied without gaps into new files, which replace the old ones in one
+// journaled step together with the lowered counters. The two indexes are
+// then sorted by RECSORT, the second sort handing on to SORTNEXT, which
+// rebuilds the name directory.
 #include "programs/purgedel/purgedel.h"
 
-#include "console/not_available.h"
+#include <algorithm>
+
+#include "console/keys.h"
+#include "console/record_file.h"
+#include "programs/purgedel/purge_files.h"
+#include "programs/purgedel/purge_screens.h"
+#include "records/files.h"
+#include "records/master.h"
+#include "records/replace.h"
+#include "records/sort_request.h"
 
 namespace ft {
-HandOver RunPurgeDel(Session& session) { return ProgramNotAvailable(session, "PURGEDEL"); }
+
+namespace {
+
+HandOver ClearAndHandOver(Session& session, HandOver next) {
+  session.console.Clear();
+  session.console.PlaceCursor(1, 1, Cursor::Hidden);
+  return next;
+}
+
+HandOver RequestIdIndexSort(Session& session) {
+  session.console.Clear();
+  session.console.PlaceCursor(1, 1, Cursor::Hidden);
+  return RequestSort(session, {"PURGEDEL", '1', std::string(CurrentSet.idIndex), 13});
+}
+
+// Asks for every marked master whether it goes; the flags of those that go.
+MasterFlags AskEachMarkedMaster(Session& session, Form& form, const MasterFlags& marked) {
+  MasterFlags removed(marked.size(), 0);
+  RecordFile master = RecordFile::Open(session.File(CurrentSet.master), MasterKind.length);
+  RecordTexts texts;
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    if (!marked[i]) continue;
+    ReadRecordAt(master, MasterKind, static_cast<std::int64_t>(i + 1), texts);
+    removed[i] = AskDeleteMaster(form, UnpackMaster(texts)) ? 1 : 0;
+  }
+  return removed;
+}
+
+MasterFlags Inverse(const MasterFlags& flags) {
+  MasterFlags inverse(flags.size());
+  std::transform(flags.begin(), flags.end(), inverse.begin(), [](char f) { return f ? 0 : 1; });
+  return inverse;
+}
+
+}  // namespace
+
+HandOver PurgeDeletedMasters(Session& session, const PurgeHooks& hooks) {
+  DefineFunctionKeys();
+  Form form(session.console);
+  session.console.PlaceCursor(1, 1, Cursor::Hidden);
+
+  // A replacement that a stopped run left half done is completed first;
+  // copies that never reached their replacement are thrown away.
+  const bool completed = CompleteInterruptedReplacement(session.dir);
+  RemovePurgeCopies(session);
+
+  if (CheckSortRequest(session) == '1') {
+    return ClearAndHandOver(
+        session, RequestSort(session, {"SORTNEXT", 'X', std::string(CurrentSet.nameIndex), 33}));
+  }
+
+  ShowPurgeWorking(form);
+  const MasterFlags marked = ReadDeletedMarks(session);
+  if (std::find(marked.begin(), marked.end(), 1) == marked.end()) {
+    // Nothing to remove. After a completed replacement the indexes are
+    // sorted again and the name directory rebuilt.
+    return completed ? RequestIdIndexSort(session) : ClearAndHandOver(session, {"UTILMENU"});
+  }
+
+  // Every master that stays must have all its records before anything is
+  // asked or copied; the marked ones are checked once their answers are in.
+  if (auto missing = FindMissingRecords(session, Inverse(marked))) {
+    ShowPurgeRefused(form, *missing);
+    return ClearAndHandOver(session, {"UTILMENU"});
+  }
+  const MasterFlags removed = AskEachMarkedMaster(session, form, marked);
+  if (auto missing = FindMissingRecords(session, Inverse(removed))) {
+    ShowPurgeRefused(form, *missing);
+    return ClearAndHandOver(session, {"UTILMENU"});
+  }
+
+  const std::vector<Replacement> set = WritePurgeCopies(session, removed, hooks);
+  hooks.Reached("before replacement");
+  ReplaceFiles(session.dir, set);
+  hooks.Reached("replaced");
+
+  // The indexes are sorted also when every marked master stayed.
+  return RequestIdIndexSort(session);
+}
+
+HandOver RunPurgeDel(Session& session) { return PurgeDeletedMasters(session, {}); }
+
 }  // namespace ft

@@ -1,0 +1,25 @@
+#pragma once
+// The data files the ID search and the list work on, opened at the start of
+// the menu: the master file, both indexes, the pay rates, the name
+// directory (read once) and the ID index size.
+#include <optional>
+
+#include "console/record_file.h"
+#include "console/session.h"
+#include "records/indexes.h"
+
+namespace ft {
+
+struct IdFindFiles {
+  RecordFile master;
+  RecordFile idIndex;
+  RecordFile nameIndex;
+  RecordFile rates;
+  // Record 1 of "ALF28001.DAT"; empty when the file is missing or empty.
+  std::optional<NameDirectory> directory;
+  int indexSize = 0;  // counter 1 of "EOD28.DAT"
+};
+
+IdFindFiles OpenIdFindFiles(const Session& session);
+
+}  // namespace ft

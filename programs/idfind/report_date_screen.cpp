@@ -1,0 +1,89 @@
+#include "programs/idfind/report_date_screen.h"
+
+#include <string>
+
+#include "console/entry.h"
+#include "console/format.h"
+#include "console/prompts.h"
+
+namespace ft {
+
+namespace {
+
+class DateScreen {
+ public:
+  explicit DateScreen(Form& form) : form_(form) {}
+
+  std::optional<ReportDateRecord> Run(std::string_view message) {
+    for (;;) {
+      Console& console = form_.console;
+      console.Clear();
+      console.PlaceCursor(11, 28, Cursor::Hidden);
+      console.Write("ENTER REPORT DATE __/__/__");
+      if (!message.empty()) ShowMessage(form_, message);
+      message = {};
+      answer_.clear();
+      const LoopEnd end = RunFieldLoop(form_, 4, [this](int field) { RunField(field); });
+      if (end == LoopEnd::F1) return std::nullopt;
+      if (answer_ == "Y") {
+        return MakeReportDate(static_cast<int>(month_), static_cast<int>(day_),
+                              static_cast<int>(year_));
+      }
+    }
+  }
+
+ private:
+  void RunField(int field) {
+    switch (field) {
+      case 1:
+        DatePart(field, {11, 46, 2, 1, 12}, month_, false);
+        break;
+      case 2:
+        DatePart(field, {11, 49, 2, 1, 31}, day_, true);
+        break;
+      case 3:
+        DatePart(field, {11, 52, 2, 0, 99}, year_, true);
+        break;
+      case 4:
+        form_.console.PlaceCursor(13, 31, Cursor::Hidden);
+        form_.console.Write("DATE CORRECT (Y/N) _");
+        answer_ = AskYesNo(form_, 13, 50);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // One part of the date: Enter accepts it (shown with two digits), F1
+  // leaves, Backspace goes back to the part before (not from the month);
+  // any other key takes the part again.
+  void DatePart(int field, const NumberField& entry, float& value, bool canStepBack) {
+    for (;;) {
+      const float before = value;
+      EnterNumber(form_, entry, value);
+      if (form_.EntryStatus == StatusMinus) value = before;  // a date part has no sign
+      if (form_.EntryStatus == StatusEnter) {
+        form_.console.PlaceCursor(entry.row, entry.column, Cursor::Hidden);
+        form_.console.Write(ZeroFill(value, 2));
+        return;
+      }
+      if (form_.EntryStatus == StatusF1) return;
+      if (form_.EntryStatus == StatusBackspace && canStepBack) return;
+      form_.CurrentField = static_cast<int16_t>(field);
+    }
+  }
+
+  Form& form_;
+  float month_ = 1;
+  float day_ = 1;
+  float year_ = 1;
+  std::string answer_;
+};
+
+}  // namespace
+
+std::optional<ReportDateRecord> EnterReportDateScreen(Form& form, std::string_view message) {
+  return DateScreen(form).Run(message);
+}
+
+}  // namespace ft

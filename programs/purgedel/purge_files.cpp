@@ -1,0 +1,195 @@
+#include "programs/purgedel/purge_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "console/fault.h"
+#include "console/record_file.h"
+#include "records/counters.h"
+#include "records/files.h"
+#include "records/indexes.h"
+#include "records/master.h"
+
+namespace ft {
+
+namespace {
+
+constexpr const char* CountersCopy = "EOD28.TMP";
+
+RecordFile OpenFile(const Session& session, std::string_view name, const RecordKind& kind) {
+  return RecordFile::Open(session.File(name), kind.length);
+}
+
+// A new copy, created empty.
+RecordFile CreateFile(const Session& session, std::string_view name, const RecordKind& kind) {
+  std::error_code ec;
+  std::filesystem::remove(session.File(name), ec);
+  return OpenFile(session, name, kind);
+}
+
+void CopyRecord(RecordFile& from, std::int64_t s, RecordFile& to, std::int64_t t) {
+  // Checked before the copy began; a file that shrank since stops the purge
+  // before anything is replaced.
+  if (!from.ReadRecord(s)) {
+    throw FileFault(from.Path().filename().string() + " no longer holds record " +
+                    std::to_string(s) + "; nothing was changed");
+  }
+  to.Buffer() = from.Buffer();
+  to.WriteRecord(t);
+}
+
+void Finish(RecordFile& file) {
+  file.Sync();
+  file.Close();
+}
+
+}  // namespace
+
+MasterFlags ReadDeletedMarks(const Session& session) {
+  RecordFile master = OpenFile(session, CurrentSet.master, MasterKind);
+  MasterFlags marked;
+  RecordTexts texts;
+  for (std::int64_t s = 1; ReadRecordAt(master, MasterKind, s, texts) == 0; ++s) {
+    marked.push_back(UnpackMaster(texts).IsDeleted() ? 1 : 0);
+  }
+  return marked;
+}
+
+std::optional<std::vector<std::string>> FindMissingRecords(const Session& session,
+                                                           const MasterFlags& kept) {
+  RecordFile summary = OpenFile(session, CurrentSet.summary, SummaryKind);
+  RecordFile rates = OpenFile(session, CurrentSet.rates, RatesKind);
+  RecordFile detail = OpenFile(session, CurrentSet.detail, DetailKind);
+  const std::int64_t summaries = summary.RecordCount();
+  const std::int64_t rateRecords = rates.RecordCount();
+  const std::int64_t detailGroups = detail.RecordCount() / 12;
+  for (std::int64_t s = 1; s <= static_cast<std::int64_t>(kept.size()); ++s) {
+    if (!kept[static_cast<std::size_t>(s - 1)]) continue;
+    std::vector<std::string> missing;
+    if (s > summaries) missing.emplace_back("SUMMARY");
+    if (s > rateRecords) missing.emplace_back("PAY-RATE");
+    if (s > detailGroups) missing.emplace_back("TRAINING-HOURS DETAIL");
+    if (missing.empty()) continue;
+    std::string what;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+      if (i > 0) what += i + 1 == missing.size() ? " AND " : ", ";
+      what += missing[i];
+    }
+    RecordFile master = OpenFile(session, CurrentSet.master, MasterKind);
+    RecordTexts texts;
+    ReadRecordAt(master, MasterKind, s, texts);
+    const long id = std::lround(UnpackMaster(texts).IdNumber());
+    return std::vector<std::string>{
+        "THE FILES DO NOT HOLD EVERY RECORD OF THE MASTERS THAT STAY:",
+        "ID NO. " + std::to_string(id) + " (MASTER " + std::to_string(s) + ") HAS NO " + what +
+            " RECORD" + (missing.size() > 1 ? "S" : ""),
+        "NOTHING WAS CHANGED"};
+  }
+  return std::nullopt;
+}
+
+std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFlags& removed,
+                                          const PurgeHooks& hooks) {
+  RecordFile master = OpenFile(session, CurrentSet.master, MasterKind);
+  RecordFile detail = OpenFile(session, CurrentSet.detail, DetailKind);
+  RecordFile summary = OpenFile(session, CurrentSet.summary, SummaryKind);
+  RecordFile rates = OpenFile(session, CurrentSet.rates, RatesKind);
+
+  RecordFile newMaster = CreateFile(session, PurgeMasterFile, MasterKind);
+  RecordFile newDetail = CreateFile(session, PurgeDetailFile, DetailKind);
+  RecordFile newSummary = CreateFile(session, PurgeSummaryFile, SummaryKind);
+  RecordFile newRates = CreateFile(session, PurgeRatesFile, RatesKind);
+  RecordFile newIdIndex = CreateFile(session, PurgeIdIndexFile, IdIndexKind);
+  RecordFile newNameIndex = CreateFile(session, PurgeNameIndexFile, NameIndexKind);
+  hooks.Reached("copies created");
+
+  std::vector<std::string> idEntries;
+  std::vector<std::string> nameEntries;
+  std::int64_t t = 1;
+  std::int64_t removedCount = 0;
+  RecordTexts texts;
+  for (std::int64_t s = 1; ReadRecordAt(master, MasterKind, s, texts) == 0; ++s) {
+    if (s <= static_cast<std::int64_t>(removed.size()) && removed[static_cast<std::size_t>(s - 1)]) {
+      ++removedCount;
+      continue;
+    }
+    MasterRecord kept = UnpackMaster(texts);
+    kept.SetDeletedMark(" ");
+    // The bytes behind the fields go along with the master.
+    newMaster.Buffer() = master.Buffer();
+    WriteRecordAt(newMaster, MasterKind, t, PackMaster(kept));
+    const std::string key = IdKey(kept.IdNumber());
+    const int number = static_cast<int>(t);
+    idEntries.push_back(PackIdIndexEntry({key, number}));
+    nameEntries.push_back(PackNameIndexEntry({kept.FighterName(), key, number}));
+    CopyRecord(summary, s, newSummary, t);
+    CopyRecord(rates, s, newRates, t);
+    for (std::int64_t k = 1; k <= 12; ++k) {
+      CopyRecord(detail, 12 * (s - 1) + k, newDetail, 12 * (t - 1) + k);
+    }
+    ++t;
+    hooks.Reached("master copied");
+  }
+
+  // The indexes go into place already in the order the record sort gives
+  // them, so that lookups never meet an index out of order, whenever the
+  // run may be stopped; the sorts that follow leave them as they are.
+  std::sort(idEntries.begin(), idEntries.end());
+  std::sort(nameEntries.begin(), nameEntries.end());
+  for (std::size_t i = 0; i < idEntries.size(); ++i) {
+    const auto n = static_cast<std::int64_t>(i + 1);
+    WriteRecordAt(newIdIndex, IdIndexKind, n, {idEntries[i]});
+    WriteRecordAt(newNameIndex, NameIndexKind, n, {nameEntries[i]});
+  }
+  for (RecordFile* file :
+       {&newMaster, &newIdIndex, &newNameIndex, &newDetail, &newSummary, &newRates}) {
+    Finish(*file);
+  }
+  hooks.Reached("copies written");
+
+  std::vector<Replacement> set = PurgeReplacementSet();
+  if (removedCount > 0) {
+    // The counters are replaced with the files they count.
+    RecordFile counters = OpenFile(session, CurrentSet.counters, CountersKind);
+    EndOfDataCounters lowered = ReadCounters(counters);
+    const std::string record = counters.Buffer();
+    counters.Close();
+    const auto lower = [&](int i, std::int64_t by) {
+      lowered.counter[static_cast<std::size_t>(i)] = static_cast<float>(
+          std::max<double>(0, lowered.counter[static_cast<std::size_t>(i)] - static_cast<double>(by)));
+    };
+    lower(0, removedCount);
+    lower(1, 12 * removedCount);
+    lower(2, removedCount);
+    lower(4, removedCount);
+    RecordFile copy = CreateFile(session, CountersCopy, CountersKind);
+    copy.Buffer() = record;
+    WriteCounters(copy, lowered);
+    Finish(copy);
+    set.push_back({CountersCopy, std::string(CurrentSet.counters)});
+    hooks.Reached("counters written");
+  }
+  return set;
+}
+
+const std::vector<Replacement>& PurgeReplacementSet() {
+  static const std::vector<Replacement> set{
+      {std::string(PurgeMasterFile), std::string(CurrentSet.master)},
+      {std::string(PurgeIdIndexFile), std::string(CurrentSet.idIndex)},
+      {std::string(PurgeNameIndexFile), std::string(CurrentSet.nameIndex)},
+      {std::string(PurgeDetailFile), std::string(CurrentSet.detail)},
+      {std::string(PurgeSummaryFile), std::string(CurrentSet.summary)},
+      {std::string(PurgeRatesFile), std::string(CurrentSet.rates)},
+  };
+  return set;
+}
+
+void RemovePurgeCopies(const Session& session) {
+  std::error_code ec;
+  for (const Replacement& r : PurgeReplacementSet()) std::filesystem::remove(session.File(r.from), ec);
+  std::filesystem::remove(session.File(CountersCopy), ec);
+}
+
+}  // namespace ft

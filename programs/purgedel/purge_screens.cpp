@@ -1,0 +1,70 @@
+#include "programs/purgedel/purge_screens.h"
+
+#include <cmath>
+
+#include "console/entry.h"
+#include "console/format.h"
+#include "console/prompts.h"
+
+namespace ft {
+
+namespace {
+
+void ShowTitle(Console& console) {
+  console.Clear();
+  console.PlaceCursor(1, 28, Cursor::Hidden);
+  console.Write("ELIMINATING DELETED MASTERS");
+}
+
+// The ID with the mask "#####".
+std::string IdText(float id) {
+  const std::string digits = std::to_string(std::llround(std::fabs(static_cast<double>(id))));
+  return digits.size() >= 5 ? digits : std::string(5 - digits.size(), ' ') + digits;
+}
+
+}  // namespace
+
+void ShowPurgeWorking(Form& form) {
+  ShowTitle(form.console);
+  form.console.PlaceCursor(12, 36, Cursor::Hidden);
+  form.console.Write("PLEASE WAIT");
+}
+
+bool AskDeleteMaster(Form& form, const MasterRecord& master) {
+  Console& console = form.console;
+  ShowTitle(console);
+  console.PlaceCursor(12, 28, Cursor::Hidden);
+  console.Write(IdText(master.IdNumber()));
+  console.PlaceCursor(12, 34, Cursor::Hidden);
+  console.Write(master.FighterName());
+  console.PlaceCursor(15, 34, Cursor::Hidden);
+  console.Write("DELETE (Y/N) _");
+  for (;;) {
+    std::string previous;
+    const std::string answer = EnterText(form, 15, 47, 1, previous);
+    if (form.EntryStatus == StatusEnter && (answer == "Y" || answer == "N")) {
+      ShowPurgeWorking(form);
+      return answer == "Y";
+    }
+  }
+}
+
+void ShowPurgeRefused(Form& form, const std::vector<std::string>& lines) {
+  Console& console = form.console;
+  ShowTitle(console);
+  int row = 10;
+  for (const std::string& line : lines) {
+    const int column = line.size() < 80 ? static_cast<int>(80 - line.size()) / 2 + 1 : 1;
+    console.PlaceCursor(row, column, Cursor::Hidden);
+    console.Write(line);
+    row += 2;
+  }
+  ShowMessage(form, "PRESS ENTER TO RETURN TO THE MENU");
+  for (;;) {
+    std::string previous;
+    EnterText(form, 24, 35, 1, previous);
+    if (form.EntryStatus == StatusEnter || form.EntryStatus == StatusF1) return;
+  }
+}
+
+}  // namespace ft

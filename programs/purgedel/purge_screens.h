@@ -1,0 +1,23 @@
+#pragma once
+// What the purge shows: its title with the wait notice, the question for a
+// marked master, and the refusal when the files do not hold every record of
+// the masters that stay.
+#include <string>
+#include <vector>
+
+#include "console/form.h"
+#include "records/master.h"
+
+namespace ft {
+
+// Clears the screen and shows "ELIMINATING DELETED MASTERS" with "PLEASE WAIT".
+void ShowPurgeWorking(Form& form);
+
+// Shows the marked master's ID and name with "DELETE (Y/N) _" and takes the
+// answer until it is exactly "Y" or "N"; true for "Y".
+bool AskDeleteMaster(Form& form, const MasterRecord& master);
+
+// Shows why nothing was changed and waits for Enter (or F1).
+void ShowPurgeRefused(Form& form, const std::vector<std::string>& lines);
+
+}  // namespace ft
