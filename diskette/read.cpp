@@ -1,0 +1,186 @@
+#include "diskette/read.h"
+
+#include <string>
+#include <system_error>
+
+#include "console/entry.h"
+#include "console/fault.h"
+#include "console/record_file.h"
+#include "diskette/entry_variants.h"
+#include "records/replace.h"
+
+namespace ft {
+
+namespace {
+
+void WriteAt(Console& console, int row, int column, std::string_view text) {
+  console.PlaceCursor(row, column, Cursor::Hidden);
+  console.Write(text);
+}
+
+// The wait after a wrong-diskette message: hidden, or in the history
+// restore with what is typed shown at row 23, column 1.
+void WaitAfterWrongDiskette(DisketteRun& run) {
+  if (run.showTypedAtWrongDiskette) {
+    WaitForEnterShown(run.form, 23, 1);
+  } else {
+    WaitForEnter(run.form);
+  }
+}
+
+void Breathe(Console& console, std::int64_t count) {
+  if (count % 256 == 0) console.Pause(std::chrono::milliseconds(0));
+}
+
+}  // namespace
+
+std::optional<OpenedDiskette> OpenDisketteFile(DisketteRun& run, const DisketteFile& file) {
+  std::optional<DisketteReader> reader = DisketteReader::Open(
+      DisketteFilePath(run.session, run.drive, file.name), file.recordLength);
+  if (!reader || reader->RecordCount() < 1) return std::nullopt;
+  std::string record;
+  try {
+    if (!reader->Read(1, record)) return std::nullopt;
+  } catch (const FileFault&) {
+    return std::nullopt;
+  }
+  return OpenedDiskette{std::move(*reader), UnpackDisketteHeader(record)};
+}
+
+bool ConfirmDiskette(DisketteRun& run, const DisketteHeader& header) {
+  Form& form = run.form;
+  Console& console = form.console;
+  WriteAt(console, 14, 23, "THIS BACK-UP WAS CREATED ON " + DateStampShown(header.SetDate, '-'));
+  WriteAt(console, 15, 23, "IS THIS THE CORRECT DISKETTE? (Y/N) _");
+  for (;;) {
+    std::string previous;
+    const std::string answer = EnterText(form, 15, 59, 1, previous);
+    if (form.EntryStatus != StatusEnter) continue;
+    if (answer == "Y") return true;
+    if (answer == "N") return false;
+  }
+}
+
+FirstDiskette OpenFirstDiskette(DisketteRun& run, const DisketteFile& file, bool confirm,
+                                std::optional<OpenedDiskette>& opened) {
+  Console& console = run.form.console;
+  run.expectedNumber = 1;
+  opened = OpenDisketteFile(run, file);
+  if (!opened) {
+    console.Clear();
+    WriteAt(console, 9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE");
+  } else if (opened->header.DisketteNumber != 1) {
+    const float number = opened->header.DisketteNumber;
+    opened.reset();
+    console.Clear();
+    WriteAt(console, 9, 12, "WRONG DISKETTE - THIS IS DISKETTE NUMBER " + StandardNumberForm(number));
+    WriteAt(console, 11, 12, "EXPECTING DISKETTE NUMBER " + StandardNumberForm(1));
+  } else {
+    if (confirm && !ConfirmDiskette(run, opened->header)) {
+      opened.reset();
+      return FirstDiskette::Declined;
+    }
+    return FirstDiskette::Accepted;
+  }
+  WriteAt(console, 13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY");
+  WaitAfterWrongDiskette(run);
+  return FirstDiskette::Wrong;
+}
+
+OpenedDiskette NextDisketteForRead(DisketteRun& run, const DisketteFile& file) {
+  Form& form = run.form;
+  Console& console = form.console;
+  console.Clear();
+  WriteAt(console, 12, 9, "END OF DISKETTE.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY");
+  run.expectedNumber += 1;
+  WaitForEnter(form);
+  for (;;) {
+    std::optional<OpenedDiskette> offered = OpenDisketteFile(run, file);
+    if (!offered) {
+      console.Clear();
+      WriteAt(console, 9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE");
+      WaitForEnter(form);
+      continue;
+    }
+    const DisketteHeader& header = offered->header;
+    if (header.DisketteNumber == run.expectedNumber && header.SetDate == run.expectedSetDate) {
+      if (run.ApologyLevel == 1 || run.ApologyLevel == 2) {
+        console.Clear();
+        if (run.ApologyLevel == 1) {
+          WriteAt(console, 12, 24, "THANKS - I KNEW YOU COULD DO IT!!");
+        } else {
+          WriteAt(console, 12, 20, "I WOULDN'T TELL YOUR BOSS - ONLY JOKING!!");
+        }
+        console.Pause(std::chrono::milliseconds(1000));
+      }
+      run.WrongAttempts = 0;
+      run.ApologyLevel = 0;
+      ShowCopyNotice(run);
+      return std::move(*offered);
+    }
+    console.Clear();
+    if (run.WrongAttempts == 0) {
+      if (header.DisketteNumber != run.expectedNumber) {
+        WriteAt(console, 9, 11,
+                "WRONG DISKETTE - THIS IS DISKETTE NUMBER " +
+                    StandardNumberForm(header.DisketteNumber));
+        WriteAt(console, 11, 11,
+                "EXPECTING DISKETTE NUMBER " + StandardNumberForm(run.expectedNumber));
+      } else {
+        WriteAt(console, 9, 11,
+                "WRONG DISKETTE - THIS DISKETTE IS DATED: " + DateStampShown(header.SetDate, '/'));
+        WriteAt(console, 11, 11,
+                "EXPECTING DISKETTE DATED: " + DateStampShown(run.expectedSetDate, '/'));
+      }
+      WriteAt(console, 13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY");
+      offered.reset();
+      WaitAfterWrongDiskette(run);
+      run.WrongAttempts = 1;
+    } else if (run.WrongAttempts == 1) {
+      WriteAt(console, 12, 22, "STILL NOT THE RIGHT ONE - TRY AGAIN!!");
+      offered.reset();
+      WaitForEnter(form);
+      run.WrongAttempts = 2;
+      run.ApologyLevel = 1;
+    } else {
+      WriteAt(console, 12, 10, "IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!");
+      offered.reset();
+      WaitForEnter(form);
+      run.ApologyLevel = 2;
+    }
+  }
+}
+
+void ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const DisketteFile& file,
+                      std::string_view target) {
+  Console& console = run.form.console;
+  run.expectedSetDate = opened.header.SetDate;
+  run.expectedNumber = 1;
+  ShowCopyNotice(run);
+
+  const std::string beside = BesideName(target);
+  std::error_code ec;
+  std::filesystem::remove(run.session.File(beside), ec);
+  RecordFile output = RecordFile::Open(run.session.File(beside), file.recordLength);
+  std::int64_t count = 0;
+  std::int64_t place = 1;
+  std::string record;
+  for (;;) {
+    const std::int64_t records = opened.reader.RecordCount();
+    for (std::int64_t n = 2; n <= records; ++n) {
+      opened.reader.Read(n, record);
+      ++count;
+      ShowRecordCount(run, count);
+      Breathe(console, count);
+      output.Buffer() = record;
+      output.WriteRecord(place++);
+    }
+    if (opened.header.LastDisketteFlag != 0) break;
+    opened = NextDisketteForRead(run, file);
+  }
+  output.Close();
+  ReplaceFiles(run.session.dir, {{beside, std::string(target)}});
+  run.recordCount = count;
+}
+
+}  // namespace ft

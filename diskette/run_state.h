@@ -1,0 +1,57 @@
+#pragma once
+// The working values that the diskette procedures share within one program
+// run, with the program's console form and session. Every value starts as
+// 0 or empty when a program starts; nothing of it crosses a hand-over.
+#include <cstdint>
+#include <functional>
+
+#include "console/form.h"
+#include "console/session.h"
+#include "diskette/diskette_set.h"
+
+namespace ft {
+
+struct DisketteRun {
+  DisketteRun(Session& session, Form& form) : session(session), form(form) {}
+
+  Session& session;
+  Form& form;
+
+  // What differs between the three programs.
+  // Drawn after every clear of a copy screen (the back-up and restore's
+  // file heading); empty in the other programs.
+  std::function<void()> showFileHeading;
+  // The history restore shows what is typed at its wrong-diskette waits
+  // (EnterText at row 23, column 1) instead of taking it hidden.
+  bool showTypedAtWrongDiskette = false;
+  // The word for the work in the messages of a failed write ("BACK-UP",
+  // "HISTORY TRANSFER").
+  const char* workName = "BACK-UP";
+
+  DriveLetter drive = 0;
+  bool driveEntered = false;
+  float capacity = 0;   // C, thousands of bytes
+  float usable = 0;     // U = UsableCapacity(C)
+  float remaining = 0;  // R, planned bytes still free on the current diskette
+  DateStamp dateStamp = 0;
+  float disketteNumber = 0;
+  float lastDisketteFlag = 0;
+  float expectedNumber = 0;
+  DateStamp expectedSetDate = 0;
+  int WrongAttempts = 0;
+  int ApologyLevel = 0;
+  std::int64_t recordCount = 0;  // K of the file being copied
+};
+
+// Clears the screen, shows the program's file heading (if it has one) and
+// "PLEASE WAIT" at row 12, column 36.
+void ShowCopyNotice(DisketteRun& run);
+
+// Writes "RECORD COUNT = " at row 14, column 31 and the count in "#####".
+void ShowRecordCount(DisketteRun& run, std::int64_t count);
+
+// A whole number in the print mask of width positions, right-aligned; a
+// number wider than the mask is shown whole.
+std::string CountInMask(std::int64_t count, int width);
+
+}  // namespace ft

@@ -1,0 +1,238 @@
+#include "diskette/write.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "console/record_file.h"
+#include "diskette/entry_variants.h"
+#include "diskette/reader.h"
+
+namespace ft {
+
+namespace {
+
+void WriteAt(Console& console, int row, int column, std::string_view text) {
+  console.PlaceCursor(row, column, Cursor::Hidden);
+  console.Write(text.substr(0, static_cast<std::size_t>(std::max(0, 81 - column))));
+}
+
+int Centred(std::string_view text) {
+  const int length = static_cast<int>(text.size());
+  return length >= 80 ? 1 : 1 + (80 - length) / 2;
+}
+
+// A failure reading a data file on the disk is not the diskette's: it ends
+// the run with its own message instead of asking for another diskette.
+class SourceFault : public Fault {
+ public:
+  using Fault::Fault;
+};
+
+bool ReadSource(RecordFile& source, std::int64_t n) {
+  try {
+    return source.ReadRecord(n);
+  } catch (const FileFault& fault) {
+    throw SourceFault(fault.what());
+  }
+}
+
+// Creates the diskette file new, whatever an older file of that name held.
+RecordFile CreateDisketteFile(const std::filesystem::path& path, int recordLength) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  return RecordFile::Open(path, recordLength);
+}
+
+void WriteHeader(RecordFile& file, const DisketteHeader& header) {
+  file.Buffer() = PackDisketteHeader(header, file.RecordLength());
+  file.WriteRecord(1);
+}
+
+// Refreshes the terminal now and then while a long copy runs (a script does
+// not wait).
+void Breathe(Console& console, std::int64_t count) {
+  if (count % 256 == 0) console.Pause(std::chrono::milliseconds(0));
+}
+
+}  // namespace
+
+bool DriveHoldsDiskette(DisketteRun& run, std::string_view name, DateStamp setDate,
+                        float disketteNumber) {
+  const std::filesystem::path path = DisketteFilePath(run.session, run.drive, name);
+  std::optional<DisketteReader> reader = DisketteReader::Open(path, 12);
+  if (!reader || reader->RecordCount() < 1) return false;
+  std::string record;
+  try {
+    if (!reader->Read(1, record)) return false;
+  } catch (const Fault&) {
+    return false;
+  }
+  const DisketteHeader header = UnpackDisketteHeader(record);
+  return header.SetDate == setDate && header.DisketteNumber == disketteNumber;
+}
+
+void WaitForNextDiskette(DisketteRun& run, const std::function<bool()>& fullOneStillInDrive) {
+  Console& console = run.form.console;
+  bool stillThere = false;
+  for (;;) {
+    console.Clear();
+    if (stillThere) {
+      constexpr std::string_view note = "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE";
+      WriteAt(console, 10, Centred(note), note);
+    }
+    WriteAt(console, 12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY");
+    WaitForEnter(run.form);
+    stillThere = fullOneStillInDrive && fullOneStillInDrive();
+    if (!stillThere) return;
+  }
+}
+
+void NextDisketteForWrite(DisketteRun& run, std::string_view disketteName) {
+  const float filled = run.disketteNumber - 1;
+  WaitForNextDiskette(run, [&] {
+    return DriveHoldsDiskette(run, disketteName, run.dateStamp, filled);
+  });
+  ShowCopyNotice(run);
+}
+
+void RemovePartialDisketteFile(DisketteRun& run, std::string_view name) {
+  std::error_code ec;
+  std::filesystem::remove(DisketteFilePath(run.session, run.drive, name), ec);
+}
+
+bool ReportWriteFailure(DisketteRun& run, std::string_view name, const Fault& fault) {
+  Console& console = run.form.console;
+  const std::filesystem::path directory = run.session.drives.Directory(run.drive);
+  const std::string drive = std::string(1, run.drive) + ":";
+  std::error_code ec;
+  std::string cause;
+  if (!std::filesystem::exists(directory, ec)) {
+    cause = "DRIVE " + drive + " IS NOT READY - ITS DIRECTORY DOES NOT EXIST";
+  } else if (!std::filesystem::is_directory(directory, ec)) {
+    cause = "DRIVE " + drive + " CANNOT BE WRITTEN - IT IS NOT A DIRECTORY";
+  } else {
+    cause = "THE DISKETTE IS FULL OR CANNOT BE WRITTEN";
+  }
+  const std::string heading =
+      "DISKETTE ERROR - " + DisketteFileLabel(run.drive, name) + " COULD NOT BE WRITTEN";
+  const std::string retry = "INSERT A FORMATTED DISKETTE AND PRESS 'ENTER' TO TRY AGAIN";
+  const std::string abandon = "OR PRESS 'F1' TO ABANDON THE " + std::string(run.workName);
+  const std::string detail = fault.what();
+  console.Clear();
+  WriteAt(console, 8, Centred(heading), heading);
+  WriteAt(console, 10, Centred(cause), cause);
+  WriteAt(console, 13, Centred(retry), retry);
+  WriteAt(console, 14, Centred(abandon), abandon);
+  WriteAt(console, 18, Centred(detail), detail);
+  const bool again = WaitForEnter(run.form, /*honourF1=*/true);
+  return again;
+}
+
+WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int recordLength,
+                           std::string_view disketteName) {
+  Console& console = run.form.console;
+  const auto L = static_cast<float>(recordLength);
+  RecordFile sourceFile = RecordFile::Open(run.session.File(source), recordLength);
+  const std::int64_t sourceCount = sourceFile.RecordCount();
+  const std::filesystem::path path = DisketteFilePath(run.session, run.drive, disketteName);
+
+  run.disketteNumber = 1;
+  run.lastDisketteFlag = 0;
+  run.remaining -= L;
+  std::int64_t next = 1;       // N, the next source record
+  std::int64_t count = 0;      // K
+  std::int64_t diskStart = 1;  // the first source record of this diskette
+  bool changed = false;        // this diskette came in by a change
+  run.recordCount = 0;
+  std::array<std::string, 5> batch;
+
+  for (;;) {
+    try {
+      RecordFile diskette = CreateDisketteFile(path, recordLength);
+      WriteHeader(diskette, {run.dateStamp, run.disketteNumber, 0});
+      std::int64_t place = 2;  // P
+      bool atEnd = false;
+      bool full = false;
+      while (!atEnd) {
+        // Room is kept for a whole batch of five records. A diskette that
+        // was just put in takes at least one record, so that a capacity too
+        // small for a batch still gets the work done, a record a diskette.
+        int batchSize = 0;
+        if (run.remaining - 5 * L > 0) {
+          batchSize = 5;
+        } else if (changed && place == 2) {
+          batchSize = 1;
+        }
+        if (batchSize == 0) {
+          full = true;
+          break;
+        }
+        int held = 0;
+        for (int i = 0; i < batchSize; ++i) {
+          if (next > sourceCount) {
+            atEnd = true;
+            break;
+          }
+          ReadSource(sourceFile, next);
+          batch[static_cast<std::size_t>(held++)] = sourceFile.Buffer();
+          ++next;
+          ++count;
+          ShowRecordCount(run, count);
+          Breathe(console, count);
+        }
+        for (int i = 0; i < held; ++i) {
+          diskette.Buffer() = batch[static_cast<std::size_t>(i)];
+          diskette.WriteRecord(place++);
+        }
+        if (!atEnd) run.remaining -= 5 * L;
+      }
+      diskette.Sync();
+      diskette.Close();
+      if (full) {
+        run.disketteNumber += 1;
+        NextDisketteForWrite(run, disketteName);
+        run.remaining = run.usable - L;
+        diskStart = next;
+        changed = true;
+        continue;
+      }
+      // The file's last diskette: its header says so.
+      run.lastDisketteFlag = -1;
+      RecordFile again = RecordFile::Open(path, recordLength);
+      WriteHeader(again, {run.dateStamp, run.disketteNumber, -1});
+      again.Sync();
+      again.Close();
+      run.recordCount = count;
+      return WriteEnd::Written;
+    } catch (const SourceFault&) {
+      throw;
+    } catch (const FileFault& fault) {
+      RemovePartialDisketteFile(run, disketteName);
+      run.lastDisketteFlag = 0;
+      for (;;) {
+        if (!ReportWriteFailure(run, disketteName, fault)) return WriteEnd::Abandoned;
+        // The diskette filled before this one must not be written over.
+        if (run.disketteNumber <= 1 ||
+            !DriveHoldsDiskette(run, disketteName, run.dateStamp, run.disketteNumber - 1)) {
+          break;
+        }
+        console.Clear();
+        constexpr std::string_view note = "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE";
+        WriteAt(console, 12, Centred(note), note);
+        WaitForEnter(run.form);
+      }
+      // This diskette's part of the file is written again on the diskette
+      // now in the drive.
+      next = diskStart;
+      count = diskStart - 1;
+      run.remaining = run.usable - L;
+      changed = true;
+      ShowCopyNotice(run);
+    }
+  }
+}
+
+}  // namespace ft

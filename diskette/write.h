@@ -1,0 +1,51 @@
+#pragma once
+// Writing a file to the diskettes: WriteDisketteFile spreads a source file
+// over as many diskettes as the planned capacity needs, with the DISKETTE
+// FULL step NextDisketteForWrite between them. A write the drive refuses
+// (a diskette that fills before the planned capacity, a drive directory
+// that is missing or cannot be written) is reported, and the user either
+// changes the diskette and goes on or abandons the work.
+#include <functional>
+#include <string_view>
+
+#include "console/fault.h"
+#include "diskette/diskette_set.h"
+#include "diskette/run_state.h"
+
+namespace ft {
+
+enum class WriteEnd {
+  Written,    // the whole file is on the diskettes, its last header flagged -1
+  Abandoned,  // the user gave up after a failed write; nothing on disk changed
+};
+
+// Writes source (plain name in the data directory, record length L) to the
+// diskette file of that name on the run's drive, with the run's DateStamp.
+// R carries over from the previous file of the run; the record count K is
+// left in run.recordCount.
+WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int recordLength,
+                           std::string_view disketteName);
+
+// The DISKETTE FULL step: says so and waits for Enter; when the drive still
+// holds the diskette just filled (this file with this SetDate and the
+// previous DisketteNumber) it says that too and waits again. Then the copy
+// notice is shown again. run.disketteNumber is already the new number.
+void NextDisketteForWrite(DisketteRun& run, std::string_view disketteName);
+
+// The DISKETTE FULL wait alone, with the test of whether the full diskette
+// is still in the drive supplied by the caller.
+void WaitForNextDiskette(DisketteRun& run, const std::function<bool()>& fullOneStillInDrive);
+
+// Whether the drive holds diskette file name with this SetDate and number.
+bool DriveHoldsDiskette(DisketteRun& run, std::string_view name, DateStamp setDate,
+                        float disketteNumber);
+
+// Reports a write that failed on the diskette file name and waits: Enter
+// (true) to try again on the diskette now in the drive, F1 (false) to
+// abandon.
+bool ReportWriteFailure(DisketteRun& run, std::string_view name, const Fault& fault);
+
+// Removes the diskette file the failed write left behind, if it can.
+void RemovePartialDisketteFile(DisketteRun& run, std::string_view name);
+
+}  // namespace ft
