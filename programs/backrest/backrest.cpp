@@ -1,7 +1,332 @@
+// BACKREST: backs the five data files of the current year up to a set of
+// diskettes and restores them from such a set. A restore with masters and
+// detail spans three program runs: after the master file the ID index is
+// rebuilt and sorted, after the detail file the name index; RECSORT starts
+// this program again with the phase of the request, and the drive letter
+// comes back in "DRVNAM.$$$".
 #include "programs/backrest/backrest.h"
 
-#include "console/not_available.h"
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "console/entry.h"
+#include "console/fault.h"
+#include "console/format.h"
+#include "console/keys.h"
+#include "console/layout.h"
+#include "console/prompts.h"
+#include "console/record_file.h"
+#include "diskette/diskette_set.h"
+#include "diskette/drive_handoff.h"
+#include "diskette/entry_variants.h"
+#include "diskette/read.h"
+#include "diskette/run_state.h"
+#include "diskette/screens.h"
+#include "diskette/write.h"
+#include "programs/backrest/backrest_files.h"
+#include "records/counters.h"
+#include "records/files.h"
+#include "records/indexes.h"
+#include "records/replace.h"
+#include "records/sort_request.h"
 
 namespace ft {
-HandOver RunBackRest(Session& session) { return ProgramNotAvailable(session, "BACKREST"); }
+
+namespace {
+
+constexpr int MenuScreen = 1;
+constexpr int DriveScreen = 2;
+constexpr int DateScreen = 3;
+constexpr int HelpScreen = 4;
+
+const LayoutTable& Layouts() {
+  static const LayoutTable table = {
+      {1,
+       {{1, 1, "KWS30011"},
+        {1, 28, "BACKUP/RESTORE DATA FILES"},
+        {1, 71, "F1 = MENU"},
+        {8, 30, "1 - BACK-UP DATA FILES"},
+        {10, 30, "2 - RESTORE DATA FILES"},
+        {13, 30, "_ - SELECT FUNCTION"}}},
+      DriveScreenLayout("KWS30012"),
+      DateScreenLayout("KWS30013"),
+      FormatHelpScreenLayout("KWS30014"),
+  };
+  return table;
+}
+
+void WriteAt(Console& console, int row, int column, std::string_view text) {
+  console.PlaceCursor(row, column, Cursor::Hidden);
+  console.Write(text);
+}
+
+enum class Step { Menu, Drive, Date, Backup, Restore, End };
+
+class BackRest {
+ public:
+  explicit BackRest(Session& session)
+      : session_(session), form_(session.console, /*disketteVariant=*/true), run_(session, form_) {
+    run_.showFileHeading = [this] { ShowFileHeading(); };
+  }
+
+  HandOver Run();
+
+ private:
+  Step Menu();
+  Step Drive();
+  Step Date();
+  Step Backup();
+  // Restores from file k_ on; returns the hand-over to the sort when one
+  // is due, or std::nullopt with the next step in next.
+  std::optional<HandOver> Restore(Step& next);
+  HandOver End();
+  void ShowFileHeading();
+  void SetCounter(int k, std::int64_t count);
+  void RebuildIdIndex();
+  void RebuildNameIndex();
+  void MissingDriveHandOff();
+
+  Session& session_;
+  Form form_;
+  DisketteRun run_;
+  int function_ = 0;  // 1 back-up, 2 restore; the menu field's previous value
+  int k_ = 1;         // the position in the file list
+  bool firstFile_ = false;
+};
+
+void BackRest::ShowFileHeading() {
+  Console& console = form_.console;
+  WriteAt(console, 6, 33, function_ == 1 ? "FILE BACK-UP FOR" : "FILE RESTORE FOR");
+  const std::string_view title = BackupFiles()[static_cast<std::size_t>(k_ - 1)].title;
+  WriteAt(console, 8, 21 + (40 - static_cast<int>(title.size())) / 2, title);
+}
+
+HandOver BackRest::Run() {
+  DefineFunctionKeys();
+  form_.console.Clear();
+  CompleteInterruptedReplacement(session_.dir);
+
+  Step step = Step::Menu;
+  // The request is consumed whatever it holds; only the two requests this
+  // program writes during a restore bring it back into the restore.
+  const std::optional<SortRequest> request = ReadSortRequest(session_);
+  const std::optional<char> phase = CheckSortRequest(session_);
+  if (phase && request && request->NextProgram == "BACKREST" && (*phase == '1' || *phase == '2')) {
+    function_ = 2;
+    k_ = *phase - '0' + 1;
+    const std::optional<DriveLetter> drive = TakeDriveHandOff(session_);
+    if (!drive) {
+      MissingDriveHandOff();
+      return End();
+    }
+    run_.drive = *drive;
+    step = Step::Restore;
+  }
+
+  for (;;) {
+    switch (step) {
+      case Step::Menu: step = Menu(); break;
+      case Step::Drive: step = Drive(); break;
+      case Step::Date: step = Date(); break;
+      case Step::Backup: step = Backup(); break;
+      case Step::Restore:
+        if (std::optional<HandOver> sort = Restore(step)) return *sort;
+        break;
+      case Step::End: return End();
+    }
+  }
+}
+
+Step BackRest::Menu() {
+  PaintScreen(form_, Layouts(), MenuScreen);
+  for (;;) {
+    float previous = static_cast<float>(function_);
+    const float choice = EnterNumber(form_, {13, 30, 1, 1, 2}, previous);
+    if (form_.EntryStatus == StatusF1) return Step::End;
+    if (form_.EntryStatus >= StatusF2 || form_.EntryStatus == StatusMinus) continue;
+    function_ = static_cast<int>(choice);
+    return Step::Drive;
+  }
+}
+
+Step BackRest::Drive() {
+  static const std::vector<SourceFile> sources = [] {
+    std::vector<SourceFile> files;
+    for (const BackupFile& file : BackupFiles()) files.push_back({file.dataFile, file.recordLength});
+    return files;
+  }();
+  const DriveScreenSpec spec{&Layouts(), DriveScreen, function_ == 1 ? "BACK-UP" : "RESTORE",
+                             false,      function_ == 1, HelpScreen,
+                             sources,    "TO DO THIS BACKUP"};
+  switch (RunDriveScreen(run_, spec)) {
+    case DriveScreenEnd::F1: return Step::Menu;
+    case DriveScreenEnd::Abandon: return Step::End;
+    case DriveScreenEnd::Done: break;
+  }
+  return Step::Date;
+}
+
+Step BackRest::Date() {
+  if (function_ == 1) {
+    if (AskDate(run_, Layouts(), DateScreen) == DateEnd::F1) return Step::Menu;
+  } else {
+    PaintInsertPrompt(run_, Layouts(), DateScreen);
+  }
+  if (!WaitForDiskette(run_)) return Step::Menu;
+  if (function_ == 1) return Step::Backup;
+  k_ = 1;
+  firstFile_ = true;
+  return Step::Restore;
+}
+
+Step BackRest::Backup() {
+  Console& console = form_.console;
+  run_.workName = "BACK-UP";
+  for (k_ = 1; k_ <= static_cast<int>(BackupFiles().size()); ++k_) {
+    const BackupFile& file = BackupFiles()[static_cast<std::size_t>(k_ - 1)];
+    ShowCopyNotice(run_);
+    if (WriteDisketteFile(run_, file.dataFile, file.recordLength, BackupFileName(file.dataFile)) ==
+        WriteEnd::Abandoned) {
+      return Step::End;
+    }
+    console.Clear();
+    WriteAt(console, 12, 9, "BACK-UP COMPLETE - LOG RECORD COUNT AND PRESS 'ENTER' TO CONTINUE");
+    WriteAt(console, 14, 31, "RECORD COUNT = " + CountInMask(run_.recordCount, 5));
+    WaitForEnter(form_);
+  }
+  k_ = static_cast<int>(BackupFiles().size());
+  console.Clear();
+  WriteAt(console, 12, 18, "ALL FILES SUCCESSFULLY BACKED UP.  THANK YOU.");
+  WriteAt(console, 14, 29, "PRESS ENTER TO CONTINUE");
+  WaitForEnter(form_);
+  return Step::End;
+}
+
+std::optional<HandOver> BackRest::Restore(Step& next) {
+  Console& console = form_.console;
+  for (;;) {
+    const BackupFile& file = BackupFiles()[static_cast<std::size_t>(k_ - 1)];
+    const DisketteFile onDiskette{BackupFileName(file.dataFile), file.recordLength};
+    ShowCopyNotice(run_);
+    std::optional<OpenedDiskette> opened;
+    const FirstDiskette first = OpenFirstDiskette(run_, onDiskette, firstFile_, opened);
+    if (first == FirstDiskette::Declined) {
+      next = Step::Drive;
+      return std::nullopt;
+    }
+    if (first == FirstDiskette::Wrong) {
+      k_ = 1;
+      firstFile_ = true;
+      continue;
+    }
+    ReadDisketteFile(run_, *opened, onDiskette, file.dataFile);
+    opened.reset();
+    const std::int64_t count = run_.recordCount;
+
+    console.Clear();
+    WriteAt(console, 12, 8, "RESTORE COMPLETE - CHECK RECORD COUNT AND PRESS 'ENTER' TO CONTINUE");
+    WriteAt(console, 14, 31, "RECORD COUNT = " + CountInMask(count, 5));
+    WaitForEnter(form_);
+    console.Clear();
+    SetCounter(k_, count);
+
+    if (k_ == 1 && count > 0) {
+      RebuildIdIndex();
+      WriteDriveHandOff(session_, run_.drive);
+      return RequestSort(session_, {"BACKREST", '1', std::string(CurrentSet.idIndex), 13});
+    }
+    if (k_ == 2 && count > 0) {
+      RebuildNameIndex();
+      WriteDriveHandOff(session_, run_.drive);
+      return RequestSort(session_, {"BACKREST", '2', std::string(CurrentSet.nameIndex), 33});
+    }
+    if (k_ < static_cast<int>(BackupFiles().size())) {
+      ++k_;
+      continue;
+    }
+    console.Clear();
+    WriteAt(console, 12, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
+    WriteAt(console, 14, 29, "PRESS ENTER TO CONTINUE");
+    WaitForEnter(form_);
+    next = Step::End;
+    return std::nullopt;
+  }
+}
+
+void BackRest::SetCounter(int k, std::int64_t count) {
+  RecordFile file = RecordFile::Open(session_.File(CurrentSet.counters), CountersKind.length);
+  EndOfDataCounters counters = ReadCounters(file);
+  counters.counter[static_cast<std::size_t>(k - 1)] = static_cast<float>(count);
+  WriteCounters(file, counters);
+  file.Close();
+}
+
+// The index entries are written in master order, one per master, deleted
+// ones included; the sort puts them in order. The new index is written
+// beside the old one and renamed into place.
+void BackRest::RebuildIdIndex() {
+  ShowWaitNotice(form_);
+  RecordFile master = RecordFile::Open(session_.File(CurrentSet.master), MasterKind.length);
+  const std::string beside = BesideName(CurrentSet.idIndex);
+  std::error_code ec;
+  std::filesystem::remove(session_.File(beside), ec);
+  RecordFile index = RecordFile::Open(session_.File(beside), IdIndexKind.length);
+  RecordTexts texts;
+  for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
+    const float id = NumberFromText(std::string_view(texts[0]).substr(0, 5));
+    WriteRecordAt(index, IdIndexKind, n,
+                  {PackIdIndexEntry({IdKey(id), static_cast<int>(n)})});
+  }
+  index.Close();
+  master.Close();
+  ReplaceFiles(session_.dir, {{beside, std::string(CurrentSet.idIndex)}});
+}
+
+void BackRest::RebuildNameIndex() {
+  ShowWaitNotice(form_);
+  RecordFile master = RecordFile::Open(session_.File(CurrentSet.master), MasterKind.length);
+  const std::string beside = BesideName(CurrentSet.nameIndex);
+  std::error_code ec;
+  std::filesystem::remove(session_.File(beside), ec);
+  RecordFile index = RecordFile::Open(session_.File(beside), NameIndexKind.length);
+  RecordTexts texts;
+  for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
+    const std::string_view text = texts[0];
+    const float id = NumberFromText(text.substr(0, 5));
+    WriteRecordAt(index, NameIndexKind, n,
+                  {PackNameIndexEntry(
+                      {std::string(text.substr(5, 20)), IdKey(id), static_cast<int>(n)})});
+  }
+  index.Close();
+  master.Close();
+  ReplaceFiles(session_.dir, {{beside, std::string(CurrentSet.nameIndex)}});
+}
+
+void BackRest::MissingDriveHandOff() {
+  Console& console = form_.console;
+  console.Clear();
+  WriteAt(console, 10, 17, "THE RESTORE CANNOT GO ON AFTER THE SORT: THE DRIVE");
+  WriteAt(console, 11, 17, "HAND-OFF FILE DRVNAM.$$$ IS MISSING OR DAMAGED.");
+  WriteAt(console, 13, 17, "PLEASE RESTORE THE DATA FILES AGAIN FROM THE FIRST");
+  WriteAt(console, 14, 17, "BACK-UP DISKETTE.");
+  WriteAt(console, 17, 29, "PRESS ENTER TO CONTINUE");
+  WaitForEnter(form_);
+}
+
+HandOver BackRest::End() {
+  form_.console.Clear();
+  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
+  return RequestSort(session_, {"UTILMENU", '1', "UTILMENU", 0});
+}
+
+}  // namespace
+
+HandOver RunBackRest(Session& session) {
+  BackRest program(session);
+  return program.Run();
+}
+
 }  // namespace ft

@@ -1,7 +1,192 @@
+// HISTREST: copies a history diskette set written by the year-end transfer
+// back to the disk, to the history files the reports read. The files keep
+// their history names; nothing is rebuilt or sorted.
 #include "programs/histrest/histrest.h"
 
-#include "console/not_available.h"
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "console/keys.h"
+#include "console/layout.h"
+#include "console/record_file.h"
+#include "diskette/diskette_set.h"
+#include "diskette/entry_variants.h"
+#include "diskette/read.h"
+#include "diskette/reader.h"
+#include "diskette/run_state.h"
+#include "diskette/screens.h"
+#include "records/files.h"
+#include "records/replace.h"
+#include "records/sort_request.h"
 
 namespace ft {
-HandOver RunHistRest(Session& session) { return ProgramNotAvailable(session, "HISTREST"); }
+
+namespace {
+
+constexpr int DriveScreen = 1;
+constexpr int DateScreen = 2;
+
+const LayoutTable& Layouts() {
+  static const LayoutTable table = {
+      DriveScreenLayout("KWS30008"),
+      DateScreenLayout("KWS30001"),
+  };
+  return table;
+}
+
+// The restore list, in reading order: the name on the diskette and on the
+// disk, and the record length.
+const std::array<DisketteFile, 8>& RestoreList() {
+  static const std::array<DisketteFile, 8> files{{
+      {"HST28001.DAT", 510},
+      {"HST28001.IDX", 13},
+      {"HST28001.ADX", 33},
+      {"HST28002.DAT", 515},
+      {"HST28003.DAT", 220},
+      {"HST28004.DAT", 215},
+      {"HST28005.DAT", 200},
+      {"HST28000.DAT", 200},
+  }};
+  return files;
+}
+
+constexpr int CountersLength = 75;
+
+void WriteAt(Console& console, int row, int column, std::string_view text) {
+  console.PlaceCursor(row, column, Cursor::Hidden);
+  console.Write(text);
+}
+
+enum class Step { Drive, Date, Restore, End };
+
+class HistRest {
+ public:
+  explicit HistRest(Session& session)
+      : session_(session), form_(session.console, /*disketteVariant=*/true), run_(session, form_) {
+    run_.showTypedAtWrongDiskette = true;
+  }
+
+  HandOver Run();
+
+ private:
+  Step Drive();
+  Step Date();
+  Step Restore();
+  void CopyCounters();
+  HandOver End();
+
+  Session& session_;
+  Form form_;
+  DisketteRun run_;
+};
+
+HandOver HistRest::Run() {
+  DefineFunctionKeys();
+  form_.console.Clear();
+  CompleteInterruptedReplacement(session_.dir);
+  Step step = Step::Drive;
+  for (;;) {
+    switch (step) {
+      case Step::Drive: step = Drive(); break;
+      case Step::Date: step = Date(); break;
+      case Step::Restore: step = Restore(); break;
+      case Step::End: return End();
+    }
+  }
+}
+
+Step HistRest::Drive() {
+  const DriveScreenSpec spec{&Layouts(), DriveScreen, "RESTORE", true, false, 0, {}, ""};
+  switch (RunDriveScreen(run_, spec)) {
+    case DriveScreenEnd::F1:
+    case DriveScreenEnd::Abandon: return Step::End;
+    case DriveScreenEnd::Done: break;
+  }
+  return Step::Date;
+}
+
+Step HistRest::Date() {
+  PaintInsertPrompt(run_, Layouts(), DateScreen);
+  if (!WaitForDiskette(run_, 23, 2)) return Step::Drive;
+  return Step::Restore;
+}
+
+Step HistRest::Restore() {
+  Console& console = form_.console;
+  bool firstFile = true;
+  for (std::size_t k = 0; k < RestoreList().size();) {
+    const DisketteFile& file = RestoreList()[k];
+    ShowCopyNotice(run_);
+    std::optional<OpenedDiskette> opened;
+    switch (OpenFirstDiskette(run_, file, firstFile, opened)) {
+      case FirstDiskette::Declined: return Step::Drive;
+      case FirstDiskette::Wrong:
+        // The whole restore starts again with the first file.
+        k = 0;
+        firstFile = true;
+        continue;
+      case FirstDiskette::Accepted: break;
+    }
+    firstFile = false;
+    ReadDisketteFile(run_, *opened, file, file.name);
+    opened.reset();
+    console.Clear();
+    ++k;
+  }
+  CopyCounters();
+  console.Clear();
+  WriteAt(console, 12, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
+  WriteAt(console, 14, 29, "PRESS ENTER TO CONTINUE");
+  WaitForEnter(form_);
+  return Step::End;
+}
+
+// EODH28.DAT comes from the diskette in the drive, the one that holds the
+// end of HST28000.DAT, unless the year-end had to put it alone on a further
+// diskette: then the file here is missing or empty, and the next diskette
+// is asked for.
+void HistRest::CopyCounters() {
+  Console& console = form_.console;
+  const std::filesystem::path path =
+      DisketteFilePath(session_, run_.drive, HistorySet.counters);
+  bool asked = false;
+  std::string record;
+  for (;;) {
+    std::optional<DisketteReader> reader = DisketteReader::Open(path, CountersLength);
+    if (reader && reader->RecordCount() >= 1 && reader->Read(1, record)) break;
+    console.Clear();
+    if (!asked) {
+      WriteAt(console, 12, 9, "END OF DISKETTE.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY");
+      asked = true;
+    } else {
+      WriteAt(console, 9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE");
+    }
+    WaitForEnter(form_);
+  }
+  const std::string beside = BesideName(HistorySet.counters);
+  std::error_code ec;
+  std::filesystem::remove(session_.File(beside), ec);
+  RecordFile counters = RecordFile::Open(session_.File(beside), CountersLength);
+  counters.Buffer() = record;
+  counters.WriteRecord(1);
+  counters.Close();
+  ReplaceFiles(session_.dir, {{beside, std::string(HistorySet.counters)}});
+}
+
+HandOver HistRest::End() {
+  form_.console.Clear();
+  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
+  return RequestSort(session_, {"UTILMENU", '1', "UTILMENU", 0});
+}
+
+}  // namespace
+
+HandOver RunHistRest(Session& session) {
+  HistRest program(session);
+  return program.Run();
+}
+
 }  // namespace ft

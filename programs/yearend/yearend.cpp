@@ -1,7 +1,241 @@
+// YEAREND: closes a training year. It writes the whole current file set,
+// indexes and end-of-data counters included, to a set of history diskettes
+// under the history names, and then, when the user confirms, rolls the
+// detail and pay-rate files over to the new year.
 #include "programs/yearend/yearend.h"
 
-#include "console/not_available.h"
+#include <array>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "console/entry.h"
+#include "console/fault.h"
+#include "console/keys.h"
+#include "console/layout.h"
+#include "console/record_file.h"
+#include "diskette/diskette_set.h"
+#include "diskette/entry_variants.h"
+#include "diskette/run_state.h"
+#include "diskette/screens.h"
+#include "diskette/write.h"
+#include "programs/yearend/rollover.h"
+#include "records/files.h"
+#include "records/replace.h"
+#include "records/sort_request.h"
 
 namespace ft {
-HandOver RunYearEnd(Session& session) { return ProgramNotAvailable(session, "YEAREND"); }
+
+namespace {
+
+constexpr int DriveScreen = 1;
+constexpr int DateScreen = 2;
+constexpr int HelpScreen = 3;
+
+const LayoutTable& Layouts() {
+  static const LayoutTable table = {
+      DriveScreenLayout("KWS30008"),
+      DateScreenLayout("KWS30001"),
+      FormatHelpScreenLayout("KWS30005"),
+  };
+  return table;
+}
+
+// The history list, in writing order.
+constexpr std::array<SourceFile, 8> HistoryList{{
+    {"KWR28001.DAT", 510},
+    {"KWR28001.IDX", 13},
+    {"KWR28001.ADX", 33},
+    {"KWR28002.DAT", 515},
+    {"KWR28003.DAT", 220},
+    {"KWR28004.DAT", 215},
+    {"KWR28005.DAT", 200},
+    {"KWR28000.DAT", 200},
+}};
+
+// What the estimate measures.
+const std::vector<SourceFile>& EstimatedFiles() {
+  static const std::vector<SourceFile> files{
+      {"EOD28.DAT", 75},    {"KWR28001.DAT", 510}, {"KWR28001.IDX", 13},
+      {"KWR28002.DAT", 515}, {"KWR28003.DAT", 220}, {"KWR28004.DAT", 215},
+      {"KWR28005.DAT", 200}, {"KWR28000.DAT", 200}, {"KWR28001.ADX", 33},
+  };
+  return files;
+}
+
+constexpr std::string_view CountersOnDiskette = "EODH28.DAT";
+constexpr int CountersLength = 75;
+
+void WriteAt(Console& console, int row, int column, std::string_view text) {
+  console.PlaceCursor(row, column, Cursor::Hidden);
+  console.Write(text);
+}
+
+enum class Step { Drive, Date, Copy, Transfer, End };
+
+class YearEnd {
+ public:
+  explicit YearEnd(Session& session)
+      : session_(session), form_(session.console, /*disketteVariant=*/true), run_(session, form_) {
+    run_.workName = "HISTORY TRANSFER";
+  }
+
+  HandOver Run();
+
+ private:
+  bool Warning();
+  Step Drive();
+  Step Date();
+  Step Copy();
+  bool CopyCounters();
+  Step Transfer();
+  HandOver End();
+
+  Session& session_;
+  Form form_;
+  DisketteRun run_;
+};
+
+HandOver YearEnd::Run() {
+  DefineFunctionKeys();
+  CompleteInterruptedReplacement(session_.dir);
+  if (!Warning()) return End();
+  Step step = Step::Drive;
+  for (;;) {
+    switch (step) {
+      case Step::Drive: step = Drive(); break;
+      case Step::Date: step = Date(); break;
+      case Step::Copy: step = Copy(); break;
+      case Step::Transfer: step = Transfer(); break;
+      case Step::End: return End();
+    }
+  }
+}
+
+bool YearEnd::Warning() {
+  Console& console = form_.console;
+  console.Clear();
+  console.PlaceCursor(1, 1, Cursor::Hidden);
+  WriteAt(console, 1, 1, "KWS03002");
+  WriteAt(console, 1, 28, "TRANSFER FILES AT YEAR-END");
+  WriteAt(console, 6, 13, "CAUTION -- This function copies your current year training");
+  WriteAt(console, 8, 13, "detail to diskette and then transfers the current year files");
+  WriteAt(console, 10, 13, "to the prior year.  Once this transfer has been made, only");
+  WriteAt(console, 12, 13, "reports numbered 19-26 can be run by restoring the history");
+  WriteAt(console, 14, 13, "diskette to hard disk.  Any reports numbered 1-18 should be");
+  WriteAt(console, 16, 13, "run at this time if current year files are required.");
+  WriteAt(console, 19, 21, "Press 'ENTER' to continue     'F1' to abort");
+  for (;;) {
+    std::string previous;
+    const std::string text = EnterHidden(form_, 23, 1, 1, previous);
+    if (form_.EntryStatus == StatusF1) return false;
+    if (form_.EntryStatus == StatusEnter && text.empty()) return true;
+  }
+}
+
+Step YearEnd::Drive() {
+  const DriveScreenSpec spec{&Layouts(), DriveScreen, "CREATE HISTORY DISKETTE", false, true,
+                             HelpScreen, EstimatedFiles(), "TO DO THIS HISTORY TRANSFER"};
+  switch (RunDriveScreen(run_, spec)) {
+    case DriveScreenEnd::F1:
+    case DriveScreenEnd::Abandon: return Step::End;
+    case DriveScreenEnd::Done: break;
+  }
+  return Step::Date;
+}
+
+Step YearEnd::Date() {
+  if (AskDate(run_, Layouts(), DateScreen) == DateEnd::F1) return Step::Drive;
+  if (!WaitForDiskette(run_)) return Step::Drive;
+  return Step::Copy;
+}
+
+Step YearEnd::Copy() {
+  Console& console = form_.console;
+  for (const SourceFile& file : HistoryList) {
+    ShowCopyNotice(run_);
+    if (WriteDisketteFile(run_, file.name, file.recordLength, HistoryFileName(file.name)) ==
+        WriteEnd::Abandoned) {
+      return Step::End;
+    }
+  }
+  if (!CopyCounters()) return Step::End;
+  console.Clear();
+  WriteAt(console, 12, 21, "ALL FILES SUCCESSFULLY COPIED.  THANK YOU.");
+  WriteAt(console, 14, 29, "PRESS ENTER TO CONTINUE");
+  WaitForEnter(form_);
+  return Step::Transfer;
+}
+
+// EODH28.DAT: record 1 of the counters, with no header, never split. When
+// the planned space is used up it goes alone on a further diskette; the
+// full one keeps an empty EODH28.DAT, so that no older copy stays there.
+bool YearEnd::CopyCounters() {
+  const std::filesystem::path path = DisketteFilePath(session_, run_.drive, CountersOnDiskette);
+  const std::string lastFile = HistoryFileName(HistoryList.back().name);
+  for (;;) {
+    try {
+      RecordFile counters = RecordFile::Open(session_.File(CurrentSet.counters), CountersLength);
+      std::error_code ec;
+      std::filesystem::remove(path, ec);
+      RecordFile onDiskette = RecordFile::Open(path, CountersLength);
+      if (run_.remaining - CountersLength > 0) {
+        // Counters that are not all in the file read as 0.
+        counters.Buffer().assign(CountersLength, '\0');
+        counters.ReadRecordUnchecked(1);
+        onDiskette.Buffer() = counters.Buffer();
+        onDiskette.WriteRecord(1);
+        onDiskette.Sync();
+        onDiskette.Close();
+        return true;
+      }
+      onDiskette.Sync();
+      onDiskette.Close();
+      const float number = run_.disketteNumber;
+      WaitForNextDiskette(run_, [&] {
+        return DriveHoldsDiskette(run_, lastFile, run_.dateStamp, number);
+      });
+      ShowCopyNotice(run_);
+      run_.remaining = run_.usable - 200;
+    } catch (const FileFault& fault) {
+      RemovePartialDisketteFile(run_, CountersOnDiskette);
+      if (!ReportWriteFailure(run_, CountersOnDiskette, fault)) return false;
+      ShowCopyNotice(run_);
+    }
+  }
+}
+
+Step YearEnd::Transfer() {
+  Console& console = form_.console;
+  std::string answer;
+  for (;;) {
+    WriteAt(console, 16, 29, "TRANSFER FILES? (Y/N) _");
+    std::string previous;
+    answer = EnterText(form_, 16, 51, 1, previous);
+    if (form_.EntryStatus == StatusF1) return Step::End;
+    if (form_.EntryStatus != StatusEnter) continue;
+    if (answer == "Y" || answer == "N") break;
+  }
+  if (answer == "N") return Step::End;
+  console.PlaceCursor(1, 1, Cursor::Hidden);
+  WriteAt(console, 18, 36, "PLEASE WAIT");
+  console.Pause(std::chrono::milliseconds(0));
+  RollOverYear(session_);
+  return Step::End;
+}
+
+HandOver YearEnd::End() {
+  form_.console.Clear();
+  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
+  return RequestSort(session_, {"UTILMENU", '1', "UTILMENU", 0});
+}
+
+}  // namespace
+
+HandOver RunYearEnd(Session& session) {
+  YearEnd program(session);
+  return program.Run();
+}
+
 }  // namespace ft

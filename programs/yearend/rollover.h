@@ -1,0 +1,24 @@
+#pragma once
+// The year-end roll-over of the training-hours detail and the pay rates:
+// the current year becomes the prior year and the new year starts. Both
+// files are rolled over in new files beside the old ones and then replaced
+// together, so that a run broken off at any moment leaves both files as
+// they were or both rolled over.
+#include "console/record_file.h"
+#include "console/session.h"
+
+namespace ft {
+
+// Detail ("KWR28002.DAT"): for every group of four records the two
+// current-year records are copied over the two prior-year ones with their
+// record code raised by 2, then the 168 values of the current-year records
+// are set to 0. Pay rates ("KWR28005.DAT"): every prior rate becomes the
+// current rate of its month, and every current rate the June rate.
+void RollOverYear(const Session& session);
+
+// The two steps on one open detail file, and the rate step on one open
+// pay-rate file, in place (the roll-over runs them on the new files).
+void RollOverDetailFile(RecordFile& detail);
+void RollOverRatesFile(RecordFile& rates);
+
+}  // namespace ft
