@@ -59,6 +59,7 @@ void CheckDepartment(const std::filesystem::path& dir, const FileSet& set, int n
     EXPECT_LT(previous, texts[0]) << "ID index entry " << e;
     previous = texts[0];
     const IdIndexEntry entry = UnpackIdIndexEntry(texts[0]);
+    EXPECT_EQ(PackIdIndexEntry(entry), texts[0]);
     ASSERT_GE(entry.recordNumber, 1);
     ASSERT_LE(entry.recordNumber, n);
     EXPECT_EQ(entry.key, IdKey(all[static_cast<std::size_t>(entry.recordNumber - 1)].IdNumber()));
@@ -71,6 +72,7 @@ void CheckDepartment(const std::filesystem::path& dir, const FileSet& set, int n
     EXPECT_LT(previous, texts[0]) << "name index entry " << e;
     previous = texts[0];
     const NameIndexEntry entry = UnpackNameIndexEntry(texts[0]);
+    EXPECT_EQ(PackNameIndexEntry(entry), texts[0]);
     ASSERT_GE(entry.recordNumber, 1);
     ASSERT_LE(entry.recordNumber, n);
     const MasterRecord& master = all[static_cast<std::size_t>(entry.recordNumber - 1)];
@@ -134,6 +136,7 @@ TEST(Sample, AConsistentDepartmentWithItsHistory) {
   RecordTexts texts;
   ASSERT_EQ(ReadRecordAt(alf, NameDirectoryKind, 1, texts), 0);
   const NameDirectory directory = UnpackNameDirectory(texts);
+  EXPECT_EQ(PackNameDirectory(directory), texts);
   for (int i = 0; i < NameDirectoryEntries; ++i) {
     const char c = static_cast<char>(' ' + i);
     EXPECT_EQ(directory.entries[static_cast<std::size_t>(i)].character, c);
