@@ -10,17 +10,29 @@
 
 namespace ft {
 
+namespace {
+
+// What a cell shows: a byte that is not printable ASCII (a control character
+// or a stray byte in a data file) is shown as one "?" so that it never takes
+// two cells or moves the cursor.
+chtype Shown(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 32 && byte < 127 ? static_cast<chtype>(byte) : static_cast<chtype>('?');
+}
+
+}  // namespace
+
 const std::array<TerminalKey, 27>& TerminalKeyTable() {
   static const std::array<TerminalKey, 27> table{{
-      {KEY_F(1), KeyF1},          {KEY_F(2), KeyF2},      {KEY_F(3), KeyF3},
-      {KEY_F(4), KeyF4},          {KEY_F(5), KeyF5},      {KEY_F(6), KeyF6},
-      {KEY_F(7), KeyF7},          {KEY_F(8), KeyF8},      {KEY_F(9), KeyF9},
-      {KEY_F(10), KeyF10},        {KEY_ENTER, KeyEnter},  {KEY_BACKSPACE, KeyBackspace},
-      {KEY_UP, KeyUp},            {KEY_DOWN, KeyDown},    {KEY_LEFT, KeyLeft},
-      {KEY_RIGHT, KeyRight},      {KEY_HOME, KeyHome},    {KEY_END, KeyEnd},
-      {KEY_PPAGE, KeyPageUp},     {KEY_NPAGE, KeyPageDown}, {KEY_DC, KeyOther},
-      {KEY_IC, KeyOther},         {KEY_F(11), KeyOther},  {KEY_F(12), KeyOther},
-      {KEY_BTAB, KeyOther},       {KEY_B2, KeyOther},     {KEY_LL, KeyEnd},
+      {KEY_F(1), KeyF1},      {KEY_F(2), KeyF2},        {KEY_F(3), KeyF3},
+      {KEY_F(4), KeyF4},      {KEY_F(5), KeyF5},        {KEY_F(6), KeyF6},
+      {KEY_F(7), KeyF7},      {KEY_F(8), KeyF8},        {KEY_F(9), KeyF9},
+      {KEY_F(10), KeyF10},    {KEY_ENTER, KeyEnter},    {KEY_BACKSPACE, KeyBackspace},
+      {KEY_UP, KeyUp},        {KEY_DOWN, KeyDown},      {KEY_LEFT, KeyLeft},
+      {KEY_RIGHT, KeyRight},  {KEY_HOME, KeyHome},      {KEY_END, KeyEnd},
+      {KEY_PPAGE, KeyPageUp}, {KEY_NPAGE, KeyPageDown}, {KEY_DC, KeyOther},
+      {KEY_IC, KeyOther},     {KEY_F(11), KeyOther},    {KEY_F(12), KeyOther},
+      {KEY_BTAB, KeyOther},   {KEY_B2, KeyOther},       {KEY_LL, KeyEnd},
   }};
   return table;
 }
@@ -83,7 +95,7 @@ void TerminalConsole::Repaint() {
       const auto rr = static_cast<std::size_t>(r);
       const auto cc = static_cast<std::size_t>(c);
       const chtype attr = visible_[rr][cc] == 'i' ? (COLOR_PAIR(1) | A_INVIS) : A_NORMAL;
-      mvaddch(r, c, static_cast<chtype>(static_cast<unsigned char>(cells_[rr][cc])) | attr);
+      mvaddch(r, c, Shown(cells_[rr][cc]) | attr);
     }
   }
 }
@@ -113,7 +125,7 @@ void TerminalConsole::Put(std::string_view text, bool visible) {
       visible_[rr][cc] = visible ? 'v' : 'i';
       if (!tooSmall_) {
         const chtype attr = visible ? A_NORMAL : (COLOR_PAIR(1) | A_INVIS);
-        mvaddch(row_ - 1, column_ - 1, static_cast<chtype>(static_cast<unsigned char>(c)) | attr);
+        mvaddch(row_ - 1, column_ - 1, Shown(c) | attr);
       }
     }
     if (column_ <= ScreenColumns) ++column_;
