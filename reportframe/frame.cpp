@@ -220,7 +220,7 @@ void ShowStopMessage(ReportFrame& frame, std::string_view message) {
 }
 
 std::string PrinterMessage(const PrinterFault& fault) {
-  return "PRINTER FAULT - REPORT NOT PRINTED: " + std::string(fault.what());
+  return "REPORT NOT PRINTED - " + std::string(fault.what());
 }
 
 }  // namespace

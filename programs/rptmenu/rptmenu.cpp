@@ -133,7 +133,7 @@ HandOver RunRptMenu(Session& session) {
       try {
         session.printer.PrintLine(FormFeedLine);
       } catch (const PrinterFault& fault) {
-        message = "PRINTER FAULT - FORM NOT ADVANCED: " + std::string(fault.what());
+        message = "FORM NOT ADVANCED - " + std::string(fault.what());
       }
       continue;
     }

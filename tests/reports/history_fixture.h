@@ -59,6 +59,7 @@ struct HistoryOptions {
   bool writeControl = true;
   int detailRecordsDropped = 0;       // records cut off the end of the detail file
   std::vector<int> idsLeftOutOfIndex;  // IDs whose index entry is not written
+  bool reverseDetailGroups = false;   // the detail groups in the reverse of master order
 };
 
 inline void WriteHistory(const std::filesystem::path& dir, const std::vector<FighterFixture>& fighters,
@@ -95,8 +96,11 @@ inline void WriteHistory(const std::filesystem::path& dir, const std::vector<Fig
       group[static_cast<std::size_t>(k)]
           .cells[static_cast<std::size_t>(DetailCell(TrainingMonth(h.month), position) - 1)] = h.tenths;
     }
+    const std::int64_t groupNumber =
+        options.reverseDetailGroups ? static_cast<std::int64_t>(fighters.size()) - n + 1 : n;
     for (int k = 0; k < 12; ++k) {
-      WriteRecordAt(detail, DetailKind, DetailGroupStart(n) + k, PackDetailRecord(group[static_cast<std::size_t>(k)]));
+      WriteRecordAt(detail, DetailKind, DetailGroupStart(groupNumber) + k,
+                    PackDetailRecord(group[static_cast<std::size_t>(k)]));
     }
     if (std::find(options.idsLeftOutOfIndex.begin(), options.idsLeftOutOfIndex.end(), f.id) ==
         options.idsLeftOutOfIndex.end()) {
