@@ -1,0 +1,74 @@
+// A report journey on a real terminal: the utilities menu, selection 7, the
+// report menu, report 2 for one fire fighter, back out with F1 to the end
+// of the run; the printout in the printer file checked byte for byte.
+#include <gtest/gtest.h>
+
+#include "tests/reports/golden_pages.h"
+#include "tests/reports/history_fixture.h"
+#include "tests/support/harness.h"
+#include "tests/support/tmux.h"
+
+namespace ft::test {
+namespace {
+
+std::string Row(const std::string& screen, int row) {
+  std::size_t start = 0;
+  for (int r = 1; r < row && start != std::string::npos; ++r) {
+    start = screen.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return "";
+  std::string line = screen.substr(start, screen.find('\n', start) - start);
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+TEST(ReportsTerminal, MonthlyReportWithRatesForOneFireFighter) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TempDir dir;
+  WriteHistory(dir.path(), OctoberDepartment());
+  TmuxSession tmux(dir.path(),
+                   EndingCommand(std::string(FT_BINARY) + " --printer PRINTOUT.TXT UTILMENU"));
+  ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
+  tmux.Send("7", true);
+  ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
+  EXPECT_EQ(Row(tmux.Capture(), 2),
+            "                                                              F2 = ADVANCE FORM");
+
+  tmux.Send("2070489", true);
+  ASSERT_TRUE(tmux.WaitFor("DATA CORRECT (Y/N) _"));
+  EXPECT_EQ(Row(tmux.Capture(), 3),
+            "                        ENTER REPORT NO  2  DATE 07/04/89          ON PRINTER");
+  tmux.Send("Y", true);
+
+  ASSERT_TRUE(tmux.WaitFor("KWS29004"));
+  tmux.Send("10N", true);
+  ASSERT_TRUE(tmux.WaitFor("OCTOBER"));
+  tmux.Send("999", true);
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor("INVALID ID NO"));
+  tmux.Send("101", true);
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor("PRINT ANOTHER REPORT (Y/N) _"));
+  EXPECT_EQ(Row(tmux.Capture(), 12), "                              PRINT ANOTHER REPORT (Y/N) _");
+  tmux.Send("N", true);
+  ASSERT_TRUE(tmux.WaitFor("SELECT MONTH  __"));
+  const std::string selection = tmux.Capture();
+  EXPECT_EQ(Row(selection, 1),
+            "KWS29004                 MONTHLY ACTIVITY BY INDIVIDUAL               F1 = MENU");
+  EXPECT_EQ(Row(selection, 24), "");  // the screen was cleared: no old message
+
+  tmux.Send("F1");
+  ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
+  tmux.Send("F1");
+  ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
+  tmux.Send("F1");
+  ASSERT_TRUE(tmux.WaitFor("firetrain ended: 0"));
+
+  // The page, and the form-feed line of F1 on the selection screen.
+  EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTOUT.TXT"), PrinterBytes(kReport2AdamsOctober));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "HDRREC.DAT"));
+}
+
+}  // namespace
+}  // namespace ft::test
