@@ -19,7 +19,8 @@ void AddRecord(const ReportDefinition& report, const DetailRecord& record, int l
     const auto c = static_cast<std::size_t>(position - 1 + (upper ? 14 : 0));
     for (int m = 1; m <= 12; ++m) {
       if (trainingMonth != 0 && m != trainingMonth) continue;
-      const std::int64_t tenths = record.cells[static_cast<std::size_t>(DetailCell(m, position) - 1)];
+      const std::int64_t tenths =
+          record.cells[static_cast<std::size_t>(DetailCell(m, position) - 1)];
       tables.hours[l][c] += tenths;
       if (report.withRates) {
         tables.amounts[l][c] += Amount(tenths, fighter.rates[static_cast<std::size_t>(m - 1)]);
@@ -37,7 +38,8 @@ void AddDetailFile(ReportFrame& frame, int calendarMonth, CategoryTables& tables
   for (std::int64_t start = 1; frame.ReadDetail(start, record); start += DetailGroupSize) {
     // The owner is found by the ID of the group's first record, never by
     // the group's position.
-    const std::optional<int> master = FindById(frame.index, frame.indexSize, IdKey(record.IdNumber));
+    const std::optional<int> master =
+        FindById(frame.index, frame.indexSize, IdKey(record.IdNumber));
     if (!master) throw ReportStop{report.monthly ? "INVALID ID NUMBER" : "INVALID ID NO", true};
     const FireFighter fighter = frame.ReadFireFighter(*master);
     if (fighter.deleted) continue;

@@ -62,8 +62,10 @@ void ReportFrame::StartUp() {
     indexSize = IdIndexSize(ReadCounters(counters));
   }
   bool haveControl = false;
+  bool historyRestored = true;
   {
     RecordFile control = RecordFile::Open(session.File(HistorySet.control), ControlKind.length);
+    historyRestored = control.ByteLength() > 0;
     if (ReadRecordAt(control, ControlKind, 1, texts_) == 0) {
       haveControl = true;
       const ControlRecord record = UnpackControlRecord(texts_[0]);
@@ -84,6 +86,9 @@ void ReportFrame::StartUp() {
     throw ReportStop{"NO REPORT DATE (HDRREC.DAT) - START THE REPORT FROM THE REPORT MENU", false};
   }
   date_ = *date;
+  if (!historyRestored) {
+    throw ReportStop{"NO HISTORY SET ON DISK - RESTORE THE HISTORY DISKETTES FIRST", true};
+  }
   if (!haveControl) throw Damaged(HistorySet.control);
 }
 

@@ -29,9 +29,9 @@ struct ReportStop {
 // The fire fighter a page or a detail group belongs to.
 struct FireFighter {
   std::int64_t masterRecord = 0;
-  std::string name;                         // FighterName, 20 characters as stored
-  bool deleted = false;                     // DeletedMark "D"
-  std::array<std::int64_t, 12> rates{};     // CurrentRate by training month, in ten-thousandths
+  std::string name;                      // FighterName, 20 characters as stored
+  bool deleted = false;                  // DeletedMark "D"
+  std::array<std::int64_t, 12> rates{};  // CurrentRate by training month, in ten-thousandths
 };
 
 // Hours of seven categories in tenths, or their amounts in cents.

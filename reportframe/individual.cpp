@@ -14,7 +14,8 @@ namespace {
 // The master record number of ID index entry p.
 std::int64_t IndexEntryMaster(ReportFrame& frame, std::int64_t p) {
   RecordTexts texts;
-  if (ReadRecordAt(frame.index, IdIndexKind, p, texts) != 0) throw ReportFrame::Damaged(HistorySet.idIndex);
+  if (ReadRecordAt(frame.index, IdIndexKind, p, texts) != 0)
+    throw ReportFrame::Damaged(HistorySet.idIndex);
   const int n = UnpackIdIndexEntry(texts[0]).recordNumber;
   if (n < 1) throw ReportFrame::Damaged(HistorySet.idIndex);
   return n;
@@ -46,9 +47,11 @@ void PrintFireFighterPage(ReportFrame& frame, const Selection& selection,
         const auto i = static_cast<std::size_t>(k);
         for (int m = 1; m <= 12; ++m) {
           if (report.monthly && m != month) continue;
-          const std::int64_t tenths = record.cells[static_cast<std::size_t>(DetailCell(m, position) - 1)];
+          const std::int64_t tenths =
+              record.cells[static_cast<std::size_t>(DetailCell(m, position) - 1)];
           hours[i] += tenths;
-          if (report.withRates) amounts[i] += Amount(tenths, fighter.rates[static_cast<std::size_t>(m - 1)]);
+          if (report.withRates)
+            amounts[i] += Amount(tenths, fighter.rates[static_cast<std::size_t>(m - 1)]);
         }
       }
       frame.PrintLevelLines(level, group, hours, report.withRates ? &amounts : nullptr);

@@ -24,18 +24,17 @@ std::string FormatWithMask(std::string_view mask, std::int64_t units, int unitDe
   const int decimals =
       point == std::string_view::npos
           ? 0
-          : static_cast<int>(std::count(mask.begin() + static_cast<std::ptrdiff_t>(point) + 1,
-                                        mask.end(), '#'));
+          : static_cast<int>(
+                std::count(mask.begin() + static_cast<std::ptrdiff_t>(point) + 1, mask.end(), '#'));
   const bool grouping = wholeMask.find(',') != std::string_view::npos;
   // Positions of the whole part: every "#" and every "," before the point.
-  const int wholePositions =
-      static_cast<int>(std::count(wholeMask.begin(), wholeMask.end(), '#') +
-                       std::count(wholeMask.begin(), wholeMask.end(), ','));
+  const int wholePositions = static_cast<int>(std::count(wholeMask.begin(), wholeMask.end(), '#') +
+                                              std::count(wholeMask.begin(), wholeMask.end(), ','));
 
   const bool negative = units < 0;
   // Magnitude in units of the mask's decimals, rounded half away from zero.
-  unsigned long long magnitude =
-      negative ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
+  unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(units)
+                                          : static_cast<unsigned long long>(units);
   if (decimals < unitDecimals) {
     unsigned long long divisor = 1;
     for (int i = decimals; i < unitDecimals; ++i) divisor *= 10;

@@ -6,13 +6,13 @@
 namespace ft {
 
 struct ReportDefinition {
-  int number;                    // 1..8, as chosen on the report menu
-  std::string_view program;      // "RPTMIND" .. "RPTACATR"
-  std::string_view title;        // printed at the head of every page
-  bool monthly;                  // one month (else the whole training year)
-  bool byIndividual;             // one page per fire fighter (else by level and category)
-  bool withRates;                // amounts at the pay rates
-  std::string_view amountMask;   // mask of the amounts under the hours
+  int number;                   // 1..8, as chosen on the report menu
+  std::string_view program;     // "RPTMIND" .. "RPTACATR"
+  std::string_view title;       // printed at the head of every page
+  bool monthly;                 // one month (else the whole training year)
+  bool byIndividual;            // one page per fire fighter (else by level and category)
+  bool withRates;               // amounts at the pay rates
+  std::string_view amountMask;  // mask of the amounts under the hours
 };
 
 // Report 1..8; a number outside that range is a fault in the calling code.

@@ -39,7 +39,9 @@ int FieldNumber(const SelectionScreen& screen, SelectionField field) {
 
 // Statuses after which a month or ID entry is asked again: the function
 // keys other than F1 and the minus key take no value.
-bool AskAgain(int16_t status) { return status != StatusEnter && status != StatusF1 && status != StatusBackspace; }
+bool AskAgain(int16_t status) {
+  return status != StatusEnter && status != StatusF1 && status != StatusBackspace;
+}
 
 void EnterMonth(ReportFrame& frame, Selection& selection) {
   Form& form = frame.form;

@@ -10,7 +10,7 @@
 namespace ft {
 
 struct Selection {
-  int month = 0;        // calendar month 1..12; 0 until one is chosen
+  int month = 0;  // calendar month 1..12; 0 until one is chosen
   bool listAll = false;
   std::optional<FireFighter> fighter;  // the one fire fighter when not listing all
 };

@@ -139,9 +139,10 @@ HandOver RunRptMenu(Session& session) {
     }
     if (AskDataCorrect(form) == "N") continue;
     try {
-      WriteReportDate(session.File(HeaderRecordFile),
-                      MakeReportDate(static_cast<int>(state.date[0]), static_cast<int>(state.date[1]),
-                                     static_cast<int>(state.date[2])));
+      WriteReportDate(
+          session.File(HeaderRecordFile),
+          MakeReportDate(static_cast<int>(state.date[0]), static_cast<int>(state.date[1]),
+                         static_cast<int>(state.date[2])));
     } catch (const FileFault&) {
       message = "THE REPORT DATE CANNOT BE WRITTEN (HDRREC.DAT) - CHECK THE DISK";
       continue;

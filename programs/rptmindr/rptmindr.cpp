@@ -1,8 +1,8 @@
 // Report 2: monthly activity by individual, with the amounts at the pay rates.
 #include "programs/rptmindr/rptmindr.h"
 
-#include "reportframe/individual.h"
 #include "reportframe/frame.h"
+#include "reportframe/individual.h"
 
 namespace ft {
 HandOver RunRptMindR(Session& session) { return RunReportProgram(session, 2, RunIndividualReport); }

@@ -17,7 +17,10 @@ TEST(CategoryWalk, ADetailFileThatEndsInsideAGroupEndsTheWalkThere) {
   // nothing is added in place of the missing record.
   ReportRig rig;
   FighterFixture adams{101, "ADAMS JOHN", false, test::RatesAll(10.0f), {{1, 3, 10, 15}}};
-  FighterFixture baker{205, "BAKER MARY", false, test::RatesAll(11.0f),
+  FighterFixture baker{205,
+                       "BAKER MARY",
+                       false,
+                       test::RatesAll(11.0f),
                        {{1, 3, 10, 20}, {3, 1, 10, 10}, {3, 28, 10, 5}}};
   test::HistoryOptions options;
   options.detailRecordsDropped = 3;
@@ -27,10 +30,14 @@ TEST(CategoryWalk, ADetailFileThatEndsInsideAGroupEndsTheWalkThere) {
   const std::vector<std::string>& lines = rig.Lines();
   ASSERT_EQ(lines.size(), 61u);  // the page of report 3, its form feed at the end
   EXPECT_EQ(lines[9], "   LEVEL I       0.0      0.0      3.5      0.0      0.0      0.0      0.0");
-  EXPECT_EQ(lines[15], "   LEVEL III     1.0      0.0      0.0      0.0      0.0      0.0      0.0");
-  EXPECT_EQ(lines[41], "   LEVEL III     0.0      0.0      0.0      0.0      0.0      0.0      0.0");  // 15-21
-  EXPECT_EQ(lines[54], "   LEVEL III     0.0      0.0      0.0      0.0      0.0      0.0      0.0");  // 22-28
-  EXPECT_EQ(lines[58], "   TOTALS - LEVEL I       3.5     LEVEL II       0.0      LEVEL III       1.0");
+  EXPECT_EQ(lines[15],
+            "   LEVEL III     1.0      0.0      0.0      0.0      0.0      0.0      0.0");
+  EXPECT_EQ(lines[41],
+            "   LEVEL III     0.0      0.0      0.0      0.0      0.0      0.0      0.0");  // 15-21
+  EXPECT_EQ(lines[54],
+            "   LEVEL III     0.0      0.0      0.0      0.0      0.0      0.0      0.0");  // 22-28
+  EXPECT_EQ(lines[58],
+            "   TOTALS - LEVEL I       3.5     LEVEL II       0.0      LEVEL III       1.0");
 }
 
 TEST(CategoryWalk, LargeTotalsOverflowTheMasksAndStayExact) {
@@ -49,10 +56,14 @@ TEST(CategoryWalk, LargeTotalsOverflowTheMasksAndStayExact) {
   const std::vector<std::string>& lines = rig.Lines();
   ASSERT_EQ(lines.size(), 60u);
   // The overflowing value pushes the rest of its line two columns right.
-  EXPECT_EQ(lines[8], "   LEVEL I    %10089.9      0.0      0.0      0.0      0.0      0.0      0.0");
-  EXPECT_EQ(lines[9], "             %124566.33     0.00     0.00     0.00     0.00     0.00     0.00");
-  EXPECT_EQ(lines[57], "   TOTALS - LEVEL I  10,089.9     LEVEL II       0.0      LEVEL III       0.0");
-  EXPECT_EQ(lines[58], "                    124,566.33                   0.00                     0.00");
+  EXPECT_EQ(lines[8],
+            "   LEVEL I    %10089.9      0.0      0.0      0.0      0.0      0.0      0.0");
+  EXPECT_EQ(lines[9],
+            "             %124566.33     0.00     0.00     0.00     0.00     0.00     0.00");
+  EXPECT_EQ(lines[57],
+            "   TOTALS - LEVEL I  10,089.9     LEVEL II       0.0      LEVEL III       0.0");
+  EXPECT_EQ(lines[58],
+            "                    124,566.33                   0.00                     0.00");
 }
 
 TEST(CategoryWalk, GroupsAreOwnedByTheirIdNotTheirPosition) {
@@ -68,8 +79,10 @@ TEST(CategoryWalk, GroupsAreOwnedByTheirIdNotTheirPosition) {
   rig.Date();
   rig.Run("RPTMCATR", "10N{F1}");
   ASSERT_GE(rig.Lines().size(), 10u);
-  EXPECT_EQ(rig.Lines()[8], "   LEVEL I       0.0      0.0      3.5      0.0      0.0      0.0      0.0");
-  EXPECT_EQ(rig.Lines()[9], "                 0.00     0.00    37.00     0.00     0.00     0.00     0.00");
+  EXPECT_EQ(rig.Lines()[8],
+            "   LEVEL I       0.0      0.0      3.5      0.0      0.0      0.0      0.0");
+  EXPECT_EQ(rig.Lines()[9],
+            "                 0.00     0.00    37.00     0.00     0.00     0.00     0.00");
 }
 
 }  // namespace

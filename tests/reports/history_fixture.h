@@ -55,14 +55,15 @@ inline const std::array<std::string, 28>& FixtureTitles() {
 }
 
 struct HistoryOptions {
-  std::optional<int> counter1;        // the index size; default the number of masters
+  std::optional<int> counter1;  // the index size; default the number of masters
   bool writeControl = true;
-  int detailRecordsDropped = 0;       // records cut off the end of the detail file
+  int detailRecordsDropped = 0;        // records cut off the end of the detail file
   std::vector<int> idsLeftOutOfIndex;  // IDs whose index entry is not written
-  bool reverseDetailGroups = false;   // the detail groups in the reverse of master order
+  bool reverseDetailGroups = false;    // the detail groups in the reverse of master order
 };
 
-inline void WriteHistory(const std::filesystem::path& dir, const std::vector<FighterFixture>& fighters,
+inline void WriteHistory(const std::filesystem::path& dir,
+                         const std::vector<FighterFixture>& fighters,
                          const HistoryOptions& options = {}) {
   RecordFile master = RecordFile::Open(dir / HistorySet.master, MasterKind.length);
   RecordFile detail = RecordFile::Open(dir / HistorySet.detail, DetailKind.length);
@@ -94,7 +95,8 @@ inline void WriteHistory(const std::filesystem::path& dir, const std::vector<Fig
       const int k = 4 * (h.level - 1) + (upper ? 1 : 0) + (h.prior ? 2 : 0);
       const int position = upper ? h.category - 14 : h.category;
       group[static_cast<std::size_t>(k)]
-          .cells[static_cast<std::size_t>(DetailCell(TrainingMonth(h.month), position) - 1)] = h.tenths;
+          .cells[static_cast<std::size_t>(DetailCell(TrainingMonth(h.month), position) - 1)] =
+          h.tenths;
     }
     const std::int64_t groupNumber =
         options.reverseDetailGroups ? static_cast<std::int64_t>(fighters.size()) - n + 1 : n;
@@ -121,7 +123,8 @@ inline void WriteHistory(const std::filesystem::path& dir, const std::vector<Fig
             [](const IdIndexEntry& a, const IdIndexEntry& b) { return a.key < b.key; });
   RecordFile index = RecordFile::Open(dir / HistorySet.idIndex, IdIndexKind.length);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    WriteRecordAt(index, IdIndexKind, static_cast<std::int64_t>(i + 1), {PackIdIndexEntry(entries[i])});
+    WriteRecordAt(index, IdIndexKind, static_cast<std::int64_t>(i + 1),
+                  {PackIdIndexEntry(entries[i])});
   }
   index.Close();
 
@@ -159,7 +162,10 @@ inline std::vector<FighterFixture> OctoberDepartment() {
   baker.hours = {{1, 3, 10, 20}, {1, 3, 9, 40}, {2, 8, 11, 123}};
   for (int month = 1; month <= 12; ++month) baker.hours.push_back({3, 28, month, 5});
   FighterFixture cook{150, "COOK PAT", true, RatesAll(10.00f), {{1, 1, 10, 50}}};
-  FighterFixture adams{101, "ADAMS JOHN", false, adamsRates,
+  FighterFixture adams{101,
+                       "ADAMS JOHN",
+                       false,
+                       adamsRates,
                        {{1, 3, 7, 15},
                         {1, 3, 10, 15},
                         {1, 3, 1, 15},

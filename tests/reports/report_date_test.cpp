@@ -47,10 +47,10 @@ TEST(ReportDate, ParsesAsASequentialReadDoes) {
   };
   const Case cases[] = {
       {"\"07\",\"04\",\"89\"\r\n", true},
-      {"\"07\",\"04\",\"89\"", true},            // no line end
-      {"\"07\", \"04\",  \"89\"\n", true},       // blanks in front of values
-      {"07,04,89\r\n", true},                    // unquoted values
-      {"\"07\",\"04\"\r\n", false},              // two values
+      {"\"07\",\"04\",\"89\"", true},             // no line end
+      {"\"07\", \"04\",  \"89\"\n", true},        // blanks in front of values
+      {"07,04,89\r\n", true},                     // unquoted values
+      {"\"07\",\"04\"\r\n", false},               // two values
       {"\"07\",\"04\",\"89\",\"1\"\r\n", false},  // four values
       {"\"7\",\"04\",\"89\"\r\n", false},         // one digit
       {"\"0A\",\"04\",\"89\"\r\n", false},        // not digits

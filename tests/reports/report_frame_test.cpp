@@ -94,7 +94,7 @@ TEST(SelectionScreen, InvalidIdIsAskedAgain) {
   // "INVALID ID NO" and the ID is asked again; 101 is then printed.
   for (const char* id : {"999", "150", "300"}) {
     ReportRig rig;
-  October(rig);
+    October(rig);
     rig.Run("RPTMINDR", std::string("10N") + id + "{ENTER}");
     EXPECT_EQ(rig.console.Row(24).substr(0, 14), "INVALID ID NO ") << id;
     EXPECT_EQ(rig.console.CursorRow(), 11) << id;
@@ -113,8 +113,7 @@ TEST(SelectionScreen, FunctionKeysOtherThanF1AskTheFieldAgain) {
   // the list-all answer (a yes/no answer asks again on anything else).
   ReportRig rig;
   October(rig);
-  const RunResult result =
-      rig.Run("RPTMINDR", "{F2}{F10}5-10{F1}y{CTRL-W}N{F5}7-101{ENTER}N{F1}");
+  const RunResult result = rig.Run("RPTMINDR", "{F2}{F10}5-10{F1}y{CTRL-W}N{F5}7-101{ENTER}N{F1}");
   EXPECT_EQ(Programs(result), kBackToMenu);
   EXPECT_EQ(rig.Bytes(), test::PrinterBytes(test::kReport2AdamsOctober));
 }
@@ -183,14 +182,14 @@ TEST(ClosingQuestion, AnnualCategoryReportAgain) {
 TEST(ReportEnd, F1OnTheSelectionScreenEjectsAPage) {
   for (const char* program : {"RPTMIND", "RPTMINDR", "RPTMCAT", "RPTMCATR"}) {
     ReportRig rig;
-  October(rig);
+    October(rig);
     const RunResult result = rig.Run(program, "{F1}");
     EXPECT_EQ(Programs(result), kBackToMenu) << program;
     EXPECT_EQ(rig.Bytes(), "\f\r\n") << program;
   }
   for (const char* program : {"RPTAIND", "RPTAINDR"}) {
     ReportRig rig;
-  October(rig);
+    October(rig);
     const RunResult result = rig.Run(program, "N{F1}");
     EXPECT_EQ(Programs(result), kBackToMenu) << program;
     EXPECT_EQ(rig.Bytes(), "\f\r\n") << program;
@@ -211,7 +210,8 @@ TEST(ReportEnd, WithoutTheReportDateNothingIsPrinted) {
   test::WriteFileBytes(damaged.File("HDRREC.DAT"), "\"07\",\"04\"\r\n");
   damaged.Run("RPTMIND", "");
   EXPECT_TRUE(damaged.Lines().empty());
-  EXPECT_EQ(damaged.Message(), "NO REPORT DATE (HDRREC.DAT) - START THE REPORT FROM THE REPORT MENU");
+  EXPECT_EQ(damaged.Message(),
+            "NO REPORT DATE (HDRREC.DAT) - START THE REPORT FROM THE REPORT MENU");
   EXPECT_FALSE(std::filesystem::exists(damaged.File("HDRREC.DAT")));
 }
 
@@ -226,7 +226,9 @@ TEST(ReportEnd, ADamagedHistorySetIsReportedAndNeverWaitedFor) {
   };
   // ADAMS (101) is master 3; his master and pay-rate records are cut off.
   const Case cases[] = {
-      {"control record", "RPTMIND", "", "HST28000.DAT", 0,
+      {"no history set", "RPTMIND", "", "HST28000.DAT", 0,
+       "NO HISTORY SET ON DISK - RESTORE THE HISTORY DISKETTES FIRST"},
+      {"control record", "RPTMIND", "", "HST28000.DAT", 150,
        "HISTORY FILE HST28000.DAT DAMAGED - RESTORE THE HISTORY SET AGAIN"},
       {"master of an ID", "RPTMIND", "10N101{ENTER}", "HST28001.DAT", 2 * 510,
        "HISTORY FILE HST28001.DAT DAMAGED - RESTORE THE HISTORY SET AGAIN"},
@@ -243,7 +245,7 @@ TEST(ReportEnd, ADamagedHistorySetIsReportedAndNeverWaitedFor) {
   };
   for (const Case& c : cases) {
     ReportRig rig;
-  October(rig);
+    October(rig);
     std::filesystem::resize_file(rig.File(c.file), c.keep);
     const RunResult result = rig.Run(c.program, c.keys);
     EXPECT_EQ(Programs(result), kBackToMenu) << c.what;
@@ -263,7 +265,8 @@ TEST(ReportEnd, APageCutShortByTheDetailFileKeepsWhatWasPrinted) {
   rig.Run("RPTMIND", "10N101{ENTER}");
   const std::vector<std::string>& lines = rig.Lines();
   ASSERT_EQ(lines.size(), 16u);  // heading, name, header 1, levels I and II, form feed
-  EXPECT_EQ(lines[12], "   LEVEL II      0.0      0.0      0.0      0.0      0.0      0.0      0.0");
+  EXPECT_EQ(lines[12],
+            "   LEVEL II      0.0      0.0      0.0      0.0      0.0      0.0      0.0");
   EXPECT_EQ(lines[15], "\f");
 }
 
@@ -293,13 +296,12 @@ TEST(ReportEnd, AGroupWhoseIdIsNotInTheIndexStopsTheCategoryReports) {
 TEST(ReportEnd, APrinterThatFailsIsReportedAndTheReportIsNotTakenAsPrinted) {
   for (int failFrom : {1, 30}) {
     ReportRig rig;
-  October(rig);
+    October(rig);
     test::FailingPrinter failing(failFrom);
     rig.printer = &failing;
     const RunResult result = rig.Run("RPTMINDR", "10N101{ENTER}");
     EXPECT_EQ(Programs(result), kBackToMenu) << failFrom;
-    EXPECT_EQ(rig.Message(),
-              "REPORT NOT PRINTED - the printer file PRINTER.TXT cannot be written")
+    EXPECT_EQ(rig.Message(), "REPORT NOT PRINTED - the printer file PRINTER.TXT cannot be written")
         << failFrom;
     EXPECT_EQ(static_cast<int>(failing.lines.size()), failFrom - 1);
   }
@@ -322,7 +324,8 @@ TEST(ReportEnd, AnEmptyDetailFileGivesAPageOfZeros) {
   rig.Date();
   rig.Run("RPTACAT", "N");
   ASSERT_EQ(rig.Lines().size(), 59u);  // the page and the form-feed line
-  EXPECT_EQ(rig.Lines()[57], "   TOTALS - LEVEL I       0.0     LEVEL II       0.0      LEVEL III       0.0");
+  EXPECT_EQ(rig.Lines()[57],
+            "   TOTALS - LEVEL I       0.0     LEVEL II       0.0      LEVEL III       0.0");
 }
 
 }  // namespace

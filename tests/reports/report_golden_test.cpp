@@ -45,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"RPTMCATR", "10N{F1}", test::kReport4October},
         GoldenCase{"RPTAIND", "N101{ENTER}NN{F1}", test::kReport5Adams},
         GoldenCase{"RPTAINDR", "YNN{F1}", test::kReport6ListAll},
-        GoldenCase{"RPTACAT", "N", test::kReport7},
-        GoldenCase{"RPTACATR", "N", test::kReport8}),
+        GoldenCase{"RPTACAT", "N", test::kReport7}, GoldenCase{"RPTACATR", "N", test::kReport8}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) {
       return std::string(info.param.program) + "_" + std::to_string(info.index);
     });

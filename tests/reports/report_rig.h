@@ -55,7 +55,9 @@ struct ReportRig {
     return RunPrograms(session, program);
   }
   std::string Bytes() const { return static_cast<const MemoryPrinter*>(printer)->Bytes(); }
-  const std::vector<std::string>& Lines() const { return static_cast<const MemoryPrinter*>(printer)->lines; }
+  const std::vector<std::string>& Lines() const {
+    return static_cast<const MemoryPrinter*>(printer)->lines;
+  }
   // The message shown before the last hand-over, without trailing blanks.
   std::string Message() const {
     if (console.pausedMessages.empty()) return "";

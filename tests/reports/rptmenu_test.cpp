@@ -1,9 +1,10 @@
 // The report menu on the scripted screen: the screen, the fields, F1, F2,
 // the confirmation and the hand-off of the report date.
+#include "programs/rptmenu/rptmenu.h"
+
 #include <gtest/gtest.h>
 
 #include "console/fault.h"
-#include "programs/rptmenu/rptmenu.h"
 #include "tests/support/harness.h"
 
 namespace ft {
@@ -177,7 +178,9 @@ TEST(ReportMenu, AOneDigitEntryShowsWithTwoDigits) {
 TEST(ReportMenu, APrinterThatCannotBeOpenedIsReportedOnTheMessageLine) {
   class BrokenPrinter : public MemoryPrinter {
    public:
-    void PrintLine(std::string_view) override { throw PrinterFault("the printer file X cannot be opened"); }
+    void PrintLine(std::string_view) override {
+      throw PrinterFault("the printer file X cannot be opened");
+    }
   };
   test::Harness h;
   BrokenPrinter broken;
