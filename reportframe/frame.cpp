@@ -6,6 +6,7 @@
 #include "console/entry.h"
 #include "console/fault.h"
 #include "console/format.h"
+#include "console/keys.h"
 #include "console/prompts.h"
 #include "records/control.h"
 #include "records/counters.h"
@@ -231,6 +232,7 @@ std::string PrinterMessage(const PrinterFault& fault) {
 }  // namespace
 
 HandOver RunReportProgram(Session& session, int reportNumber, void (*body)(ReportFrame& frame)) {
+  DefineFunctionKeys();
   ReportFrame frame(session, ReportByNumber(reportNumber));
   try {
     try {
