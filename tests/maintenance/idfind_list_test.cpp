@@ -1,0 +1,249 @@
+// The printed list of ID numbers by name: the report date, the work list,
+// the sort round trip through RECSORT and the pages, through the dispatcher.
+#include <gtest/gtest.h>
+
+#include "console/fault.h"
+#include "programs/idfind/idfind.h"
+#include "programs/idfind/work_list.h"
+#include "records/sort_request.h"
+#include "tests/maintenance/department.h"
+#include "tests/maintenance/screen_text.h"
+
+namespace ft::test {
+namespace {
+
+// A printed line from its texts at their print positions.
+std::string Line(const std::vector<std::pair<int, std::string>>& texts) {
+  std::string line;
+  for (const auto& [column, text] : texts) {
+    line.resize(static_cast<std::size_t>(column - 1), ' ');
+    line += text;
+  }
+  return line;
+}
+
+std::vector<std::string> Heading(int page, const std::string& date) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%4d", page);
+  return {"",
+          Line({{21, "ID NUMBERS BY NAME"}, {56, "DATE"}, {61, date}, {71, "PAGE"}, {76, number}}),
+          "",
+          Line({{4, "ID NO."}, {16, "NAME"}, {38, "CURRENT RATE   PRIOR RATE"}}),
+          ""};
+}
+
+// Fighters whose names in master order run backwards, so that only the
+// sort brings them into name order.
+Department Backwards(int n) {
+  Department d = Department::Numbered(n);
+  std::reverse(d.fighters.begin(), d.fighters.end());
+  return d;
+}
+
+std::string RateText(float rate) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%7.4f", static_cast<double>(rate));
+  return text;
+}
+
+// The detail line of fighter i (1..n) of Department::Numbered, in slot s.
+std::string Detail(int i, int slot, const Department& numbered) {
+  const Fighter& f = numbered.fighters[static_cast<std::size_t>(i - 1)];
+  char id[16];
+  std::snprintf(id, sizeof id, "%5d", static_cast<int>(f.id));
+  return Line({{4, id},
+               {16, PadText(f.name, 20)},
+               {40, RateText(f.current[static_cast<std::size_t>(slot - 1)])},
+               {54, RateText(f.prior[static_cast<std::size_t>(slot - 1)])}});
+}
+
+struct ListRun {
+  Harness h;
+  RunResult result;
+  ListRun(const Department& d, const std::string& keys,
+          const std::function<void(Harness&)>& change = {}) {
+    d.Write(h.temp.path());
+    if (change) change(h);
+    h.console.AddKeys(keys);
+    result = h.Run("IDFIND");
+  }
+};
+
+const std::vector<std::string> RoundTrip{"IDFIND", "RECSORT", "IDFIND"};
+
+std::vector<std::string> ExpectedList(int n, int slot, const std::string& date) {
+  const Department numbered = Department::Numbered(n);
+  std::vector<std::string> lines = Heading(1, date);
+  int onPage = 0;
+  int page = 1;
+  for (int i = 1; i <= n; ++i) {
+    lines.push_back(Detail(i, slot, numbered));
+    if (++onPage == 51) {
+      lines.push_back("\f");
+      const auto heading = Heading(++page, date);
+      lines.insert(lines.end(), heading.begin(), heading.end());
+      onPage = 0;
+    }
+  }
+  char total[16];
+  std::snprintf(total, sizeof total, "%4d", n);
+  lines.push_back("");
+  lines.push_back(Line({{5, total}, {11, "- TOTAL"}}));
+  lines.push_back("\f");
+  return lines;
+}
+
+TEST(IdList, FiftyTwoFireFightersTakeTwoPages) {
+  ListRun run(Backwards(52), "2011589Y");
+  EXPECT_EQ(run.result.exitStatus, 3);
+  EXPECT_EQ(run.result.started, RoundTrip);
+  const auto expected = ExpectedList(52, 7, "01-15-89");  // January is training month 7
+  EXPECT_EQ(run.h.printer.lines, expected);
+  EXPECT_EQ(expected[56], "\f");
+  EXPECT_EQ(expected[62], Detail(52, 7, Department::Numbered(52)));
+  EXPECT_EQ(expected[64], "      52  - TOTAL");
+  // Back on the menu, the work files gone.
+  EXPECT_EQ(run.h.console.ScreenId(), "KWS30003");
+  for (const char* name : {"WORKDETL.DAT", "RPTDAT.DAT", "KWSORTK.DAT"}) {
+    EXPECT_FALSE(std::filesystem::exists(run.h.File(name))) << name;
+  }
+}
+
+TEST(IdList, FiftyOneFireFightersLeaveTheSecondPageToItsHeadingAndTheTotal) {
+  ListRun run(Backwards(51), "2071589Y");
+  const auto expected = ExpectedList(51, 1, "07-15-89");  // July is training month 1
+  EXPECT_EQ(run.h.printer.lines, expected);
+  ASSERT_EQ(expected.size(), 65u);
+  EXPECT_EQ(std::vector<std::string>(expected.begin() + 56, expected.begin() + 62),
+            (std::vector<std::string>{"\f", "", Heading(2, "07-15-89")[1], "",
+                                      Heading(2, "07-15-89")[3], ""}));
+}
+
+TEST(IdList, TheReportMonthTakesItsTrainingYearSlot) {
+  const struct {
+    const char* month;
+    int slot;
+  } cases[] = {{"01", 7}, {"06", 12}, {"07", 1}, {"12", 6}};
+  for (const auto& c : cases) {
+    ListRun run(Department::Numbered(2), std::string("2") + c.month + "0189Y");
+    ASSERT_GE(run.h.printer.lines.size(), 7u) << c.month;
+    EXPECT_EQ(run.h.printer.lines[5], Detail(1, c.slot, Department::Numbered(2))) << c.month;
+  }
+}
+
+TEST(IdList, MastersWithoutRatesAreListedWithZeros) {
+  Department d = Department::Numbered(3);
+  ListRun run(d, "2011589Y", [&](Harness& h) {
+    // Master 2's ID is not in the index; master 3's pay rates are not on file.
+    std::string ids = ReadFileBytes(h.File("KWR28001.IDX"));
+    ids.erase(13, 13);
+    WriteFileBytes(h.File("KWR28001.IDX"), ids);
+    WriteFileBytes(h.File("EOD28.DAT"), d.CounterBytes(2));
+    WriteFileBytes(h.File("KWR28005.DAT"), d.RatesBytes().substr(0, 2 * 200));
+  });
+  ASSERT_GE(run.h.printer.lines.size(), 8u);
+  EXPECT_EQ(run.h.printer.lines[5], Detail(1, 7, d));
+  EXPECT_EQ(run.h.printer.lines[6],
+            Line({{4, "  102"}, {16, PadText("FIGHTER 02", 20)}, {40, " 0.0000"}, {54, " 0.0000"}}));
+  EXPECT_EQ(run.h.printer.lines[7],
+            Line({{4, "  103"}, {16, PadText("FIGHTER 03", 20)}, {40, " 0.0000"}, {54, " 0.0000"}}));
+}
+
+TEST(IdList, AnEmptyMasterFileGivesTheHeadingAndATotalOfNone) {
+  ListRun run(Department{}, "2011589Y");
+  auto expected = Heading(1, "01-15-89");
+  expected.insert(expected.end(), {"", "       0  - TOTAL", "\f"});
+  EXPECT_EQ(run.h.printer.lines, expected);
+}
+
+TEST(IdList, TheWorkListAndTheSortRequestBeforeTheSort) {
+  Harness h;
+  Department d = Department::Numbered(2);
+  d.Write(h.temp.path());
+  h.console.AddKeys("2011589Y");
+  EXPECT_EQ(RunIdFind(h.session).program, "RECSORT");
+  std::string expected;
+  for (int i = 1; i <= 2; ++i) {
+    const Fighter& f = d.fighters[static_cast<std::size_t>(i - 1)];
+    expected += PadText(f.name, 20) + Mbf(f.id) + Mbf(f.current[6]) + Mbf(f.prior[6]) + "   ";
+  }
+  EXPECT_EQ(ReadFileBytes(h.File("WORKDETL.DAT")), expected);
+  EXPECT_EQ(ReadFileBytes(h.File("KWSORTK.DAT")).substr(0, 29),
+            std::string("IDFIND    1WORKDETL.DAT  \x00\x00\x0c\x86", 29));
+  EXPECT_EQ(ReadFileBytes(h.File("RPTDAT.DAT")), "\"01\",\"15\",\"89\"\r\n");
+  EXPECT_EQ(h.Screen(), ScreenOf({{12, 36, "PLEASE WAIT"}}));
+}
+
+TEST(IdList, TheReportDateScreen) {
+  Harness h;
+  Department::Numbered(1).Write(h.temp.path());
+  h.console.AddKeys("2");
+  std::string empty;
+  h.console.AddAction([&] { empty = h.Screen(); });
+  // Backspace in the day goes back to the month; in the month it stays.
+  h.console.AddKeys("7{BS}{BS}{BS}1{ENTER}4{ENTER}{BS}{BS}{BS}{ENTER}{ENTER}89");
+  h.Run("IDFIND");
+  EXPECT_EQ(empty, ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"}}));
+  EXPECT_EQ(h.Screen(), ScreenOf({{11, 28, "ENTER REPORT DATE 01/04/89"},
+                                  {13, 31, "DATE CORRECT (Y/N) _"}}));
+  EXPECT_EQ(h.console.CursorRow(), 13);
+  EXPECT_EQ(h.console.CursorColumn(), 50);
+
+  ListRun no(Department::Numbered(1), "2011589N");
+  EXPECT_EQ(no.h.Screen(), ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"}}));
+  ListRun again(Department::Numbered(1), "2011589N{ENTER}{ENTER}{ENTER}Y");
+  ASSERT_GE(again.h.printer.lines.size(), 2u);
+  EXPECT_EQ(again.h.printer.lines[1].substr(60, 8), "01-15-89");
+  // F1 in the date goes back to the menu, nothing written.
+  ListRun back(Department::Numbered(1), "201{F1}");
+  EXPECT_EQ(back.h.console.ScreenId(), "KWS30003");
+  EXPECT_FALSE(std::filesystem::exists(back.h.File("RPTDAT.DAT")));
+  EXPECT_FALSE(std::filesystem::exists(back.h.File("WORKDETL.DAT")));
+}
+
+TEST(IdList, ADateLostAcrossTheSortIsAskedAgain) {
+  Harness h;
+  Department::Numbered(3).Write(h.temp.path());
+  h.console.AddKeys("2011589Y");
+  RunIdFind(h.session);
+  std::filesystem::remove(h.File("RPTDAT.DAT"));
+  std::string asked;
+  h.console.AddAction([&] { asked = h.Screen(); });
+  h.console.AddKeys("020289Y");
+  const RunResult result = h.Run("RECSORT");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"RECSORT", "IDFIND"}));
+  EXPECT_EQ(asked, ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"},
+                             {24, 1, "THE REPORT DATE WAS LOST - PLEASE ENTER IT AGAIN"}}));
+  ASSERT_EQ(h.printer.lines.size(), 11u);
+  EXPECT_EQ(h.printer.lines[1].substr(60, 8), "02-02-89");
+  // The rates are still those of the month first typed.
+  EXPECT_EQ(h.printer.lines[5], Detail(1, 7, Department::Numbered(3)));
+}
+
+class BrokenPrinter : public Printer {
+ public:
+  void PrintLine(std::string_view) override {
+    if (++lines > 3) throw PrinterFault("the printer file PRINTER.TXT cannot be written");
+  }
+  void EndRun() override {}
+  std::string Describe() const override { return "broken"; }
+  int lines = 0;
+};
+
+TEST(IdList, APrinterFaultIsReportedAndTheListNotTakenAsPrinted) {
+  Harness h;
+  Department::Numbered(3).Write(h.temp.path());
+  BrokenPrinter printer;
+  Session session{h.console, printer, h.drives, h.temp.path()};
+  h.console.AddKeys("2011589Y");
+  const RunResult result = RunPrograms(session, "IDFIND");
+  EXPECT_EQ(result.started, RoundTrip);
+  EXPECT_EQ(h.console.ScreenId(), "KWS30003");
+  EXPECT_EQ(h.console.Row(24),
+            PadText("THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written", 80));
+  EXPECT_FALSE(std::filesystem::exists(h.File("WORKDETL.DAT")));
+  EXPECT_FALSE(std::filesystem::exists(h.File("RPTDAT.DAT")));
+}
+
+}  // namespace
+}  // namespace ft::test
