@@ -13,7 +13,8 @@ IdFindFiles OpenIdFindFiles(const Session& session) {
                     RecordFile::Open(session.File(CurrentSet.idIndex), IdIndexKind.length),
                     RecordFile::Open(session.File(CurrentSet.nameIndex), NameIndexKind.length),
                     RecordFile::Open(session.File(CurrentSet.rates), RatesKind.length),
-                    std::nullopt, 0};
+                    std::nullopt,
+                    0};
   // The directory is written by the main system; a missing one is not
   // created here, the search then finds its starts in the name index.
   std::error_code ec;

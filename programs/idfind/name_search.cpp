@@ -93,9 +93,9 @@ class SearchScreen {
 
   Form& form_;
   IdFindFiles& files_;
-  std::string text_;              // the name of the last search
-  unsigned char first_ = ' ';     // its first character, or a blank
-  std::int64_t next_ = 0;         // the next entry to look at; 0 when all were shown
+  std::string text_;           // the name of the last search
+  unsigned char first_ = ' ';  // its first character, or a blank
+  std::int64_t next_ = 0;      // the next entry to look at; 0 when all were shown
 };
 
 }  // namespace

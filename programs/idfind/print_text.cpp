@@ -24,7 +24,8 @@ std::string MaskNumber(double value, int wholeDigits, int decimals) {
 }
 
 void PlaceAt(std::string& line, int column, std::string_view text) {
-  if (static_cast<int>(line.size()) < column - 1) line.resize(static_cast<std::size_t>(column - 1), ' ');
+  if (static_cast<int>(line.size()) < column - 1)
+    line.resize(static_cast<std::size_t>(column - 1), ' ');
   line += text;
 }
 

@@ -81,11 +81,11 @@ std::optional<std::vector<std::string>> FindMissingRecords(const Session& sessio
     RecordTexts texts;
     ReadRecordAt(master, MasterKind, s, texts);
     const long id = std::lround(UnpackMaster(texts).IdNumber());
-    return std::vector<std::string>{
-        "THE FILES DO NOT HOLD EVERY RECORD OF THE MASTERS THAT STAY:",
-        "ID NO. " + std::to_string(id) + " (MASTER " + std::to_string(s) + ") HAS NO " + what +
-            " RECORD" + (missing.size() > 1 ? "S" : ""),
-        "NOTHING WAS CHANGED"};
+    return std::vector<std::string>{"THE FILES DO NOT HOLD EVERY RECORD OF THE MASTERS THAT STAY:",
+                                    "ID NO. " + std::to_string(id) + " (MASTER " +
+                                        std::to_string(s) + ") HAS NO " + what + " RECORD" +
+                                        (missing.size() > 1 ? "S" : ""),
+                                    "NOTHING WAS CHANGED"};
   }
   return std::nullopt;
 }
@@ -111,7 +111,8 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
   std::int64_t removedCount = 0;
   RecordTexts texts;
   for (std::int64_t s = 1; ReadRecordAt(master, MasterKind, s, texts) == 0; ++s) {
-    if (s <= static_cast<std::int64_t>(removed.size()) && removed[static_cast<std::size_t>(s - 1)]) {
+    if (s <= static_cast<std::int64_t>(removed.size()) &&
+        removed[static_cast<std::size_t>(s - 1)]) {
       ++removedCount;
       continue;
     }
@@ -157,8 +158,8 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
     const std::string record = counters.Buffer();
     counters.Close();
     const auto lower = [&](int i, std::int64_t by) {
-      lowered.counter[static_cast<std::size_t>(i)] = static_cast<float>(
-          std::max<double>(0, lowered.counter[static_cast<std::size_t>(i)] - static_cast<double>(by)));
+      lowered.counter[static_cast<std::size_t>(i)] = static_cast<float>(std::max<double>(
+          0, lowered.counter[static_cast<std::size_t>(i)] - static_cast<double>(by)));
     };
     lower(0, removedCount);
     lower(1, 12 * removedCount);
@@ -188,7 +189,8 @@ const std::vector<Replacement>& PurgeReplacementSet() {
 
 void RemovePurgeCopies(const Session& session) {
   std::error_code ec;
-  for (const Replacement& r : PurgeReplacementSet()) std::filesystem::remove(session.File(r.from), ec);
+  for (const Replacement& r : PurgeReplacementSet())
+    std::filesystem::remove(session.File(r.from), ec);
   std::filesystem::remove(session.File(CountersCopy), ec);
 }
 

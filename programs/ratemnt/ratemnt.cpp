@@ -16,12 +16,12 @@
 #include "console/layout.h"
 #include "console/prompts.h"
 #include "console/record_file.h"
+#include "programs/ratemnt/rate_layout.h"
 #include "records/counters.h"
 #include "records/files.h"
 #include "records/indexes.h"
 #include "records/master.h"
 #include "records/rates.h"
-#include "programs/ratemnt/rate_layout.h"
 
 namespace ft {
 namespace {

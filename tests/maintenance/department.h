@@ -174,8 +174,8 @@ class Department {
     return bytes + "ALFEND";
   }
   std::string CounterBytes(float masters) const {
-    std::string bytes = Mbf(masters) + Mbf(12 * masters) + Mbf(masters) + Mbf(customCount) +
-                        Mbf(masters);
+    std::string bytes =
+        Mbf(masters) + Mbf(12 * masters) + Mbf(masters) + Mbf(customCount) + Mbf(masters);
     for (float c : spareCounters) bytes += Mbf(c);
     return bytes + std::string(35, 'e');
   }
@@ -197,9 +197,9 @@ class Department {
 // The names of the files a purge may change.
 inline const std::vector<std::string>& PurgedFiles() {
   static const std::vector<std::string> names{
-      std::string(CurrentSet.master),  std::string(CurrentSet.idIndex),
+      std::string(CurrentSet.master),    std::string(CurrentSet.idIndex),
       std::string(CurrentSet.nameIndex), std::string(CurrentSet.detail),
-      std::string(CurrentSet.summary), std::string(CurrentSet.rates),
+      std::string(CurrentSet.summary),   std::string(CurrentSet.rates),
       std::string(CurrentSet.counters)};
   return names;
 }

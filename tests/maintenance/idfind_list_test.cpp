@@ -27,9 +27,7 @@ std::vector<std::string> Heading(int page, const std::string& date) {
   std::snprintf(number, sizeof number, "%4d", page);
   return {"",
           Line({{21, "ID NUMBERS BY NAME"}, {56, "DATE"}, {61, date}, {71, "PAGE"}, {76, number}}),
-          "",
-          Line({{4, "ID NO."}, {16, "NAME"}, {38, "CURRENT RATE   PRIOR RATE"}}),
-          ""};
+          "", Line({{4, "ID NO."}, {16, "NAME"}, {38, "CURRENT RATE   PRIOR RATE"}}), ""};
 }
 
 // Fighters whose names in master order run backwards, so that only the
@@ -143,10 +141,12 @@ TEST(IdList, MastersWithoutRatesAreListedWithZeros) {
   });
   ASSERT_GE(run.h.printer.lines.size(), 8u);
   EXPECT_EQ(run.h.printer.lines[5], Detail(1, 7, d));
-  EXPECT_EQ(run.h.printer.lines[6],
-            Line({{4, "  102"}, {16, PadText("FIGHTER 02", 20)}, {40, " 0.0000"}, {54, " 0.0000"}}));
-  EXPECT_EQ(run.h.printer.lines[7],
-            Line({{4, "  103"}, {16, PadText("FIGHTER 03", 20)}, {40, " 0.0000"}, {54, " 0.0000"}}));
+  EXPECT_EQ(
+      run.h.printer.lines[6],
+      Line({{4, "  102"}, {16, PadText("FIGHTER 02", 20)}, {40, " 0.0000"}, {54, " 0.0000"}}));
+  EXPECT_EQ(
+      run.h.printer.lines[7],
+      Line({{4, "  103"}, {16, PadText("FIGHTER 03", 20)}, {40, " 0.0000"}, {54, " 0.0000"}}));
 }
 
 TEST(IdList, AnEmptyMasterFileGivesTheHeadingAndATotalOfNone) {
@@ -184,8 +184,8 @@ TEST(IdList, TheReportDateScreen) {
   h.console.AddKeys("7{BS}{BS}{BS}1{ENTER}4{ENTER}{BS}{BS}{BS}{ENTER}{ENTER}89");
   h.Run("IDFIND");
   EXPECT_EQ(empty, ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"}}));
-  EXPECT_EQ(h.Screen(), ScreenOf({{11, 28, "ENTER REPORT DATE 01/04/89"},
-                                  {13, 31, "DATE CORRECT (Y/N) _"}}));
+  EXPECT_EQ(h.Screen(),
+            ScreenOf({{11, 28, "ENTER REPORT DATE 01/04/89"}, {13, 31, "DATE CORRECT (Y/N) _"}}));
   EXPECT_EQ(h.console.CursorRow(), 13);
   EXPECT_EQ(h.console.CursorColumn(), 50);
 
@@ -239,8 +239,9 @@ TEST(IdList, APrinterFaultIsReportedAndTheListNotTakenAsPrinted) {
   const RunResult result = RunPrograms(session, "IDFIND");
   EXPECT_EQ(result.started, RoundTrip);
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
-  EXPECT_EQ(h.console.Row(24),
-            PadText("THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written", 80));
+  EXPECT_EQ(
+      h.console.Row(24),
+      PadText("THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written", 80));
   EXPECT_FALSE(std::filesystem::exists(h.File("WORKDETL.DAT")));
   EXPECT_FALSE(std::filesystem::exists(h.File("RPTDAT.DAT")));
 }

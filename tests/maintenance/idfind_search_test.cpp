@@ -44,8 +44,8 @@ struct Search {
 };
 
 const std::vector<Text> SearchScreen{
-    {1, 1, "KWS30004"},          {1, 31, "SEARCH FOR ID NUMBER"}, {1, 71, "F1 = MENU"},
-    {3, 25, "ENTER NAME "},      {5, 7, "ID NO   NAME"},          {5, 47, "ID NO   NAME"},
+    {1, 1, "KWS30004"},     {1, 31, "SEARCH FOR ID NUMBER"}, {1, 71, "F1 = MENU"},
+    {3, 25, "ENTER NAME "}, {5, 7, "ID NO   NAME"},          {5, 47, "ID NO   NAME"},
 };
 
 std::vector<Text> With(std::vector<Text> base, const std::vector<Text>& more) {

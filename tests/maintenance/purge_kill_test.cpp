@@ -158,9 +158,10 @@ TEST(PurgeKilled, KilledAtAnyMomentTheNextStartFindsAWholeSet) {
     h.console.AddKeys(answers);
     started = std::chrono::steady_clock::now();
     PurgeDeletedMasters(h.session, PurgeHooks{[&](std::string_view point) {
-      if (point == "before replacement") beforeReplacement = std::chrono::steady_clock::now();
-      if (point == "replaced") replaced = std::chrono::steady_clock::now();
-    }});
+                          if (point == "before replacement")
+                            beforeReplacement = std::chrono::steady_clock::now();
+                          if (point == "replaced") replaced = std::chrono::steady_clock::now();
+                        }});
   }
   using std::chrono::microseconds;
   const auto whole = std::chrono::duration_cast<microseconds>(replaced - started);

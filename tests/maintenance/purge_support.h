@@ -25,8 +25,7 @@ inline FileBytes FilesOf(const Department& d) {
   files[std::string(CurrentSet.detail)] = d.DetailBytes();
   files[std::string(CurrentSet.summary)] = d.SummaryBytes();
   files[std::string(CurrentSet.rates)] = d.RatesBytes();
-  files[std::string(CurrentSet.counters)] =
-      d.CounterBytes(static_cast<float>(d.fighters.size()));
+  files[std::string(CurrentSet.counters)] = d.CounterBytes(static_cast<float>(d.fighters.size()));
   return files;
 }
 

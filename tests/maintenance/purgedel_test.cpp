@@ -1,11 +1,12 @@
 // The purge of deleted masters, one program run at a time: the program is
 // started as the dispatcher starts it, and the files it leaves are compared
 // byte for byte with what the purge must make of the hand-made department.
+#include "programs/purgedel/purgedel.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "programs/purgedel/purgedel.h"
 #include "records/sort_request.h"
 #include "tests/maintenance/purge_support.h"
 #include "tests/maintenance/screen_text.h"
@@ -72,9 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         PurgeCase{"two marked, first removed", {2, 4}, "YN", {true, false, true, true, true}},
         PurgeCase{"two marked, second removed", {2, 4}, "NY", {true, true, true, false, true}},
         PurgeCase{"first and last removed", {1, 5}, "YY", {false, true, true, true, false}},
-        PurgeCase{"every master removed", {1, 2, 3, 4, 5}, "YYYYY", {false, false, false, false, false}},
+        PurgeCase{
+            "every master removed", {1, 2, 3, 4, 5}, "YYYYY", {false, false, false, false, false}},
         // Only an upper-case Y or N ends the question; F1 and the rest ask again.
-        PurgeCase{"other answers ask again", {3}, "y{F1}{ENTER}{BS}n{F3}xY",
+        PurgeCase{"other answers ask again",
+                  {3},
+                  "y{F1}{ENTER}{BS}n{F3}xY",
                   {true, true, false, true, true}}),
     [](const auto& info) {
       std::string name = info.param.what;
@@ -94,9 +98,9 @@ TEST(Purge, AsksForEachMarkedMasterOnItsOwnScreen) {
   h.console.AddKeys("Y");
   RunPurgeDel(h.session);
   EXPECT_EQ(question, ScreenOf({{1, 28, "ELIMINATING DELETED MASTERS"},
-                               {12, 28, "  103"},
-                               {12, 34, "FIGHTER 03          "},
-                               {15, 34, "DELETE (Y/N) _"}}));
+                                {12, 28, "  103"},
+                                {12, 34, "FIGHTER 03          "},
+                                {15, 34, "DELETE (Y/N) _"}}));
   EXPECT_EQ(h.Screen(), ScreenOf({}));
 }
 
@@ -177,8 +181,9 @@ TEST_P(PurgeRefused, WhenAKeptMasterLacksARecordNothingChanges) {
   d.fighters[2].deleted = true;
   d.fighters[4].deleted = true;
   d.Write(h.temp.path());
-  const std::string cut = ReadFileBytes(h.File(c.file)).substr(
-      0, static_cast<std::size_t>(c.length) * static_cast<std::size_t>(c.records));
+  const std::string cut =
+      ReadFileBytes(h.File(c.file))
+          .substr(0, static_cast<std::size_t>(c.length) * static_cast<std::size_t>(c.records));
   WriteFileBytes(h.File(c.file), cut);
   const FileBytes before = ReadPurgedFiles(h.temp.path());
   std::string refusal;
@@ -194,26 +199,26 @@ TEST_P(PurgeRefused, WhenAKeptMasterLacksARecordNothingChanges) {
   ExpectNoWorkFilesLeft(h);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Purge, PurgeRefused,
-    ::testing::Values(
-        // Master 4 always stays: refused before any question.
-        MissingCase{"summary", "KWR28003.DAT", 220, 3, "",
-                    "ID NO. 104 (MASTER 4) HAS NO SUMMARY RECORD"},
-        MissingCase{"rates", "KWR28005.DAT", 200, 3, "",
-                    "ID NO. 104 (MASTER 4) HAS NO PAY-RATE RECORD"},
-        MissingCase{"detail", "KWR28002.DAT", 515, 47, "",
-                    "ID NO. 104 (MASTER 4) HAS NO TRAINING-HOURS DETAIL RECORD"},
-        // Marked master 5 lacks its pay rates: refused only when it stays.
-        MissingCase{"marked master kept", "KWR28005.DAT", 200, 4, "YN",
-                    "ID NO. 105 (MASTER 5) HAS NO PAY-RATE RECORD"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Purge, PurgeRefused,
+                         ::testing::Values(
+                             // Master 4 always stays: refused before any question.
+                             MissingCase{"summary", "KWR28003.DAT", 220, 3, "",
+                                         "ID NO. 104 (MASTER 4) HAS NO SUMMARY RECORD"},
+                             MissingCase{"rates", "KWR28005.DAT", 200, 3, "",
+                                         "ID NO. 104 (MASTER 4) HAS NO PAY-RATE RECORD"},
+                             MissingCase{
+                                 "detail", "KWR28002.DAT", 515, 47, "",
+                                 "ID NO. 104 (MASTER 4) HAS NO TRAINING-HOURS DETAIL RECORD"},
+                             // Marked master 5 lacks its pay rates: refused only when it stays.
+                             MissingCase{"marked master kept", "KWR28005.DAT", 200, 4, "YN",
+                                         "ID NO. 105 (MASTER 5) HAS NO PAY-RATE RECORD"}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (char& ch : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           }
+                           return name;
+                         });
 
 TEST(Purge, AMarkedMasterWithoutItsRecordsCanStillBeRemoved) {
   Harness h;

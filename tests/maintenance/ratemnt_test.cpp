@@ -98,30 +98,31 @@ std::vector<Text> With(std::vector<Text> base, const std::vector<Text>& more) {
 TEST(RateMnt, ShowsTheNameTheMarkTheRatesAndTheTimeLostOfTheIdFound) {
   RateRun run("42{ENTER}");
   EXPECT_EQ(run.result.exitStatus, 3);
-  EXPECT_EQ(run.h.Screen(),
-            ScreenOf({
-                {1, 1, "KWS30007                     RATE MASTER MAINTENANCE                  F1 = MENU"},
-                {2, 71, "F2 = DUPL"},
-                {3, 21, "ID NUMBER     42"},
-                {3, 41, "SMITH JOHN"},
-                {3, 76, "RATE"},
-                {4, 41, "** DELETED MASTER **"},
-                {5, 34, "CURRENT               PRIOR"},
-                {6, 18, "JULY            12.5000              11.2500"},
-                {7, 18, "AUGUST          12.5000              11.2500"},
-                {8, 18, "SEPTEMBER       12.5000              11.2500"},
-                {9, 18, "OCTOBER         12.5000              11.2500"},
-                {10, 18, "NOVEMBER        12.5000              11.2500"},
-                {11, 18, "DECEMBER        12.5000              11.2500"},
-                {12, 18, "JANUARY         12.5000              11.2500"},
-                {13, 18, "FEBRUARY        12.5000              11.2500"},
-                {14, 18, "MARCH           12.5000              11.2500"},
-                {15, 18, "APRIL           12.5000              11.2500"},
-                {16, 18, "MAY             12.5000              11.2500"},
-                {17, 18, "JUNE            12.5000              11.2500"},
-                {19, 18, "TIME LOST"},
-                {21, 31, "DATA CORRECT (Y/N) _"},
-            }));
+  EXPECT_EQ(
+      run.h.Screen(),
+      ScreenOf({
+          {1, 1, "KWS30007                     RATE MASTER MAINTENANCE                  F1 = MENU"},
+          {2, 71, "F2 = DUPL"},
+          {3, 21, "ID NUMBER     42"},
+          {3, 41, "SMITH JOHN"},
+          {3, 76, "RATE"},
+          {4, 41, "** DELETED MASTER **"},
+          {5, 34, "CURRENT               PRIOR"},
+          {6, 18, "JULY            12.5000              11.2500"},
+          {7, 18, "AUGUST          12.5000              11.2500"},
+          {8, 18, "SEPTEMBER       12.5000              11.2500"},
+          {9, 18, "OCTOBER         12.5000              11.2500"},
+          {10, 18, "NOVEMBER        12.5000              11.2500"},
+          {11, 18, "DECEMBER        12.5000              11.2500"},
+          {12, 18, "JANUARY         12.5000              11.2500"},
+          {13, 18, "FEBRUARY        12.5000              11.2500"},
+          {14, 18, "MARCH           12.5000              11.2500"},
+          {15, 18, "APRIL           12.5000              11.2500"},
+          {16, 18, "MAY             12.5000              11.2500"},
+          {17, 18, "JUNE            12.5000              11.2500"},
+          {19, 18, "TIME LOST"},
+          {21, 31, "DATA CORRECT (Y/N) _"},
+      }));
   run.ExpectCursor(6, 35);  // the July current rate
   EXPECT_EQ(run.h.console.CursorShape(), Cursor::Block);
 }
@@ -206,7 +207,7 @@ TEST_P(RateDuplication, CopiesTheMonthBeforeIntoEveryMonthToJune) {
 }
 
 constexpr std::array<float, 12> Current{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
-constexpr std::array<float, 12> Prior{9.25f, 9.5f,  9.75f, 10,     10.25f, 10.5f,
+constexpr std::array<float, 12> Prior{9.25f,  9.5f, 9.75f,  10,    10.25f, 10.5f,
                                       10.75f, 11,   11.25f, 11.5f, 11.75f, 12};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,28 +215,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DuplicationCase{"october current",
                         "{ENTER}{ENTER}{ENTER}{F2}",
-                        6, 56,
+                        6,
+                        56,
                         {10, 11, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12},
                         Prior},
-        DuplicationCase{"june prior",
-                        "{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}"
-                        "{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}"
-                        "{ENTER}{ENTER}{ENTER}{F2}",
-                        19, 32,
-                        Current,
-                        {9.25f, 9.5f, 9.75f, 10, 10.25f, 10.5f, 10.75f, 11, 11.25f, 11.5f, 11.75f,
-                         11.75f}},
+        DuplicationCase{
+            "june prior",
+            "{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}"
+            "{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}"
+            "{ENTER}{ENTER}{ENTER}{F2}",
+            19,
+            32,
+            Current,
+            {9.25f, 9.5f, 9.75f, 10, 10.25f, 10.5f, 10.75f, 11, 11.25f, 11.5f, 11.75f, 11.75f}},
         DuplicationCase{"july does nothing", "{F2}", 7, 35, Current, Prior},
-        DuplicationCase{"typed digits are not taken", "{ENTER}4{F2}", 6, 56,
-                        {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, Prior},
-        DuplicationCase{"after a typed rate", "150000{F2}", 6, 56,
-                        {15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15}, Prior},
+        DuplicationCase{"typed digits are not taken",
+                        "{ENTER}4{F2}",
+                        6,
+                        56,
+                        {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+                        Prior},
+        DuplicationCase{"after a typed rate",
+                        "150000{F2}",
+                        6,
+                        56,
+                        {15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15},
+                        Prior},
         // Back from the prior July to June current, which now offers 12.
-        DuplicationCase{"duplicated values are offered", "{ENTER}{ENTER}{ENTER}{F2}{BS}{ENTER}",
-                        6, 56,
-                        {10, 11, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12}, Prior},
+        DuplicationCase{"duplicated values are offered",
+                        "{ENTER}{ENTER}{ENTER}{F2}{BS}{ENTER}",
+                        6,
+                        56,
+                        {10, 11, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12},
+                        Prior},
         // Back from the confirmation to the prior March, field by field.
-        DuplicationCase{"prior march", "{F3}{BS}{BS}{BS}{BS}{BS}{F2}", 19, 32, Current,
+        DuplicationCase{"prior march",
+                        "{F3}{BS}{BS}{BS}{BS}{BS}{F2}",
+                        19,
+                        32,
+                        Current,
                         {9.25f, 9.5f, 9.75f, 10, 10.25f, 10.5f, 10.75f, 11, 11, 11, 11, 11}}),
     [](const auto& info) {
       std::string name = info.param.what;
@@ -244,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(RateMnt, FOneLeavesWithoutSavingFromEveryFieldButTheConfirmation) {
-  for (const char* keys : {"{F1}", "42{F1}", "42{ENTER}5555{F1}", "42{ENTER}{F3}{BS}AB{F1}",
-                           "{CTRL-A}"}) {
+  for (const char* keys :
+       {"{F1}", "42{F1}", "42{ENTER}5555{F1}", "42{ENTER}{F3}{BS}AB{F1}", "{CTRL-A}"}) {
     RateRun run(keys);
     EXPECT_EQ(run.result.started, (std::vector<std::string>{"RATEMNT", "UTILMENU"})) << keys;
     EXPECT_EQ(run.RatesBytes(), run.d.RatesBytes()) << keys;
