@@ -6,6 +6,25 @@
 
 namespace ft {
 
+namespace {
+
+// A fault that ends the run is shown on the message line until a key is
+// pressed, so that the user reads it before the screen is gone; the run's
+// closing line repeats it on standard error.
+void ShowFault(Session& session, const std::string& message) {
+  std::string line = message + " - PRESS ANY KEY";
+  line.resize(ScreenColumns, ' ');
+  session.console.PlaceCursor(24, 1, Cursor::Hidden);
+  session.console.Write(line);
+  try {
+    session.console.ReadKey();
+  } catch (const KeysRanOut&) {
+    // A script that has no key left ends here all the same.
+  }
+}
+
+}  // namespace
+
 RunResult RunPrograms(Session& session, std::string first) {
   RunResult result;
   std::string name = std::move(first);
@@ -37,6 +56,7 @@ RunResult RunPrograms(Session& session, std::string first) {
         session.printer.EndRun();
       } catch (const Fault&) {
       }
+      ShowFault(session, result.message);
       return result;
     }
     // The program's files were closed as it returned; the next one starts
