@@ -1,0 +1,587 @@
+// The back-up and restore: a sample department backed up to diskettes of a
+// small capacity, so that files span several, and read back through the
+// three program runs of the restore; the wrong-diskette messages; writes
+// that fail.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include "diskette/drive_handoff.h"
+#include "records/counters.h"
+#include "records/files.h"
+#include "records/sort_request.h"
+#include "tests/diskette/diskette_support.h"
+#include "tools/sample/sample.h"
+
+namespace ft {
+namespace {
+
+using test::At;
+using test::ScreenWith;
+
+struct DataFile {
+  const char* name;
+  int length;
+};
+constexpr DataFile BackedUp[] = {{"KWR28001.DAT", 510},
+                                 {"KWR28002.DAT", 515},
+                                 {"KWR28003.DAT", 220},
+                                 {"KWR28004.DAT", 215},
+                                 {"KWR28005.DAT", 200}};
+const char* const AllFiles[] = {"KWR28000.DAT", "KWR28001.DAT", "KWR28001.IDX",
+                                "KWR28001.ADX", "KWR28002.DAT", "KWR28003.DAT",
+                                "KWR28004.DAT", "KWR28005.DAT", "EOD28.DAT"};
+
+std::map<std::string, std::string> Snapshot(const test::DisketteHarness& h) {
+  std::map<std::string, std::string> files;
+  for (const char* name : AllFiles) files[name] = test::ReadFileBytes(h.File(name));
+  return files;
+}
+
+// The user of a back-up: a fresh diskette at every DISKETTE FULL, Enter at
+// every completion.
+void BackUpUser(test::DisketteHarness& h) {
+  h.user.On("DISKETTE FULL.", [&h] {
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  h.user.On("BACK-UP COMPLETE - LOG RECORD COUNT", "{ENTER}");
+  h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
+}
+
+// Backs the department up with capacity c on date 12/05/86; returns how many
+// diskettes it took.
+int BackUp(test::DisketteHarness& h, int capacity, const char* date = "120586") {
+  h.console.AddKeys("1A" + std::to_string(capacity) + "{ENTER}{ENTER}" + date + "Y{ENTER}");
+  BackUpUser(h);
+  h.user.Start();
+  const RunResult result = h.Run("BACKREST");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"})) << result.message;
+  EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY BACKED UP."), 1);
+  return std::stoi(h.shelf.Current());
+}
+
+// The user of a restore: "Y" to the confirmation, the next diskette of the
+// set at every END OF DISKETTE, Enter at every completion.
+void RestoreUser(test::DisketteHarness& h) {
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
+  h.user.On("END OF DISKETTE.", [&h] {
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", "{ENTER}");
+  h.user.On("ALL FILES SUCCESSFULLY RESTORED.", "{ENTER}");
+}
+
+void MakeDepartment(test::DisketteHarness& h, int fighters) {
+  SampleOptions options;
+  options.fighters = fighters;
+  options.deleted = fighters > 3 ? 1 : 0;
+  MakeSampleDepartment(h.temp.path(), options);
+}
+
+// Every diskette file of one data file, in set order, checked for its
+// numbering, flags and date; returns the records they carry.
+std::string CollectFromDiskettes(const test::DisketteHarness& h, int diskettes,
+                                 const std::string& name, int length, float date) {
+  std::string bytes;
+  float expected = 1;
+  bool last = false;
+  for (int d = 1; d <= diskettes; ++d) {
+    const auto path = h.shelf.PathOf(std::to_string(d), name);
+    if (!std::filesystem::exists(path)) {
+      EXPECT_TRUE(expected == 1 || last) << name << " is missing on diskette " << d;
+      continue;
+    }
+    EXPECT_FALSE(last) << name << " goes on after its last diskette";
+    const test::DisketteContent content = test::ReadDisketteContent(path, length);
+    EXPECT_EQ(std::filesystem::file_size(path) % static_cast<std::uintmax_t>(length), 0u);
+    EXPECT_EQ(content.header.SetDate, date);
+    EXPECT_EQ(content.header.DisketteNumber, expected) << name << " on diskette " << d;
+    last = content.header.LastDisketteFlag == -1;
+    EXPECT_TRUE(last || content.header.LastDisketteFlag == 0);
+    for (const std::string& record : content.records) bytes += record;
+    ++expected;
+  }
+  EXPECT_TRUE(last) << name << " has no last diskette";
+  return bytes;
+}
+
+TEST(BackUp, FilesSpanSeveralDiskettesAndCarryEveryRecord) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 12);
+  const auto before = Snapshot(h);
+  const int diskettes = BackUp(h, 20);
+  EXPECT_GE(diskettes, 5);
+  for (const DataFile& file : BackedUp) {
+    EXPECT_EQ(CollectFromDiskettes(h, diskettes, BackupFileName(file.name), file.length, 120586),
+              before.at(file.name))
+        << file.name;
+  }
+  // Nothing on the disk changed (the end request was consumed by UTILMENU).
+  EXPECT_EQ(Snapshot(h), before);
+}
+
+TEST(BackUp, SmallFileOnOneDisketteAndTheCountShown) {
+  test::DisketteHarness h;
+  // Seven pay-rate records with room on one diskette.
+  std::string rates;
+  for (int i = 0; i < 7; ++i) rates += std::string(200, static_cast<char>('a' + i));
+  test::WriteFileBytes(h.File("KWR28005.DAT"), rates);
+  std::string lastCount;
+  h.console.AddKeys("1A362{ENTER}{ENTER}120586Y{ENTER}");
+  h.user.On("BACK-UP COMPLETE - LOG RECORD COUNT", [&h, &lastCount] {
+    lastCount = h.console.Row(14);
+    return std::string("{ENTER}");
+  });
+  h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
+  h.user.Start();
+  h.Run("BACKREST");
+  EXPECT_EQ(lastCount.substr(30, 20), "RECORD COUNT =     7");
+  const auto content = test::ReadDisketteContent(h.File("drives/A/KWR28005.BUP"), 200);
+  EXPECT_EQ(content.records.size(), 7u);
+  EXPECT_EQ(std::filesystem::file_size(h.File("drives/A/KWR28005.BUP")), 8u * 200);
+  EXPECT_EQ(content.header.SetDate, 120586.0f);
+  EXPECT_EQ(content.header.DisketteNumber, 1.0f);
+  EXPECT_EQ(content.header.LastDisketteFlag, -1.0f);
+  // An empty data file gives a header-only diskette file.
+  EXPECT_EQ(std::filesystem::file_size(h.File("drives/A/KWR28001.BUP")), 510u);
+}
+
+TEST(BackUp, TheSmallestCapacityTakesARecordADiskette) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 3);
+  const auto before = Snapshot(h);
+  // Enter alone in the capacity field gives 1 thousand bytes.
+  h.console.AddKeys("1A{ENTER}{ENTER}120586Y{ENTER}");
+  BackUpUser(h);
+  h.user.Start();
+  h.Run("BACKREST");
+  ASSERT_EQ(h.user.Count("ALL FILES SUCCESSFULLY BACKED UP."), 1);
+  const int diskettes = std::stoi(h.shelf.Current());
+  for (int d = 1; d <= diskettes; ++d) {
+    const auto path = h.shelf.PathOf(std::to_string(d), "KWR28001.BUP");
+    if (std::filesystem::exists(path)) {
+      EXPECT_LE(test::ReadDisketteContent(path, 510).records.size(), 1u) << "diskette " << d;
+    }
+  }
+  EXPECT_EQ(CollectFromDiskettes(h, diskettes, "KWR28001.BUP", 510, 120586),
+            before.at("KWR28001.DAT"));
+  // The set reads back.
+  for (const char* name : AllFiles) std::filesystem::remove(h.File(name));
+  h.shelf.Insert("1");
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  RestoreUser(h);
+  h.user.Start();
+  h.Run("BACKREST");
+  for (const DataFile& file : BackedUp) {
+    EXPECT_EQ(test::ReadFileBytes(h.File(file.name)), before.at(file.name)) << file.name;
+  }
+}
+
+TEST(BackUp, TheFullDisketteLeftInTheDriveIsNotWrittenOver) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 4);
+  const auto before = Snapshot(h);
+  h.console.AddKeys("1A5{ENTER}{ENTER}120586Y{ENTER}");
+  // The first time the user forgets to change the diskette.
+  bool forgot = false;
+  std::string warned;
+  h.user.On("THE DISKETTE JUST FILLED IS STILL IN THE DRIVE", [&] {
+    warned = h.Screen();
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  h.user.On("DISKETTE FULL.", [&] {
+    if (!forgot) {
+      forgot = true;
+      return std::string("{ENTER}");
+    }
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  h.user.On("BACK-UP COMPLETE - LOG RECORD COUNT", "{ENTER}");
+  h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
+  h.user.Start();
+  h.Run("BACKREST");
+  EXPECT_EQ(warned,
+            ScreenWith({{10, 18, "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"},
+                        {12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+  const int diskettes = std::stoi(h.shelf.Current());
+  EXPECT_EQ(CollectFromDiskettes(h, diskettes, "KWR28001.BUP", 510, 120586),
+            before.at("KWR28001.DAT"));
+}
+
+TEST(BackUp, AMissingDriveDirectoryIsReportedAndTheUserGoesOn) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 2);
+  const auto before = Snapshot(h);
+  const auto driveB = h.temp.path() / "mounted" / "B";
+  h.drives.Set('B', driveB);
+  h.console.AddKeys("1B362{ENTER}{ENTER}120586Y{ENTER}");
+  std::string failure;
+  h.user.On("COULD NOT BE WRITTEN", [&] {
+    failure = h.Screen();
+    std::filesystem::create_directories(driveB);  // the diskette goes in
+    return std::string("{ENTER}");
+  });
+  h.user.On("BACK-UP COMPLETE - LOG RECORD COUNT", "{ENTER}");
+  h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
+  h.user.Start();
+  h.Run("BACKREST");
+  EXPECT_NE(failure.find("DISKETTE ERROR - B:\\KWR28001.BUP COULD NOT BE WRITTEN"), std::string::npos)
+      << failure;
+  EXPECT_NE(failure.find("DRIVE B: IS NOT READY - ITS DIRECTORY DOES NOT EXIST"), std::string::npos);
+  EXPECT_NE(failure.find("INSERT A FORMATTED DISKETTE AND PRESS 'ENTER' TO TRY AGAIN"),
+            std::string::npos);
+  EXPECT_NE(failure.find("OR PRESS 'F1' TO ABANDON THE BACK-UP"), std::string::npos);
+  EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY BACKED UP."), 1);
+  const auto content = test::ReadDisketteContent(driveB / "KWR28001.BUP", 510);
+  EXPECT_EQ(content.records.size(), 2u);
+  EXPECT_EQ(Snapshot(h), before);
+}
+
+TEST(BackUp, AbandoningAfterAFailedWriteNeverSaysBackedUp) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 2);
+  const auto before = Snapshot(h);
+  // A drive that is a plain file cannot hold diskette files.
+  test::WriteFileBytes(h.temp.path() / "notadrive", "x");
+  h.drives.Set('C', h.temp.path() / "notadrive");
+  h.console.AddKeys("1C362{ENTER}{ENTER}120586Y{ENTER}");
+  h.user.On("COULD NOT BE WRITTEN", "{F3}{F1}");
+  h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
+  h.user.Start();
+  const RunResult result = h.Run("BACKREST");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"}));
+  EXPECT_EQ(h.user.Count("COULD NOT BE WRITTEN"), 1);
+  EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY BACKED UP."), 0);
+  EXPECT_EQ(Snapshot(h), before);
+}
+
+// A diskette that fills before the planned capacity: the file size limit
+// of a child process plays the small medium.
+bool BackUpOnASmallMedium() {
+  test::DisketteHarness h;
+  MakeDepartment(h, 12);
+  const auto before = Snapshot(h);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit small{4000, limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &small);
+  h.console.AddKeys("1A362{ENTER}{ENTER}120586Y{ENTER}");
+  std::string failure;
+  h.user.On("COULD NOT BE WRITTEN", [&] {
+    failure = h.Screen();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  BackUpUser(h);
+  h.user.Start();
+  h.Run("BACKREST");
+  bool ok = failure.find("THE DISKETTE IS FULL OR CANNOT BE WRITTEN") != std::string::npos &&
+            h.user.Count("ALL FILES SUCCESSFULLY BACKED UP.") == 1 &&
+            !std::filesystem::exists(h.shelf.PathOf("1", "KWR28001.BUP"));
+  const auto master = test::ReadDisketteContent(h.shelf.PathOf("2", "KWR28001.BUP"), 510);
+  std::string bytes;
+  for (const auto& r : master.records) bytes += r;
+  ok = ok && master.header.DisketteNumber == 1 && bytes == before.at("KWR28001.DAT") &&
+       Snapshot(h) == before;
+  if (!ok) std::cerr << "failure screen:\n" << failure << "\n";
+  return ok;
+}
+
+// A diskette that fills before its planned capacity: the file size limit
+// of a child process plays the small medium. The part of the file on it is
+// written again on the next diskette, and the partial file is removed.
+TEST(BackUpDeathTest, ADisketteFullBeforeItsPlannedCapacityIsReported) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(BackUpOnASmallMedium() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Restore, ReadsTheSetBackThroughTheSortToTheSameBytes) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 12);
+  const auto before = Snapshot(h);
+  const int diskettes = BackUp(h, 20);
+  ASSERT_GT(diskettes, 3);
+  // Old content that the restore replaces; the counters wrong, the indexes gone.
+  for (const DataFile& file : BackedUp) test::WriteFileBytes(h.File(file.name), "old");
+  std::filesystem::remove(h.File("KWR28001.IDX"));
+  std::filesystem::remove(h.File("KWR28001.ADX"));
+  {
+    RecordFile eod = RecordFile::Open(h.File("EOD28.DAT"), 75);
+    EndOfDataCounters counters = ReadCounters(eod);
+    for (int i = 0; i < 5; ++i) counters.counter[static_cast<std::size_t>(i)] = 999;
+    WriteCounters(eod, counters);
+  }
+  h.shelf.Insert("1");
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  RestoreUser(h);
+  h.user.Start();
+  const RunResult result = h.Run("BACKREST");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "RECSORT", "BACKREST", "RECSORT",
+                                                      "BACKREST", "UTILMENU"}))
+      << result.message;
+  // Only the first run asked the confirmation.
+  EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 1);
+  EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY RESTORED."), 1);
+  EXPECT_EQ(Snapshot(h), before);
+  EXPECT_FALSE(std::filesystem::exists(h.File("DRVNAM.$$$")));
+  EXPECT_FALSE(std::filesystem::exists(h.File("KWR28001.DAT.NEW")));
+}
+
+TEST(Restore, ConfirmationScreenAndDeclining) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 2);
+  BackUp(h, 362);
+  test::WriteFileBytes(h.File("KWR28001.DAT"), "old");
+  std::string asked;
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", [&] {
+    asked = h.Screen();
+    return std::string("xN");
+  });
+  h.user.Start();
+  h.Run("BACKREST");
+  EXPECT_EQ(asked, ScreenWith({{6, 33, "FILE RESTORE FOR"},
+                               {8, 31, "FIRE FIGHTER MASTER"},
+                               {12, 36, "PLEASE WAIT"},
+                               {14, 23, "THIS BACK-UP WAS CREATED ON 12-05-86"},
+                               {15, 23, "IS THIS THE CORRECT DISKETTE? (Y/N) _"}}));
+  // "N" goes back to the drive screen with nothing changed.
+  EXPECT_EQ(h.console.ScreenId(), "KWS30012");
+  EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")), "old");
+}
+
+TEST(Restore, WrongFirstDisketteStartsTheRestoreAgain) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 12);
+  const auto before = Snapshot(h);
+  BackUp(h, 5);
+  // Diskette 2 holds the master's second part: not its first diskette.
+  h.shelf.Insert("2");
+  std::string wrong;
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  h.user.On("PLEASE INSERT CORRECT DISKETTE", [&] {
+    wrong = h.Screen();
+    h.shelf.Insert("1");
+    return std::string("{ENTER}");
+  });
+  RestoreUser(h);
+  h.user.Start();
+  h.Run("BACKREST");
+  EXPECT_EQ(wrong, ScreenWith({{9, 12, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  2 "},
+                               {11, 12, "EXPECTING DISKETTE NUMBER  1 "},
+                               {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+  EXPECT_EQ(Snapshot(h), before);
+}
+
+TEST(Restore, ContinuationWithTheWrongNumberAndTheWholeApology) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 12);
+  BackUp(h, 5);
+  for (const DataFile& file : BackedUp) test::WriteFileBytes(h.File(file.name), "old");
+  h.shelf.Insert("1");
+  // At the first END OF DISKETTE the user leaves diskette 1 in the drive
+  // four times; then diskette 2 comes.
+  std::vector<std::string> screens;
+  int wrongOffers = 0;
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  auto offer = [&] {
+    screens.push_back(h.Screen());
+    if (++wrongOffers == 4) h.shelf.Insert("2");
+    return std::string("{ENTER}");
+  };
+  h.user.On("WRONG DISKETTE - THIS IS DISKETTE NUMBER", offer);
+  h.user.On("STILL NOT THE RIGHT ONE", offer);
+  h.user.On("I'M TELLING YOUR BOSS", offer);
+  h.user.On("END OF DISKETTE.", [&] {
+    if (wrongOffers == 0) return std::string("{ENTER}");
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
+  h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", "");  // stops the run here
+  h.user.Start();
+  h.Run("BACKREST");
+  ASSERT_EQ(screens.size(), 4u);
+  EXPECT_EQ(screens[0],
+            ScreenWith({{9, 11, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  1 "},
+                        {11, 11, "EXPECTING DISKETTE NUMBER  2 "},
+                        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+  EXPECT_EQ(screens[1], ScreenWith({{12, 22, "STILL NOT THE RIGHT ONE - TRY AGAIN!!"}}));
+  const std::string boss = ScreenWith(
+      {{12, 10, "IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!"}});
+  EXPECT_EQ(screens[2], boss);
+  EXPECT_EQ(screens[3], boss);
+  ASSERT_EQ(h.console.pauses.size(), 1u);
+  EXPECT_EQ(h.console.pauses[0].screen,
+            ScreenWith({{12, 20, "I WOULDN'T TELL YOUR BOSS - ONLY JOKING!!"}}));
+  EXPECT_EQ(h.console.pauses[0].duration, std::chrono::milliseconds(1000));
+}
+
+TEST(Restore, TwoWrongDiskettesThenThanks) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 12);
+  BackUp(h, 5);
+  h.shelf.Insert("1");
+  int wrongOffers = 0;
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  auto offer = [&] {
+    if (++wrongOffers == 2) h.shelf.Insert("2");
+    return std::string("{ENTER}");
+  };
+  h.user.On("WRONG DISKETTE - THIS IS DISKETTE NUMBER", offer);
+  h.user.On("STILL NOT THE RIGHT ONE", offer);
+  h.user.On("END OF DISKETTE.", "{ENTER}");
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
+  h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", "");
+  h.user.Start();
+  h.Run("BACKREST");
+  ASSERT_EQ(h.console.pauses.size(), 1u);
+  EXPECT_EQ(h.console.pauses[0].screen,
+            ScreenWith({{12, 24, "THANKS - I KNEW YOU COULD DO IT!!"}}));
+}
+
+TEST(Restore, ContinuationFromAnotherSetShowsBothDates) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 12);
+  // Two sets: the one of 01/02/87 on diskettes 1, 2, ...; then the one of
+  // 12/05/86 on the diskettes after them.
+  const int first = BackUp(h, 5, "010287");
+  h.shelf.Insert(std::to_string(first + 1));
+  h.console.AddKeys("1A5{ENTER}{ENTER}120586Y{ENTER}");
+  h.user.Start();
+  h.Run("BACKREST");
+  // Restore the 12/05/86 set, offering the other set's diskette 2.
+  h.shelf.Insert(std::to_string(first + 1));
+  std::string wrong;
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  h.user.On("WRONG DISKETTE - THIS DISKETTE IS DATED", [&] {
+    wrong = h.Screen();
+    return std::string();
+  });
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
+  h.user.On("END OF DISKETTE.", [&] {
+    h.shelf.Insert("2");
+    return std::string("{ENTER}");
+  });
+  h.user.Start();
+  h.Run("BACKREST");
+  EXPECT_EQ(wrong,
+            ScreenWith({{9, 11, "WRONG DISKETTE - THIS DISKETTE IS DATED: 01/02/87"},
+                        {11, 11, "EXPECTING DISKETTE DATED: 12/05/86"},
+                        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+}
+
+TEST(Restore, ARefusedContinuationLeavesTheOldFileWhole) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 12);
+  BackUp(h, 5);
+  test::WriteFileBytes(h.File("KWR28001.DAT"), "the old masters");
+  h.shelf.Insert("1");
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  // The user has no diskette 2: the run is broken off at the prompt.
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
+  h.user.On("END OF DISKETTE.", "{ENTER}");
+  h.user.Start();
+  const RunResult result = h.Run("BACKREST");
+  EXPECT_EQ(result.exitStatus, 3);
+  EXPECT_NE(h.Screen().find("WRONG DISKETTE - THIS IS DISKETTE NUMBER  1 "), std::string::npos);
+  EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")), "the old masters");
+}
+
+TEST(Restore, RestartFromTheSortWithStepTwoGoesOnAtTheSummary) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 2);
+  const auto before = Snapshot(h);
+  BackUp(h, 362);
+  for (const DataFile& file : BackedUp) test::WriteFileBytes(h.File(file.name), "old");
+  RequestSort(h.session, {"BACKREST", '2', "KWR28001.ADX", 33});
+  WriteDriveHandOff(h.session, 'A');
+  EXPECT_EQ(test::ReadFileBytes(h.File("DRVNAM.$$$")), "\"A\"\r\n");
+  int completes = 0;
+  h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", [&] {
+    ++completes;
+    return std::string("{ENTER}");
+  });
+  h.user.On("ALL FILES SUCCESSFULLY RESTORED.", "{ENTER}");
+  h.user.Start();
+  const RunResult result = h.Run("BACKREST");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"}));
+  EXPECT_EQ(completes, 3);
+  EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")), "old");
+  EXPECT_EQ(test::ReadFileBytes(h.File("KWR28002.DAT")), "old");
+  for (const char* name : {"KWR28003.DAT", "KWR28004.DAT", "KWR28005.DAT"}) {
+    EXPECT_EQ(test::ReadFileBytes(h.File(name)), before.at(name)) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(h.File("DRVNAM.$$$")));
+  EXPECT_FALSE(std::filesystem::exists(h.File("KWSORTK.DAT")));
+}
+
+TEST(Restore, MissingDriveHandOffAtTheRestartEndsWithAMessage) {
+  test::DisketteHarness h;
+  RequestSort(h.session, {"BACKREST", '1', "KWR28001.IDX", 13});
+  std::string message;
+  h.user.On("DRVNAM.$$$", [&] {
+    message = h.Screen();
+    return std::string("{ENTER}");
+  });
+  h.user.Start();
+  const RunResult result = h.Run("BACKREST");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"}));
+  EXPECT_NE(message.find("HAND-OFF FILE DRVNAM.$$$ IS MISSING OR DAMAGED."), std::string::npos)
+      << message;
+  EXPECT_NE(message.find("PRESS ENTER TO CONTINUE"), std::string::npos);
+}
+
+TEST(Restore, AnEmptyMasterFileNeedsNoSortAndAsksAgainForTheDetail) {
+  test::DisketteHarness h;
+  // Detail only: two groups of twelve.
+  test::WriteFileBytes(h.File("KWR28002.DAT"), std::string(24 * 515, '0'));
+  BackUp(h, 362);
+  test::WriteFileBytes(h.File("KWR28001.DAT"), "old");
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  RestoreUser(h);
+  h.user.Start();
+  const RunResult result = h.Run("BACKREST");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "RECSORT", "BACKREST", "UTILMENU"}))
+      << result.message;
+  EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 2);
+  EXPECT_EQ(std::filesystem::file_size(h.File("KWR28001.DAT")), 0u);
+  RecordFile eod = RecordFile::Open(h.File("EOD28.DAT"), 75);
+  const EndOfDataCounters counters = ReadCounters(eod);
+  EXPECT_EQ(counters.counter[0], 0.0f);
+  EXPECT_EQ(counters.counter[1], 24.0f);
+}
+
+TEST(Restore, TheRebuiltIdIndexHoldsEveryMasterSorted) {
+  test::DisketteHarness h;
+  std::string masters;
+  for (const char* id : {"00017", "00005", "12345"}) {
+    masters += std::string(id) + std::string(505, 'n');
+  }
+  test::WriteFileBytes(h.File("KWR28001.DAT"), masters);
+  test::WriteFileBytes(h.File("KWR28002.DAT"), std::string(36 * 515, '0'));
+  BackUp(h, 362);
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  RestoreUser(h);
+  h.user.Start();
+  h.Run("BACKREST");
+  EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.IDX")),
+            "    5000002  "
+            "   17000001  "
+            "12345000003  ");
+  EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.ADX")).substr(0, 33),
+            std::string(20, 'n') + "    5000002  ");
+}
+
+}  // namespace
+}  // namespace ft
