@@ -5,7 +5,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DFT_WERROR=ON
 endif
 
-.PHONY: all build test demo clean deps-check
+.PHONY: all build test demo bench clean deps-check
 
 all: build
 
@@ -29,6 +29,11 @@ test: build
 demo: build
 	@test -d demo || ./$(BUILD)/firetrain-sample --fighters 40 --deleted 3 --history demo
 	cd demo && ../$(BUILD)/firetrain UTILMENU
+
+bench: build
+	@grep -q firetrain_bench $(BUILD)/build.ninja || { echo "Google Benchmark missing: install the Debian package libbenchmark-dev"; exit 1; }
+	cmake --build $(BUILD) --target firetrain_bench
+	./$(BUILD)/firetrain_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -17,6 +17,8 @@ namespace {
 
 // Size of the read window and of the write-back buffer.
 constexpr std::int64_t BufferBytes = 64 * 1024;
+// Size of the read window after a jump.
+constexpr std::int64_t JumpBytes = 4 * 1024;
 
 std::string Describe(const std::filesystem::path& path, const char* what) {
   return std::string(what) + " " + path.filename().string() + ": " + std::strerror(errno);
@@ -105,8 +107,12 @@ RecordFile::~RecordFile() {
 
 void RecordFile::FillWindow(std::int64_t offset) {
   if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
-  const std::int64_t capacity = std::max<std::int64_t>(BufferBytes, recordLength_);
-  window_.assign(static_cast<std::size_t>(capacity), '\0');
+  // A walk that goes on where the window ended reads ahead a large block; a
+  // jump (the binary search, a lookup by record number) reads a small one.
+  const bool onward = offset == 0 || offset == windowStart_ + windowLength_;
+  const std::int64_t capacity =
+      std::max<std::int64_t>(onward ? BufferBytes : JumpBytes, recordLength_);
+  window_.resize(static_cast<std::size_t>(std::max<std::int64_t>(BufferBytes, recordLength_)));
   windowStart_ = offset;
   windowLength_ = std::clamp<std::int64_t>(size_ - offset, 0, capacity);
   std::int64_t done = 0;
@@ -122,6 +128,7 @@ void RecordFile::FillWindow(std::int64_t offset) {
     if (got == 0) break;  // the rest lies in the write-back buffer (or a hole)
     done += got;
   }
+  std::memset(window_.data() + done, 0, static_cast<std::size_t>(windowLength_ - done));
   // Writes not yet on disk are part of the file as this program sees it.
   if (!pending_.empty()) {
     const std::int64_t pendingEnd = pendingStart_ + static_cast<std::int64_t>(pending_.size());

@@ -13,6 +13,16 @@ int Whole(std::string_view text) {
   if (!(value > -2147483648.0f && value < 2147483647.0f)) return 0;
   return static_cast<int>(value);
 }
+
+// An hours cell: three digits as written, read directly (the walks of the
+// reports read 168 of them per record); anything else by its numeric value.
+int Cell(std::string_view text) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (digit(text[0]) && digit(text[1]) && digit(text[2])) {
+    return (text[0] - '0') * 100 + (text[1] - '0') * 10 + (text[2] - '0');
+  }
+  return Whole(text);
+}
 }  // namespace
 
 DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
@@ -26,7 +36,7 @@ DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
   DetailRecord d;
   d.IdNumber = NumberFromText(r.substr(0, 5));
   d.RecordCode = Whole(r.substr(5, 2));
-  for (std::size_t k = 0; k < DetailCells; ++k) d.cells[k] = Whole(r.substr(7 + 3 * k, 3));
+  for (std::size_t k = 0; k < DetailCells; ++k) d.cells[k] = Cell(r.substr(7 + 3 * k, 3));
   return d;
 }
 
