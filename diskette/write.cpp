@@ -235,4 +235,42 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
   }
 }
 
+WriteEnd WriteSingleRecordFile(DisketteRun& run, std::string_view source, int recordLength,
+                               std::string_view name, std::string_view lastSetFile) {
+  const std::filesystem::path path = DisketteFilePath(run.session, run.drive, name);
+  RecordFile from = RecordFile::Open(run.session.File(source), recordLength);
+  for (;;) {
+    try {
+      RecordFile onDiskette = CreateDisketteFile(path, recordLength);
+      if (run.remaining - static_cast<float>(recordLength) > 0) {
+        from.Buffer().assign(static_cast<std::size_t>(recordLength), '\0');
+        try {
+          from.ReadRecordUnchecked(1);
+        } catch (const FileFault& fault) {
+          throw SourceFault(fault.what());
+        }
+        onDiskette.Buffer() = from.Buffer();
+        onDiskette.WriteRecord(1);
+        onDiskette.Sync();
+        onDiskette.Close();
+        return WriteEnd::Written;
+      }
+      onDiskette.Sync();
+      onDiskette.Close();
+      const float number = run.disketteNumber;
+      WaitForNextDiskette(run, [&] {
+        return DriveHoldsDiskette(run, lastSetFile, run.dateStamp, number);
+      });
+      ShowCopyNotice(run);
+      run.remaining = run.usable - 200;
+    } catch (const SourceFault&) {
+      throw;
+    } catch (const FileFault& fault) {
+      RemovePartialDisketteFile(run, name);
+      if (!ReportWriteFailure(run, name, fault)) return WriteEnd::Abandoned;
+      ShowCopyNotice(run);
+    }
+  }
+}
+
 }  // namespace ft

@@ -26,6 +26,17 @@ enum class WriteEnd {
 WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int recordLength,
                            std::string_view disketteName);
 
+// Writes record 1 of source (record length L) as the diskette file name,
+// with no header and never split (the year-end's EODH28.DAT). When the
+// planned space is used up, the diskette file is left empty on the full
+// diskette (so that no older copy stays there), the user is asked for the
+// next diskette, and the record goes there alone; R is then U - 200.
+// lastSetFile names the set's file that ended on the full diskette, to
+// tell when it is still in the drive. A source shorter than a record gives
+// zeros for the missing bytes.
+WriteEnd WriteSingleRecordFile(DisketteRun& run, std::string_view source, int recordLength,
+                               std::string_view name, std::string_view lastSetFile);
+
 // The DISKETTE FULL step: says so and waits for Enter; when the drive still
 // holds the diskette just filled (this file with this SetDate and the
 // previous DisketteNumber) it says that too and waits again. Then the copy

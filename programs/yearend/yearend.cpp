@@ -168,42 +168,9 @@ Step YearEnd::Copy() {
   return Step::Transfer;
 }
 
-// EODH28.DAT: record 1 of the counters, with no header, never split. When
-// the planned space is used up it goes alone on a further diskette; the
-// full one keeps an empty EODH28.DAT, so that no older copy stays there.
 bool YearEnd::CopyCounters() {
-  const std::filesystem::path path = DisketteFilePath(session_, run_.drive, CountersOnDiskette);
-  const std::string lastFile = HistoryFileName(HistoryList.back().name);
-  for (;;) {
-    try {
-      RecordFile counters = RecordFile::Open(session_.File(CurrentSet.counters), CountersLength);
-      std::error_code ec;
-      std::filesystem::remove(path, ec);
-      RecordFile onDiskette = RecordFile::Open(path, CountersLength);
-      if (run_.remaining - CountersLength > 0) {
-        // Counters that are not all in the file read as 0.
-        counters.Buffer().assign(CountersLength, '\0');
-        counters.ReadRecordUnchecked(1);
-        onDiskette.Buffer() = counters.Buffer();
-        onDiskette.WriteRecord(1);
-        onDiskette.Sync();
-        onDiskette.Close();
-        return true;
-      }
-      onDiskette.Sync();
-      onDiskette.Close();
-      const float number = run_.disketteNumber;
-      WaitForNextDiskette(run_, [&] {
-        return DriveHoldsDiskette(run_, lastFile, run_.dateStamp, number);
-      });
-      ShowCopyNotice(run_);
-      run_.remaining = run_.usable - 200;
-    } catch (const FileFault& fault) {
-      RemovePartialDisketteFile(run_, CountersOnDiskette);
-      if (!ReportWriteFailure(run_, CountersOnDiskette, fault)) return false;
-      ShowCopyNotice(run_);
-    }
-  }
+  return WriteSingleRecordFile(run_, CurrentSet.counters, CountersLength, CountersOnDiskette,
+                               HistoryFileName(HistoryList.back().name)) == WriteEnd::Written;
 }
 
 Step YearEnd::Transfer() {

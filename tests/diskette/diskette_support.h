@@ -104,6 +104,8 @@ class ScreenUser {
     console_.AddAction([this] {
       const std::string screen = console_.ScreenText();
       if (std::getenv("FT_SHOW_SCREENS")) std::cerr << screen << "\n----\n";
+      // A user who keeps answering the same way forever stops.
+      if (++answers_ > 100000) return;
       for (const Rule& rule : rules_) {
         if (screen.find(rule.onScreen) != std::string::npos) {
           ++counts_[rule.onScreen];
@@ -120,6 +122,7 @@ class ScreenUser {
   ScriptedConsole& console_;
   std::vector<Rule> rules_;
   std::map<std::string, int> counts_;
+  int answers_ = 0;
 };
 
 // A scripted console that keeps the screen of every pause (the closing

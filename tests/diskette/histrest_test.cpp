@@ -1,0 +1,195 @@
+// The history restore, and the whole year: a sample department's year-end
+// to drive A and its history restore give the sample's own history set,
+// and the same report.
+#include <gtest/gtest.h>
+
+#include "reportframe/report_date.h"
+#include "tests/diskette/diskette_support.h"
+#include "tools/sample/sample.h"
+
+namespace ft {
+namespace {
+
+using test::At;
+using test::ScreenWith;
+
+const char* const HistoryFiles[] = {"HST28000.DAT", "HST28001.DAT", "HST28001.IDX",
+                                    "HST28001.ADX", "HST28002.DAT", "HST28003.DAT",
+                                    "HST28004.DAT", "HST28005.DAT", "EODH28.DAT"};
+
+std::map<std::string, std::string> HistorySnapshot(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const char* name : HistoryFiles) files[name] = test::ReadFileBytes(dir / name);
+  return files;
+}
+
+SampleOptions Department(int fighters) {
+  SampleOptions options;
+  options.fighters = fighters;
+  options.deleted = 2;
+  options.seed = 7;
+  options.history = true;
+  return options;
+}
+
+void WriteHistorySet(test::DisketteHarness& h, int capacity, const char* transfer = "N") {
+  h.console.AddKeys("{ENTER}A" + std::to_string(capacity) + "{ENTER}{ENTER}063089Y{ENTER}");
+  h.user.On("DISKETTE FULL.", [&h] {
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  h.user.On("TRANSFER FILES? (Y/N)", transfer);
+  h.user.On("ALL FILES SUCCESSFULLY COPIED.", "{ENTER}");
+  h.user.Start();
+  const RunResult result = h.Run("YEAREND");
+  ASSERT_EQ(result.started, (std::vector<std::string>{"YEAREND", "UTILMENU"})) << result.message;
+}
+
+void RestoreUser(test::DisketteHarness& h) {
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
+  h.user.On("END OF DISKETTE.", [&h] {
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  h.user.On("ALL FILES SUCCESSFULLY RESTORED.", "{ENTER}");
+}
+
+void RemoveHistory(const std::filesystem::path& dir) {
+  for (const char* name : HistoryFiles) std::filesystem::remove(dir / name);
+}
+
+TEST(HistoryRestore, TheWholeYearGivesBackTheSamplesHistorySetAndItsReport) {
+  test::DisketteHarness h;
+  MakeSampleDepartment(h.temp.path(), Department(40));
+  const auto sampleHistory = HistorySnapshot(h.temp.path());
+  RemoveHistory(h.temp.path());
+  WriteHistorySet(h, 100, "Y");
+  ASSERT_GT(std::stoi(h.shelf.Current()), 2);
+
+  h.shelf.Insert("1");
+  h.console.AddKeys("A{ENTER}{ENTER}");
+  RestoreUser(h);
+  h.user.Start();
+  const RunResult result = h.Run("HISTREST");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"HISTREST", "UTILMENU"})) << result.message;
+  EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 1);
+  EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY RESTORED."), 1);
+  EXPECT_EQ(HistorySnapshot(h.temp.path()), sampleHistory);
+
+  // The monthly activity report of October, all personnel, from the restored
+  // set and from the sample's own.
+  auto report = [](const std::filesystem::path& dir, Session& session, ScriptedConsole& console,
+                   MemoryPrinter& printer) {
+    WriteReportDate(dir / "HDRREC.DAT", MakeReportDate(7, 4, 89));
+    console.AddKeys("10YN{F1}");
+    RunPrograms(session, "RPTMIND");
+    return printer.Bytes();
+  };
+  const std::string restored = report(h.temp.path(), h.session, h.console, h.printer);
+  test::Harness sample;
+  MakeSampleDepartment(sample.temp.path(), Department(40));
+  const std::string own = report(sample.temp.path(), sample.session, sample.console, sample.printer);
+  EXPECT_FALSE(own.empty());
+  EXPECT_EQ(restored, own);
+}
+
+TEST(HistoryRestore, ASetOnOneDisketteAsksOnceAndNeedsNoChange) {
+  test::DisketteHarness h;
+  MakeSampleDepartment(h.temp.path(), Department(5));
+  const auto sampleHistory = HistorySnapshot(h.temp.path());
+  RemoveHistory(h.temp.path());
+  WriteHistorySet(h, 1200);
+  ASSERT_EQ(h.shelf.Current(), "1");
+  std::string asked;
+  h.console.AddKeys("A{ENTER}");
+  std::string insert;
+  h.console.AddAction([&] { insert = h.Screen(); });
+  h.console.AddKeys("{ENTER}");
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", [&] {
+    asked = h.Screen();
+    return std::string("Y");
+  });
+  h.user.On("ALL FILES SUCCESSFULLY RESTORED.", "{ENTER}");
+  h.user.Start();
+  h.Run("HISTREST");
+  EXPECT_EQ(insert, ScreenWith({{1, 1, "KWS30001"},
+                                {1, 71, "F1 = MENU"},
+                                {12, 30, "INSERT BACK-UP DISKETTE"},
+                                {14, 34, "AND PRESS ENTER"}}));
+  EXPECT_EQ(asked, ScreenWith({{12, 36, "PLEASE WAIT"},
+                               {14, 23, "THIS BACK-UP WAS CREATED ON 06-30-89"},
+                               {15, 23, "IS THIS THE CORRECT DISKETTE? (Y/N) _"}}));
+  EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 1);
+  EXPECT_EQ(HistorySnapshot(h.temp.path()), sampleHistory);
+}
+
+TEST(HistoryRestore, AMissingSecondFileStartsTheRestoreAgainFromTheFirst) {
+  test::DisketteHarness h;
+  MakeSampleDepartment(h.temp.path(), Department(5));
+  const auto sampleHistory = HistorySnapshot(h.temp.path());
+  RemoveHistory(h.temp.path());
+  WriteHistorySet(h, 1200);
+  const auto aside = h.temp.path() / "HST28001.IDX.aside";
+  std::filesystem::rename(h.shelf.PathOf("1", "HST28001.IDX"), aside);
+  std::string wrong;
+  std::string typed;
+  int offers = 0;
+  h.console.AddKeys("A{ENTER}{ENTER}");
+  h.user.On("WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE", [&] {
+    if (offers++ == 0) {
+      wrong = h.Screen();
+      return std::string("x");
+    }
+    // What is typed at this wait is shown at row 23.
+    typed = h.console.Row(23);
+    std::filesystem::rename(aside, h.shelf.PathOf("1", "HST28001.IDX"));
+    return std::string("{ENTER}");
+  });
+  RestoreUser(h);
+  h.user.Start();
+  h.Run("HISTREST");
+  EXPECT_EQ(wrong,
+            ScreenWith({{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"},
+                        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+  EXPECT_EQ(typed.substr(0, 2), "x ");
+  EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 2);
+  EXPECT_EQ(HistorySnapshot(h.temp.path()), sampleHistory);
+}
+
+TEST(HistoryRestore, CountersOnAFurtherDisketteAreAskedFor) {
+  test::DisketteHarness h;
+  MakeSampleDepartment(h.temp.path(), Department(5));
+  const auto sampleHistory = HistorySnapshot(h.temp.path());
+  RemoveHistory(h.temp.path());
+  WriteHistorySet(h, 1200);
+  // As the year-end leaves it when the counters went on a further
+  // diskette: an empty EODH28.DAT on the full one, the record on the next.
+  h.shelf.Insert("2");
+  std::filesystem::rename(h.shelf.PathOf("1", "EODH28.DAT"), h.shelf.PathOf("2", "EODH28.DAT"));
+  test::WriteFileBytes(h.shelf.PathOf("1", "EODH28.DAT"), "");
+  h.shelf.Insert("1");
+  h.console.AddKeys("A{ENTER}{ENTER}");
+  RestoreUser(h);
+  h.user.Start();
+  h.Run("HISTREST");
+  EXPECT_EQ(h.user.Count("END OF DISKETTE."), 1);
+  EXPECT_EQ(HistorySnapshot(h.temp.path()), sampleHistory);
+}
+
+TEST(HistoryRestore, DecliningGoesBackToTheDriveScreenWithNothingChanged) {
+  test::DisketteHarness h;
+  MakeSampleDepartment(h.temp.path(), Department(5));
+  const auto sampleHistory = HistorySnapshot(h.temp.path());
+  WriteHistorySet(h, 1200);
+  h.console.AddKeys("A{ENTER}{ENTER}");
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", "N");
+  h.user.Start();
+  h.Run("HISTREST");
+  // The letter stays: the drive field is skipped in this run.
+  EXPECT_EQ(h.console.ScreenId(), "KWS30008");
+  EXPECT_EQ(h.console.Row(4).substr(59, 1), "A");
+  EXPECT_EQ(HistorySnapshot(h.temp.path()), sampleHistory);
+}
+
+}  // namespace
+}  // namespace ft
