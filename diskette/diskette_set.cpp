@@ -33,8 +33,8 @@ std::string Mbf(float value) {
 }  // namespace
 
 std::string PackDisketteHeader(const DisketteHeader& header, int recordLength) {
-  std::string record = Mbf(header.SetDate) + Mbf(header.DisketteNumber) +
-                       Mbf(header.LastDisketteFlag);
+  std::string record =
+      Mbf(header.SetDate) + Mbf(header.DisketteNumber) + Mbf(header.LastDisketteFlag);
   record.resize(static_cast<std::size_t>(recordLength), ' ');
   return record;
 }

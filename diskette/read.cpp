@@ -35,8 +35,8 @@ void Breathe(Console& console, std::int64_t count) {
 }  // namespace
 
 std::optional<OpenedDiskette> OpenDisketteFile(DisketteRun& run, const DisketteFile& file) {
-  std::optional<DisketteReader> reader = DisketteReader::Open(
-      DisketteFilePath(run.session, run.drive, file.name), file.recordLength);
+  std::optional<DisketteReader> reader =
+      DisketteReader::Open(DisketteFilePath(run.session, run.drive, file.name), file.recordLength);
   if (!reader || reader->RecordCount() < 1) return std::nullopt;
   std::string record;
   try {
@@ -73,7 +73,8 @@ FirstDiskette OpenFirstDiskette(DisketteRun& run, const DisketteFile& file, bool
     const float number = opened->header.DisketteNumber;
     opened.reset();
     console.Clear();
-    WriteAt(console, 9, 12, "WRONG DISKETTE - THIS IS DISKETTE NUMBER " + StandardNumberForm(number));
+    WriteAt(console, 9, 12,
+            "WRONG DISKETTE - THIS IS DISKETTE NUMBER " + StandardNumberForm(number));
     WriteAt(console, 11, 12, "EXPECTING DISKETTE NUMBER " + StandardNumberForm(1));
   } else {
     if (confirm && !ConfirmDiskette(run, opened->header)) {

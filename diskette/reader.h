@@ -26,8 +26,7 @@ class DisketteReader {
   bool Read(std::int64_t n, std::string& record);
 
  private:
-  DisketteReader(std::ifstream in, std::filesystem::path path, int recordLength,
-                 std::int64_t size);
+  DisketteReader(std::ifstream in, std::filesystem::path path, int recordLength, std::int64_t size);
   std::ifstream in_;
   std::filesystem::path path_;
   int recordLength_ = 1;

@@ -10,6 +10,8 @@ void ShowCopyNotice(DisketteRun& run) {
   if (run.showFileHeading) run.showFileHeading();
   console.PlaceCursor(12, 36, Cursor::Hidden);
   console.Write("PLEASE WAIT");
+  // Shown now, before the copying (the terminal draws at its next wait).
+  console.Pause(std::chrono::milliseconds(0));
 }
 
 std::string CountInMask(std::int64_t count, int width) {

@@ -142,10 +142,17 @@ DriveScreenEnd RunDriveScreen(DisketteRun& run, const DriveScreenSpec& spec) {
     bool help = false;
     for (form.CurrentField = 1; form.CurrentField <= 3; ++form.CurrentField) {
       switch (form.CurrentField) {
-        case 1: DriveField(run, spec); break;
-        case 2: CapacityField(run, spec); break;
-        case 3: ContinueField(run); break;
-        default: break;
+        case 1:
+          DriveField(run, spec);
+          break;
+        case 2:
+          CapacityField(run, spec);
+          break;
+        case 3:
+          ContinueField(run);
+          break;
+        default:
+          break;
       }
       if (form.EntryStatus == StatusF1) return DriveScreenEnd::F1;
       if (form.EntryStatus == StatusF2 && spec.helpLayout != 0) {
@@ -174,8 +181,8 @@ void EstimateDiskettes(DisketteRun& run, const std::vector<SourceFile>& files,
     total += static_cast<double>(opened.ByteLength());
   }
   const double needed = std::floor(total / static_cast<double>(run.usable) + 1);
-  std::string text = "YOU WILL NEED" + StandardNumberForm(static_cast<float>(needed)) +
-                     "FORMATTED DISKETTE";
+  std::string text =
+      "YOU WILL NEED" + StandardNumberForm(static_cast<float>(needed)) + "FORMATTED DISKETTE";
   if (needed > 1) text += "S";
   WriteAt(console, 11, 21, text);
   WriteAt(console, 12, 21, line);
@@ -185,9 +192,21 @@ bool ValidDate(int month, int day, int year) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || year < 0 || year > 99) return false;
   if (day <= 28) return true;
   switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return day <= 31;
-    case 4: case 6: case 9: case 11: return day <= 30;
-    default: return day == 29 && year % 4 == 0;
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+      return day <= 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+      return day <= 30;
+    default:
+      return day == 29 && year % 4 == 0;
   }
 }
 

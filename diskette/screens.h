@@ -26,11 +26,11 @@ struct SourceFile {
 
 struct DriveScreenSpec {
   const LayoutTable* table;
-  int layout;                 // the DriveScreen in the table
-  std::string_view title;     // written at row 1, column 34
-  bool eraseHelpLegend;       // the history restore has no help: "F2 = HELP" goes
-  bool askCapacity;           // the programs that write diskettes
-  int helpLayout;             // the FormatHelpScreen, 0 when the program has none
+  int layout;                             // the DriveScreen in the table
+  std::string_view title;                 // written at row 1, column 34
+  bool eraseHelpLegend;                   // the history restore has no help: "F2 = HELP" goes
+  bool askCapacity;                       // the programs that write diskettes
+  int helpLayout;                         // the FormatHelpScreen, 0 when the program has none
   std::vector<SourceFile> estimateFiles;  // what EstimateDiskettes measures
   std::string_view estimateLine;          // "TO DO THIS BACKUP" and the like
 };

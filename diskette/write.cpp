@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -92,9 +93,8 @@ void WaitForNextDiskette(DisketteRun& run, const std::function<bool()>& fullOneS
 
 void NextDisketteForWrite(DisketteRun& run, std::string_view disketteName) {
   const float filled = run.disketteNumber - 1;
-  WaitForNextDiskette(run, [&] {
-    return DriveHoldsDiskette(run, disketteName, run.dateStamp, filled);
-  });
+  WaitForNextDiskette(run,
+                      [&] { return DriveHoldsDiskette(run, disketteName, run.dateStamp, filled); });
   ShowCopyNotice(run);
 }
 
@@ -120,7 +120,8 @@ bool ReportWriteFailure(DisketteRun& run, std::string_view name, const Fault& fa
       "DISKETTE ERROR - " + DisketteFileLabel(run.drive, name) + " COULD NOT BE WRITTEN";
   const std::string retry = "INSERT A FORMATTED DISKETTE AND PRESS 'ENTER' TO TRY AGAIN";
   const std::string abandon = "OR PRESS 'F1' TO ABANDON THE " + std::string(run.workName);
-  const std::string detail = fault.what();
+  std::string detail = fault.what();
+  for (char& c : detail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   console.Clear();
   WriteAt(console, 8, Centred(heading), heading);
   WriteAt(console, 10, Centred(cause), cause);
@@ -258,9 +259,8 @@ WriteEnd WriteSingleRecordFile(DisketteRun& run, std::string_view source, int re
       onDiskette.Sync();
       onDiskette.Close();
       const float number = run.disketteNumber;
-      WaitForNextDiskette(run, [&] {
-        return DriveHoldsDiskette(run, lastSetFile, run.dateStamp, number);
-      });
+      WaitForNextDiskette(
+          run, [&] { return DriveHoldsDiskette(run, lastSetFile, run.dateStamp, number); });
       ShowCopyNotice(run);
       run.remaining = run.usable - 200;
     } catch (const SourceFault&) {

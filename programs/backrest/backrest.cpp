@@ -128,14 +128,23 @@ HandOver BackRest::Run() {
 
   for (;;) {
     switch (step) {
-      case Step::Menu: step = Menu(); break;
-      case Step::Drive: step = Drive(); break;
-      case Step::Date: step = Date(); break;
-      case Step::Backup: step = Backup(); break;
+      case Step::Menu:
+        step = Menu();
+        break;
+      case Step::Drive:
+        step = Drive();
+        break;
+      case Step::Date:
+        step = Date();
+        break;
+      case Step::Backup:
+        step = Backup();
+        break;
       case Step::Restore:
         if (std::optional<HandOver> sort = Restore(step)) return *sort;
         break;
-      case Step::End: return End();
+      case Step::End:
+        return End();
     }
   }
 }
@@ -155,16 +164,20 @@ Step BackRest::Menu() {
 Step BackRest::Drive() {
   static const std::vector<SourceFile> sources = [] {
     std::vector<SourceFile> files;
-    for (const BackupFile& file : BackupFiles()) files.push_back({file.dataFile, file.recordLength});
+    for (const BackupFile& file : BackupFiles())
+      files.push_back({file.dataFile, file.recordLength});
     return files;
   }();
-  const DriveScreenSpec spec{&Layouts(), DriveScreen, function_ == 1 ? "BACK-UP" : "RESTORE",
-                             false,      function_ == 1, HelpScreen,
+  const DriveScreenSpec spec{&Layouts(), DriveScreen,        function_ == 1 ? "BACK-UP" : "RESTORE",
+                             false,      function_ == 1,     HelpScreen,
                              sources,    "TO DO THIS BACKUP"};
   switch (RunDriveScreen(run_, spec)) {
-    case DriveScreenEnd::F1: return Step::Menu;
-    case DriveScreenEnd::Abandon: return Step::End;
-    case DriveScreenEnd::Done: break;
+    case DriveScreenEnd::F1:
+      return Step::Menu;
+    case DriveScreenEnd::Abandon:
+      return Step::End;
+    case DriveScreenEnd::Done:
+      break;
   }
   return Step::Date;
 }
@@ -269,6 +282,7 @@ void BackRest::SetCounter(int k, std::int64_t count) {
 // beside the old one and renamed into place.
 void BackRest::RebuildIdIndex() {
   ShowWaitNotice(form_);
+  form_.console.Pause(std::chrono::milliseconds(0));
   RecordFile master = RecordFile::Open(session_.File(CurrentSet.master), MasterKind.length);
   const std::string beside = BesideName(CurrentSet.idIndex);
   std::error_code ec;
@@ -277,8 +291,7 @@ void BackRest::RebuildIdIndex() {
   RecordTexts texts;
   for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
     const float id = NumberFromText(std::string_view(texts[0]).substr(0, 5));
-    WriteRecordAt(index, IdIndexKind, n,
-                  {PackIdIndexEntry({IdKey(id), static_cast<int>(n)})});
+    WriteRecordAt(index, IdIndexKind, n, {PackIdIndexEntry({IdKey(id), static_cast<int>(n)})});
   }
   index.Close();
   master.Close();
@@ -287,6 +300,7 @@ void BackRest::RebuildIdIndex() {
 
 void BackRest::RebuildNameIndex() {
   ShowWaitNotice(form_);
+  form_.console.Pause(std::chrono::milliseconds(0));
   RecordFile master = RecordFile::Open(session_.File(CurrentSet.master), MasterKind.length);
   const std::string beside = BesideName(CurrentSet.nameIndex);
   std::error_code ec;
@@ -296,9 +310,9 @@ void BackRest::RebuildNameIndex() {
   for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
     const std::string_view text = texts[0];
     const float id = NumberFromText(text.substr(0, 5));
-    WriteRecordAt(index, NameIndexKind, n,
-                  {PackNameIndexEntry(
-                      {std::string(text.substr(5, 20)), IdKey(id), static_cast<int>(n)})});
+    WriteRecordAt(
+        index, NameIndexKind, n,
+        {PackNameIndexEntry({std::string(text.substr(5, 20)), IdKey(id), static_cast<int>(n)})});
   }
   index.Close();
   master.Close();

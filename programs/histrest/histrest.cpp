@@ -90,10 +90,17 @@ HandOver HistRest::Run() {
   Step step = Step::Drive;
   for (;;) {
     switch (step) {
-      case Step::Drive: step = Drive(); break;
-      case Step::Date: step = Date(); break;
-      case Step::Restore: step = Restore(); break;
-      case Step::End: return End();
+      case Step::Drive:
+        step = Drive();
+        break;
+      case Step::Date:
+        step = Date();
+        break;
+      case Step::Restore:
+        step = Restore();
+        break;
+      case Step::End:
+        return End();
     }
   }
 }
@@ -102,8 +109,10 @@ Step HistRest::Drive() {
   const DriveScreenSpec spec{&Layouts(), DriveScreen, "RESTORE", true, false, 0, {}, ""};
   switch (RunDriveScreen(run_, spec)) {
     case DriveScreenEnd::F1:
-    case DriveScreenEnd::Abandon: return Step::End;
-    case DriveScreenEnd::Done: break;
+    case DriveScreenEnd::Abandon:
+      return Step::End;
+    case DriveScreenEnd::Done:
+      break;
   }
   return Step::Date;
 }
@@ -122,13 +131,15 @@ Step HistRest::Restore() {
     ShowCopyNotice(run_);
     std::optional<OpenedDiskette> opened;
     switch (OpenFirstDiskette(run_, file, firstFile, opened)) {
-      case FirstDiskette::Declined: return Step::Drive;
+      case FirstDiskette::Declined:
+        return Step::Drive;
       case FirstDiskette::Wrong:
         // The whole restore starts again with the first file.
         k = 0;
         firstFile = true;
         continue;
-      case FirstDiskette::Accepted: break;
+      case FirstDiskette::Accepted:
+        break;
     }
     firstFile = false;
     ReadDisketteFile(run_, *opened, file, file.name);
@@ -150,8 +161,7 @@ Step HistRest::Restore() {
 // is asked for.
 void HistRest::CopyCounters() {
   Console& console = form_.console;
-  const std::filesystem::path path =
-      DisketteFilePath(session_, run_.drive, HistorySet.counters);
+  const std::filesystem::path path = DisketteFilePath(session_, run_.drive, HistorySet.counters);
   bool asked = false;
   std::string record;
   for (;;) {
@@ -159,7 +169,8 @@ void HistRest::CopyCounters() {
     if (reader && reader->RecordCount() >= 1 && reader->Read(1, record)) break;
     console.Clear();
     if (!asked) {
-      WriteAt(console, 12, 9, "END OF DISKETTE.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY");
+      WriteAt(console, 12, 9,
+              "END OF DISKETTE.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY");
       asked = true;
     } else {
       WriteAt(console, 9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE");

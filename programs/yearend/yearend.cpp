@@ -57,7 +57,7 @@ constexpr std::array<SourceFile, 8> HistoryList{{
 // What the estimate measures.
 const std::vector<SourceFile>& EstimatedFiles() {
   static const std::vector<SourceFile> files{
-      {"EOD28.DAT", 75},    {"KWR28001.DAT", 510}, {"KWR28001.IDX", 13},
+      {"EOD28.DAT", 75},     {"KWR28001.DAT", 510}, {"KWR28001.IDX", 13},
       {"KWR28002.DAT", 515}, {"KWR28003.DAT", 220}, {"KWR28004.DAT", 215},
       {"KWR28005.DAT", 200}, {"KWR28000.DAT", 200}, {"KWR28001.ADX", 33},
   };
@@ -104,11 +104,20 @@ HandOver YearEnd::Run() {
   Step step = Step::Drive;
   for (;;) {
     switch (step) {
-      case Step::Drive: step = Drive(); break;
-      case Step::Date: step = Date(); break;
-      case Step::Copy: step = Copy(); break;
-      case Step::Transfer: step = Transfer(); break;
-      case Step::End: return End();
+      case Step::Drive:
+        step = Drive();
+        break;
+      case Step::Date:
+        step = Date();
+        break;
+      case Step::Copy:
+        step = Copy();
+        break;
+      case Step::Transfer:
+        step = Transfer();
+        break;
+      case Step::End:
+        return End();
     }
   }
 }
@@ -135,12 +144,15 @@ bool YearEnd::Warning() {
 }
 
 Step YearEnd::Drive() {
-  const DriveScreenSpec spec{&Layouts(), DriveScreen, "CREATE HISTORY DISKETTE", false, true,
-                             HelpScreen, EstimatedFiles(), "TO DO THIS HISTORY TRANSFER"};
+  const DriveScreenSpec spec{
+      &Layouts(), DriveScreen, "CREATE HISTORY DISKETTE", false,
+      true,       HelpScreen,  EstimatedFiles(),          "TO DO THIS HISTORY TRANSFER"};
   switch (RunDriveScreen(run_, spec)) {
     case DriveScreenEnd::F1:
-    case DriveScreenEnd::Abandon: return Step::End;
-    case DriveScreenEnd::Done: break;
+    case DriveScreenEnd::Abandon:
+      return Step::End;
+    case DriveScreenEnd::Done:
+      break;
   }
   return Step::Date;
 }

@@ -3,7 +3,6 @@
 // three program runs of the restore; the wrong-diskette messages; writes
 // that fail.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <csignal>
@@ -208,9 +207,10 @@ TEST(BackUp, TheFullDisketteLeftInTheDriveIsNotWrittenOver) {
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(warned,
-            ScreenWith({{10, 18, "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"},
-                        {12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+  EXPECT_EQ(
+      warned,
+      ScreenWith({{10, 18, "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"},
+                  {12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
   const int diskettes = std::stoi(h.shelf.Current());
   EXPECT_EQ(CollectFromDiskettes(h, diskettes, "KWR28001.BUP", 510, 120586),
             before.at("KWR28001.DAT"));
@@ -233,9 +233,11 @@ TEST(BackUp, AMissingDriveDirectoryIsReportedAndTheUserGoesOn) {
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_NE(failure.find("DISKETTE ERROR - B:\\KWR28001.BUP COULD NOT BE WRITTEN"), std::string::npos)
+  EXPECT_NE(failure.find("DISKETTE ERROR - B:\\KWR28001.BUP COULD NOT BE WRITTEN"),
+            std::string::npos)
       << failure;
-  EXPECT_NE(failure.find("DRIVE B: IS NOT READY - ITS DIRECTORY DOES NOT EXIST"), std::string::npos);
+  EXPECT_NE(failure.find("DRIVE B: IS NOT READY - ITS DIRECTORY DOES NOT EXIST"),
+            std::string::npos);
   EXPECT_NE(failure.find("INSERT A FORMATTED DISKETTE AND PRESS 'ENTER' TO TRY AGAIN"),
             std::string::npos);
   EXPECT_NE(failure.find("OR PRESS 'F1' TO ABANDON THE BACK-UP"), std::string::npos);
@@ -377,9 +379,10 @@ TEST(Restore, WrongFirstDisketteStartsTheRestoreAgain) {
   RestoreUser(h);
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(wrong, ScreenWith({{9, 12, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  2 "},
-                               {11, 12, "EXPECTING DISKETTE NUMBER  1 "},
-                               {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+  EXPECT_EQ(wrong,
+            ScreenWith({{9, 12, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  2 "},
+                        {11, 12, "EXPECTING DISKETTE NUMBER  1 "},
+                        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
   EXPECT_EQ(Snapshot(h), before);
 }
 
@@ -417,8 +420,8 @@ TEST(Restore, ContinuationWithTheWrongNumberAndTheWholeApology) {
                         {11, 11, "EXPECTING DISKETTE NUMBER  2 "},
                         {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
   EXPECT_EQ(screens[1], ScreenWith({{12, 22, "STILL NOT THE RIGHT ONE - TRY AGAIN!!"}}));
-  const std::string boss = ScreenWith(
-      {{12, 10, "IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!"}});
+  const std::string boss =
+      ScreenWith({{12, 10, "IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!"}});
   EXPECT_EQ(screens[2], boss);
   EXPECT_EQ(screens[3], boss);
   ASSERT_EQ(h.console.pauses.size(), 1u);
@@ -552,7 +555,8 @@ TEST(Restore, AnEmptyMasterFileNeedsNoSortAndAsksAgainForTheDetail) {
   RestoreUser(h);
   h.user.Start();
   const RunResult result = h.Run("BACKREST");
-  EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "RECSORT", "BACKREST", "UTILMENU"}))
+  EXPECT_EQ(result.started,
+            (std::vector<std::string>{"BACKREST", "RECSORT", "BACKREST", "UTILMENU"}))
       << result.message;
   EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 2);
   EXPECT_EQ(std::filesystem::file_size(h.File("KWR28001.DAT")), 0u);

@@ -21,17 +21,16 @@ TEST(DriveScreen, BackUpDriveCapacityAndEstimate) {
   test::WriteFileBytes(h.File("KWR28002.DAT"), std::string(200000, 'd'));
   h.console.AddKeys("1A362{ENTER}");
   h.Run("BACKREST");
-  EXPECT_EQ(h.Screen(),
-            ScreenWith({{1, 1, "KWS30012"},
-                        {1, 34, "BACK-UP"},
-                        {1, 71, "F1 = MENU"},
-                        {2, 71, "F2 = HELP"},
-                        {4, 21, "ENTER DISKETTE DRIVE DESIGNATION (A-P) A"},
-                        {7, 21, "ENTER DISKETTE CAPACITY TO THE"},
-                        {8, 21, "NEAREST THOUSAND BYTES               362"},
-                        {11, 21, "YOU WILL NEED 2 FORMATTED DISKETTES"},
-                        {12, 21, "TO DO THIS BACKUP"},
-                        {17, 20, "PRESS 'ENTER' TO CONTINUE OR 'F3' TO ABORT"}}));
+  EXPECT_EQ(h.Screen(), ScreenWith({{1, 1, "KWS30012"},
+                                    {1, 34, "BACK-UP"},
+                                    {1, 71, "F1 = MENU"},
+                                    {2, 71, "F2 = HELP"},
+                                    {4, 21, "ENTER DISKETTE DRIVE DESIGNATION (A-P) A"},
+                                    {7, 21, "ENTER DISKETTE CAPACITY TO THE"},
+                                    {8, 21, "NEAREST THOUSAND BYTES               362"},
+                                    {11, 21, "YOU WILL NEED 2 FORMATTED DISKETTES"},
+                                    {12, 21, "TO DO THIS BACKUP"},
+                                    {17, 20, "PRESS 'ENTER' TO CONTINUE OR 'F3' TO ABORT"}}));
   // The estimate created the data files that were missing, empty.
   EXPECT_TRUE(std::filesystem::exists(h.File("KWR28005.DAT")));
   EXPECT_EQ(std::filesystem::file_size(h.File("KWR28005.DAT")), 0u);

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -168,7 +168,8 @@ inline DisketteContent ReadDisketteContent(const std::filesystem::path& path, in
   DisketteContent content;
   if (bytes.size() < static_cast<std::size_t>(length)) return content;
   content.header = UnpackDisketteHeader(std::string_view(bytes).substr(0, 12));
-  for (std::size_t at = static_cast<std::size_t>(length); at + static_cast<std::size_t>(length) <= bytes.size();
+  for (std::size_t at = static_cast<std::size_t>(length);
+       at + static_cast<std::size_t>(length) <= bytes.size();
        at += static_cast<std::size_t>(length)) {
     content.records.push_back(bytes.substr(at, static_cast<std::size_t>(length)));
   }

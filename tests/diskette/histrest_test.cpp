@@ -88,7 +88,8 @@ TEST(HistoryRestore, TheWholeYearGivesBackTheSamplesHistorySetAndItsReport) {
   const std::string restored = report(h.temp.path(), h.session, h.console, h.printer);
   test::Harness sample;
   MakeSampleDepartment(sample.temp.path(), Department(40));
-  const std::string own = report(sample.temp.path(), sample.session, sample.console, sample.printer);
+  const std::string own =
+      report(sample.temp.path(), sample.session, sample.console, sample.printer);
   EXPECT_FALSE(own.empty());
   EXPECT_EQ(restored, own);
 }

@@ -2,7 +2,6 @@
 // and the roll-over of the detail and pay-rate files, also when the run is
 // killed in the middle of it.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,7 +129,7 @@ TEST(YearEnd, NoToTheTransferLeavesAValidHistorySetAndTheFilesUnchanged) {
   const int diskettes = std::stoi(h.shelf.Current());
   EXPECT_GT(diskettes, 2);
   const std::pair<const char*, int> list[] = {
-      {"KWR28001.DAT", 510}, {"KWR28001.IDX", 13}, {"KWR28001.ADX", 33}, {"KWR28002.DAT", 515},
+      {"KWR28001.DAT", 510}, {"KWR28001.IDX", 13},  {"KWR28001.ADX", 33},  {"KWR28002.DAT", 515},
       {"KWR28003.DAT", 220}, {"KWR28004.DAT", 215}, {"KWR28005.DAT", 200}, {"KWR28000.DAT", 200}};
   for (const auto& [name, length] : list) {
     std::string bytes;
@@ -184,7 +183,8 @@ TEST(RollOver, TwelveDetailRecordsOfOneFireFighter) {
     DetailRecord record;
     record.IdNumber = 42;
     record.RecordCode = r;
-    for (int k = 0; k < DetailCells; ++k) record.cells[static_cast<std::size_t>(k)] = (r * 7 + k) % 1000;
+    for (int k = 0; k < DetailCells; ++k)
+      record.cells[static_cast<std::size_t>(k)] = (r * 7 + k) % 1000;
     std::string text;
     for (const std::string& piece : PackDetailRecord(record)) text += piece;
     before += text + std::string("w") + std::to_string(r % 10) + "yz";
@@ -220,18 +220,20 @@ TEST(RollOver, RatesStartTheYearWithTheJuneRate) {
     file.Close();
   }
   const std::string after = test::ReadFileBytes(dir.path() / "KWR28005.DAT");
-  EXPECT_EQ(after, "00042" + [] {
-    std::string text;
-    for (int m = 0; m < 12; ++m) text += "0012.25";
-    for (int m = 0; m < 11; ++m) text += "00010.5";
-    return text + "0012.25";
-  }() + "TWO DAYS             123456");
+  EXPECT_EQ(
+      after, "00042" + [] {
+        std::string text;
+        for (int m = 0; m < 12; ++m) text += "0012.25";
+        for (int m = 0; m < 11; ++m) text += "00010.5";
+        return text + "0012.25";
+      }() + "TWO DAYS             123456");
 }
 
 TEST(RollOver, ADetailFileOfThirteenRecordsIsLengthenedToFullGroups) {
   test::TempDir dir;
   std::string before;
-  for (int r = 1; r <= 13; ++r) before += "00007" + ZeroFill(static_cast<float>(r), 2) + std::string(504, '1') + "tail";
+  for (int r = 1; r <= 13; ++r)
+    before += "00007" + ZeroFill(static_cast<float>(r), 2) + std::string(504, '1') + "tail";
   test::WriteFileBytes(dir.path() / "KWR28002.DAT", before);
   RecordFile file = RecordFile::Open(dir.path() / "KWR28002.DAT", 515);
   RollOverDetailFile(file);
@@ -267,11 +269,13 @@ TEST(YearEndCounters, EodGoesAloneOnAFurtherDisketteWhenThePlannedSpaceIsUsedUp)
   EXPECT_EQ(WriteSingleRecordFile(run, "EOD28.DAT", 75, "EODH28.DAT", "HST28000.DAT"),
             WriteEnd::Written);
   ASSERT_EQ(screens.size(), 2u);
-  EXPECT_EQ(screens[0],
-            ScreenWith({{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+  EXPECT_EQ(
+      screens[0],
+      ScreenWith({{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
   EXPECT_NE(screens[1].find("THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"), std::string::npos);
   EXPECT_EQ(std::filesystem::file_size(h.shelf.PathOf("1", "EODH28.DAT")), 0u);
-  EXPECT_EQ(test::ReadFileBytes(h.shelf.PathOf("2", "EODH28.DAT")), test::ReadFileBytes(h.File("EOD28.DAT")));
+  EXPECT_EQ(test::ReadFileBytes(h.shelf.PathOf("2", "EODH28.DAT")),
+            test::ReadFileBytes(h.File("EOD28.DAT")));
   EXPECT_EQ(h.shelf.Files("2"), (std::vector<std::string>{"EODH28.DAT"}));
   EXPECT_EQ(run.remaining, 790.0f);
   EXPECT_EQ(h.Screen(), ScreenWith({{12, 36, "PLEASE WAIT"}}));
