@@ -27,6 +27,10 @@ class Console {
   virtual int ReadKey() = 0;
   // A short pause (the diskette programs' apology); a script does not wait.
   virtual void Pause(std::chrono::milliseconds duration) = 0;
+  // Shows what has been written so far. The terminal otherwise draws only
+  // when the program waits for a key, so long work (a copy with its running
+  // record count) calls this to keep the screen current.
+  virtual void Refresh() {}
 };
 
 }  // namespace ft

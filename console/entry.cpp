@@ -115,17 +115,31 @@ float EnterNumber(Form& form, const NumberField& field, float& previous) {
   }
 }
 
-std::string EnterText(Form& form, int row, int column, int length, std::string& previous) {
+std::string EnterText(Form& form, int row, int column, int length, std::string& previous,
+                      TextEcho echo) {
   Console& console = form.console;
+  const bool hidden = echo == TextEcho::Hidden;
+  const Cursor cursor = hidden ? Cursor::Hidden : Cursor::Block;
+  const auto write = [&](const std::string& text) {
+    if (hidden) {
+      console.WriteInvisible(text);
+    } else {
+      console.Write(text);
+    }
+  };
   form.EntryStatus = StatusEnter;
-  console.PlaceCursor(row, column, Cursor::Block);
+  console.PlaceCursor(row, column, cursor);
   std::string typed;
   int position = 1;
   bool useTyped = false;
   bool full = false;
   for (;;) {
     const int key = console.ReadKey();
-    Echo(console, key);
+    if (hidden) {
+      if ((key >= 32 && key <= 255) || key == KeyNonAscii) console.WriteInvisible(" ");
+    } else {
+      Echo(console, key);
+    }
     if (key >= 32 && key <= 122) {
       typed.push_back(static_cast<char>(key));
       ++position;
@@ -143,7 +157,7 @@ std::string EnterText(Form& form, int row, int column, int length, std::string& 
     if (key == KeyBackspace) {
       --position;
       if (position >= 1) {
-        console.PlaceCursor(row, column + position - 1, Cursor::Block);
+        console.PlaceCursor(row, column + position - 1, cursor);
         typed.pop_back();
         continue;
       }
@@ -155,18 +169,18 @@ std::string EnterText(Form& form, int row, int column, int length, std::string& 
       form.EntryStatus = status;
       return previous;
     }
-    console.PlaceCursor(row, column + position - 1, Cursor::Block);
+    console.PlaceCursor(row, column + position - 1, cursor);
   }
 
-  console.PlaceCursor(row, column, Cursor::Block);
+  console.PlaceCursor(row, column, cursor);
   if (useTyped) {
     previous = typed;
-    console.Write(typed);
-    if (!full) console.Write(std::string(static_cast<std::size_t>(length) - typed.size(), ' '));
+    write(typed);
+    if (!full) write(std::string(static_cast<std::size_t>(length) - typed.size(), ' '));
     return previous;
   }
   // Nothing typed: the previous text is drawn as it stands (never past the field).
-  console.Write(previous.substr(0, static_cast<std::size_t>(length)));
+  write(previous.substr(0, static_cast<std::size_t>(length)));
   return previous;
 }
 

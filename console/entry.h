@@ -23,7 +23,13 @@ struct NumberField {
 // In form.disketteVariant the previous value keeps its sign when taken back.
 float EnterNumber(Form& form, const NumberField& field, float& previous);
 
+// How a text field shows what is typed: echoed with a block cursor, or
+// (the diskette programs' "press Enter" waits) written invisibly with the
+// cursor hidden.
+enum class TextEcho { Shown, Hidden };
+
 // Takes a text of 1..length characters (blank to "z"); previous in and out.
-std::string EnterText(Form& form, int row, int column, int length, std::string& previous);
+std::string EnterText(Form& form, int row, int column, int length, std::string& previous,
+                      TextEcho echo = TextEcho::Shown);
 
 }  // namespace ft

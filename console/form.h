@@ -41,10 +41,10 @@ struct Form {
 void StepBack(Form& form);
 
 enum class LoopEnd {
-  Done,     // every field was run
-  F1,       // a field ended with F1 (status 11)
-  F2,       // a field ended with F2 (status 12) on a screen with an F2 action
-  Left,     // a handler set form.leaveLoop
+  Done,  // every field was run
+  F1,    // a field ended with F1 (status 11)
+  F2,    // a field ended with F2 (status 12) on a screen with an F2 action
+  Left,  // a handler set form.leaveLoop
 };
 
 // Runs fields 1..fieldCount through handler(CurrentField), as the frame's

@@ -23,6 +23,8 @@ void ShowWaitNotice(Form& form) {
   form.console.PlaceCursor(1, 1, Cursor::Hidden);
   form.console.PlaceCursor(12, 36, Cursor::Hidden);
   form.console.Write("PLEASE WAIT");
+  // Shown at once: the work that follows reads no key for a while.
+  form.console.Refresh();
 }
 
 }  // namespace ft

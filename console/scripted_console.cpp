@@ -12,11 +12,11 @@ namespace {
 const std::map<std::string, int>& KeyNames() {
   static const std::map<std::string, int> names = [] {
     std::map<std::string, int> m{
-        {"F1", KeyF1},       {"F2", KeyF2},       {"F3", KeyF3},       {"F4", KeyF4},
-        {"F5", KeyF5},       {"F6", KeyF6},       {"F7", KeyF7},       {"F8", KeyF8},
-        {"F9", KeyF9},       {"F10", KeyF10},     {"ENTER", KeyEnter}, {"BS", KeyBackspace},
-        {"ESC", KeyEscape},  {"UP", KeyUp},       {"DOWN", KeyDown},   {"LEFT", KeyLeft},
-        {"RIGHT", KeyRight}, {"HOME", KeyHome},   {"END", KeyEnd},     {"PGUP", KeyPageUp},
+        {"F1", KeyF1},         {"F2", KeyF2},     {"F3", KeyF3},       {"F4", KeyF4},
+        {"F5", KeyF5},         {"F6", KeyF6},     {"F7", KeyF7},       {"F8", KeyF8},
+        {"F9", KeyF9},         {"F10", KeyF10},   {"ENTER", KeyEnter}, {"BS", KeyBackspace},
+        {"ESC", KeyEscape},    {"UP", KeyUp},     {"DOWN", KeyDown},   {"LEFT", KeyLeft},
+        {"RIGHT", KeyRight},   {"HOME", KeyHome}, {"END", KeyEnd},     {"PGUP", KeyPageUp},
         {"PGDN", KeyPageDown}, {"{", '{'},
     };
     for (char c = 'A'; c <= 'Z'; ++c) m[std::string("CTRL-") + c] = c - 'A' + 1;

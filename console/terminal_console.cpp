@@ -164,6 +164,11 @@ int TerminalConsole::ReadKey() {
   }
 }
 
+void TerminalConsole::Refresh() {
+  ShowCursor();
+  refresh();
+}
+
 void TerminalConsole::Pause(std::chrono::milliseconds duration) {
   refresh();
   napms(static_cast<int>(duration.count()));

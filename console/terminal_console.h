@@ -33,6 +33,7 @@ class TerminalConsole : public Console {
   void WriteInvisible(std::string_view text) override;
   int ReadKey() override;
   void Pause(std::chrono::milliseconds duration) override;
+  void Refresh() override;
 
  private:
   void Put(std::string_view text, bool visible);

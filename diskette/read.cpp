@@ -29,7 +29,7 @@ void WaitAfterWrongDiskette(DisketteRun& run) {
 }
 
 void Breathe(Console& console, std::int64_t count) {
-  if (count % 256 == 0) console.Pause(std::chrono::milliseconds(0));
+  if (count % 256 == 0) console.Refresh();
 }
 
 }  // namespace

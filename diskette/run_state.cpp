@@ -10,8 +10,8 @@ void ShowCopyNotice(DisketteRun& run) {
   if (run.showFileHeading) run.showFileHeading();
   console.PlaceCursor(12, 36, Cursor::Hidden);
   console.Write("PLEASE WAIT");
-  // Shown now, before the copying (the terminal draws at its next wait).
-  console.Pause(std::chrono::milliseconds(0));
+  // Shown now, before the copying.
+  console.Refresh();
 }
 
 std::string CountInMask(std::int64_t count, int width) {

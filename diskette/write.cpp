@@ -55,7 +55,7 @@ void WriteHeader(RecordFile& file, const DisketteHeader& header) {
 // Refreshes the terminal now and then while a long copy runs (a script does
 // not wait).
 void Breathe(Console& console, std::int64_t count) {
-  if (count % 256 == 0) console.Pause(std::chrono::milliseconds(0));
+  if (count % 256 == 0) console.Refresh();
 }
 
 }  // namespace

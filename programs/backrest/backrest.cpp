@@ -282,7 +282,7 @@ void BackRest::SetCounter(int k, std::int64_t count) {
 // beside the old one and renamed into place.
 void BackRest::RebuildIdIndex() {
   ShowWaitNotice(form_);
-  form_.console.Pause(std::chrono::milliseconds(0));
+  form_.console.Refresh();
   RecordFile master = RecordFile::Open(session_.File(CurrentSet.master), MasterKind.length);
   const std::string beside = BesideName(CurrentSet.idIndex);
   std::error_code ec;
@@ -300,7 +300,7 @@ void BackRest::RebuildIdIndex() {
 
 void BackRest::RebuildNameIndex() {
   ShowWaitNotice(form_);
-  form_.console.Pause(std::chrono::milliseconds(0));
+  form_.console.Refresh();
   RecordFile master = RecordFile::Open(session_.File(CurrentSet.master), MasterKind.length);
   const std::string beside = BesideName(CurrentSet.nameIndex);
   std::error_code ec;

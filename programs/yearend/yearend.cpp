@@ -199,7 +199,7 @@ Step YearEnd::Transfer() {
   if (answer == "N") return Step::End;
   console.PlaceCursor(1, 1, Cursor::Hidden);
   WriteAt(console, 18, 36, "PLEASE WAIT");
-  console.Pause(std::chrono::milliseconds(0));
+  console.Refresh();
   RollOverYear(session_);
   return Step::End;
 }
