@@ -52,11 +52,11 @@ void WriteAt(Console& console, int row, int column, std::string_view text) {
   console.Write(text);
 }
 
-void PaintDriveScreen(DisketteRun& run, const DriveScreenSpec& spec) {
+void PaintDriveScreen(DisketteRun& run, const DriveScreenSetup& setup) {
   Console& console = run.form.console;
-  PaintScreen(run.form, *spec.table, spec.layout);
-  WriteAt(console, 1, 34, spec.title);
-  if (spec.eraseHelpLegend) WriteAt(console, 2, 71, std::string(9, ' '));
+  PaintScreen(run.form, *setup.table, setup.layout);
+  WriteAt(console, 1, 34, setup.title);
+  if (setup.eraseHelpLegend) WriteAt(console, 2, 71, std::string(9, ' '));
   if (run.driveEntered) WriteAt(console, 4, 60, std::string(1, run.drive));
 }
 
@@ -65,7 +65,7 @@ bool IsDriveText(const std::string& text) {
 }
 
 // Field 1: the drive letter, skipped once the drive has been entered.
-void DriveField(DisketteRun& run, const DriveScreenSpec& spec) {
+void DriveField(DisketteRun& run, const DriveScreenSetup& setup) {
   Form& form = run.form;
   if (run.driveEntered) {
     // A skipped field leaves nothing behind for the loop to act on.
@@ -78,7 +78,7 @@ void DriveField(DisketteRun& run, const DriveScreenSpec& spec) {
     if (form.EntryStatus == StatusF1) return;
     // F2 leaves the field for the help screen; in a program without help
     // it is a key like the others and needs a valid letter to go on.
-    if (form.EntryStatus == StatusF2 && spec.helpLayout != 0) return;
+    if (form.EntryStatus == StatusF2 && setup.helpLayout != 0) return;
     if (IsDriveText(text)) {
       run.drive = text[0];
       return;
@@ -87,10 +87,10 @@ void DriveField(DisketteRun& run, const DriveScreenSpec& spec) {
 }
 
 // Field 2: the capacity of a freshly formatted diskette, in thousands.
-void CapacityField(DisketteRun& run, const DriveScreenSpec& spec) {
+void CapacityField(DisketteRun& run, const DriveScreenSetup& setup) {
   Form& form = run.form;
   Console& console = form.console;
-  if (!spec.askCapacity) {
+  if (!setup.askCapacity) {
     form.EntryStatus = StatusEnter;
     return;
   }
@@ -107,7 +107,7 @@ void CapacityField(DisketteRun& run, const DriveScreenSpec& spec) {
     if (form.EntryStatus == StatusF1 || form.EntryStatus == StatusF2) return;
     if (form.EntryStatus != StatusEnter) continue;
     run.capacity = c;
-    EstimateDiskettes(run, spec.estimateFiles, spec.estimateLine);
+    EstimateDiskettes(run, setup.estimateFiles, setup.estimateLine);
     return;
   }
 }
@@ -124,8 +124,8 @@ void ContinueField(DisketteRun& run) {
   }
 }
 
-void RunFormatHelp(DisketteRun& run, const DriveScreenSpec& spec) {
-  PaintScreen(run.form, *spec.table, spec.helpLayout);
+void RunFormatHelp(DisketteRun& run, const DriveScreenSetup& setup) {
+  PaintScreen(run.form, *setup.table, setup.helpLayout);
   for (;;) {
     std::string previous;
     EnterHidden(run.form, 24, 1, 1, previous);
@@ -135,18 +135,18 @@ void RunFormatHelp(DisketteRun& run, const DriveScreenSpec& spec) {
 
 }  // namespace
 
-DriveScreenEnd RunDriveScreen(DisketteRun& run, const DriveScreenSpec& spec) {
+DriveScreenEnd RunDriveScreen(DisketteRun& run, const DriveScreenSetup& setup) {
   Form& form = run.form;
   for (;;) {
-    PaintDriveScreen(run, spec);
+    PaintDriveScreen(run, setup);
     bool help = false;
     for (form.CurrentField = 1; form.CurrentField <= 3; ++form.CurrentField) {
       switch (form.CurrentField) {
         case 1:
-          DriveField(run, spec);
+          DriveField(run, setup);
           break;
         case 2:
-          CapacityField(run, spec);
+          CapacityField(run, setup);
           break;
         case 3:
           ContinueField(run);
@@ -155,7 +155,7 @@ DriveScreenEnd RunDriveScreen(DisketteRun& run, const DriveScreenSpec& spec) {
           break;
       }
       if (form.EntryStatus == StatusF1) return DriveScreenEnd::F1;
-      if (form.EntryStatus == StatusF2 && spec.helpLayout != 0) {
+      if (form.EntryStatus == StatusF2 && setup.helpLayout != 0) {
         help = true;
         break;
       }
@@ -165,7 +165,7 @@ DriveScreenEnd RunDriveScreen(DisketteRun& run, const DriveScreenSpec& spec) {
       run.driveEntered = true;
       return DriveScreenEnd::Done;
     }
-    RunFormatHelp(run, spec);
+    RunFormatHelp(run, setup);
   }
 }
 

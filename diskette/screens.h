@@ -24,7 +24,7 @@ struct SourceFile {
   int recordLength;
 };
 
-struct DriveScreenSpec {
+struct DriveScreenSetup {
   const LayoutTable* table;
   int layout;                             // the DriveScreen in the table
   std::string_view title;                 // written at row 1, column 34
@@ -45,7 +45,7 @@ enum class DriveScreenEnd {
 // capacity, continue) until the loop completes or is left; F2 opens the
 // help screen where the program has one. On Done the drive-entered flag is
 // set.
-DriveScreenEnd RunDriveScreen(DisketteRun& run, const DriveScreenSpec& spec);
+DriveScreenEnd RunDriveScreen(DisketteRun& run, const DriveScreenSetup& setup);
 
 // Measures the source files (a missing one is created empty and counts 0),
 // sets U and R, and shows how many formatted diskettes the work needs.

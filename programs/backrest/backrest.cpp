@@ -168,10 +168,11 @@ Step BackRest::Drive() {
       files.push_back({file.dataFile, file.recordLength});
     return files;
   }();
-  const DriveScreenSpec spec{&Layouts(), DriveScreen,        function_ == 1 ? "BACK-UP" : "RESTORE",
-                             false,      function_ == 1,     HelpScreen,
-                             sources,    "TO DO THIS BACKUP"};
-  switch (RunDriveScreen(run_, spec)) {
+  const DriveScreenSetup setup{
+      &Layouts(), DriveScreen,        function_ == 1 ? "BACK-UP" : "RESTORE",
+      false,      function_ == 1,     HelpScreen,
+      sources,    "TO DO THIS BACKUP"};
+  switch (RunDriveScreen(run_, setup)) {
     case DriveScreenEnd::F1:
       return Step::Menu;
     case DriveScreenEnd::Abandon:

@@ -106,8 +106,8 @@ HandOver HistRest::Run() {
 }
 
 Step HistRest::Drive() {
-  const DriveScreenSpec spec{&Layouts(), DriveScreen, "RESTORE", true, false, 0, {}, ""};
-  switch (RunDriveScreen(run_, spec)) {
+  const DriveScreenSetup setup{&Layouts(), DriveScreen, "RESTORE", true, false, 0, {}, ""};
+  switch (RunDriveScreen(run_, setup)) {
     case DriveScreenEnd::F1:
     case DriveScreenEnd::Abandon:
       return Step::End;

@@ -144,10 +144,10 @@ bool YearEnd::Warning() {
 }
 
 Step YearEnd::Drive() {
-  const DriveScreenSpec spec{
+  const DriveScreenSetup setup{
       &Layouts(), DriveScreen, "CREATE HISTORY DISKETTE", false,
       true,       HelpScreen,  EstimatedFiles(),          "TO DO THIS HISTORY TRANSFER"};
-  switch (RunDriveScreen(run_, spec)) {
+  switch (RunDriveScreen(run_, setup)) {
     case DriveScreenEnd::F1:
     case DriveScreenEnd::Abandon:
       return Step::End;
