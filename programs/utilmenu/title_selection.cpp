@@ -98,11 +98,19 @@ void RunTitleSelection(Form& form, RecordFile& control) {
       if (field == 9 || field == 10) {
         EnterMonth(form, record, monthNumber[field - 9], field - 9);
       } else if (field == AnswerField) {
-        answer = AskYesNo(form, 24, 50);
+        // Asked until the answer is "Y" or "N". Backspace in its first
+        // position has stepped the loop back meanwhile, so that after the
+        // answer the loop takes up field 38 and then asks again.
+        do {
+          answer = AskYesNo(form, 24, 50);
+        } while (answer.empty());
       } else if (field >= 1 && field <= 38) {
         const TitlePlace place = PlaceOf(field, record);
         const std::string result =
             EnterText(form, place.row, place.column, place.width, *place.title);
+        // The field shows the title it keeps, also when it was left with a
+        // function key over what had been typed.
+        WriteAt(form, place.row, place.column, result);
         *place.title = PadText(result, place.width);
       }
     });

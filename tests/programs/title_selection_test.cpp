@@ -78,7 +78,9 @@ TEST(TitleSelection, WritesOnlyWhatWasTyped) {
       {"NegativeMonthAskedAgain", Enters(8) + "5-" + "6{ENTER}" + Enters(29) + "Y", 176, "06JUN"},
       {"EnterEverywhere", Enters(38) + "Y", 0, ""},
       {"LowerCaseAnswerRefused", Enters(38) + "n{F1}Y", 0, ""},
-      {"BackspaceAtAnswer", Enters(38) + "{BS}QRST" + "Y", 172, "QRST"},
+      // Backspace at the answer asks it again; the answer then takes the
+      // loop back to field 38 and to the answer once more.
+      {"BackspaceAtAnswer", Enters(38) + "{BS}Y" + "QRST" + "Y", 172, "QRST"},
   };
   for (const auto& c : cases) {
     TitleRun run;
@@ -96,6 +98,28 @@ TEST(TitleSelection, MonthIsShownOnTheChangeLine) {
   run.h.console.AddKeys("8" + Enters(8) + "3{ENTER}");
   run.h.Run("UTILMENU");
   EXPECT_EQ(run.h.console.Row(10).substr(33, 8), "03 = MAR");
+}
+
+TEST(TitleSelection, FieldsShowWhatTheyKeep) {
+  {
+    // "AB" typed over the first title, then F3: the title is kept, and the
+    // field shows it again.
+    TitleRun run;
+    WriteFileBytes(run.h.File("KWR28000.DAT"), ControlBytes());
+    run.h.console.AddKeys("8AB{F3}");
+    run.h.Run("UTILMENU");
+    EXPECT_EQ(run.h.console.Row(7).substr(0, 21), " ACHIEVE1  ________  ");
+    EXPECT_EQ(run.h.console.CursorColumn(), 12);
+  }
+  {
+    // Backspace at the answer: the answer is asked again where it stands.
+    TitleRun run;
+    WriteFileBytes(run.h.File("KWR28000.DAT"), ControlBytes());
+    run.h.console.AddKeys("8" + Enters(38) + "{BS}");
+    run.h.Run("UTILMENU");
+    EXPECT_EQ(run.h.console.CursorRow(), 24);
+    EXPECT_EQ(run.h.console.CursorColumn(), 50);
+  }
 }
 
 TEST(TitleSelection, F1AndNDropTheChanges) {
