@@ -243,8 +243,17 @@ HandOver RunReportProgram(Session& session, int reportNumber, void (*body)(Repor
       if (!stop.message.empty()) ShowStopMessage(frame, stop.message);
       if (stop.ejectPage) frame.EjectPage();
     }
+    // The print job ends here, before the hand-over, so that a printout the
+    // destination could not take in the end (a full disk under the printer
+    // file, a print command that failed) is reported like any other printer
+    // fault and the user stays with the report menu.
+    session.printer.EndRun();
   } catch (const PrinterFault& fault) {
     ShowStopMessage(frame, PrinterMessage(fault));
+    try {
+      session.printer.EndRun();  // what is left of the failed job is dropped
+    } catch (const PrinterFault&) {
+    }
   }
   session.console.Clear();
   session.console.PlaceCursor(1, 1, Cursor::Hidden);

@@ -5,6 +5,7 @@
 #include "programs/rptmenu/rptmenu.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -98,7 +99,24 @@ std::string AskDataCorrect(Form& form) {
   }
 }
 
-HandOver Leave(Form& form, std::string program) {
+// How long a message stays readable before the next program replaces the
+// screen (a scripted run does not wait).
+constexpr std::chrono::milliseconds MessagePause{3000};
+
+std::string FormNotAdvanced(const PrinterFault& fault) {
+  return ("FORM NOT ADVANCED - " + std::string(fault.what())).substr(0, ScreenColumns);
+}
+
+// The form advances of this run form its print job, which ends before the
+// hand-over; a destination that did not take them is reported here, and
+// the chosen program is started all the same.
+HandOver Leave(Session& session, Form& form, std::string program) {
+  try {
+    session.printer.EndRun();
+  } catch (const PrinterFault& fault) {
+    ShowMessage(form, FormNotAdvanced(fault));
+    form.console.Pause(MessagePause);
+  }
   form.console.Clear();
   form.console.PlaceCursor(1, 1, Cursor::Hidden);
   return {std::move(program)};
@@ -114,7 +132,7 @@ HandOver RunRptMenu(Session& session) {
   for (;;) {
     const int fieldCount = PaintScreen(form, MenuLayout(), 1);
     if (!message.empty()) {
-      ShowMessage(form, message.substr(0, ScreenColumns));
+      ShowMessage(form, message);
       message.clear();
     }
     state.reportNumber = 1;
@@ -128,12 +146,12 @@ HandOver RunRptMenu(Session& session) {
           }
         },
         true);
-    if (end == LoopEnd::F1) return Leave(form, "UTILMENU");
+    if (end == LoopEnd::F1) return Leave(session, form, "UTILMENU");
     if (end == LoopEnd::F2) {
       try {
         session.printer.PrintLine(FormFeedLine);
       } catch (const PrinterFault& fault) {
-        message = "FORM NOT ADVANCED - " + std::string(fault.what());
+        message = FormNotAdvanced(fault);
       }
       continue;
     }
@@ -147,7 +165,7 @@ HandOver RunRptMenu(Session& session) {
       message = "THE REPORT DATE CANNOT BE WRITTEN (HDRREC.DAT) - CHECK THE DISK";
       continue;
     }
-    return Leave(form, std::string(ReportByNumber(state.reportNumber).program));
+    return Leave(session, form, std::string(ReportByNumber(state.reportNumber).program));
   }
 }
 

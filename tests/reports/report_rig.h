@@ -35,6 +35,25 @@ class FailingPrinter : public MemoryPrinter {
   int failFromLine_;
 };
 
+// A printer that takes every line, as a buffered printer file does, but
+// cannot write them out when the print job ends (a full disk).
+class FailingAtEndPrinter : public MemoryPrinter {
+ public:
+  void PrintLine(std::string_view text) override {
+    jobOpen_ = true;
+    MemoryPrinter::PrintLine(text);
+  }
+  void EndRun() override {
+    MemoryPrinter::EndRun();
+    if (!jobOpen_) return;
+    jobOpen_ = false;
+    throw PrinterFault("the printer file PRINTER.TXT cannot be written");
+  }
+
+ private:
+  bool jobOpen_ = false;
+};
+
 struct ReportRig {
   TempDir temp;
   CapturingConsole console;
