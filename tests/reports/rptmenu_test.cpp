@@ -104,6 +104,20 @@ TEST(ReportMenu, ReplacesAnOldDateFile) {
   EXPECT_EQ(test::ReadFileBytes(h.File("HDRREC.DAT")), "\"01\",\"01\",\"01\"\r\n");
 }
 
+TEST(ReportMenu, ADateFileThatCannotBeWrittenIsReportedAndNothingStarts) {
+  // A folder in the way of "HDRREC.DAT": the message, the screen again with
+  // the date kept, and no hand-over.
+  test::Harness h;
+  std::filesystem::create_directory(h.File("HDRREC.DAT"));
+  h.console.AddKeys("1070489Y");
+  EXPECT_THROW(RunRptMenu(h.session), KeysRanOut);
+  EXPECT_EQ(h.console.Row(24).substr(0, 63),
+            "THE REPORT DATE CANNOT BE WRITTEN (HDRREC.DAT) - CHECK THE DISK");
+  EXPECT_EQ(h.console.Row(1).substr(1, 8), "KWS30009");
+  EXPECT_EQ(h.console.CursorRow(), 3);
+  EXPECT_EQ(h.console.CursorColumn(), 42);
+}
+
 TEST(ReportMenu, ConfirmationTakesOnlyUpperCaseYOrN) {
   // "y", "x", F1 and Backspace at the confirmation only ask again.
   MenuRun run("4070489yx{F1}{BS}Y");
