@@ -33,29 +33,15 @@ void RemoveFile(const Session& session, std::string_view name) {
   std::filesystem::remove(session.File(name), ec);
 }
 
-// The second part of the list, after the sort: prints the sorted work list
-// under the report date kept in "RPTDAT.DAT", then removes the work list.
-// Returns the message for the menu line ("" when the list was printed).
-std::string PrintSortedList(Session& session, Form& form) {
-  std::optional<ReportDateRecord> date = TakeReportDate(session.File(ReportDateFile));
-  if (!date) {
-    date = EnterReportDateScreen(form, "THE REPORT DATE WAS LOST - PLEASE ENTER IT AGAIN");
-  }
-  std::string message;
-  if (!date) {
-    message = "THE LIST WAS NOT PRINTED";
-  } else {
-    ShowWaitNotice(form);
-    try {
-      RecordFile work = RecordFile::Open(session.File(WorkDetailFile), WorkListKind.length);
-      PrintIdList(session.printer, work, *date);
-    } catch (const PrinterFault& fault) {
-      message = std::string("THE LIST WAS NOT PRINTED: ") + fault.what();
-      if (message.size() > 80) message.resize(80);
-    }
-  }
-  RemoveFile(session, WorkDetailFile);
-  return message;
+// The first part of the list for a confirmed report date: keeps the date
+// in "RPTDAT.DAT", builds the work list with the rates of the date's month
+// and hands the work list to the record sort.
+HandOver StartList(Session& session, Form& form, IdFindFiles& files, const ReportDateRecord& date) {
+  WriteReportDate(session.File(ReportDateFile), date);
+  ShowWaitNotice(form);
+  BuildWorkList(session, files, std::stoi(date.month));
+  ShowWaitNotice(form);
+  return RequestSort(session, {"IDFIND", '1', std::string(WorkDetailFile), 35});
 }
 
 HandOver RunMenu(Session& session, Form& form, std::string message) {
@@ -80,12 +66,42 @@ HandOver RunMenu(Session& session, Form& form, std::string message) {
     }
     const std::optional<ReportDateRecord> date = EnterReportDateScreen(form);
     if (!date) continue;
-    WriteReportDate(session.File(ReportDateFile), *date);
-    ShowWaitNotice(form);
-    BuildWorkList(session, files, std::stoi(date->month));
-    ShowWaitNotice(form);
-    return RequestSort(session, {"IDFIND", '1', std::string(WorkDetailFile), 35});
+    return StartList(session, form, files, *date);
   }
+}
+
+// The second part of the list, after the sort: prints the sorted work list
+// under the report date kept in "RPTDAT.DAT", removes the work list and goes
+// on to the menu with the outcome on its message line. The rates in the work
+// list are those of the kept date's month; when that date was lost, the date
+// typed again chooses the rates, so the work list is made and sorted anew
+// (as also when the work list itself is gone).
+HandOver FinishList(Session& session, Form& form) {
+  std::optional<ReportDateRecord> date = TakeReportDate(session.File(ReportDateFile));
+  std::error_code ec;
+  const bool haveWorkList = std::filesystem::exists(session.File(WorkDetailFile), ec);
+  if (!date || !haveWorkList) {
+    if (!date) {
+      date = EnterReportDateScreen(form, "THE REPORT DATE WAS LOST - PLEASE ENTER IT AGAIN");
+    }
+    if (!date) {
+      RemoveFile(session, WorkDetailFile);
+      return RunMenu(session, form, "THE LIST WAS NOT PRINTED");
+    }
+    IdFindFiles files = OpenIdFindFiles(session);
+    return StartList(session, form, files, *date);
+  }
+  std::string message;
+  ShowWaitNotice(form);
+  try {
+    RecordFile work = RecordFile::Open(session.File(WorkDetailFile), WorkListKind.length);
+    PrintIdList(session.printer, work, *date);
+  } catch (const PrinterFault& fault) {
+    message = std::string("THE LIST WAS NOT PRINTED: ") + fault.what();
+    if (message.size() > 80) message.resize(80);
+  }
+  RemoveFile(session, WorkDetailFile);
+  return RunMenu(session, form, message);
 }
 
 }  // namespace
@@ -94,9 +110,8 @@ HandOver RunIdFind(Session& session) {
   DefineFunctionKeys();
   Form form(session.console);
   session.console.PlaceCursor(1, 1, Cursor::Hidden);
-  std::string message;
-  if (CheckSortRequest(session) == '1') message = PrintSortedList(session, form);
-  return RunMenu(session, form, message);
+  if (CheckSortRequest(session) == '1') return FinishList(session, form);
+  return RunMenu(session, form, "");
 }
 
 }  // namespace ft

@@ -6,6 +6,7 @@
 #include "programs/idfind/idfind.h"
 #include "programs/idfind/work_list.h"
 #include "records/sort_request.h"
+#include "reportframe/report_date.h"
 #include "tests/maintenance/department.h"
 #include "tests/maintenance/screen_text.h"
 
@@ -201,7 +202,7 @@ TEST(IdList, TheReportDateScreen) {
   EXPECT_FALSE(std::filesystem::exists(back.h.File("WORKDETL.DAT")));
 }
 
-TEST(IdList, ADateLostAcrossTheSortIsAskedAgain) {
+TEST(IdList, ADateLostAcrossTheSortIsAskedAgainAndChoosesTheRates) {
   Harness h;
   Department::Numbered(3).Write(h.temp.path());
   h.console.AddKeys("2011589Y");
@@ -211,13 +212,41 @@ TEST(IdList, ADateLostAcrossTheSortIsAskedAgain) {
   h.console.AddAction([&] { asked = h.Screen(); });
   h.console.AddKeys("020289Y");
   const RunResult result = h.Run("RECSORT");
-  EXPECT_EQ(result.started, (std::vector<std::string>{"RECSORT", "IDFIND"}));
+  // The work list is made again for the date typed now, and sorted again.
+  EXPECT_EQ(result.started, (std::vector<std::string>{"RECSORT", "IDFIND", "RECSORT", "IDFIND"}));
   EXPECT_EQ(asked, ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"},
                              {24, 1, "THE REPORT DATE WAS LOST - PLEASE ENTER IT AGAIN"}}));
   ASSERT_EQ(h.printer.lines.size(), 11u);
   EXPECT_EQ(h.printer.lines[1].substr(60, 8), "02-02-89");
-  // The rates are still those of the month first typed.
-  EXPECT_EQ(h.printer.lines[5], Detail(1, 7, Department::Numbered(3)));
+  // The rates are those of February (training month 8), the month printed.
+  EXPECT_EQ(h.printer.lines[5], Detail(1, 8, Department::Numbered(3)));
+  EXPECT_EQ(h.console.ScreenId(), "KWS30003");
+  for (const char* name : {"WORKDETL.DAT", "RPTDAT.DAT", "KWSORTK.DAT"}) {
+    EXPECT_FALSE(std::filesystem::exists(h.File(name))) << name;
+  }
+
+  // F1 in the date asked again prints nothing and says so.
+  Harness left;
+  Department::Numbered(3).Write(left.temp.path());
+  left.console.AddKeys("2011589Y");
+  RunIdFind(left.session);
+  std::filesystem::remove(left.File("RPTDAT.DAT"));
+  left.console.AddKeys("{F1}");
+  EXPECT_EQ(left.Run("RECSORT").started, (std::vector<std::string>{"RECSORT", "IDFIND"}));
+  EXPECT_TRUE(left.printer.lines.empty());
+  EXPECT_EQ(left.console.Row(24), PadText("THE LIST WAS NOT PRINTED", 80));
+  EXPECT_FALSE(std::filesystem::exists(left.File("WORKDETL.DAT")));
+}
+
+TEST(IdList, AWorkListLostBeforeThePrintIsMadeAgainForTheKeptDate) {
+  // A request of phase "1" and the date, but no work list.
+  Harness h;
+  Department::Numbered(3).Write(h.temp.path());
+  WriteReportDate(h.File("RPTDAT.DAT"), MakeReportDate(1, 15, 89));
+  RequestSort(h.session, {"IDFIND", '1', "WORKDETL.DAT", 35});
+  const RunResult result = h.Run("IDFIND");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"IDFIND", "RECSORT", "IDFIND"}));
+  EXPECT_EQ(h.printer.lines, ExpectedList(3, 7, "01-15-89"));
 }
 
 class BrokenPrinter : public Printer {
