@@ -56,13 +56,14 @@ class DateScreen {
 
   // One part of the date: Enter accepts it (shown with two digits), F1
   // leaves, Backspace goes back to the part before (not from the month);
-  // any other key takes the part again.
+  // any other key takes the part again. Every part offers 1, also after
+  // "N" and when Backspace comes back to it.
   void DatePart(int field, const NumberField& entry, float& value, bool canStepBack) {
     for (;;) {
-      const float before = value;
-      EnterNumber(form_, entry, value);
-      if (form_.EntryStatus == StatusMinus) value = before;  // a date part has no sign
+      float previous = 1;
+      const float result = EnterNumber(form_, entry, previous);
       if (form_.EntryStatus == StatusEnter) {
+        value = result;
         form_.console.PlaceCursor(entry.row, entry.column, Cursor::Hidden);
         form_.console.Write(ZeroFill(value, 2));
         return;

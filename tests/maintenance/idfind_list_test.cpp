@@ -182,19 +182,28 @@ TEST(IdList, TheReportDateScreen) {
   std::string empty;
   h.console.AddAction([&] { empty = h.Screen(); });
   // Backspace in the day goes back to the month; in the month it stays.
-  h.console.AddKeys("7{BS}{BS}{BS}1{ENTER}4{ENTER}{BS}{BS}{BS}{ENTER}{ENTER}89");
+  // The day typed before is offered no more: Enter there gives 1.
+  h.console.AddKeys("7{BS}{BS}{BS}2{ENTER}4{ENTER}{BS}{BS}{BS}{ENTER}{ENTER}89");
   h.Run("IDFIND");
   EXPECT_EQ(empty, ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"}}));
   EXPECT_EQ(h.Screen(),
-            ScreenOf({{11, 28, "ENTER REPORT DATE 01/04/89"}, {13, 31, "DATE CORRECT (Y/N) _"}}));
+            ScreenOf({{11, 28, "ENTER REPORT DATE 01/01/89"}, {13, 31, "DATE CORRECT (Y/N) _"}}));
   EXPECT_EQ(h.console.CursorRow(), 13);
   EXPECT_EQ(h.console.CursorColumn(), 50);
 
   ListRun no(Department::Numbered(1), "2011589N");
   EXPECT_EQ(no.h.Screen(), ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"}}));
+  // Asked again, every part offers 1, as it does at first.
   ListRun again(Department::Numbered(1), "2011589N{ENTER}{ENTER}{ENTER}Y");
   ASSERT_GE(again.h.printer.lines.size(), 2u);
-  EXPECT_EQ(again.h.printer.lines[1].substr(60, 8), "01-15-89");
+  EXPECT_EQ(again.h.printer.lines[1].substr(60, 8), "01-01-01");
+  ListRun first(Department::Numbered(1), "2{ENTER}{ENTER}{ENTER}Y");
+  ASSERT_GE(first.h.printer.lines.size(), 2u);
+  EXPECT_EQ(first.h.printer.lines[1].substr(60, 8), "01-01-01");
+  // Back from the day, the month offers 1 again, not the month typed.
+  ListRun stepped(Department::Numbered(1), "209{BS}{ENTER}1589Y");
+  ASSERT_GE(stepped.h.printer.lines.size(), 2u);
+  EXPECT_EQ(stepped.h.printer.lines[1].substr(60, 8), "01-15-89");
   // F1 in the date goes back to the menu, nothing written.
   ListRun back(Department::Numbered(1), "201{F1}");
   EXPECT_EQ(back.h.console.ScreenId(), "KWS30003");
