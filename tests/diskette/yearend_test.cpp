@@ -318,6 +318,7 @@ TEST(RollOver, KilledAtAnyMomentLeavesBothFilesOldOrBothNew) {
   constexpr int Tries = 12;
   for (int i = 0; i <= Tries; ++i) delays.push_back(took * i / Tries);
   for (int i = 0; i < 8; ++i) delays.push_back(took * (80 + 4 * i) / 100);
+  delays.push_back(took);  // run to its end
   for (std::size_t i = 0; i < delays.size(); ++i) {
     test::TempDir dir;
     prepare(dir.path());
@@ -328,8 +329,12 @@ TEST(RollOver, KilledAtAnyMomentLeavesBothFilesOldOrBothNew) {
       RollOverYear(killed);
       _exit(0);
     }
-    std::this_thread::sleep_for(delays[i]);
-    kill(child, SIGKILL);
+    // The last run is not killed: a busy machine can make a forked
+    // roll-over slower than the timed one, and the new set must be seen.
+    if (i + 1 < delays.size()) {
+      std::this_thread::sleep_for(delays[i]);
+      kill(child, SIGKILL);
+    }
     int status = 0;
     waitpid(child, &status, 0);
     // The next start completes an interrupted replacement.

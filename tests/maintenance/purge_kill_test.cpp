@@ -175,6 +175,9 @@ TEST(PurgeKilled, KilledAtAnyMomentTheNextStartFindsAWholeSet) {
   std::vector<Kill> kills;
   for (int i = 0; i <= 12; ++i) kills.push_back({"copies created", whole * i / 10});
   for (int i = 0; i <= 30; ++i) kills.push_back({"before replacement", replacement * i / 25});
+  // One kill long after the end: on a busy machine the child can be slower
+  // than the timed run, and the new set must be seen at least once.
+  kills.push_back({"before replacement", whole * 20 + microseconds(1000000)});
 
   int olds = 0;
   int news = 0;
