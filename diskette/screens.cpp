@@ -184,6 +184,9 @@ void EstimateDiskettes(DisketteRun& run, const std::vector<SourceFile>& files,
   std::string text =
       "YOU WILL NEED" + StandardNumberForm(static_cast<float>(needed)) + "FORMATTED DISKETTE";
   if (needed > 1) text += "S";
+  // Blanks to the end of the row: an estimate asked again (Backspace from
+  // the continue prompt) must leave nothing of a longer one behind it.
+  text.resize(80 - 21 + 1, ' ');
   WriteAt(console, 11, 21, text);
   WriteAt(console, 12, 21, line);
 }

@@ -39,8 +39,9 @@ TEST(DriveScreen, BackUpDriveCapacityAndEstimate) {
 TEST(DriveScreen, OneDisketteHasNoPluralAndTheYearEndSaysTransfer) {
   test::Harness h;
   test::WriteFileBytes(h.File("KWR28002.DAT"), std::string(100000, 'd'));
-  // Past the warning; F1 on the continue prompt ends the year-end.
-  h.console.AddKeys("{ENTER}B362{ENTER}");
+  // Past the warning; a capacity of 1 first, then Backspace at the continue
+  // prompt asks it again: the shorter estimate leaves nothing of the first.
+  h.console.AddKeys("{ENTER}B1{ENTER}{BS}362{ENTER}");
   h.Run("YEAREND");
   EXPECT_EQ(h.console.Row(1).substr(0, 56),
             "KWS30008                         CREATE HISTORY DISKETTE");
