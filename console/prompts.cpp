@@ -10,10 +10,12 @@ void ShowMessage(Form& form, std::string_view text) {
 }
 
 std::string AskYesNo(Form& form, int row, int column) {
+  // Function keys, Enter alone, lower case and Backspace all ask again.
+  // Backspace in the answer has stepped CurrentField back meanwhile, so once
+  // the answer is given the field loop takes up the field before it.
   for (;;) {
     std::string previous;
     std::string answer = EnterText(form, row, column, 1, previous);
-    if (form.EntryStatus == StatusBackspace) return "";
     if (answer == "Y" || answer == "N") return answer;
   }
 }

@@ -11,9 +11,9 @@ namespace ft {
 void ShowMessage(Form& form, std::string_view text);
 
 // Takes the answer to a "(Y/N) _" prompt at the underscore (row, column):
-// EnterText of length 1, asked again until it is exactly "Y" or "N". Returns
-// "Y" or "N"; returns "" when Backspace in the first position stepped the
-// field loop back (form.EntryStatus is then 8).
+// EnterText of length 1, asked again until it is exactly "Y" or "N", which
+// it returns. Backspace in the answer steps form.CurrentField back (so that
+// the field loop goes on at the field before) and the answer is asked again.
 std::string AskYesNo(Form& form, int row, int column);
 
 // Clears the screen and shows "PLEASE WAIT" at row 12, column 36.

@@ -211,11 +211,7 @@ void ReportFrame::PrintTotals() {
 bool ReportFrame::AskPrintAnother() {
   session.console.PlaceCursor(12, 31, Cursor::Hidden);
   session.console.Write("PRINT ANOTHER REPORT (Y/N) _");
-  for (;;) {
-    const std::string answer = AskYesNo(form, 12, 58);
-    if (answer == "Y") return true;
-    if (answer == "N") return false;
-  }
+  return AskYesNo(form, 12, 58) == "Y";
 }
 
 namespace {

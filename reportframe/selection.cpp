@@ -58,10 +58,9 @@ void EnterMonth(ReportFrame& frame, Selection& selection) {
 }
 
 void EnterListAll(ReportFrame& frame, const SelectionScreen& screen, Selection& selection) {
-  // F1 and the other function keys only ask again; Backspace in the answer
-  // steps the loop back to the field before it.
+  // F1 and the other function keys only ask again; after Backspace in the
+  // answer and then the answer, the loop takes up the field before it.
   const std::string answer = AskYesNo(frame.form, screen.listAllRow, 56);
-  if (answer.empty()) return;
   selection.listAll = answer == "Y";
   if (selection.listAll) {
     selection.fighter.reset();

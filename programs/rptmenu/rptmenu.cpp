@@ -93,10 +93,7 @@ void EnterDatePart(Form& form, MenuState& state, std::size_t part) {
 std::string AskDataCorrect(Form& form) {
   form.console.PlaceCursor(4, 31, Cursor::Hidden);
   form.console.Write("DATA CORRECT (Y/N) _");
-  for (;;) {
-    const std::string answer = AskYesNo(form, 4, 50);
-    if (!answer.empty()) return answer;
-  }
+  return AskYesNo(form, 4, 50);
 }
 
 // How long a message stays readable before the next program replaces the

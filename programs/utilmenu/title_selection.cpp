@@ -98,12 +98,9 @@ void RunTitleSelection(Form& form, RecordFile& control) {
       if (field == 9 || field == 10) {
         EnterMonth(form, record, monthNumber[field - 9], field - 9);
       } else if (field == AnswerField) {
-        // Asked until the answer is "Y" or "N". Backspace in its first
-        // position has stepped the loop back meanwhile, so that after the
-        // answer the loop takes up field 38 and then asks again.
-        do {
-          answer = AskYesNo(form, 24, 50);
-        } while (answer.empty());
+        // After Backspace here and then the answer, the loop takes up field
+        // 38 and then asks again.
+        answer = AskYesNo(form, 24, 50);
       } else if (field >= 1 && field <= 38) {
         const TitlePlace place = PlaceOf(field, record);
         const std::string result =

@@ -53,11 +53,12 @@ TEST(Prompts, YesNoAsksUntilUpperCaseAnswer) {
   console.AddKeys("{F1}{ENTER}nyxN");
   EXPECT_EQ(AskYesNo(form, 24, 50), "N");
   EXPECT_EQ(console.KeysLeft(), 0u);
+  // Backspace steps the field loop back and the answer is asked again.
   form.CurrentField = 39;
-  console.AddKeys("{BS}");
-  EXPECT_EQ(AskYesNo(form, 24, 50), "");
-  EXPECT_EQ(form.EntryStatus, StatusBackspace);
+  console.AddKeys("{BS}Y");
+  EXPECT_EQ(AskYesNo(form, 24, 50), "Y");
   EXPECT_EQ(form.CurrentField, 37);
+  EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
 TEST(Prompts, WaitNotice) {

@@ -169,7 +169,7 @@ TEST(RateMnt, ChangesAndTimeLostAreSavedOnlyAfterY) {
   run.ExpectCursor(21, 50);
   RateRun typed("1{ENTER}{ENTER}{ENTER}{F3}N{ENTER}{F3}{F1}xY");
   EXPECT_EQ(typed.RatesBytes(), typed.d.RatesBytes());  // nothing changed, saved as it was
-  RateRun lost("305{ENTER}{F3}{BS}ON LEAVE{ENTER}Y");
+  RateRun lost("305{ENTER}{F3}{BS}YON LEAVE{ENTER}Y");
   EXPECT_EQ(lost.Rates(3).TimeLost, PadText("ON LEAVE", 21));
   EXPECT_EQ(lost.Rates(3).IdNumber, 305);
 }
@@ -248,9 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
                         56,
                         {10, 11, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12},
                         Prior},
-        // Back from the confirmation to the prior March, field by field.
+        // Back from the confirmation (Backspace, then the answer) to the
+        // prior March, field by field.
         DuplicationCase{"prior march",
-                        "{F3}{BS}{BS}{BS}{BS}{BS}{F2}",
+                        "{F3}{BS}Y{BS}{BS}{BS}{BS}{F2}",
                         19,
                         32,
                         Current,
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RateMnt, FOneLeavesWithoutSavingFromEveryFieldButTheConfirmation) {
   for (const char* keys :
-       {"{F1}", "42{F1}", "42{ENTER}5555{F1}", "42{ENTER}{F3}{BS}AB{F1}", "{CTRL-A}"}) {
+       {"{F1}", "42{F1}", "42{ENTER}5555{F1}", "42{ENTER}{F3}{BS}YAB{F1}", "{CTRL-A}"}) {
     RateRun run(keys);
     EXPECT_EQ(run.result.started, (std::vector<std::string>{"RATEMNT", "UTILMENU"})) << keys;
     EXPECT_EQ(run.RatesBytes(), run.d.RatesBytes()) << keys;

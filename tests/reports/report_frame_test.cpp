@@ -52,8 +52,9 @@ TEST(SelectionScreen, MonthlyByIndividual) {
 TEST(SelectionScreen, MonthNameIsRewrittenWhole) {
   ReportRig rig;
   October(rig);
-  // September, then back from the list-all answer to the month: May.
-  rig.Run("RPTMIND", "09{BS}05");
+  // September, then back from the list-all answer (Backspace, then the
+  // answer) to the month: May.
+  rig.Run("RPTMIND", "09{BS}N05");
   EXPECT_EQ(rig.console.Row(7).substr(30, 30), "SELECT MONTH   5    MAY       ");
   EXPECT_EQ(rig.console.CursorRow(), 9);
 }
