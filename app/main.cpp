@@ -1,5 +1,7 @@
 // firetrain: the training-records utilities and history reports of the fire
 // department. Runs the programs one after another in the current directory.
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -9,8 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/dispatcher.h"
 #include "app/options.h"
@@ -40,7 +40,17 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path dir = std::filesystem::current_path();
   DriveMap drives(dir);
-  for (const auto& [letter, folder] : options.drives) drives.Set(letter, folder);
+  for (const auto& [letter, folder] : options.drives) {
+    // A diskette written into the data folder itself would lay diskette
+    // files over the data files of the same names (the history set).
+    std::error_code ec;
+    if (std::filesystem::equivalent(dir, folder, ec)) {
+      std::cerr << "firetrain: --drive " << letter << "=" << folder
+                << ": the drive cannot be the folder of the data files\n";
+      return 1;
+    }
+    drives.Set(letter, folder);
+  }
   std::unique_ptr<Printer> printer = MakePrinter(options.printer);
 
   RunResult result;

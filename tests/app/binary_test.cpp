@@ -58,6 +58,7 @@ TEST(Binary, BadOptionsAreRefused) {
       {"--drive Q=/tmp", "A to P"},
       {"--drive a=/tmp", "A to P"},
       {"--drive A", "X=DIR"},
+      {"--drive A=.", "cannot be the folder of the data files"},
       {"--printer", "--printer needs"},
       {"--printer '|'", "command after the bar"},
       {"--printer /no/such/folder/out.txt", "does not exist"},

@@ -286,3 +286,38 @@ TEST(IdList, APrinterFaultIsReportedAndTheListNotTakenAsPrinted) {
 
 }  // namespace
 }  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+// Takes every line, as a buffered printer file does, but cannot write them
+// out when the print job ends (a full disk under the file).
+class FailingAtEndPrinter : public MemoryPrinter {
+ public:
+  void EndRun() override {
+    MemoryPrinter::EndRun();
+    if (lines.empty() || failed_) return;
+    failed_ = true;
+    throw PrinterFault("the printer file PRINTER.TXT cannot be written");
+  }
+
+ private:
+  bool failed_ = false;
+};
+
+TEST(IdList, AListTheDestinationCannotTakeInTheEndIsReportedAndTheRunGoesOn) {
+  Harness h;
+  Department::Numbered(3).Write(h.temp.path());
+  FailingAtEndPrinter printer;
+  Session session{h.console, printer, h.drives, h.temp.path()};
+  h.console.AddKeys("2011589Y");
+  const RunResult result = RunPrograms(session, "IDFIND");
+  EXPECT_EQ(result.exitStatus, 3) << result.message;  // waits on the menu
+  EXPECT_EQ(h.console.ScreenId(), "KWS30003");
+  EXPECT_EQ(
+      h.console.Row(24),
+      PadText("THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written", 80));
+}
+
+}  // namespace
+}  // namespace ft::test
