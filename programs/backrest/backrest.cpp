@@ -85,6 +85,8 @@ class BackRest {
   HandOver End();
   void ShowFileHeading();
   void SetCounter(int k, std::int64_t count);
+  void RebuildIndex(std::string_view name, const RecordKind& kind,
+                    std::string (*entry)(std::string_view master, int n));
   void RebuildIdIndex();
   void RebuildNameIndex();
   void MissingDriveHandOff();
@@ -281,43 +283,34 @@ void BackRest::SetCounter(int k, std::int64_t count) {
 // The index entries are written in master order, one per master, deleted
 // ones included; the sort puts them in order. The new index is written
 // beside the old one and renamed into place.
-void BackRest::RebuildIdIndex() {
+void BackRest::RebuildIndex(std::string_view name, const RecordKind& kind,
+                            std::string (*entry)(std::string_view master, int n)) {
   ShowWaitNotice(form_);
-  form_.console.Refresh();
   RecordFile master = RecordFile::Open(session_.File(CurrentSet.master), MasterKind.length);
-  const std::string beside = BesideName(CurrentSet.idIndex);
+  const std::string beside = BesideName(name);
   std::error_code ec;
   std::filesystem::remove(session_.File(beside), ec);
-  RecordFile index = RecordFile::Open(session_.File(beside), IdIndexKind.length);
+  RecordFile index = RecordFile::Open(session_.File(beside), kind.length);
   RecordTexts texts;
   for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
-    const float id = NumberFromText(std::string_view(texts[0]).substr(0, 5));
-    WriteRecordAt(index, IdIndexKind, n, {PackIdIndexEntry({IdKey(id), static_cast<int>(n)})});
+    WriteRecordAt(index, kind, n, {entry(texts[0], static_cast<int>(n))});
   }
   index.Close();
   master.Close();
-  ReplaceFiles(session_.dir, {{beside, std::string(CurrentSet.idIndex)}});
+  ReplaceFiles(session_.dir, {{beside, std::string(name)}});
+}
+
+void BackRest::RebuildIdIndex() {
+  RebuildIndex(CurrentSet.idIndex, IdIndexKind, [](std::string_view text, int n) {
+    return PackIdIndexEntry({IdKey(NumberFromText(text.substr(0, 5))), n});
+  });
 }
 
 void BackRest::RebuildNameIndex() {
-  ShowWaitNotice(form_);
-  form_.console.Refresh();
-  RecordFile master = RecordFile::Open(session_.File(CurrentSet.master), MasterKind.length);
-  const std::string beside = BesideName(CurrentSet.nameIndex);
-  std::error_code ec;
-  std::filesystem::remove(session_.File(beside), ec);
-  RecordFile index = RecordFile::Open(session_.File(beside), NameIndexKind.length);
-  RecordTexts texts;
-  for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
-    const std::string_view text = texts[0];
+  RebuildIndex(CurrentSet.nameIndex, NameIndexKind, [](std::string_view text, int n) {
     const float id = NumberFromText(text.substr(0, 5));
-    WriteRecordAt(
-        index, NameIndexKind, n,
-        {PackNameIndexEntry({std::string(text.substr(5, 20)), IdKey(id), static_cast<int>(n)})});
-  }
-  index.Close();
-  master.Close();
-  ReplaceFiles(session_.dir, {{beside, std::string(CurrentSet.nameIndex)}});
+    return PackNameIndexEntry({std::string(text.substr(5, 20)), IdKey(id), n});
+  });
 }
 
 void BackRest::MissingDriveHandOff() {
