@@ -1,0 +1,294 @@
+#include "tests/robust/monkey.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <random>
+#include <sstream>
+#include <typeinfo>
+
+#include "app/dispatcher.h"
+#include "console/drives.h"
+#include "console/keys.h"
+#include "console/printer.h"
+#include "console/scripted_console.h"
+#include "console/session.h"
+
+namespace ft::test {
+
+namespace {
+
+// One group of keys and how often it is drawn (weights out of their sum).
+struct KeyGroup {
+  int weight;
+  std::vector<int> keys;
+};
+
+std::vector<int> Range(int from, int to) {
+  std::vector<int> keys;
+  for (int c = from; c <= to; ++c) keys.push_back(c);
+  return keys;
+}
+
+const std::vector<KeyGroup>& Groups() {
+  static const std::vector<KeyGroup> groups = [] {
+    std::vector<KeyGroup> g;
+    g.push_back({26, Range('0', '9')});
+    g.push_back({16, {KeyEnter}});
+    g.push_back({6, Range('A', 'Z')});
+    g.push_back({2, Range('a', 'z')});
+    g.push_back({7, {'Y'}});
+    g.push_back({5, {'N'}});
+    g.push_back({2, {'y'}});
+    g.push_back({5, {' '}});
+    g.push_back({6, {KeyBackspace}});
+    // F1 leaves most screens; kept rarer than the others so that a run
+    // gets somewhere before it is back on a menu.
+    g.push_back({2, {KeyF1}});
+    g.push_back({7, {KeyF2, KeyF3, KeyF4, KeyF5, KeyF6, KeyF7, KeyF8, KeyF9, KeyF10}});
+    g.push_back({1, {KeyCtrlW}});
+    g.push_back({3, {'-'}});
+    g.push_back({3, {'.', ',', '/', '"', '\'', '*', '+', '\\', ':'}});
+    g.push_back(
+        {3,
+         {KeyUp, KeyDown, KeyLeft, KeyRight, KeyHome, KeyEnd, KeyPageUp, KeyPageDown, KeyOther}});
+    g.push_back({1, {'{', '}'}});
+    g.push_back({1, {KeyNonAscii}});
+    // Any other control character a raw terminal passes on (NUL, Tab, Esc...).
+    g.push_back({2, Range(0, 31)});
+    return g;
+  }();
+  return groups;
+}
+
+std::string ChildReport(const RunResult& result, const ScriptedConsole& console) {
+  std::string text = "message: " + result.message + "\nstarted:";
+  for (const auto& name : result.started) text += " " + name;
+  text += "\nscreen:\n" + console.ScreenText() + "\n";
+  return text;
+}
+
+void WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// The scripted console that tells the watching parent, at every key read,
+// how many keys were taken and which screen asked, so that a crash or a
+// hang can be placed.
+class ProbeConsole : public ScriptedConsole {
+ public:
+  explicit ProbeConsole(int fd) : fd_(fd) {}
+  int ReadKey() override {
+    WriteAll(fd_, "@ " + std::to_string(++taken_) + " " + ScreenId() + "\n");
+    return ScriptedConsole::ReadKey();
+  }
+
+ private:
+  int fd_;
+  int taken_ = 0;
+};
+
+[[noreturn]] void RunChild(int fd, const std::filesystem::path& dir, const std::string& program,
+                           const std::vector<int>& keys, unsigned seconds) {
+  alarm(seconds);
+  // A runaway allocation becomes bad_alloc, a runaway file a signal.
+#if !defined(__SANITIZE_ADDRESS__)
+  const rlimit memory{2048ul << 20, 2048ul << 20};
+  setrlimit(RLIMIT_AS, &memory);
+#endif
+  const rlimit fileSize{256ul << 20, 256ul << 20};
+  setrlimit(RLIMIT_FSIZE, &fileSize);
+  int status = 0;
+  std::string report;
+  try {
+    ProbeConsole console(fd);
+    for (int key : keys) console.AddKey(key);
+    MemoryPrinter printer;
+    DriveMap drives(dir);
+    Session session{console, printer, drives, dir};
+    const RunResult result = RunPrograms(session, program);
+    status = result.exitStatus;
+    report = ChildReport(result, console);
+  } catch (const std::exception& e) {
+    status = 100;
+    report = std::string("uncaught ") + typeid(e).name() + ": " + e.what() + "\n";
+  } catch (...) {
+    status = 101;
+    report = "uncaught exception of unknown type\n";
+  }
+  WriteAll(fd, "= " + std::to_string(status) + "\n" + report);
+  close(fd);
+  _exit(status == 100 || status == 101 ? status : 0);
+}
+
+}  // namespace
+
+std::vector<int> MonkeyKeys(std::uint32_t seed, int count) {
+  std::mt19937 engine(seed);
+  int total = 0;
+  for (const auto& group : Groups()) total += group.weight;
+  std::vector<int> keys;
+  keys.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    int pick = static_cast<int>(engine() % static_cast<unsigned>(total));
+    for (const auto& group : Groups()) {
+      if (pick < group.weight) {
+        keys.push_back(group.keys[engine() % group.keys.size()]);
+        break;
+      }
+      pick -= group.weight;
+    }
+  }
+  return keys;
+}
+
+std::string KeysAsScript(const std::vector<int>& keys) {
+  std::string script;
+  for (int key : keys) {
+    switch (key) {
+      case KeyEnter:
+        script += "{ENTER}";
+        continue;
+      case KeyBackspace:
+        script += "{BS}";
+        continue;
+      case KeyEscape:
+        script += "{ESC}";
+        continue;
+      case KeyUp:
+        script += "{UP}";
+        continue;
+      case KeyDown:
+        script += "{DOWN}";
+        continue;
+      case KeyLeft:
+        script += "{LEFT}";
+        continue;
+      case KeyRight:
+        script += "{RIGHT}";
+        continue;
+      case KeyHome:
+        script += "{HOME}";
+        continue;
+      case KeyEnd:
+        script += "{END}";
+        continue;
+      case KeyPageUp:
+        script += "{PGUP}";
+        continue;
+      case KeyPageDown:
+        script += "{PGDN}";
+        continue;
+      case KeyNonAscii:
+        script += "\xC3\xA9";
+        continue;
+      case '{':
+        script += "{{}";
+        continue;
+      default:
+        break;
+    }
+    if (key >= 1 && key <= 26) {
+      script += "{CTRL-" + std::string(1, static_cast<char>('A' + key - 1)) + "}";
+    } else if (key >= 32 && key < 127) {
+      script += static_cast<char>(key);
+    } else {
+      script += "{code " + std::to_string(key) + "}";  // not in the script notation
+    }
+  }
+  return script;
+}
+
+std::string Outcome::Describe() const {
+  std::ostringstream out;
+  switch (end) {
+    case End::Exited:
+      out << "ended with exit status " << exitStatus;
+      break;
+    case End::Signalled:
+      out << "crashed with signal " << signal << " (" << strsignal(signal) << ")";
+      break;
+    case End::TimedOut:
+      out << "hung: still running when its time was up";
+      break;
+    case End::Uncaught:
+      out << "ended by an exception the dispatcher does not report";
+      break;
+  }
+  out << "\n" << report;
+  return out.str();
+}
+
+std::vector<std::string> Outcome::Started() const {
+  std::vector<std::string> names;
+  const auto at = report.find("started:");
+  if (at == std::string::npos) return names;
+  std::istringstream line(report.substr(at + 8, report.find('\n', at) - at - 8));
+  for (std::string name; line >> name;) names.push_back(name);
+  return names;
+}
+
+Outcome RunIsolated(const std::filesystem::path& dir, const std::string& program,
+                    const std::vector<int>& keys, unsigned seconds) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    close(fds[0]);
+    RunChild(fds[1], dir, program, keys, seconds);
+  }
+  close(fds[1]);
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(fds[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fds[0]);
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+  }
+  Outcome outcome;
+  const auto last = text.find("\n= ");
+  const auto end =
+      last == std::string::npos ? (text.rfind("= ", 0) == 0 ? 0 : std::string::npos) : last + 1;
+  if (WIFSIGNALED(wstatus)) {
+    outcome.signal = WTERMSIG(wstatus);
+    outcome.end = outcome.signal == SIGALRM ? Outcome::End::TimedOut : Outcome::End::Signalled;
+    // Where it was: the last key read before the end.
+    const auto probe = text.rfind("@ ");
+    outcome.report = probe == std::string::npos
+                         ? "before the first key was read\n"
+                         : "after key " +
+                               text.substr(probe + 2, text.find('\n', probe) - probe - 2) +
+                               " (count, then the screen that asked for it)\n";
+    return outcome;
+  }
+  const auto eol = end == std::string::npos ? std::string::npos : text.find('\n', end);
+  outcome.report = eol == std::string::npos ? text : text.substr(eol + 1);
+  const int reported =
+      eol == std::string::npos ? -1 : std::atoi(text.substr(end + 2, eol - end - 2).c_str());
+  if (WEXITSTATUS(wstatus) != 0 || reported >= 100 || reported < 0) {
+    outcome.end = Outcome::End::Uncaught;
+    outcome.exitStatus = reported;
+    return outcome;
+  }
+  outcome.exitStatus = reported;
+  return outcome;
+}
+
+}  // namespace ft::test

@@ -1,0 +1,90 @@
+// Every program of the registry, on intact, empty and damaged departments,
+// under a few hundred pseudo-random keys: each run ends by itself (keys ran
+// out, a normal end, or a fault reported on the message line), never by a
+// crash, an unreported exception or a hang.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/registry.h"
+#include "tests/robust/robust_support.h"
+
+namespace ft::test {
+namespace {
+
+// A longer hunt: FT_MONKEY_SEEDS and FT_MONKEY_KEYS raise the number of
+// runs per case and of keys per run (the seeds of the usual runs come first).
+int FromEnvironment(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
+}
+
+std::vector<std::string> ProgramNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : Programs()) names.emplace_back(entry.name);
+  return names;
+}
+
+class Monkey : public ::testing::TestWithParam<std::tuple<std::string, Data>> {};
+
+TEST_P(Monkey, EndsByItselfAndLosesNothing) {
+  const auto& [program, data] = GetParam();
+  const int seeds = FromEnvironment("FT_MONKEY_SEEDS", 4);
+  const int keys = FromEnvironment("FT_MONKEY_KEYS", MonkeyKeyCount);
+  for (int i = 0; i < seeds; ++i) RunCase(program, data, CaseSeed(program, data, i), keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, Monkey,
+                         ::testing::Combine(::testing::ValuesIn(ProgramNames()),
+                                            ::testing::ValuesIn(AllData())),
+                         [](const ::testing::TestParamInfo<Monkey::ParamType>& info) {
+                           return std::get<0>(info.param) + "_" + DataName(std::get<1>(info.param));
+                         });
+
+// The watch itself: a key script that ends a run normally, one that runs
+// out, and the keys being the same for the same seed.
+TEST(MonkeyWatch, SeesHowARunEnded) {
+  TempDir dir;
+  PrepareData(dir.path(), Data::Sample, 1);
+  const Outcome normal = RunIsolated(dir.path(), "MAINMENU", {});
+  EXPECT_TRUE(normal.Acceptable()) << normal.Describe();
+  EXPECT_EQ(normal.exitStatus, 0);
+  const Outcome ranOut = RunIsolated(dir.path(), "UTILMENU", {});
+  EXPECT_EQ(ranOut.end, Outcome::End::Exited);
+  EXPECT_EQ(ranOut.exitStatus, 3);
+  EXPECT_EQ(ranOut.Started(), std::vector<std::string>{"UTILMENU"});
+  EXPECT_EQ(MonkeyKeys(5, 50), MonkeyKeys(5, 50));
+  EXPECT_NE(MonkeyKeys(5, 50), MonkeyKeys(6, 50));
+}
+
+// Replays one case in this process, for a debugger:
+//   FT_REPLAY="PROGRAM DATA SEED [KEYS]" firetrain_tests
+//     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Replay'
+TEST(MonkeyWatch, DISABLED_Replay) {
+  const char* text = std::getenv("FT_REPLAY");
+  ASSERT_NE(text, nullptr) << "FT_REPLAY is not set";
+  std::istringstream in(text);
+  std::string program, dataName;
+  std::uint32_t seed = 0;
+  int count = MonkeyKeyCount;
+  in >> program >> dataName >> seed >> count;
+  Data data = Data::Sample;
+  for (Data d : AllData()) {
+    if (DataName(d) == dataName) data = d;
+  }
+  Harness h;
+  PrepareData(h.temp.path(), data, seed);
+  for (int key : MonkeyKeys(seed, count)) h.console.AddKey(key);
+  const RunResult result = h.Run(program);
+  std::printf("exit %d: %s\n%s\n", result.exitStatus, result.message.c_str(), h.Screen().c_str());
+  for (const auto& name : result.started) std::printf("%s ", name.c_str());
+  std::printf("\n");
+}
+
+}  // namespace
+}  // namespace ft::test
