@@ -1,5 +1,6 @@
 #include "records/rates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "console/format.h"
@@ -30,7 +31,12 @@ RecordTexts PackRates(const PayRateRecord& rates) {
 
 std::int64_t RateTenThousandths(float rate) {
   if (!std::isfinite(rate)) return 0;
-  return std::llround(static_cast<double>(rate) * 10000.0);
+  // A rate beyond what its seven positions hold (a damaged record in
+  // exponent form) counts as the largest they hold, so that amounts and
+  // their sums stay whole numbers that fit.
+  const double largest = 9999999.0;
+  const double clamped = std::clamp(static_cast<double>(rate), -largest, largest);
+  return std::llround(clamped * 10000.0);
 }
 
 int TrainingMonth(int calendarMonth) {

@@ -21,7 +21,8 @@ PayRateRecord UnpackRates(const RecordTexts& texts);
 RecordTexts PackRates(const PayRateRecord& rates);
 
 // The rate as a whole number of ten-thousandths (the single rounded to four
-// decimals), for exact report arithmetic.
+// decimals), for exact report arithmetic; a rate beyond +-9999999 counts as
+// that bound.
 std::int64_t RateTenThousandths(float rate);
 
 // Training-year month of a calendar month: c + 6 up to June, c - 6 from July.

@@ -1,6 +1,7 @@
 #include "programs/idfind/print_text.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "console/format.h"
 
@@ -9,6 +10,14 @@ namespace ft {
 std::string MaskNumber(double value, int wholeDigits, int decimals) {
   long long scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
+  if (!(std::fabs(value) * static_cast<double>(scale) < 1e18)) {
+    // Far beyond any mask (a damaged record): printed in full behind "%".
+    const int length = std::snprintf(nullptr, 0, "%%%.*f", decimals, value);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%%%.*f", decimals, value);
+    text.pop_back();
+    return text;
+  }
   const long long scaled = std::llround(std::fabs(value) * static_cast<double>(scale));
   const bool negative = value < 0 && scaled != 0;
   std::string whole = (negative ? "-" : "") + std::to_string(scaled / scale);

@@ -37,7 +37,13 @@ const LayoutTable& RateMaintenanceLayout() {
 }
 
 std::string RateText(float rate) {
-  // Whole ten-thousandths, halves away from zero.
+  // Whole ten-thousandths, halves away from zero; a rate far beyond the
+  // field (a damaged record) is shown in full behind "%".
+  if (!(std::fabs(static_cast<double>(rate)) * 10000.0 < 1e18)) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%%%.4g", static_cast<double>(rate));
+    return text;
+  }
   const long long scaled = std::llround(std::fabs(static_cast<double>(rate)) * 10000.0);
   const bool negative = rate < 0 && scaled != 0;
   char digits[48];

@@ -170,7 +170,10 @@ class RateMaintenance {
 
   // The entry value of a rate: its whole number of ten-thousandths.
   static float EntryValue(float rate) {
-    return static_cast<float>(std::llround(static_cast<double>(rate) * 10000.0));
+    const double scaled = static_cast<double>(rate) * 10000.0;
+    // A rate far beyond the field (a damaged record) is kept as it is.
+    if (!(std::fabs(scaled) < 1e18)) return static_cast<float>(scaled);
+    return static_cast<float>(std::llround(scaled));
   }
 
   // Writes the pay-rate record of the fire fighter last found, under that
