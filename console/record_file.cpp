@@ -109,7 +109,10 @@ void RecordFile::FillWindow(std::int64_t offset) {
   if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
   // A walk that goes on where the window ended reads ahead a large block; a
   // jump (the binary search, a lookup by record number) reads a small one.
-  const bool onward = offset == 0 || offset == windowStart_ + windowLength_;
+  // The next record of a walk usually starts inside the window and runs
+  // over its end, so any start within the window counts as going on.
+  const bool onward =
+      offset == 0 || (offset > windowStart_ && offset <= windowStart_ + windowLength_);
   const std::int64_t capacity =
       std::max<std::int64_t>(onward ? BufferBytes : JumpBytes, recordLength_);
   window_.resize(static_cast<std::size_t>(std::max<std::int64_t>(BufferBytes, recordLength_)));

@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <fstream>
+
 #include "console/fault.h"
 #include "records/files.h"
 #include "tests/support/harness.h"
@@ -160,18 +162,44 @@ TEST(RecordFile, AWriteThatFailsIsReportedByClose) {
   EXPECT_TRUE(faulted);
 }
 
-TEST(RecordFile, AWalkOverManyRecordsIsQuick) {
-  TempDir dir;
-  {
-    RecordFile file = RecordFile::Open(dir.path() / "W.DAT", 13);
-    for (int n = 1; n <= 400000; ++n) WriteRecordAt(file, IdIndexKind, n, {"ABCDE000001"});
-    file.Close();
+// The read system calls this process has made so far.
+long ReadCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long value = 0;
+  while (io >> key >> value) {
+    if (key == "syscr:") return value;
   }
-  RecordFile file = RecordFile::Open(dir.path() / "W.DAT", 13);
-  RecordTexts texts;
-  std::int64_t n = 0;
-  while (ReadRecordAt(file, IdIndexKind, n + 1, texts) == 0) ++n;
-  EXPECT_EQ(n, 400000);
+  return -1;
+}
+
+TEST(RecordFile, AWalkOverManyRecordsCostsAFewLargeReads) {
+  // Records that do not divide the read window run over its end; the walk
+  // goes on with large reads all the same.
+  const struct {
+    const RecordKind& kind;
+    std::int64_t records;
+  } cases[] = {{IdIndexKind, 400000}, {DetailKind, 24000}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    {
+      RecordFile file = RecordFile::Open(dir.path() / "W.DAT", c.kind.length);
+      for (std::int64_t n = 1; n <= c.records; ++n) WriteRecordAt(file, c.kind, n, {"ABCDE"});
+      file.Close();
+    }
+    RecordFile file = RecordFile::Open(dir.path() / "W.DAT", c.kind.length);
+    RecordTexts texts;
+    std::int64_t n = 0;
+    const long before = ReadCalls();
+    while (ReadRecordAt(file, c.kind, n + 1, texts) == 0) ++n;
+    const long reads = ReadCalls() - before;
+    EXPECT_EQ(n, c.records);
+    // 64 KiB a read: about 80 reads for the index, 190 for the detail.
+    const long bytes = static_cast<long>(c.records) * c.kind.length;
+    if (before >= 0) {
+      EXPECT_LT(reads, bytes / 32768 + 10) << c.kind.length << "-byte records";
+    }
+  }
 }
 
 }  // namespace
