@@ -27,9 +27,17 @@ std::optional<std::string> ToMbf(float value) {
     ++exponent;
   }
   const int mbfExponent = exponent + 2;
-  if (mbfExponent > 255) return std::nullopt;        // 2^127 and more: too large
-  if (mbfExponent < 1) return std::string(4, '\0');  // below 2^-128: MBF's nearest value is 0
+  if (mbfExponent > 255) return std::nullopt;  // 2^127 and more: too large
   std::string bytes(4, '\0');
+  if (mbfExponent < 1) {
+    // Below MBF's smallest value 2^-128: what lies above its half, 2^-129, is
+    // nearer to it than to 0.
+    if (mbfExponent == 0 && mantissa != 0) {
+      bytes[2] = static_cast<char>(sign << 7);
+      bytes[3] = 1;
+    }
+    return bytes;
+  }
   bytes[0] = static_cast<char>(mantissa & 0xFF);
   bytes[1] = static_cast<char>((mantissa >> 8) & 0xFF);
   bytes[2] = static_cast<char>(((mantissa >> 16) & 0x7F) | (sign << 7));

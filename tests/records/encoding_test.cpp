@@ -58,8 +58,13 @@ TEST(Mbf, RefusesValuesOutsideItsRange) {
   EXPECT_FALSE(ToMbf(-std::numeric_limits<float>::max()).has_value());
   EXPECT_FALSE(ToMbf(std::numeric_limits<float>::infinity()).has_value());
   EXPECT_FALSE(ToMbf(std::numeric_limits<float>::quiet_NaN()).has_value());
-  // Below MBF's smallest value the nearest it holds is 0.
+  // Below MBF's smallest value 2^-128 the nearest value it holds: 0 up to
+  // half of it, 2^-128 above.
   EXPECT_EQ(ToMbf(std::ldexp(1.0f, -140)), Bytes({0, 0, 0, 0}));
+  EXPECT_EQ(ToMbf(std::ldexp(1.0f, -129)), Bytes({0, 0, 0, 0}));
+  EXPECT_EQ(ToMbf(std::ldexp(1.5f, -129)), Bytes({0, 0, 0, 0x01}));
+  EXPECT_EQ(ToMbf(-std::ldexp(1.75f, -129)), Bytes({0, 0, 0x80, 0x01}));
+  EXPECT_EQ(FromMbf(Bytes({0, 0, 0, 0x01})), std::ldexp(1.0f, -128));
   // The largest MBF value still reads as a single.
   EXPECT_TRUE(std::isfinite(FromMbf(Bytes({0xFF, 0xFF, 0x7F, 0xFF}))));
 }
