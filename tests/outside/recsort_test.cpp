@@ -56,7 +56,8 @@ TEST(RecSort, SortsEachFileOfTheSystemAndStartsTheNextProgram) {
        {"SMITH JOHN            305000001", "ADAMS ANN              17000002",
         "SMITH JOHN             42000003", "smith low              18000004",
         "O'BRIEN PAT            99000005"}},
-      {"WORKDETL.DAT", 35, "IDFIND", '1', {"ZED", "ALPHA", "MIDDLE", "ALPHA"}},
+      // Bytes are compared as unsigned codes: a byte above 127 sorts behind "Z".
+      {"WORKDETL.DAT", 35, "IDFIND", '1', {"\xC9LAN", "ZED", "ALPHA", "MIDDLE", "ALPHA"}},
   };
   for (const auto& c : cases) {
     test::Harness h;
@@ -68,6 +69,9 @@ TEST(RecSort, SortsEachFileOfTheSystemAndStartsTheNextProgram) {
     for (auto& r : sorted) r.resize(static_cast<std::size_t>(c.length), ' ');
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(ReadFileBytes(h.File(c.file)), Records(sorted, c.length)) << c.file;
+    if (std::string(c.file) == "WORKDETL.DAT") {
+      EXPECT_EQ(sorted.back().substr(0, 4), "\xC9LAN");
+    }
     EXPECT_EQ(ReadFileBytes(h.File("KWSORTK.DAT")), request);  // left for the next program
     const auto files = Snapshot(h.temp.path());
     EXPECT_EQ(files.size(), 2u) << "nothing but the sorted file and the request";
