@@ -43,18 +43,44 @@ TEST(ReplaceFiles, RefusesNamesThatAreNotPlainAndTouchesNothing) {
 }
 
 TEST(CompleteInterruptedReplacement, FinishesARunKilledAfterTheJournal) {
+  // Killed after the journal was written and the first k files were renamed
+  // (k = 3: all of them, the journal not yet removed). A completion that is
+  // killed itself leaves one of these states too, and the next one finishes.
+  const std::string journal =
+      "FIRETRAIN REPLACE 1\nA.TMP\tA.DAT\nB.TMP\tB.DAT\nC.TMP\tC.DAT\nEND\n";
+  for (int k = 0; k <= 3; ++k) {
+    test::TempDir dir;
+    const std::string names[] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+      const std::string name = names[i];
+      if (i < k) {
+        WriteFileBytes(dir.path() / (name + ".DAT"), "new " + name);
+      } else {
+        WriteFileBytes(dir.path() / (name + ".DAT"), "old " + name);
+        WriteFileBytes(dir.path() / (name + ".TMP"), "new " + name);
+      }
+    }
+    WriteFileBytes(dir.path() / ReplaceJournalFile, journal);
+    EXPECT_TRUE(CompleteInterruptedReplacement(dir.path())) << k;
+    for (const std::string& name : names) {
+      EXPECT_EQ(ReadFileBytes(dir.path() / (name + ".DAT")), "new " + name) << k;
+      EXPECT_FALSE(std::filesystem::exists(dir.path() / (name + ".TMP"))) << k;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ReplaceJournalFile)) << k;
+    EXPECT_FALSE(CompleteInterruptedReplacement(dir.path())) << k;
+  }
+}
+
+TEST(CompleteInterruptedReplacement, AJournalWrittenButNotCommittedLeavesTheOldSet) {
+  // Killed after the journal was written beside its name, before the rename
+  // that commits it: nothing has been renamed yet.
   test::TempDir dir;
-  // Killed after the journal was written and A was renamed, before B.
-  WriteFileBytes(dir.path() / "A.DAT", "new a");
-  WriteFileBytes(dir.path() / "B.DAT", "old b");
-  WriteFileBytes(dir.path() / "B.TMP", "new b");
-  WriteFileBytes(dir.path() / ReplaceJournalFile,
-                 "FIRETRAIN REPLACE 1\nA.TMP\tA.DAT\nB.TMP\tB.DAT\nEND\n");
-  EXPECT_TRUE(CompleteInterruptedReplacement(dir.path()));
-  EXPECT_EQ(ReadFileBytes(dir.path() / "A.DAT"), "new a");
-  EXPECT_EQ(ReadFileBytes(dir.path() / "B.DAT"), "new b");
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "B.TMP"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / ReplaceJournalFile));
+  WriteFileBytes(dir.path() / "A.DAT", "old a");
+  WriteFileBytes(dir.path() / "A.TMP", "new a");
+  WriteFileBytes(dir.path() / "REPLACE.JN$", "FIRETRAIN REPLACE 1\nA.TMP\tA.DAT\nEND\n");
+  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path()));
+  EXPECT_EQ(ReadFileBytes(dir.path() / "A.DAT"), "old a");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "REPLACE.JN$"));
 }
 
 TEST(CompleteInterruptedReplacement, AJournalNotCompletelyWrittenLeavesTheOldSet) {
