@@ -12,6 +12,7 @@
 #include "records/indexes.h"
 #include "records/master.h"
 #include "records/rates.h"
+#include "records/replace.h"
 #include "tests/support/harness.h"
 
 namespace ft {
@@ -166,7 +167,17 @@ TEST(Sample, TheSameSeedGivesTheSameBytes) {
 TEST(Sample, MakingItAgainReplacesTheOldFiles) {
   TempDir dir;
   MakeSampleDepartment(dir.path(), {50, 0, 1, false});
+  // An interrupted purge of the old department left its journal and a copy,
+  // and a sort request is waiting: neither may touch the new department.
+  test::WriteFileBytes(dir.path() / "KWR28001.TMP", std::string(510, 'x'));
+  test::WriteFileBytes(dir.path() / ReplaceJournalFile,
+                       "FIRETRAIN REPLACE 1\nKWR28001.TMP\tKWR28001.DAT\nEND\n");
+  test::WriteFileBytes(
+      dir.path() / "KWSORTK.DAT",
+      "PURGEDEL  1KWR28001.IDX  " + std::string("\x00\x00\x50\x84", 4) + std::string(21, ' '));
   MakeSampleDepartment(dir.path(), {3, 1, 1, false});
+  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path()));  // what the next start does
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "KWSORTK.DAT"));
   CheckDepartment(dir.path(), CurrentSet, 3, 1, true);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "HST28001.DAT"));
 }

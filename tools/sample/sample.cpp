@@ -17,6 +17,7 @@
 #include "records/master.h"
 #include "records/name_directory.h"
 #include "records/rates.h"
+#include "records/replace.h"
 
 namespace ft {
 
@@ -202,6 +203,12 @@ void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions&
         "the number of deleted masters must be 0 to the number of fire fighters");
   }
   std::filesystem::create_directories(dir);
+  // What an interrupted run left in the folder must not act on the new
+  // department at the next start: a replacement journal would rename old
+  // copies over the new files, a sort request would resume its phase. The
+  // replacement is finished here (its files are all written anew below).
+  CompleteInterruptedReplacement(dir);
+  Remove(dir / SortRequestFile);
   const FileSet& set = CurrentSet;
   for (std::string_view name :
        {set.control, set.master, set.idIndex, set.nameIndex, set.detail, set.summary, set.custom,
