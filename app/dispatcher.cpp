@@ -3,6 +3,7 @@
 #include "app/registry.h"
 #include "console/fault.h"
 #include "console/scripted_console.h"
+#include "records/replace.h"
 
 namespace ft {
 
@@ -38,6 +39,9 @@ RunResult RunPrograms(Session& session, std::string first) {
     result.started.push_back(name);
     HandOver next;
     try {
+      // Whatever program starts, a replacement of data files that a killed
+      // run left half done is completed before anything reads them.
+      CompleteInterruptedReplacement(session.dir);
       next = run(session);
       session.printer.EndRun();
     } catch (const KeysRanOut& e) {

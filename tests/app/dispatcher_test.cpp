@@ -1,6 +1,8 @@
 // The dispatcher: hand-overs by name, faults shown before the run ends.
 #include <gtest/gtest.h>
 
+#include "console/fault.h"
+#include "records/replace.h"
 #include "tests/support/harness.h"
 
 namespace ft::test {
@@ -24,6 +26,35 @@ TEST(Dispatcher, FileFaultIsShownAndEndsTheRun) {
   EXPECT_NE(result.message.find("KWR28000.DAT"), std::string::npos) << result.message;
   EXPECT_NE(h.console.Row(24).find("PRESS ANY KEY"), std::string::npos);
   EXPECT_EQ(h.console.KeysLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+TEST(Dispatcher, AnyProgramStartsOnACompletedReplacement) {
+  // A roll-over stopped after its journal was written and its first file
+  // renamed: the new set stands, whichever program is started next (here
+  // the rate maintenance, started directly).
+  Harness h;
+  WriteFileBytes(h.File("KWR28002.DAT"), "old detail");
+  WriteFileBytes(h.File("KWR28002.NEW"), "new detail");
+  WriteFileBytes(h.File("KWR28005.NEW"), "new rates");
+  // The second rename is made to fail (its target is a folder that is not
+  // empty), which stops the replacement just where a kill could.
+  std::filesystem::create_directories(h.File("KWR28005.DAT") / "in-the-way");
+  EXPECT_THROW(ReplaceFiles(h.temp.path(),
+                            {{"KWR28002.NEW", "KWR28002.DAT"}, {"KWR28005.NEW", "KWR28005.DAT"}}),
+               FileFault);
+  std::filesystem::remove_all(h.File("KWR28005.DAT"));
+  WriteFileBytes(h.File("KWR28005.DAT"), "old rates");
+  ASSERT_TRUE(std::filesystem::exists(h.File(ReplaceJournalFile)));
+  h.Run("RATEMNT");
+  EXPECT_EQ(ReadFileBytes(h.File("KWR28002.DAT")), "new detail");
+  EXPECT_EQ(ReadFileBytes(h.File("KWR28005.DAT")), "new rates");
+  EXPECT_FALSE(std::filesystem::exists(h.File(ReplaceJournalFile)));
 }
 
 }  // namespace
