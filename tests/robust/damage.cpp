@@ -5,7 +5,12 @@
 #include <iterator>
 #include <random>
 
+#include "app/dispatcher.h"
+#include "console/drives.h"
 #include "console/format.h"
+#include "console/printer.h"
+#include "console/scripted_console.h"
+#include "console/session.h"
 #include "records/encoding.h"
 #include "records/files.h"
 #include "tools/sample/sample.h"
@@ -17,6 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Read(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return {};
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -217,7 +224,7 @@ void HandOffGarbage(const fs::path& dir, Dice& dice) {
       "\"07\",\"04\",\"89\",\"12\"\r\n",
       "\"-1\",\"-1\",\"-1\"\r\n",
       std::string(100000, 'X'),
-      std::string("\"0\0\",\"\xFF\xFF\",\"89\"\r\n", 19),
+      std::string("\"0\0\",\"\xFF\xFF\",\"89\"\r\n", 16),
       "\"Q\"\r\n",
       "\"a\"\r\n",
       "\"AB\"\r\n",
@@ -291,6 +298,83 @@ void DisketteGarbage(const fs::path& dir, Dice& dice) {
   }
 }
 
+// Every file of the department and the hand-off files a run may meet.
+std::vector<std::string> AllNames() {
+  std::vector<std::string> names;
+  for (const auto& file : DataFiles()) names.push_back(file.name);
+  for (const char* name : {"KWSORTK.DAT", "HDRREC.DAT", "RPTDAT.DAT", "DRVNAM.$$$", "WORKDETL.DAT",
+                           "KWR28001.TMP", "TMP28001.IDX", "KWSORT.TMP"})
+    names.emplace_back(name);
+  return names;
+}
+
+void Missing(const fs::path& dir, Dice& dice) {
+  for (const auto& file : DataFiles()) {
+    if (dice.Chance(50)) fs::remove(dir / file.name);
+  }
+}
+
+void Folders(const fs::path& dir, Dice& dice) {
+  for (const auto& name : AllNames()) {
+    if (!dice.Chance(20)) continue;
+    fs::remove(dir / name);
+    fs::create_directories(dir / name);
+  }
+}
+
+// Runs the system on keys that are known to work (the back-up and the
+// year-end copy); the run ends when they run out.
+void RunKnownKeys(const fs::path& dir, const std::string& program, const std::string& keys) {
+  ScriptedConsole console;
+  console.AddKeys(keys);
+  MemoryPrinter printer;
+  DriveMap drives(dir);
+  Session session{console, printer, drives, dir};
+  RunPrograms(session, program);
+}
+
+// A back-up set on drive A and a history set on drive B, made by the
+// programs themselves, then damaged: records overwritten or cut short behind
+// intact headers, now and then a header that lies.
+void DisketteSets(const fs::path& dir, Dice& dice) {
+  RunKnownKeys(dir, "BACKREST",
+               "1A362{ENTER}{ENTER}120586Y{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}");
+  RunKnownKeys(dir, "YEAREND", "{ENTER}B362{ENTER}{ENTER}063089Y{ENTER}{ENTER}N");
+  const std::vector<std::string> numbers{Mbf(2), Mbf(0), Mbf(-1), Mbf(1e9f), MbfHuge};
+  const std::vector<std::string> flags{Mbf(0), Mbf(1), MbfHugeNegative};
+  for (const char* drive : {"A", "B"}) {
+    for (const auto& entry : fs::directory_iterator(dir / "drives" / drive)) {
+      std::string bytes = Read(entry.path());
+      const std::string name = entry.path().filename().string();
+      std::size_t length = 75;
+      for (const auto& file : DataFiles()) {
+        if (file.name.substr(3, 5) == name.substr(3, 5) &&
+            file.name.substr(9) == (name.substr(9) == "BUP" ? "DAT" : name.substr(9)))
+          length = static_cast<std::size_t>(file.recordLength);
+      }
+      if (bytes.size() < length || dice.Chance(40)) continue;
+      switch (dice.Below(4)) {
+        case 0:  // records behind the header overwritten
+          for (std::size_t at = length; at < bytes.size(); at += length) {
+            if (dice.Chance(30)) bytes.replace(at, length, dice.Bytes(length));
+          }
+          break;
+        case 1:  // cut in the middle of a record
+          bytes.resize(length + dice.Below(static_cast<std::uint32_t>(bytes.size() - length + 1)));
+          break;
+        case 2:  // the header lies about the diskette
+          bytes.replace(4, 4, dice.Pick(numbers));
+          bytes.replace(8, 4, dice.Pick(flags));
+          break;
+        default:  // the header is garbage
+          bytes.replace(0, 12, dice.Bytes(12));
+          break;
+      }
+      Write(entry.path(), bytes);
+    }
+  }
+}
+
 }  // namespace
 
 std::string DataName(Data data) {
@@ -317,6 +401,14 @@ std::string DataName(Data data) {
       return "HandOffGarbage";
     case Data::DisketteGarbage:
       return "DisketteGarbage";
+    case Data::Missing:
+      return "Missing";
+    case Data::Folders:
+      return "Folders";
+    case Data::Chaos:
+      return "Chaos";
+    case Data::DisketteSets:
+      return "DisketteSets";
   }
   return "?";
 }
@@ -376,6 +468,26 @@ void PrepareData(const fs::path& dir, Data data, std::uint32_t seed) {
     case Data::DisketteGarbage:
       DisketteGarbage(dir, dice);
       break;
+    case Data::Missing:
+      Missing(dir, dice);
+      break;
+    case Data::Folders:
+      Folders(dir, dice);
+      break;
+    case Data::Chaos:
+      if (dice.Chance(40)) Truncate(dir, dice);
+      if (dice.Chance(40)) Overwrite(dir, dice);
+      if (dice.Chance(30)) Counters(dir, dice, dice.Chance(50));
+      if (dice.Chance(40)) Indexes(dir, dice);
+      if (dice.Chance(30)) NameDirectoryStarts(dir, dice);
+      if (dice.Chance(40)) HandOffGarbage(dir, dice);
+      if (dice.Chance(30)) OddSortRequest(dir, dice);
+      if (dice.Chance(40)) DisketteGarbage(dir, dice);
+      if (dice.Chance(20)) Missing(dir, dice);
+      break;
+    case Data::DisketteSets:
+      DisketteSets(dir, dice);
+      break;
   }
 }
 
@@ -383,6 +495,7 @@ Snapshot TakeSnapshot(const fs::path& dir) {
   Snapshot snapshot;
   for (const auto& file : DataFiles()) {
     std::error_code ec;
+    if (!fs::is_regular_file(dir / file.name, ec)) continue;
     const auto size = fs::file_size(dir / file.name, ec);
     if (!ec) snapshot.sizes[file.name] = size;
   }

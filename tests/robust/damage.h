@@ -23,6 +23,10 @@ enum class Data {
   OddSortRequest,    // "KWSORTK.DAT" naming odd programs, files and lengths
   HandOffGarbage,    // "HDRREC.DAT", "RPTDAT.DAT", "DRVNAM.$$$", "WORKDETL.DAT" with garbage
   DisketteGarbage,   // every drive folder holding garbage diskette files
+  Missing,           // about half of the files gone
+  Folders,           // folders where some data and hand-off files should be
+  Chaos,             // several of the damages above at once
+  DisketteSets,      // a back-up set in drive A and a history set in drive B, damaged inside
 };
 
 inline const std::vector<Data>& AllData() {
@@ -30,7 +34,8 @@ inline const std::vector<Data>& AllData() {
       Data::Sample,         Data::Empty,           Data::Truncated,
       Data::Garbage,        Data::CountersHigh,    Data::CountersNegative,
       Data::IndexDisorder,  Data::NameDirectory,   Data::OddSortRequest,
-      Data::HandOffGarbage, Data::DisketteGarbage,
+      Data::HandOffGarbage, Data::DisketteGarbage, Data::Missing,
+      Data::Folders,        Data::Chaos,           Data::DisketteSets,
   };
   return all;
 }

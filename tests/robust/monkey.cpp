@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <typeinfo>
@@ -18,6 +19,12 @@
 #include "console/printer.h"
 #include "console/scripted_console.h"
 #include "console/session.h"
+
+#ifdef FT_COVERAGE
+// A coverage build (-DFT_COVERAGE --coverage): writes the child's counts,
+// which _exit would otherwise drop.
+extern "C" void __gcov_dump();
+#endif
 
 namespace ft::test {
 
@@ -83,24 +90,59 @@ void WriteAll(int fd, const std::string& text) {
   }
 }
 
-// The scripted console that tells the watching parent, at every key read,
-// how many keys were taken and which screen asked, so that a crash or a
-// hang can be placed.
+int PlainKey(std::mt19937& engine) {
+  int total = 0;
+  for (const auto& group : Groups()) total += group.weight;
+  int pick = static_cast<int>(engine() % static_cast<unsigned>(total));
+  for (const auto& group : Groups()) {
+    if (pick < group.weight) return group.keys[engine() % group.keys.size()];
+    pick -= group.weight;
+  }
+  return KeyEnter;
+}
+
+bool Holds(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The scripted console that tells the watching parent every key it hands
+// out and which screen asked for it, so that a crash or a hang can be
+// placed and the keys replayed. A guided plan draws each key as it is asked.
 class ProbeConsole : public ScriptedConsole {
  public:
-  explicit ProbeConsole(int fd) : fd_(fd) {}
+  ProbeConsole(int fd, const KeyPlan& plan) : fd_(fd), plan_(plan), engine_(plan.seed) {
+    if (!plan.guided) {
+      for (int key : plan.keys) AddKey(key);
+    }
+  }
   int ReadKey() override {
-    WriteAll(fd_, "@ " + std::to_string(++taken_) + " " + ScreenId() + "\n");
-    return ScriptedConsole::ReadKey();
+    const int key = plan_.guided ? GuidedKey() : ScriptedConsole::ReadKey();
+    WriteAll(fd_,
+             "@ " + std::to_string(++taken_) + " " + std::to_string(key) + " " + ScreenId() + "\n");
+    return key;
   }
 
  private:
+  int GuidedKey() {
+    if (taken_ >= plan_.count) throw KeysRanOut(ScreenId());
+    const std::string row = CursorRow() >= 1 && CursorRow() <= ScreenRows ? Row(CursorRow()) : "";
+    const std::string screen = ScreenText();
+    const bool guide = engine_() % 100 < 65;
+    if (guide && Holds(row, "(Y/N)")) return engine_() % 4 == 0 ? 'N' : 'Y';
+    if (guide && (Holds(row, "DRIVE") || Holds(row, "drive"))) return "AABCP"[engine_() % 5];
+    if (guide && (Holds(screen, "ENTER") || Holds(screen, "Enter")) &&
+        row.find_first_not_of(' ') == std::string::npos)
+      return KeyEnter;
+    return PlainKey(engine_);
+  }
   int fd_;
+  const KeyPlan& plan_;
+  std::mt19937 engine_;
   int taken_ = 0;
 };
 
 [[noreturn]] void RunChild(int fd, const std::filesystem::path& dir, const std::string& program,
-                           const std::vector<int>& keys, unsigned seconds) {
+                           const KeyPlan& plan, unsigned seconds) {
   alarm(seconds);
   // A runaway allocation becomes bad_alloc, a runaway file a signal.
 #if !defined(__SANITIZE_ADDRESS__)
@@ -112,8 +154,7 @@ class ProbeConsole : public ScriptedConsole {
   int status = 0;
   std::string report;
   try {
-    ProbeConsole console(fd);
-    for (int key : keys) console.AddKey(key);
+    ProbeConsole console(fd, plan);
     MemoryPrinter printer;
     DriveMap drives(dir);
     Session session{console, printer, drives, dir};
@@ -129,6 +170,9 @@ class ProbeConsole : public ScriptedConsole {
   }
   WriteAll(fd, "= " + std::to_string(status) + "\n" + report);
   close(fd);
+#ifdef FT_COVERAGE
+  __gcov_dump();
+#endif
   _exit(status == 100 || status == 101 ? status : 0);
 }
 
@@ -136,22 +180,16 @@ class ProbeConsole : public ScriptedConsole {
 
 std::vector<int> MonkeyKeys(std::uint32_t seed, int count) {
   std::mt19937 engine(seed);
-  int total = 0;
-  for (const auto& group : Groups()) total += group.weight;
   std::vector<int> keys;
   keys.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    int pick = static_cast<int>(engine() % static_cast<unsigned>(total));
-    for (const auto& group : Groups()) {
-      if (pick < group.weight) {
-        keys.push_back(group.keys[engine() % group.keys.size()]);
-        break;
-      }
-      pick -= group.weight;
-    }
-  }
+  for (int i = 0; i < count; ++i) keys.push_back(PlainKey(engine));
   return keys;
 }
+
+KeyPlan PlainKeys(std::uint32_t seed, int count) {
+  return {MonkeyKeys(seed, count), false, seed, count};
+}
+KeyPlan GuidedKeys(std::uint32_t seed, int count) { return {{}, true, seed, count}; }
 
 std::string KeysAsScript(const std::vector<int>& keys) {
   std::string script;
@@ -240,14 +278,14 @@ std::vector<std::string> Outcome::Started() const {
 }
 
 Outcome RunIsolated(const std::filesystem::path& dir, const std::string& program,
-                    const std::vector<int>& keys, unsigned seconds) {
+                    const KeyPlan& plan, unsigned seconds) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     close(fds[0]);
-    RunChild(fds[1], dir, program, keys, seconds);
+    RunChild(fds[1], dir, program, plan, seconds);
   }
   close(fds[1]);
   std::string text;
@@ -262,28 +300,36 @@ Outcome RunIsolated(const std::filesystem::path& dir, const std::string& program
   int wstatus = 0;
   while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
   }
+  // The probe lines ("@ count code screen"), then "= status" and the report.
   Outcome outcome;
-  const auto last = text.find("\n= ");
-  const auto end =
-      last == std::string::npos ? (text.rfind("= ", 0) == 0 ? 0 : std::string::npos) : last + 1;
+  std::istringstream lines(text);
+  std::string line, lastProbe;
+  int reported = -1;
+  while (std::getline(lines, line)) {
+    if (line.rfind("@ ", 0) == 0) {
+      std::istringstream probe(line.substr(2));
+      int n = 0, key = 0;
+      if (probe >> n >> key) outcome.keysTaken.push_back(key);
+      lastProbe = line.substr(2);
+    } else if (line.rfind("= ", 0) == 0) {
+      reported = std::atoi(line.c_str() + 2);
+      outcome.report.assign(std::istreambuf_iterator<char>(lines), {});
+      break;
+    }
+  }
   if (WIFSIGNALED(wstatus)) {
     outcome.signal = WTERMSIG(wstatus);
     outcome.end = outcome.signal == SIGALRM ? Outcome::End::TimedOut : Outcome::End::Signalled;
     // Where it was: the last key read before the end.
-    const auto probe = text.rfind("@ ");
-    outcome.report = probe == std::string::npos
+    outcome.report = lastProbe.empty()
                          ? "before the first key was read\n"
-                         : "after key " +
-                               text.substr(probe + 2, text.find('\n', probe) - probe - 2) +
-                               " (count, then the screen that asked for it)\n";
+                         : "after key " + lastProbe + " (count, code, the screen that asked)\n";
     return outcome;
   }
-  const auto eol = end == std::string::npos ? std::string::npos : text.find('\n', end);
-  outcome.report = eol == std::string::npos ? text : text.substr(eol + 1);
-  const int reported =
-      eol == std::string::npos ? -1 : std::atoi(text.substr(end + 2, eol - end - 2).c_str());
   if (WEXITSTATUS(wstatus) != 0 || reported >= 100 || reported < 0) {
     outcome.end = Outcome::End::Uncaught;
+    if (outcome.report.empty())
+      outcome.report = text.substr(text.size() > 2000 ? text.size() - 2000 : 0);
     outcome.exitStatus = reported;
     return outcome;
   }

@@ -19,12 +19,27 @@ std::vector<int> MonkeyKeys(std::uint32_t seed, int count);
 // with `firetrain --keys`.
 std::string KeysAsScript(const std::vector<int>& keys);
 
+// The keys of a run: a fixed list, or a monkey that glances at the screen
+// (guided): at a yes/no question it mostly answers, at a "press Enter" wait
+// it mostly presses Enter, at a drive question it mostly names a drive, and
+// otherwise types as the plain monkey does. Same seed, same screens: same
+// keys.
+struct KeyPlan {
+  std::vector<int> keys;  // the keys of a plain run
+  bool guided = false;
+  std::uint32_t seed = 0;  // guided: the draws
+  int count = 0;           // guided: how many keys
+};
+KeyPlan PlainKeys(std::uint32_t seed, int count);
+KeyPlan GuidedKeys(std::uint32_t seed, int count);
+
 struct Outcome {
   enum class End { Exited, Signalled, TimedOut, Uncaught };
   End end = End::Exited;
-  int exitStatus = 0;  // the RunResult's exit status when End::Exited
-  int signal = 0;      // when End::Signalled
-  std::string report;  // the run's message, the programs started, the last screen
+  int exitStatus = 0;          // the RunResult's exit status when End::Exited
+  int signal = 0;              // when End::Signalled
+  std::string report;          // the run's message, the programs started, the last screen
+  std::vector<int> keysTaken;  // every key the programs read, in order
 
   // Ended by itself: keys ran out (3), a normal end (0) or a reported fault (1).
   bool Acceptable() const {
@@ -39,6 +54,6 @@ struct Outcome {
 // a forked child that gets seconds of wall time, bounded memory and bounded
 // file sizes; reports how the child ended.
 Outcome RunIsolated(const std::filesystem::path& dir, const std::string& program,
-                    const std::vector<int>& keys, unsigned seconds = 10);
+                    const KeyPlan& plan, unsigned seconds = 10);
 
 }  // namespace ft::test

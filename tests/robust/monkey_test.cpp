@@ -34,9 +34,12 @@ class Monkey : public ::testing::TestWithParam<std::tuple<std::string, Data>> {}
 
 TEST_P(Monkey, EndsByItselfAndLosesNothing) {
   const auto& [program, data] = GetParam();
-  const int seeds = FromEnvironment("FT_MONKEY_SEEDS", 4);
+  const int seeds = FromEnvironment("FT_MONKEY_SEEDS", 3);
   const int keys = FromEnvironment("FT_MONKEY_KEYS", MonkeyKeyCount);
-  for (int i = 0; i < seeds; ++i) RunCase(program, data, CaseSeed(program, data, i), keys);
+  for (int i = 0; i < seeds; ++i) {
+    RunCase(program, data, CaseSeed(program, data, i), keys, /*guided=*/false);
+    RunCase(program, data, CaseSeed(program, data, i), keys, /*guided=*/true);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, Monkey,
@@ -51,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Registry, Monkey,
 TEST(MonkeyWatch, SeesHowARunEnded) {
   TempDir dir;
   PrepareData(dir.path(), Data::Sample, 1);
-  const Outcome normal = RunIsolated(dir.path(), "MAINMENU", {});
+  const Outcome normal = RunIsolated(dir.path(), "MAINMENU", KeyPlan{});
   EXPECT_TRUE(normal.Acceptable()) << normal.Describe();
   EXPECT_EQ(normal.exitStatus, 0);
-  const Outcome ranOut = RunIsolated(dir.path(), "UTILMENU", {});
+  const Outcome ranOut = RunIsolated(dir.path(), "UTILMENU", KeyPlan{});
   EXPECT_EQ(ranOut.end, Outcome::End::Exited);
   EXPECT_EQ(ranOut.exitStatus, 3);
   EXPECT_EQ(ranOut.Started(), std::vector<std::string>{"UTILMENU"});
@@ -62,9 +65,19 @@ TEST(MonkeyWatch, SeesHowARunEnded) {
   EXPECT_NE(MonkeyKeys(5, 50), MonkeyKeys(6, 50));
 }
 
+// The diskette sets are made by the programs themselves: both are there.
+TEST(MonkeyWatch, DisketteSetsHoldBothSets) {
+  TempDir dir;
+  PrepareData(dir.path(), Data::DisketteSets, 3);
+  for (const char* file : {"drives/A/KWR28001.BUP", "drives/A/KWR28005.BUP",
+                           "drives/B/HST28001.DAT", "drives/B/HST28000.DAT", "drives/B/EODH28.DAT"})
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / file)) << file;
+}
+
 // Replays one case in this process, for a debugger:
-//   FT_REPLAY="PROGRAM DATA SEED [KEYS]" firetrain_tests
-//     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Replay'
+//   FT_REPLAY="PROGRAM DATA SEED [KEYS]" [FT_REPLAY_CODES="the codes taken"]
+//   firetrain_tests --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Replay'
+// Without FT_REPLAY_CODES the plain monkey's keys of the seed are typed.
 TEST(MonkeyWatch, DISABLED_Replay) {
   const char* text = std::getenv("FT_REPLAY");
   ASSERT_NE(text, nullptr) << "FT_REPLAY is not set";
@@ -79,7 +92,12 @@ TEST(MonkeyWatch, DISABLED_Replay) {
   }
   Harness h;
   PrepareData(h.temp.path(), data, seed);
-  for (int key : MonkeyKeys(seed, count)) h.console.AddKey(key);
+  if (const char* codes = std::getenv("FT_REPLAY_CODES")) {
+    std::istringstream list(codes);
+    for (int key; list >> key;) h.console.AddKey(key);
+  } else {
+    for (int key : MonkeyKeys(seed, count)) h.console.AddKey(key);
+  }
   const RunResult result = h.Run(program);
   std::printf("exit %d: %s\n%s\n", result.exitStatus, result.message.c_str(), h.Screen().c_str());
   for (const auto& name : result.started) std::printf("%s ", name.c_str());

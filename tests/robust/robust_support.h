@@ -75,13 +75,14 @@ struct CaseResult {
 // Runs one case on a fresh directory and checks that it ended by itself;
 // on the intact sample also that nothing was lost.
 inline CaseResult RunCase(const std::string& program, Data data, std::uint32_t seed,
-                          int keyCount = MonkeyKeyCount) {
+                          int keyCount = MonkeyKeyCount, bool guided = false) {
   TempDir dir;
   PrepareData(dir.path(), data, seed);
   const Snapshot before = TakeSnapshot(dir.path());
-  const std::vector<int> keys = MonkeyKeys(seed, keyCount);
-  CaseResult result{RunIsolated(dir.path(), program, keys),
-                    program + " on " + DataName(data) + " with seed " + std::to_string(seed)};
+  const KeyPlan plan = guided ? GuidedKeys(seed, keyCount) : PlainKeys(seed, keyCount);
+  CaseResult result{RunIsolated(dir.path(), program, plan),
+                    program + " on " + DataName(data) + " with seed " + std::to_string(seed) +
+                        (guided ? ", guided" : ", plain")};
   if (std::getenv("FT_MONKEY_TRACE") != nullptr) {
     const auto& r = result.outcome.report;
     std::printf("TRACE %s | %d | %s\n", result.where.c_str(), result.outcome.exitStatus,
@@ -89,8 +90,11 @@ inline CaseResult RunCase(const std::string& program, Data data, std::uint32_t s
                     ? r.c_str()
                     : r.substr(0, r.find("\nscreen:")).c_str());
   }
+  std::string codes;
+  for (int key : result.outcome.keysTaken) codes += std::to_string(key) + " ";
   EXPECT_TRUE(result.outcome.Acceptable())
-      << result.where << " " << result.outcome.Describe() << "keys: " << KeysAsScript(keys);
+      << result.where << " " << result.outcome.Describe()
+      << "keys taken: " << KeysAsScript(result.outcome.keysTaken) << "\ncodes: " << codes;
   if (data == Data::Sample && result.outcome.Acceptable())
     ExpectNothingLost(before, TakeSnapshot(dir.path()), result.outcome.Started(), result.where);
   return result;
