@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/registry.h"
+#include "console/fault.h"
 #include "console/format.h"
 #include "console/prompts.h"
 #include "console/record_file.h"
@@ -90,7 +91,9 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
     sorted.Close();
     if (!tail.empty()) {
       std::filesystem::resize_file(session.File(SortedCopy),
-                                   static_cast<std::uintmax_t>(n * recordLength) + tail.size());
+                                   static_cast<std::uintmax_t>(n * recordLength) + tail.size(), ec);
+      if (ec)
+        throw FileFault("cannot shorten " + std::string(SortedCopy) + ": " + ec.message());
     }
   }
   ReplaceFiles(session.dir, {{std::string(SortedCopy), std::string(name)}});
