@@ -273,7 +273,7 @@ std::string DisketteFileBytes(Dice& dice, std::size_t length) {
   return bytes;
 }
 
-void DisketteGarbage(const fs::path& dir, Dice& dice) {
+std::vector<DataFile> DisketteNames() {
   std::vector<DataFile> names;
   for (const auto& file : DataFiles()) {
     // The back-up set: the five data files under the extension "BUP".
@@ -283,19 +283,30 @@ void DisketteGarbage(const fs::path& dir, Dice& dice) {
     }
     if (file.name.rfind("HST", 0) == 0 || file.name == "EODH28.DAT") names.push_back(file);
   }
-  for (char drive = 'A'; drive <= 'P'; ++drive) {
-    const fs::path folder = dir / "drives" / std::string(1, drive);
-    fs::create_directories(folder);
-    for (const auto& file : names) {
-      if (dice.Chance(15)) continue;  // this one is not on the diskette
-      if (dice.Chance(3)) {
-        fs::create_directories(folder / file.name);  // a folder where the file should be
-        continue;
-      }
-      Write(folder / file.name,
-            DisketteFileBytes(dice, static_cast<std::size_t>(file.recordLength)));
+  return names;
+}
+
+void FillWithGarbage(const fs::path& folder, Dice& dice) {
+  fs::create_directories(folder);
+  for (const auto& file : DisketteNames()) {
+    if (dice.Chance(15)) continue;  // this one is not on the diskette
+    if (dice.Chance(3)) {
+      fs::create_directories(folder / file.name);  // a folder where the file should be
+      continue;
     }
+    Write(folder / file.name, DisketteFileBytes(dice, static_cast<std::size_t>(file.recordLength)));
   }
+}
+
+void DisketteGarbage(const fs::path& dir, Dice& dice) {
+  for (char drive = 'A'; drive <= 'P'; ++drive)
+    FillWithGarbage(dir / "drives" / std::string(1, drive), dice);
+}
+
+void Empty(const fs::path& folder) {
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  fs::create_directories(folder, ec);
 }
 
 // Every file of the department and the hand-off files a run may meet.
@@ -488,6 +499,40 @@ void PrepareData(const fs::path& dir, Data data, std::uint32_t seed) {
     case Data::DisketteSets:
       DisketteSets(dir, dice);
       break;
+  }
+}
+
+void ChangeDiskettes(const fs::path& dir, std::uint32_t seed) {
+  Dice dice(seed);
+  const fs::path drives = dir / "drives";
+  std::error_code ec;
+  if (!fs::is_directory(drives, ec)) return;
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::directory_iterator(drives, ec)) {
+    if (entry.is_directory(ec)) folders.push_back(entry.path());
+  }
+  std::sort(folders.begin(), folders.end());
+  for (const auto& folder : folders) {
+    switch (dice.Below(4)) {
+      case 0:  // a fresh diskette
+        Empty(folder);
+        break;
+      case 1: {  // the diskette of another drive
+        const fs::path other = folders[dice.Below(static_cast<std::uint32_t>(folders.size()))];
+        if (other == folder) break;
+        const fs::path aside = drives / ".aside";
+        fs::rename(folder, aside, ec);
+        fs::rename(other, folder, ec);
+        fs::rename(aside, other, ec);
+        break;
+      }
+      case 2:  // a diskette of garbage
+        Empty(folder);
+        FillWithGarbage(folder, dice);
+        break;
+      default:
+        break;
+    }
   }
 }
 

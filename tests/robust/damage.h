@@ -46,6 +46,11 @@ std::string DataName(Data data);
 // chooses among the variants of the damage.
 void PrepareData(const std::filesystem::path& dir, Data data, std::uint32_t seed);
 
+// The user changing diskettes at a prompt: each drive folder below dir gets
+// a fresh diskette, another drive's diskette, a diskette of garbage, or
+// keeps its own, as seed chooses.
+void ChangeDiskettes(const std::filesystem::path& dir, std::uint32_t seed);
+
 // The data files of both sets and the name directory, with their record
 // lengths.
 struct DataFile {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "console/printer.h"
 #include "console/scripted_console.h"
 #include "console/session.h"
+#include "tests/robust/damage.h"
 
 #ifdef FT_COVERAGE
 // A coverage build (-DFT_COVERAGE --coverage): writes the child's counts,
@@ -110,7 +112,8 @@ bool Holds(const std::string& text, const char* part) {
 // placed and the keys replayed. A guided plan draws each key as it is asked.
 class ProbeConsole : public ScriptedConsole {
  public:
-  ProbeConsole(int fd, const KeyPlan& plan) : fd_(fd), plan_(plan), engine_(plan.seed) {
+  ProbeConsole(int fd, const KeyPlan& plan, std::filesystem::path dir)
+      : fd_(fd), plan_(plan), engine_(plan.seed), dir_(std::move(dir)) {
     if (!plan.guided) {
       for (int key : plan.keys) AddKey(key);
     }
@@ -128,6 +131,11 @@ class ProbeConsole : public ScriptedConsole {
     const std::string row = CursorRow() >= 1 && CursorRow() <= ScreenRows ? Row(CursorRow()) : "";
     const std::string screen = ScreenText();
     const bool guide = engine_() % 100 < 65;
+    // At a diskette prompt the user now and then changes diskettes first.
+    if (Holds(screen, "DISKETTE") && engine_() % 100 < 25) {
+      ChangeDiskettes(dir_, static_cast<std::uint32_t>(engine_()));
+      return KeyEnter;
+    }
     if (guide && Holds(row, "(Y/N)")) return engine_() % 4 == 0 ? 'N' : 'Y';
     if (guide && (Holds(row, "DRIVE") || Holds(row, "drive"))) return "AABCP"[engine_() % 5];
     if (guide && (Holds(screen, "ENTER") || Holds(screen, "Enter")) &&
@@ -138,6 +146,7 @@ class ProbeConsole : public ScriptedConsole {
   int fd_;
   const KeyPlan& plan_;
   std::mt19937 engine_;
+  std::filesystem::path dir_;
   int taken_ = 0;
 };
 
@@ -154,7 +163,7 @@ class ProbeConsole : public ScriptedConsole {
   int status = 0;
   std::string report;
   try {
-    ProbeConsole console(fd, plan);
+    ProbeConsole console(fd, plan, dir);
     MemoryPrinter printer;
     DriveMap drives(dir);
     Session session{console, printer, drives, dir};
@@ -279,6 +288,7 @@ std::vector<std::string> Outcome::Started() const {
 
 Outcome RunIsolated(const std::filesystem::path& dir, const std::string& program,
                     const KeyPlan& plan, unsigned seconds) {
+  const auto started = std::chrono::steady_clock::now();
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = fork();
@@ -302,6 +312,8 @@ Outcome RunIsolated(const std::filesystem::path& dir, const std::string& program
   }
   // The probe lines ("@ count code screen"), then "= status" and the report.
   Outcome outcome;
+  outcome.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::istringstream lines(text);
   std::string line, lastProbe;
   int reported = -1;

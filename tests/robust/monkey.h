@@ -40,6 +40,7 @@ struct Outcome {
   int signal = 0;              // when End::Signalled
   std::string report;          // the run's message, the programs started, the last screen
   std::vector<int> keysTaken;  // every key the programs read, in order
+  double seconds = 0;          // wall time of the run
 
   // Ended by itself: keys ran out (3), a normal end (0) or a reported fault (1).
   bool Acceptable() const {

@@ -38,7 +38,7 @@ TEST_P(Monkey, EndsByItselfAndLosesNothing) {
   const int keys = FromEnvironment("FT_MONKEY_KEYS", MonkeyKeyCount);
   for (int i = 0; i < seeds; ++i) {
     RunCase(program, data, CaseSeed(program, data, i), keys, /*guided=*/false);
-    RunCase(program, data, CaseSeed(program, data, i), keys, /*guided=*/true);
+    RunCase(program, data, CaseSeed(program, data, i), keys, /*guided=*/true, /*followUpKeys=*/150);
   }
 }
 

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <system_error>
 
 #include "tests/robust/damage.h"
 #include "tests/robust/monkey.h"
@@ -74,29 +76,80 @@ struct CaseResult {
 
 // Runs one case on a fresh directory and checks that it ended by itself;
 // on the intact sample also that nothing was lost.
+// A fresh directory for one case, removed at the end: in memory (/dev/shm)
+// where the machine has it, so that the syncs of the programs cost nothing
+// when many cases run at once; else below the temporary directory.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::error_code ec;
+    std::filesystem::path base = "/dev/shm";
+    if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
+    std::random_device rd;
+    path_ = base / ("firetrain-monkey-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_, ec);
+    if (ec) {
+      path_ = std::filesystem::temp_directory_path() /
+              ("firetrain-monkey-" + std::to_string(rd()) + std::to_string(rd()));
+      std::filesystem::create_directories(path_);
+    }
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline void Trace(const std::string& where, const Outcome& outcome) {
+  const char* trace = std::getenv("FT_MONKEY_TRACE");
+  if (trace == nullptr) return;
+  const auto& r = outcome.report;
+  std::printf("TRACE %s | %d | %.2fs | %s\n", where.c_str(), outcome.exitStatus, outcome.seconds,
+              std::string(trace) == "full" ? r.c_str() : r.substr(0, r.find("\nscreen:")).c_str());
+}
+
+inline void ExpectEndedByItself(const std::string& where, const Outcome& outcome) {
+  std::string codes;
+  for (int key : outcome.keysTaken) codes += std::to_string(key) + " ";
+  EXPECT_TRUE(outcome.Acceptable())
+      << where << " " << outcome.Describe() << "keys taken: " << KeysAsScript(outcome.keysTaken)
+      << "\ncodes: " << codes;
+}
+
+// Runs one case on a fresh directory and checks that it ended by itself;
+// on the intact sample also that nothing was lost. Then the user starts
+// the utilities again on whatever the run left (as after switching off at
+// a prompt), with followUpKeys more guided keys, which must end by itself
+// as well.
 inline CaseResult RunCase(const std::string& program, Data data, std::uint32_t seed,
-                          int keyCount = MonkeyKeyCount, bool guided = false) {
-  TempDir dir;
+                          int keyCount = MonkeyKeyCount, bool guided = false,
+                          int followUpKeys = 0) {
+  ScratchDir dir;
   PrepareData(dir.path(), data, seed);
   const Snapshot before = TakeSnapshot(dir.path());
   const KeyPlan plan = guided ? GuidedKeys(seed, keyCount) : PlainKeys(seed, keyCount);
   CaseResult result{RunIsolated(dir.path(), program, plan),
                     program + " on " + DataName(data) + " with seed " + std::to_string(seed) +
                         (guided ? ", guided" : ", plain")};
-  if (std::getenv("FT_MONKEY_TRACE") != nullptr) {
-    const auto& r = result.outcome.report;
-    std::printf("TRACE %s | %d | %s\n", result.where.c_str(), result.outcome.exitStatus,
-                std::string(std::getenv("FT_MONKEY_TRACE")) == "full"
-                    ? r.c_str()
-                    : r.substr(0, r.find("\nscreen:")).c_str());
-  }
-  std::string codes;
-  for (int key : result.outcome.keysTaken) codes += std::to_string(key) + " ";
-  EXPECT_TRUE(result.outcome.Acceptable())
-      << result.where << " " << result.outcome.Describe()
-      << "keys taken: " << KeysAsScript(result.outcome.keysTaken) << "\ncodes: " << codes;
-  if (data == Data::Sample && result.outcome.Acceptable())
+  Trace(result.where, result.outcome);
+  ExpectEndedByItself(result.where, result.outcome);
+  if (!result.outcome.Acceptable()) return result;
+  if (data == Data::Sample)
     ExpectNothingLost(before, TakeSnapshot(dir.path()), result.outcome.Started(), result.where);
+  if (followUpKeys > 0) {
+    const std::uint32_t next = seed ^ 0x9E3779B9u;
+    const Outcome again = RunIsolated(dir.path(), "UTILMENU", GuidedKeys(next, followUpKeys));
+    const std::string where =
+        result.where + ", then UTILMENU guided with seed " + std::to_string(next);
+    Trace(where, again);
+    ExpectEndedByItself(where, again);
+  }
   return result;
 }
 
