@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <typeinfo>
@@ -112,16 +113,18 @@ bool Holds(const std::string& text, const char* part) {
 // placed and the keys replayed. A guided plan draws each key as it is asked.
 class ProbeConsole : public ScriptedConsole {
  public:
-  ProbeConsole(int fd, const KeyPlan& plan, std::filesystem::path dir)
-      : fd_(fd), plan_(plan), engine_(plan.seed), dir_(std::move(dir)) {
-    if (!plan.guided) {
-      for (int key : plan.keys) AddKey(key);
+  ProbeConsole(int fd, KeyPlan plan, std::filesystem::path dir)
+      : fd_(fd), plan_(std::move(plan)), engine_(plan_.seed), dir_(std::move(dir)) {
+    if (!plan_.guided) {
+      for (int key : plan_.keys) AddKey(key);
     }
   }
   int ReadKey() override {
     const int key = plan_.guided ? GuidedKey() : ScriptedConsole::ReadKey();
-    WriteAll(fd_,
-             "@ " + std::to_string(++taken_) + " " + std::to_string(key) + " " + ScreenId() + "\n");
+    ++taken_;
+    if (fd_ >= 0)
+      WriteAll(fd_,
+               "@ " + std::to_string(taken_) + " " + std::to_string(key) + " " + ScreenId() + "\n");
     return key;
   }
 
@@ -133,7 +136,9 @@ class ProbeConsole : public ScriptedConsole {
     const bool guide = engine_() % 100 < 65;
     // At a diskette prompt the user now and then changes diskettes first.
     if (Holds(screen, "DISKETTE") && engine_() % 100 < 25) {
-      ChangeDiskettes(dir_, static_cast<std::uint32_t>(engine_()));
+      const auto change = static_cast<std::uint32_t>(engine_());
+      if (fd_ >= 0) WriteAll(fd_, "# diskettes changed with seed " + std::to_string(change) + "\n");
+      ChangeDiskettes(dir_, change);
       return KeyEnter;
     }
     if (guide && Holds(row, "(Y/N)")) return engine_() % 4 == 0 ? 'N' : 'Y';
@@ -144,7 +149,7 @@ class ProbeConsole : public ScriptedConsole {
     return PlainKey(engine_);
   }
   int fd_;
-  const KeyPlan& plan_;
+  KeyPlan plan_;
   std::mt19937 engine_;
   std::filesystem::path dir_;
   int taken_ = 0;
@@ -186,6 +191,11 @@ class ProbeConsole : public ScriptedConsole {
 }
 
 }  // namespace
+
+std::unique_ptr<ScriptedConsole> MonkeyConsole(const KeyPlan& plan,
+                                               const std::filesystem::path& dir) {
+  return std::make_unique<ProbeConsole>(-1, plan, dir);
+}
 
 std::vector<int> MonkeyKeys(std::uint32_t seed, int count) {
   std::mt19937 engine(seed);

@@ -4,8 +4,13 @@
 // crashes, hangs and exceptions the dispatcher does not report.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace ft {
+class ScriptedConsole;
+}
 
 namespace ft::test {
 
@@ -32,6 +37,11 @@ struct KeyPlan {
 };
 KeyPlan PlainKeys(std::uint32_t seed, int count);
 KeyPlan GuidedKeys(std::uint32_t seed, int count);
+
+// The console of a monkey run in this process (a replay): the plan's keys,
+// drawn as the screens ask when guided.
+std::unique_ptr<ScriptedConsole> MonkeyConsole(const KeyPlan& plan,
+                                               const std::filesystem::path& dir);
 
 struct Outcome {
   enum class End { Exited, Signalled, TimedOut, Uncaught };

@@ -11,7 +11,12 @@
 #include <tuple>
 #include <vector>
 
+#include "app/dispatcher.h"
 #include "app/registry.h"
+#include "console/drives.h"
+#include "console/printer.h"
+#include "console/scripted_console.h"
+#include "console/session.h"
 #include "tests/robust/robust_support.h"
 
 namespace ft::test {
@@ -75,33 +80,46 @@ TEST(MonkeyWatch, DisketteSetsHoldBothSets) {
 }
 
 // Replays one case in this process, for a debugger:
-//   FT_REPLAY="PROGRAM DATA SEED [KEYS]" [FT_REPLAY_CODES="the codes taken"]
-//   firetrain_tests --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Replay'
-// Without FT_REPLAY_CODES the plain monkey's keys of the seed are typed.
+//   FT_REPLAY="PROGRAM DATA SEED [KEYS [guided]]" firetrain_tests
+//     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Replay'
+// (FT_REPLAY_FOLLOW_UP="SEED KEYS" then starts the utilities as the case
+// does; FT_REPLAY_KEEP=DIR leaves the data directory there.)
 TEST(MonkeyWatch, DISABLED_Replay) {
   const char* text = std::getenv("FT_REPLAY");
   ASSERT_NE(text, nullptr) << "FT_REPLAY is not set";
   std::istringstream in(text);
-  std::string program, dataName;
+  std::string program, dataName, mode;
   std::uint32_t seed = 0;
   int count = MonkeyKeyCount;
-  in >> program >> dataName >> seed >> count;
+  in >> program >> dataName >> seed >> count >> mode;
   Data data = Data::Sample;
   for (Data d : AllData()) {
     if (DataName(d) == dataName) data = d;
   }
-  Harness h;
-  PrepareData(h.temp.path(), data, seed);
-  if (const char* codes = std::getenv("FT_REPLAY_CODES")) {
-    std::istringstream list(codes);
-    for (int key; list >> key;) h.console.AddKey(key);
-  } else {
-    for (int key : MonkeyKeys(seed, count)) h.console.AddKey(key);
+  const char* keep = std::getenv("FT_REPLAY_KEEP");
+  ScratchDir scratch;
+  const std::filesystem::path dir = keep != nullptr ? std::filesystem::path(keep) : scratch.path();
+  std::filesystem::create_directories(dir);
+  PrepareData(dir, data, seed);
+  const auto run = [&dir](const std::string& first, const KeyPlan& plan) {
+    const auto console = MonkeyConsole(plan, dir);
+    MemoryPrinter printer;
+    DriveMap drives(dir);
+    Session session{*console, printer, drives, dir};
+    const RunResult result = RunPrograms(session, first);
+    std::printf("exit %d: %s\n%s\n", result.exitStatus, result.message.c_str(),
+                console->ScreenText().c_str());
+    for (const auto& name : result.started) std::printf("%s ", name.c_str());
+    std::printf("\n");
+  };
+  run(program, mode == "guided" ? GuidedKeys(seed, count) : PlainKeys(seed, count));
+  if (const char* follow = std::getenv("FT_REPLAY_FOLLOW_UP")) {
+    std::istringstream f(follow);
+    std::uint32_t next = 0;
+    int keys = 0;
+    f >> next >> keys;
+    run("UTILMENU", GuidedKeys(next, keys));
   }
-  const RunResult result = h.Run(program);
-  std::printf("exit %d: %s\n%s\n", result.exitStatus, result.message.c_str(), h.Screen().c_str());
-  for (const auto& name : result.started) std::printf("%s ", name.c_str());
-  std::printf("\n");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ inline bool ReplacesFiles(const std::string& program) {
 
 // Files present before are present after; without a program that replaces
 // files, no data file changed its size and the masters are as they were; a
-// master file of the same record count has the same ID index entries.
+// master file that is as it was has the same ID index entries.
 inline void ExpectNothingLost(const Snapshot& before, const Snapshot& after,
                               const std::vector<std::string>& started, const std::string& where) {
   bool replaced = false;
@@ -58,12 +58,13 @@ inline void ExpectNothingLost(const Snapshot& before, const Snapshot& after,
       EXPECT_TRUE(after.bytes.at(name) == bytes) << where << ": " << name << " changed";
     }
   }
-  if (after.sizes.count("KWR28001.DAT") &&
-      after.sizes.at("KWR28001.DAT") == before.sizes.at("KWR28001.DAT")) {
+  // A master file that is as it was has the ID index entries it had, in
+  // whatever order (a restore that brought back other masters, even as
+  // many, rebuilt the index from them).
+  if (after.bytes.at("KWR28001.DAT") == before.bytes.at("KWR28001.DAT")) {
     EXPECT_EQ(after.idEntries, before.idEntries) << where << ": the ID index lost entries";
   }
-  if (after.sizes.count("HST28001.DAT") &&
-      after.sizes.at("HST28001.DAT") == before.sizes.at("HST28001.DAT")) {
+  if (after.bytes.at("HST28001.DAT") == before.bytes.at("HST28001.DAT")) {
     EXPECT_EQ(after.historyIdEntries, before.historyIdEntries)
         << where << ": the history ID index lost entries";
   }
