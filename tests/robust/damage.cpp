@@ -78,10 +78,10 @@ std::string Mbf(float value) { return ToMbf(value).value_or(std::string("\xFF\xF
 const std::string MbfHuge("\xFF\xFF\x7F\xFF", 4);
 const std::string MbfHugeNegative("\xFF\xFF\xFF\xFF", 4);
 
-void Sample(const fs::path& dir, std::uint32_t seed) {
+void Sample(const fs::path& dir, std::uint32_t seed, bool larger = false) {
   SampleOptions options;
-  options.fighters = 12;
-  options.deleted = 2;
+  options.fighters = larger ? 160 : 12;
+  options.deleted = larger ? 23 : 2;
   options.seed = seed;
   options.history = true;
   MakeSampleDepartment(dir, options);
@@ -392,6 +392,8 @@ std::string DataName(Data data) {
   switch (data) {
     case Data::Sample:
       return "Sample";
+    case Data::Larger:
+      return "Larger";
     case Data::Empty:
       return "Empty";
     case Data::Truncated:
@@ -447,9 +449,10 @@ const std::vector<DataFile>& DataFiles() {
 void PrepareData(const fs::path& dir, Data data, std::uint32_t seed) {
   Dice dice(seed * 7919u + static_cast<std::uint32_t>(data));
   if (data == Data::Empty) return;
-  Sample(dir, seed);
+  Sample(dir, seed, data == Data::Larger);
   switch (data) {
     case Data::Sample:
+    case Data::Larger:
     case Data::Empty:
       break;
     case Data::Truncated:

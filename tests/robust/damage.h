@@ -27,15 +27,17 @@ enum class Data {
   Folders,           // folders where some data and hand-off files should be
   Chaos,             // several of the damages above at once
   DisketteSets,      // a back-up set in drive A and a history set in drive B, damaged inside
+  Larger,            // a department of 160 with history, intact: pages, many deleted
 };
 
 inline const std::vector<Data>& AllData() {
   static const std::vector<Data> all{
-      Data::Sample,         Data::Empty,           Data::Truncated,
-      Data::Garbage,        Data::CountersHigh,    Data::CountersNegative,
-      Data::IndexDisorder,  Data::NameDirectory,   Data::OddSortRequest,
-      Data::HandOffGarbage, Data::DisketteGarbage, Data::Missing,
-      Data::Folders,        Data::Chaos,           Data::DisketteSets,
+      Data::Sample,           Data::Larger,         Data::Empty,
+      Data::Truncated,        Data::Garbage,        Data::CountersHigh,
+      Data::CountersNegative, Data::IndexDisorder,  Data::NameDirectory,
+      Data::OddSortRequest,   Data::HandOffGarbage, Data::DisketteGarbage,
+      Data::Missing,          Data::Folders,        Data::Chaos,
+      Data::DisketteSets,
   };
   return all;
 }

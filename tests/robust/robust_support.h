@@ -76,7 +76,7 @@ struct CaseResult {
 };
 
 // Runs one case on a fresh directory and checks that it ended by itself;
-// on the intact sample also that nothing was lost.
+// on an intact department also that nothing was lost.
 // A fresh directory for one case, removed at the end: in memory (/dev/shm)
 // where the machine has it, so that the syncs of the programs cost nothing
 // when many cases run at once; else below the temporary directory.
@@ -124,7 +124,7 @@ inline void ExpectEndedByItself(const std::string& where, const Outcome& outcome
 }
 
 // Runs one case on a fresh directory and checks that it ended by itself;
-// on the intact sample also that nothing was lost. Then the user starts
+// on an intact department also that nothing was lost. Then the user starts
 // the utilities again on whatever the run left (as after switching off at
 // a prompt), with followUpKeys more guided keys, which must end by itself
 // as well.
@@ -141,7 +141,7 @@ inline CaseResult RunCase(const std::string& program, Data data, std::uint32_t s
   Trace(result.where, result.outcome);
   ExpectEndedByItself(result.where, result.outcome);
   if (!result.outcome.Acceptable()) return result;
-  if (data == Data::Sample)
+  if (data == Data::Sample || data == Data::Larger)
     ExpectNothingLost(before, TakeSnapshot(dir.path()), result.outcome.Started(), result.where);
   if (followUpKeys > 0) {
     const std::uint32_t next = seed ^ 0x9E3779B9u;
