@@ -120,6 +120,10 @@ class ProbeConsole : public ScriptedConsole {
     }
   }
   int ReadKey() override {
+    if (plan_.powerCut && (plan_.guided ? taken_ >= plan_.count : KeysLeft() == 0)) {
+      if (fd_ >= 0) WriteAll(fd_, "= 3\nmessage: switched off at screen " + ScreenId() + "\n");
+      _exit(0);
+    }
     const int key = plan_.guided ? GuidedKey() : ScriptedConsole::ReadKey();
     ++taken_;
     if (fd_ >= 0)

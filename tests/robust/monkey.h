@@ -34,6 +34,9 @@ struct KeyPlan {
   bool guided = false;
   std::uint32_t seed = 0;  // guided: the draws
   int count = 0;           // guided: how many keys
+  // When the keys are used up the machine is switched off: the run stops
+  // where it waits, without closing or flushing anything (and reports 3).
+  bool powerCut = false;
 };
 KeyPlan PlainKeys(std::uint32_t seed, int count);
 KeyPlan GuidedKeys(std::uint32_t seed, int count);

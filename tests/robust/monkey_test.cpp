@@ -43,7 +43,9 @@ TEST_P(Monkey, EndsByItselfAndLosesNothing) {
   const int keys = FromEnvironment("FT_MONKEY_KEYS", MonkeyKeyCount);
   for (int i = 0; i < seeds; ++i) {
     RunCase(program, data, CaseSeed(program, data, i), keys, /*guided=*/false);
-    RunCase(program, data, CaseSeed(program, data, i), keys, /*guided=*/true, /*followUpKeys=*/150);
+    // Every other guided run ends with the machine switched off at a prompt.
+    RunCase(program, data, CaseSeed(program, data, i), keys, /*guided=*/true,
+            /*followUpKeys=*/150, /*powerCut=*/i % 2 == 1);
   }
 }
 

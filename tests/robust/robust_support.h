@@ -129,20 +129,25 @@ inline void ExpectEndedByItself(const std::string& where, const Outcome& outcome
 // a prompt), with followUpKeys more guided keys, which must end by itself
 // as well.
 inline CaseResult RunCase(const std::string& program, Data data, std::uint32_t seed,
-                          int keyCount = MonkeyKeyCount, bool guided = false,
-                          int followUpKeys = 0) {
+                          int keyCount = MonkeyKeyCount, bool guided = false, int followUpKeys = 0,
+                          bool powerCut = false) {
   ScratchDir dir;
   PrepareData(dir.path(), data, seed);
   const Snapshot before = TakeSnapshot(dir.path());
-  const KeyPlan plan = guided ? GuidedKeys(seed, keyCount) : PlainKeys(seed, keyCount);
+  KeyPlan plan = guided ? GuidedKeys(seed, keyCount) : PlainKeys(seed, keyCount);
+  plan.powerCut = powerCut;
   CaseResult result{RunIsolated(dir.path(), program, plan),
                     program + " on " + DataName(data) + " with seed " + std::to_string(seed) +
-                        (guided ? ", guided" : ", plain")};
+                        (guided ? ", guided" : ", plain") + (powerCut ? ", switched off" : "")};
   Trace(result.where, result.outcome);
   ExpectEndedByItself(result.where, result.outcome);
   if (!result.outcome.Acceptable()) return result;
+  // After a power cut the programs started are not known: every one counts
+  // as one that may have replaced files.
   if (data == Data::Sample || data == Data::Larger)
-    ExpectNothingLost(before, TakeSnapshot(dir.path()), result.outcome.Started(), result.where);
+    ExpectNothingLost(before, TakeSnapshot(dir.path()),
+                      powerCut ? std::vector<std::string>{"BACKREST"} : result.outcome.Started(),
+                      result.where);
   if (followUpKeys > 0) {
     const std::uint32_t next = seed ^ 0x9E3779B9u;
     const Outcome again = RunIsolated(dir.path(), "UTILMENU", GuidedKeys(next, followUpKeys));
@@ -150,6 +155,8 @@ inline CaseResult RunCase(const std::string& program, Data data, std::uint32_t s
         result.where + ", then UTILMENU guided with seed " + std::to_string(next);
     Trace(where, again);
     ExpectEndedByItself(where, again);
+    if (again.Acceptable() && (data == Data::Sample || data == Data::Larger))
+      ExpectNothingLost(before, TakeSnapshot(dir.path()), {"BACKREST"}, where);
   }
   return result;
 }
