@@ -68,6 +68,9 @@ TEST(MonkeyWatch, SeesHowARunEnded) {
   EXPECT_EQ(ranOut.end, Outcome::End::Exited);
   EXPECT_EQ(ranOut.exitStatus, 3);
   EXPECT_EQ(ranOut.Started(), std::vector<std::string>{"UTILMENU"});
+  // A run still going when its time is up is a hang.
+  const Outcome endless = RunIsolated(dir.path(), "UTILMENU", GuidedKeys(1, 1 << 30), 1);
+  EXPECT_EQ(endless.end, Outcome::End::TimedOut) << endless.Describe();
   EXPECT_EQ(MonkeyKeys(5, 50), MonkeyKeys(5, 50));
   EXPECT_NE(MonkeyKeys(5, 50), MonkeyKeys(6, 50));
 }
