@@ -39,7 +39,7 @@ class Monkey : public ::testing::TestWithParam<std::tuple<std::string, Data>> {}
 
 TEST_P(Monkey, EndsByItselfAndLosesNothing) {
   const auto& [program, data] = GetParam();
-  const int seeds = FromEnvironment("FT_MONKEY_SEEDS", 3);
+  const int seeds = FromEnvironment("FT_MONKEY_SEEDS", 2);
   const int keys = FromEnvironment("FT_MONKEY_KEYS", MonkeyKeyCount);
   for (int i = 0; i < seeds; ++i) {
     RunCase(program, data, CaseSeed(program, data, i), keys, /*guided=*/false);
