@@ -58,7 +58,12 @@ std::vector<int> ParseKeyScript(std::string_view script) {
     for (auto& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     const auto found = KeyNames().find(name);
     if (found == KeyNames().end()) {
-      throw std::invalid_argument("unknown key name {" + name + "} in the key script");
+      // The name is shown as printable characters only, and not at any length:
+      // a damaged key file must not send control sequences to the terminal.
+      std::string shown;
+      for (char ch : name.substr(0, 20)) shown.push_back(ch >= ' ' && ch <= '~' ? ch : '?');
+      if (name.size() > 20) shown += "...";
+      throw std::invalid_argument("unknown key name {" + shown + "} in the key script");
     }
     keys.push_back(found->second);
     i = close;

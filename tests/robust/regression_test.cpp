@@ -2,8 +2,10 @@
 // failed in them, each on the values that broke it.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
+#include "console/scripted_console.h"
 #include "programs/idfind/print_text.h"
 #include "programs/ratemnt/rate_layout.h"
 #include "records/rates.h"
@@ -52,6 +54,21 @@ TEST(MonkeyRegression, RatesBeyondTheirFieldCountAsTheLargestItHolds) {
   EXPECT_EQ(RateTenThousandths(-3.4e38f), -99999990000);
   EXPECT_EQ(RateTenThousandths(9999999.0f), 99999990000);
   EXPECT_EQ(RateTenThousandths(10.03f), 100300);
+}
+
+// A damaged key file: the name of an unknown key comes back printable and
+// short, never as the control sequences the file holds.
+TEST(MonkeyRegression, AnUnknownKeyNameIsShownPrintableAndShort) {
+  try {
+    ParseKeyScript("ab{\x1b]0;title\x07" + std::string(200, 'X') + "}");
+    ADD_FAILURE() << "the script was taken";
+  } catch (const std::invalid_argument& e) {
+    const std::string message = e.what();
+    EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
+    EXPECT_EQ(message.find('\x07'), std::string::npos) << message;
+    EXPECT_LT(message.size(), 80u) << message;
+    EXPECT_NE(message.find("unknown key name {?]0;TITLE?"), std::string::npos) << message;
+  }
 }
 
 }  // namespace
