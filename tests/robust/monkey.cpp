@@ -167,8 +167,11 @@ class ProbeConsole : public ScriptedConsole {
   const rlimit memory{2048ul << 20, 2048ul << 20};
   setrlimit(RLIMIT_AS, &memory);
 #endif
-  const rlimit fileSize{256ul << 20, 256ul << 20};
+  const rlim_t limit = plan.diskFull != 0 ? plan.diskFull : 256ul << 20;
+  const rlimit fileSize{limit, limit};
   setrlimit(RLIMIT_FSIZE, &fileSize);
+  // On a full disk a write fails (and must be reported); it kills nothing.
+  if (plan.diskFull != 0) signal(SIGXFSZ, SIG_IGN);
   int status = 0;
   std::string report;
   try {

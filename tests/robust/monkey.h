@@ -37,6 +37,9 @@ struct KeyPlan {
   // When the keys are used up the machine is switched off: the run stops
   // where it waits, without closing or flushing anything (and reports 3).
   bool powerCut = false;
+  // A disk that is nearly full: no file may grow beyond this many bytes (0:
+  // the usual bound against runaway files, which kills the run).
+  std::uint64_t diskFull = 0;
 };
 KeyPlan PlainKeys(std::uint32_t seed, int count);
 KeyPlan GuidedKeys(std::uint32_t seed, int count);

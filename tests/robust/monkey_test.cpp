@@ -42,10 +42,11 @@ TEST_P(Monkey, EndsByItselfAndLosesNothing) {
   const int seeds = FromEnvironment("FT_MONKEY_SEEDS", 2);
   const int keys = FromEnvironment("FT_MONKEY_KEYS", MonkeyKeyCount);
   for (int i = 0; i < seeds; ++i) {
-    RunCase(program, data, CaseSeed(program, data, i), keys, /*guided=*/false);
+    const std::uint32_t seed = CaseSeed(program, data, i);
+    RunCase(program, data, seed, {.keys = keys});
     // Every other guided run ends with the machine switched off at a prompt.
-    RunCase(program, data, CaseSeed(program, data, i), keys, /*guided=*/true,
-            /*followUpKeys=*/150, /*powerCut=*/i % 2 == 1);
+    RunCase(program, data, seed,
+            {.keys = keys, .guided = true, .followUpKeys = 150, .powerCut = i % 2 == 1});
   }
 }
 
@@ -54,6 +55,29 @@ INSTANTIATE_TEST_SUITE_P(Registry, Monkey,
                                             ::testing::ValuesIn(AllData())),
                          [](const ::testing::TestParamInfo<Monkey::ParamType>& info) {
                            return std::get<0>(info.param) + "_" + DataName(std::get<1>(info.param));
+                         });
+
+// A disk that fills up: every write beyond a few thousand bytes fails. The
+// programs report it and stop; the next start copes; nothing is lost.
+class MonkeyOnFullDisk : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(MonkeyOnFullDisk, ReportsTheFailedWriteAndLosesNothing) {
+  const std::string& program = GetParam();
+  const int seeds = FromEnvironment("FT_MONKEY_SEEDS", 2);
+  const std::uint64_t limits[] = {3000, 8000, 30000, 80000};
+  for (int i = 0; i < seeds; ++i) {
+    const std::uint32_t seed = CaseSeed(program, Data::Sample, 100 + i);
+    RunCase(program, Data::Sample, seed,
+            {.keys = FromEnvironment("FT_MONKEY_KEYS", MonkeyKeyCount),
+             .guided = true,
+             .followUpKeys = 150,
+             .diskFull = limits[seed % 4]});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, MonkeyOnFullDisk, ::testing::ValuesIn(ProgramNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return info.param;
                          });
 
 // The watch itself: a key script that ends a run normally, one that runs

@@ -32,7 +32,7 @@ const Regression Regressions[] = {
 TEST(MonkeyRegression, RunsThatOnceFailedEndByThemselves) {
   for (const auto& r : Regressions) {
     SCOPED_TRACE(r.what);
-    RunCase(r.program, r.data, r.seed, r.keys);
+    RunCase(r.program, r.data, r.seed, {.keys = r.keys});
   }
 }
 

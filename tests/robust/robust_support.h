@@ -75,8 +75,6 @@ struct CaseResult {
   std::string where;  // program, data, seed: enough to reproduce
 };
 
-// Runs one case on a fresh directory and checks that it ended by itself;
-// on an intact department also that nothing was lost.
 // A fresh directory for one case, removed at the end: in memory (/dev/shm)
 // where the machine has it, so that the syncs of the programs cost nothing
 // when many cases run at once; else below the temporary directory.
@@ -123,39 +121,55 @@ inline void ExpectEndedByItself(const std::string& where, const Outcome& outcome
       << "\ncodes: " << codes;
 }
 
+// How a case is run.
+struct CaseOptions {
+  int keys = MonkeyKeyCount;
+  bool guided = false;
+  int followUpKeys = 0;        // keys of the second start of the utilities (0: none)
+  bool powerCut = false;       // switched off when the keys are used up
+  std::uint64_t diskFull = 0;  // no file grows beyond this many bytes (0: no bound)
+};
+
 // Runs one case on a fresh directory and checks that it ended by itself;
 // on an intact department also that nothing was lost. Then the user starts
 // the utilities again on whatever the run left (as after switching off at
 // a prompt), with followUpKeys more guided keys, which must end by itself
-// as well.
+// and lose nothing as well.
 inline CaseResult RunCase(const std::string& program, Data data, std::uint32_t seed,
-                          int keyCount = MonkeyKeyCount, bool guided = false, int followUpKeys = 0,
-                          bool powerCut = false) {
+                          const CaseOptions& options = {}) {
   ScratchDir dir;
   PrepareData(dir.path(), data, seed);
   const Snapshot before = TakeSnapshot(dir.path());
-  KeyPlan plan = guided ? GuidedKeys(seed, keyCount) : PlainKeys(seed, keyCount);
-  plan.powerCut = powerCut;
-  CaseResult result{RunIsolated(dir.path(), program, plan),
-                    program + " on " + DataName(data) + " with seed " + std::to_string(seed) +
-                        (guided ? ", guided" : ", plain") + (powerCut ? ", switched off" : "")};
+  KeyPlan plan = options.guided ? GuidedKeys(seed, options.keys) : PlainKeys(seed, options.keys);
+  plan.powerCut = options.powerCut;
+  plan.diskFull = options.diskFull;
+  CaseResult result{
+      RunIsolated(dir.path(), program, plan),
+      program + " on " + DataName(data) + " with seed " + std::to_string(seed) +
+          (options.guided ? ", guided" : ", plain") + (options.powerCut ? ", switched off" : "") +
+          (options.diskFull ? ", disk full at " + std::to_string(options.diskFull) + " bytes"
+                            : std::string())};
   Trace(result.where, result.outcome);
   ExpectEndedByItself(result.where, result.outcome);
   if (!result.outcome.Acceptable()) return result;
-  // After a power cut the programs started are not known: every one counts
-  // as one that may have replaced files.
-  if (data == Data::Sample || data == Data::Larger)
-    ExpectNothingLost(before, TakeSnapshot(dir.path()),
-                      powerCut ? std::vector<std::string>{"BACKREST"} : result.outcome.Started(),
-                      result.where);
-  if (followUpKeys > 0) {
+  const bool intact = data == Data::Sample || data == Data::Larger;
+  // After a power cut or on a full disk the programs may have stopped
+  // anywhere: every run counts as one that may have replaced files.
+  const bool stoppedAnywhere = options.powerCut || options.diskFull != 0;
+  if (intact)
+    ExpectNothingLost(
+        before, TakeSnapshot(dir.path()),
+        stoppedAnywhere ? std::vector<std::string>{"BACKREST"} : result.outcome.Started(),
+        result.where);
+  if (options.followUpKeys > 0) {
     const std::uint32_t next = seed ^ 0x9E3779B9u;
-    const Outcome again = RunIsolated(dir.path(), "UTILMENU", GuidedKeys(next, followUpKeys));
+    const Outcome again =
+        RunIsolated(dir.path(), "UTILMENU", GuidedKeys(next, options.followUpKeys));
     const std::string where =
         result.where + ", then UTILMENU guided with seed " + std::to_string(next);
     Trace(where, again);
     ExpectEndedByItself(where, again);
-    if (again.Acceptable() && (data == Data::Sample || data == Data::Larger))
+    if (again.Acceptable() && intact)
       ExpectNothingLost(before, TakeSnapshot(dir.path()), {"BACKREST"}, where);
   }
   return result;
