@@ -109,7 +109,6 @@ void BackRest::ShowFileHeading() {
 HandOver BackRest::Run() {
   DefineFunctionKeys();
   form_.console.Clear();
-  CompleteInterruptedReplacement(session_.dir);
 
   Step step = Step::Menu;
   // The request is consumed whatever it holds; only the two requests this

@@ -86,7 +86,6 @@ class HistRest {
 HandOver HistRest::Run() {
   DefineFunctionKeys();
   form_.console.Clear();
-  CompleteInterruptedReplacement(session_.dir);
   Step step = Step::Drive;
   for (;;) {
     switch (step) {

@@ -59,9 +59,9 @@ HandOver PurgeDeletedMasters(Session& session, const PurgeHooks& hooks) {
   Form form(session.console);
   session.console.PlaceCursor(1, 1, Cursor::Hidden);
 
-  // A replacement that a stopped run left half done is completed first;
-  // copies that never reached their replacement are thrown away.
-  const bool completed = CompleteInterruptedReplacement(session.dir);
+  // A replacement that a stopped run left half done has been completed by
+  // the dispatcher; copies that never reached their replacement are thrown
+  // away.
   RemovePurgeCopies(session);
 
   if (CheckSortRequest(session) == '1') {
@@ -72,9 +72,8 @@ HandOver PurgeDeletedMasters(Session& session, const PurgeHooks& hooks) {
   ShowPurgeWorking(form);
   const MasterFlags marked = ReadDeletedMarks(session);
   if (std::find(marked.begin(), marked.end(), 1) == marked.end()) {
-    // Nothing to remove. After a completed replacement the indexes are
-    // sorted again and the name directory rebuilt.
-    return completed ? RequestIdIndexSort(session) : ClearAndHandOver(session, {"UTILMENU"});
+    // Nothing to remove.
+    return ClearAndHandOver(session, {"UTILMENU"});
   }
 
   // Every master that stays must have all its records before anything is

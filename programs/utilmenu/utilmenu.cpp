@@ -11,7 +11,6 @@
 #include "console/record_file.h"
 #include "programs/utilmenu/title_selection.h"
 #include "records/files.h"
-#include "records/replace.h"
 #include "records/sort_request.h"
 
 namespace ft {
@@ -30,9 +29,6 @@ constexpr const char* SelectionProgram[] = {"BACKREST", "YEAREND",  "RATEMNT", "
 HandOver RunUtilMenu(Session& session) {
   DefineFunctionKeys();
   Form form(session.console);
-  // A replacement of data files that a killed run left half done is
-  // completed before anything reads them.
-  CompleteInterruptedReplacement(session.dir);
   RecordFile control = RecordFile::Open(session.File(CurrentSet.control), ControlKind.length);
   session.console.PlaceCursor(1, 1, Cursor::Hidden);
   // A sort request left behind by an earlier program is consumed unused.

@@ -22,7 +22,6 @@
 #include "diskette/write.h"
 #include "programs/yearend/rollover.h"
 #include "records/files.h"
-#include "records/replace.h"
 #include "records/sort_request.h"
 
 namespace ft {
@@ -99,7 +98,6 @@ class YearEnd {
 
 HandOver YearEnd::Run() {
   DefineFunctionKeys();
-  CompleteInterruptedReplacement(session_.dir);
   if (!Warning()) return End();
   Step step = Step::Drive;
   for (;;) {
