@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* JournalHeader = "FIRETRAIN REPLACE 1";
 constexpr const char* JournalEnd = "END";
-constexpr const char* JournalScratch = "REPLACE.JN$";
+constexpr const char* JournalScratch = ReplaceJournalScratchFile;
 
 // A plain file name inside the data directory: no path, nothing hidden behind it.
 bool IsPlainName(const std::string& name) {

@@ -16,6 +16,8 @@ struct Replacement {
 
 // The journal kept in the data directory while a set is being replaced.
 inline constexpr const char* ReplaceJournalFile = "REPLACE.JNL";
+// The journal while it is being written, before it counts.
+inline constexpr const char* ReplaceJournalScratchFile = "REPLACE.JN$";
 
 // Syncs every "from" file, writes the journal, renames each into place,
 // syncs the directory and removes the journal. Throws FileFault on failure.

@@ -58,9 +58,16 @@ void EnterMonth(ReportFrame& frame, Selection& selection) {
 }
 
 void EnterListAll(ReportFrame& frame, const SelectionScreen& screen, Selection& selection) {
-  // F1 and the other function keys only ask again; after Backspace in the
-  // answer and then the answer, the loop takes up the field before it.
-  const std::string answer = AskYesNo(frame.form, screen.listAllRow, 56);
+  // F1 leaves the report as in the other fields; the other function keys,
+  // Enter alone and any other character only ask again. After Backspace in
+  // the answer and then the answer, the loop takes up the field before it.
+  std::string answer;
+  for (;;) {
+    std::string previous;
+    answer = EnterText(frame.form, screen.listAllRow, 56, 1, previous);
+    if (frame.form.EntryStatus == StatusF1) return;
+    if (answer == "Y" || answer == "N") break;
+  }
   selection.listAll = answer == "Y";
   if (selection.listAll) {
     selection.fighter.reset();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "console/entry.h"
@@ -21,6 +22,7 @@
 #include "programs/idfind/name_search.h"
 #include "programs/idfind/report_date_screen.h"
 #include "programs/idfind/work_list.h"
+#include "records/department.h"
 #include "records/files.h"
 #include "records/sort_request.h"
 
@@ -44,12 +46,35 @@ HandOver StartList(Session& session, Form& form, IdFindFiles& files, const Repor
   return RequestSort(session, {"IDFIND", '1', std::string(WorkDetailFile), 35});
 }
 
+// Why the menu cannot give what it offers: nothing without a department
+// (no file is opened, so none is created empty), no list without the
+// counters (no master's rates could be found in the ID index; the search by
+// name needs none).
+std::string_view UnavailableMessage(DepartmentState department) {
+  switch (department) {
+    case DepartmentState::None:
+      return NoDepartmentMessage;
+    case DepartmentState::MissingCounters:
+      return "EOD28.DAT IS MISSING: NO RATES FOR THE LIST - RESTORE A BACK-UP (MENU 1, THEN 2)";
+    case DepartmentState::Present:
+      break;
+  }
+  return {};
+}
+
 HandOver RunMenu(Session& session, Form& form, std::string message) {
-  IdFindFiles files = OpenIdFindFiles(session);
+  const DepartmentState department = CurrentDepartment(session.dir);
+  const std::string_view missing = UnavailableMessage(department);
+  std::optional<IdFindFiles> files;
+  if (department != DepartmentState::None) files.emplace(OpenIdFindFiles(session));
   float selection = 0;
   for (;;) {
     PaintScreen(form, IdFindLayout(), IdFindMenuLayout);
-    if (!message.empty()) ShowMessage(form, message);
+    if (!message.empty()) {
+      ShowMessage(form, message);
+    } else if (!missing.empty()) {
+      ShowMessage(form, missing);
+    }
     message.clear();
     for (;;) {
       EnterNumber(form, {13, 29, 1, 1, 2}, selection);
@@ -61,12 +86,13 @@ HandOver RunMenu(Session& session, Form& form, std::string message) {
       if (form.EntryStatus == StatusEnter) break;
     }
     if (selection == 1) {
-      RunSearchScreen(form, files);
+      if (files) RunSearchScreen(form, *files);
       continue;
     }
+    if (department != DepartmentState::Present) continue;
     const std::optional<ReportDateRecord> date = EnterReportDateScreen(form);
     if (!date) continue;
-    return StartList(session, form, files, *date);
+    return StartList(session, form, *files, *date);
   }
 }
 

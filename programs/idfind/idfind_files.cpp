@@ -25,8 +25,12 @@ IdFindFiles OpenIdFindFiles(const Session& session) {
       files.directory = UnpackNameDirectory(texts);
     }
   }
-  RecordFile counters = RecordFile::Open(session.File(CurrentSet.counters), CountersKind.length);
-  files.indexSize = IdIndexSize(ReadCounters(counters));
+  // Missing counters are not created empty either: the menu says they are
+  // missing for as long as they are.
+  if (std::filesystem::exists(session.File(CurrentSet.counters), ec)) {
+    RecordFile counters = RecordFile::Open(session.File(CurrentSet.counters), CountersKind.length);
+    files.indexSize = IdIndexSize(ReadCounters(counters));
+  }
   return files;
 }
 

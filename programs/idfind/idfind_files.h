@@ -17,7 +17,7 @@ struct IdFindFiles {
   RecordFile rates;
   // Record 1 of "ALF28001.DAT"; empty when the file is missing or empty.
   std::optional<NameDirectory> directory;
-  int indexSize = 0;  // counter 1 of "EOD28.DAT"
+  int indexSize = 0;  // counter 1 of "EOD28.DAT"; 0 when the file is missing
 };
 
 IdFindFiles OpenIdFindFiles(const Session& session);

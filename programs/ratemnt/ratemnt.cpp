@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/constants.h"
 #include "console/entry.h"
@@ -18,6 +19,7 @@
 #include "console/record_file.h"
 #include "programs/ratemnt/rate_layout.h"
 #include "records/counters.h"
+#include "records/department.h"
 #include "records/files.h"
 #include "records/indexes.h"
 #include "records/master.h"
@@ -36,12 +38,25 @@ int RateEntryColumn(int column) { return column == CurrentColumn ? 35 : 56; }
 
 class RateMaintenance {
  public:
-  explicit RateMaintenance(Session& session)
-      : session_(session),
-        form_(session.console),
-        master_(RecordFile::Open(session.File(CurrentSet.master), MasterKind.length)),
-        rates_(RecordFile::Open(session.File(CurrentSet.rates), RatesKind.length)),
-        idIndex_(RecordFile::Open(session.File(CurrentSet.idIndex), IdIndexKind.length)) {
+  explicit RateMaintenance(Session& session) : session_(session), form_(session.console) {
+    // Without a department, or without its counters (no ID could be found
+    // in the index), nothing is opened: the files are not created empty and
+    // every ID entered is answered with what is missing.
+    switch (CurrentDepartment(session.dir)) {
+      case DepartmentState::None:
+        unusable_ = NoDepartmentMessage;
+        return;
+      case DepartmentState::MissingCounters:
+        unusable_ = MissingCountersMessage;
+        return;
+      case DepartmentState::Present:
+        break;
+    }
+    files_.emplace(Files{
+        RecordFile::Open(session.File(CurrentSet.master), MasterKind.length),
+        RecordFile::Open(session.File(CurrentSet.rates), RatesKind.length),
+        RecordFile::Open(session.File(CurrentSet.idIndex), IdIndexKind.length),
+    });
     RecordFile counters = RecordFile::Open(session.File(CurrentSet.counters), CountersKind.length);
     indexSize_ = IdIndexSize(ReadCounters(counters));
   }
@@ -49,6 +64,7 @@ class RateMaintenance {
   HandOver Run() {
     for (;;) {
       PaintScreen(form_, RateMaintenanceLayout(), 1);
+      if (!files_) ShowMessage(form_, unusable_);
       const LoopEnd end =
           RunFieldLoop(form_, RateFieldCount, [this](int field) { RunField(field); });
       if (end == LoopEnd::F1) {
@@ -97,16 +113,17 @@ class RateMaintenance {
     session_.console.PlaceCursor(4, 41, Cursor::Hidden);
     session_.console.Write(Blanks80.substr(0, 20));
 
-    const std::optional<int> n = FindById(idIndex_, indexSize_, IdKey(id));
+    if (!files_) return LookupFailed(unusable_);
+    const std::optional<int> n = FindById(files_->idIndex, indexSize_, IdKey(id));
     if (!n) return LookupFailed("INVALID ID NO");
     RecordTexts rateTexts;
     RecordTexts masterTexts;
     // The index may name a record that its file does not hold; then there is
     // nothing sound to show or to save.
-    if (ReadRecordAt(rates_, RatesKind, *n, rateTexts) != 0) {
+    if (ReadRecordAt(files_->rates, RatesKind, *n, rateTexts) != 0) {
       return LookupFailed("NO PAY-RATE RECORD");
     }
-    if (ReadRecordAt(master_, MasterKind, *n, masterTexts) != 0) {
+    if (ReadRecordAt(files_->master, MasterKind, *n, masterTexts) != 0) {
       return LookupFailed("NO MASTER RECORD");
     }
     const PayRateRecord rates = UnpackRates(rateTexts);
@@ -179,7 +196,7 @@ class RateMaintenance {
   // Writes the pay-rate record of the fire fighter last found, under that
   // master's ID number.
   void Save() {
-    if (!recordNumber_) return;
+    if (!recordNumber_ || !files_) return;
     PayRateRecord rates;
     rates.IdNumber = masterId_;
     for (int m = 0; m < 12; ++m) {
@@ -190,16 +207,21 @@ class RateMaintenance {
     // Read the record again so that the bytes behind its fields are written
     // back as they stand.
     RecordTexts texts;
-    ReadRecordAt(rates_, RatesKind, *recordNumber_, texts);
-    WriteRecordAt(rates_, RatesKind, *recordNumber_, PackRates(rates));
-    rates_.Flush();
+    ReadRecordAt(files_->rates, RatesKind, *recordNumber_, texts);
+    WriteRecordAt(files_->rates, RatesKind, *recordNumber_, PackRates(rates));
+    files_->rates.Flush();
   }
+
+  struct Files {
+    RecordFile master;
+    RecordFile rates;
+    RecordFile idIndex;
+  };
 
   Session& session_;
   Form form_;
-  RecordFile master_;
-  RecordFile rates_;
-  RecordFile idIndex_;
+  std::optional<Files> files_;
+  std::string_view unusable_;  // why there are no files, shown on row 24
   int indexSize_ = 0;
 
   // The fire fighter last found.

@@ -56,7 +56,20 @@ constexpr std::array<DatePart, 3> DateParts{{{50, 1, 12}, {53, 1, 31}, {56, 0, 9
 struct MenuState {
   int reportNumber = 1;
   std::array<float, 3> date{};  // month, day, year as last accepted (0 at start)
+  // Whether the part has taken a value in this run: from then on Enter
+  // alone keeps it, and the painted screen shows it.
+  std::array<bool, 3> taken{};
 };
+
+// The date parts that Enter alone keeps, written over their underscores
+// when the screen is painted again after "N" or F2.
+void ShowTakenDate(Form& form, const MenuState& state) {
+  for (std::size_t part = 0; part < DateParts.size(); ++part) {
+    if (!state.taken[part]) continue;
+    form.console.PlaceCursor(3, DateParts[part].column, Cursor::Hidden);
+    form.console.Write(ZeroFill(std::fabs(state.date[part]), 2));
+  }
+}
 
 void EnterReportNumber(Form& form, MenuState& state) {
   for (;;) {
@@ -81,6 +94,11 @@ void EnterDatePart(Form& form, MenuState& state, std::size_t part) {
     const float value =
         EnterNumber(form, {3, field.column, 2, field.minimum, field.maximum}, state.date[part]);
     const int16_t status = form.EntryStatus;
+    // Enter, minus and Backspace leave a value in range behind, which Enter
+    // alone keeps from now on; a function key leaves the part as it was.
+    if (status == StatusEnter || status == StatusMinus || status == StatusBackspace) {
+      state.taken[part] = true;
+    }
     if (status == StatusF1 || status == StatusBackspace) return;
     if (status != StatusEnter) continue;  // F2..F10, Ctrl+W and minus take no value
     state.date[part] = value;
@@ -128,6 +146,7 @@ HandOver RunRptMenu(Session& session) {
   std::string message;  // shown after the screen is painted again
   for (;;) {
     const int fieldCount = PaintScreen(form, MenuLayout(), 1);
+    ShowTakenDate(form, state);
     if (!message.empty()) {
       ShowMessage(form, message);
       message.clear();

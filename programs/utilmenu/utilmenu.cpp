@@ -4,12 +4,15 @@
 #include "programs/utilmenu/utilmenu.h"
 
 #include <cmath>
+#include <optional>
 
 #include "console/entry.h"
 #include "console/keys.h"
 #include "console/layout.h"
+#include "console/prompts.h"
 #include "console/record_file.h"
 #include "programs/utilmenu/title_selection.h"
+#include "records/department.h"
 #include "records/files.h"
 #include "records/sort_request.h"
 
@@ -29,7 +32,13 @@ constexpr const char* SelectionProgram[] = {"BACKREST", "YEAREND",  "RATEMNT", "
 HandOver RunUtilMenu(Session& session) {
   DefineFunctionKeys();
   Form form(session.console);
-  RecordFile control = RecordFile::Open(session.File(CurrentSet.control), ControlKind.length);
+  // In a folder without a department nothing is opened, so that starting
+  // in the wrong folder leaves no empty data files behind; the menu says
+  // how to get a department, and the title selection waits for one.
+  std::optional<RecordFile> control;
+  if (CurrentDepartment(session.dir) != DepartmentState::None) {
+    control.emplace(RecordFile::Open(session.File(CurrentSet.control), ControlKind.length));
+  }
   session.console.PlaceCursor(1, 1, Cursor::Hidden);
   // A sort request left behind by an earlier program is consumed unused.
   CheckSortRequest(session);
@@ -37,6 +46,7 @@ HandOver RunUtilMenu(Session& session) {
   float lastSelection = 0;
   for (;;) {
     const int fields = PaintScreen(form, UtilMenuLayouts(), MenuLayout);
+    if (!control) ShowMessage(form, NoDepartmentMenuMessage);
     const LoopEnd end = RunFieldLoop(form, fields, [&](int field) {
       if (field == 1) EnterNumber(form, SelectionField, lastSelection);
     });
@@ -46,7 +56,7 @@ HandOver RunUtilMenu(Session& session) {
     session.console.PlaceCursor(1, 1, Cursor::Hidden);
     const long selection = std::lround(lastSelection);
     if (selection >= 1 && selection <= 7) return {SelectionProgram[selection - 1]};
-    if (selection == 8) RunTitleSelection(form, control);
+    if (selection == 8 && control) RunTitleSelection(form, *control);
   }
 }
 

@@ -85,11 +85,16 @@ TEST(UtilMenuTerminal, CtrlAEndsTheRunToo) {
   TempDir dir;
   TmuxSession tmux(dir.path(), EndingCommand(FT_BINARY));
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
+  // The folder holds no department: row 24 says how to get one.
+  ASSERT_TRUE(tmux.WaitFor("NO DEPARTMENT HERE"));
+  const auto lines = Lines(tmux.Capture());
+  ASSERT_GE(lines.size(), 24u);
+  EXPECT_EQ(lines[23], "NO DEPARTMENT HERE - RESTORE A BACK-UP (1, THEN 2) OR START IN ITS FOLDER");
   tmux.Send("C-a");
   ASSERT_TRUE(tmux.WaitFor("firetrain ended: 0"));
-  // An absent sort request is not left behind as an empty file.
+  // Nothing is created in it: no empty sort request, no empty control file.
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "KWSORTK.DAT"));
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "KWR28000.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "KWR28000.DAT"));
 }
 
 }  // namespace

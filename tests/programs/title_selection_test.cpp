@@ -33,7 +33,7 @@ struct TitleRun {
 // Starts the utilities menu, takes selection 8, types keys, then leaves by F1
 // on the menu.
 void RunTitles(TitleRun& run, const std::string& keys, bool withRecord = true) {
-  if (withRecord) WriteFileBytes(run.h.File("KWR28000.DAT"), ControlBytes());
+  WriteFileBytes(run.h.File("KWR28000.DAT"), withRecord ? ControlBytes() : "");
   run.h.console.AddKeys("8" + keys + "{F1}");
   run.result = run.h.Run("UTILMENU");
   run.control = ReadFileBytes(run.h.File("KWR28000.DAT"));

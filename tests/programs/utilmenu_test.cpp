@@ -55,7 +55,8 @@ TEST(UtilMenu, LeftOverSortRequestIsRemovedAndAbsentOneNotCreated) {
   WriteFileBytes(h.File("KWSORTK.DAT"), std::string(50, 'X'));
   h.Run("UTILMENU");
   EXPECT_FALSE(std::filesystem::exists(h.File("KWSORTK.DAT")));
-  EXPECT_TRUE(std::filesystem::exists(h.File("KWR28000.DAT")));
+  // A sort request alone is no department: no control file is created.
+  EXPECT_FALSE(std::filesystem::exists(h.File("KWR28000.DAT")));
   Harness empty;
   empty.Run("UTILMENU");
   EXPECT_FALSE(std::filesystem::exists(empty.File("KWSORTK.DAT")));
@@ -63,6 +64,7 @@ TEST(UtilMenu, LeftOverSortRequestIsRemovedAndAbsentOneNotCreated) {
 
 TEST(UtilMenu, TitleSelectionIsOfferedAgainByEnter) {
   Harness h;
+  WriteFileBytes(h.File("KWR28000.DAT"), "");
   // 8 opens the title selection; F1 leaves it; Enter alone runs it again.
   h.console.AddKeys("8{F1}{ENTER}");
   h.Run("UTILMENU");

@@ -110,11 +110,12 @@ TEST(SelectionScreen, InvalidIdIsAskedAgain) {
 }
 
 TEST(SelectionScreen, FunctionKeysOtherThanF1AskTheFieldAgain) {
-  // F2 and F10 in the month and the ID, minus in both, and F1 and "y" in
-  // the list-all answer (a yes/no answer asks again on anything else).
+  // F2 and F10 in the month and the ID, minus in both, and F2, "y" and
+  // Ctrl+W in the list-all answer (a yes/no answer asks again on anything
+  // but F1).
   ReportRig rig;
   October(rig);
-  const RunResult result = rig.Run("RPTMINDR", "{F2}{F10}5-10{F1}y{CTRL-W}N{F5}7-101{ENTER}N{F1}");
+  const RunResult result = rig.Run("RPTMINDR", "{F2}{F10}5-10{F2}y{CTRL-W}N{F5}7-101{ENTER}N{F1}");
   EXPECT_EQ(Programs(result), kBackToMenu);
   EXPECT_EQ(rig.Bytes(), test::PrinterBytes(test::kReport2AdamsOctober));
 }
@@ -195,6 +196,32 @@ TEST(ReportEnd, F1OnTheSelectionScreenEjectsAPage) {
     EXPECT_EQ(Programs(result), kBackToMenu) << program;
     EXPECT_EQ(rig.Bytes(), "\f\r\n") << program;
   }
+}
+
+TEST(ReportEnd, F1InTheListAllAnswerEndsTheReportToo) {
+  // The list-all answer is the first field of reports 5 and 6 and follows
+  // the month in reports 1 and 2; F1 (or Ctrl+A) there leaves as in every
+  // other field, also after "y" and Backspace in the answer.
+  const struct {
+    const char* program;
+    const char* keys;
+  } cases[] = {{"RPTAIND", "{F1}"},         {"RPTAINDR", "{CTRL-A}"},
+               {"RPTAIND", "y{BS}{F1}"},    {"RPTMIND", "10{F1}"},
+               {"RPTMINDR", "10x{CTRL-A}"}, {"RPTAINDR", "N101{ENTER}N{F1}"}};
+  for (const auto& c : cases) {
+    ReportRig rig;
+    October(rig);
+    const RunResult result = rig.Run(c.program, c.keys);
+    EXPECT_EQ(Programs(result), kBackToMenu) << c.program << " " << c.keys;
+    EXPECT_EQ(rig.Bytes().substr(rig.Bytes().size() >= 3 ? rig.Bytes().size() - 3 : 0), "\f\r\n")
+        << c.program << " " << c.keys;
+    EXPECT_EQ(rig.console.ScreenId(), "KWS30009") << c.program << " " << c.keys;
+  }
+  // Only the form-feed line when nothing was printed.
+  ReportRig rig;
+  October(rig);
+  rig.Run("RPTAIND", "{F1}");
+  EXPECT_EQ(rig.Bytes(), "\f\r\n");
 }
 
 TEST(ReportEnd, WithoutTheReportDateNothingIsPrinted) {

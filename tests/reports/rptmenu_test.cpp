@@ -38,6 +38,12 @@ constexpr const char* kMenuScreen =
     "                                                                                \n"
     "                                                                                ";
 
+// The screen as painted again with the date that Enter alone keeps.
+std::string MenuScreenWithDate(const std::string& date) {
+  std::string screen = kMenuScreen;
+  return screen.replace(screen.find("__/__/__"), 8, date);
+}
+
 // Runs RPTMENU alone with the keys: its hand-over, or "" when it still
 // waited for a key when they ran out.
 struct MenuRun {
@@ -148,7 +154,29 @@ TEST(ReportMenu, F2InTheReportNumberAdvancesTheFormOnce) {
   MenuRun eject("40704{BS}{BS}{BS}{BS}{F2}");
   // Back to the report number by Backspace, then F2: one form-feed line.
   ASSERT_EQ(eject.h.printer.Bytes(), "\f\r\n");
-  EXPECT_EQ(eject.h.Screen(), kMenuScreen);  // the screen is painted again
+  // The screen is painted again with the date that Enter keeps: the year
+  // was left by Backspace with its 00.
+  EXPECT_EQ(eject.h.Screen(), MenuScreenWithDate("07/04/00"));
+}
+
+TEST(ReportMenu, TheScreenPaintedAgainShowsTheDateThatEnterKeeps) {
+  const struct {
+    const char* keys;
+    const char* date;
+  } cases[] = {
+      {"4070489N", "07/04/89"},                          // "N" at the confirmation
+      {"4070489N{F2}", "07/04/89"},                      // then F2 in the report number
+      {"47{ENTER}4{ENTER}5{ENTER}N", "07/04/05"},        // one-digit entries
+      {"4070489N5{ENTER}{ENTER}{ENTER}N", "07/04/89"},   // kept by Enter alone
+      {"4070489N6120{F2}{BS}{BS}{BS}{F2}", "12/04/89"},  // a new month, F2 asks it again
+      {"{F2}", "__/__/__"},                              // nothing taken yet
+  };
+  for (const auto& c : cases) {
+    MenuRun run(c.keys);
+    EXPECT_EQ(run.h.Screen(), MenuScreenWithDate(c.date)) << c.keys;
+    EXPECT_EQ(run.h.console.CursorRow(), 3) << c.keys;
+    EXPECT_EQ(run.h.console.CursorColumn(), 42) << c.keys;
+  }
 }
 
 TEST(ReportMenu, F2RepaintsAndOffersTheDateTypedBefore) {

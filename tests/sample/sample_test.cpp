@@ -182,6 +182,94 @@ TEST(Sample, MakingItAgainReplacesTheOldFiles) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "HST28001.DAT"));
 }
 
+TEST(Sample, ReplacingADepartmentLeavesNothingOfTheOld) {
+  // The old department had a history set and the leftovers of its runs;
+  // the new one has no history: none of the old files is left, while what
+  // is not the department's (a printout, the diskette drives) stays.
+  TempDir dir;
+  MakeSampleDepartment(dir.path(), {50, 2, 1, true});
+  const char* const leftovers[] = {
+      "HDRREC.DAT",   "RPTDAT.DAT",       "WORKDETL.DAT", "DRVNAM.$$$",    "TMP28001.IDX",
+      "TMP28001.ADX", "KWR28001.DAT.NEW", "REPLACE.JN$",  "EOD28.DAT.NEW", "KWR28009.DAT"};
+  for (const char* name : leftovers) test::WriteFileBytes(dir.path() / name, "old");
+  test::WriteFileBytes(dir.path() / "PRINTER.TXT", "printed");
+  std::filesystem::create_directories(dir.path() / "drives" / "A");
+  test::WriteFileBytes(dir.path() / "drives" / "A" / "KWR28001.BUP", "diskette");
+
+  MakeSampleDepartment(dir.path(), {3, 0, 2, false});
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names,
+            (std::set<std::string>{"ALF28001.DAT", "EOD28.DAT", "KWR28000.DAT", "KWR28001.ADX",
+                                   "KWR28001.DAT", "KWR28001.IDX", "KWR28002.DAT", "KWR28003.DAT",
+                                   "KWR28004.DAT", "KWR28005.DAT", "PRINTER.TXT", "drives"}));
+  CheckDepartment(dir.path(), CurrentSet, 3, 0, true);
+  EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER.TXT"), "printed");
+  EXPECT_EQ(ReadFileBytes(dir.path() / "drives" / "A" / "KWR28001.BUP"), "diskette");
+}
+
+TEST(Sample, TheDepartmentFilesOfAFolder) {
+  TempDir dir;
+  EXPECT_TRUE(DepartmentFilesIn(dir.path()).empty());
+  EXPECT_TRUE(DepartmentFilesIn(dir.path() / "absent").empty());
+  for (const char* name : {"PRINTER.TXT", "KWSORTK.DAT", "kwr28001.dat", "XKWR28001.DAT"}) {
+    test::WriteFileBytes(dir.path() / name, "");
+  }
+  std::filesystem::create_directory(dir.path() / "HST28 FOLDER");
+  EXPECT_TRUE(DepartmentFilesIn(dir.path()).empty());
+  for (const char* name : {"KWR28005.DAT", "EODH28.DAT", "HST28001.IDX", "EOD28.DAT"}) {
+    test::WriteFileBytes(dir.path() / name, "");
+  }
+  EXPECT_EQ(DepartmentFilesIn(dir.path()),
+            (std::vector<std::string>{"EOD28.DAT", "EODH28.DAT", "HST28001.IDX", "KWR28005.DAT"}));
+}
+
+TEST(Sample, TheCommandLineReplacesADepartmentOnlyWithForce) {
+  // A folder holding any file of a department is refused and left as it
+  // was; --force replaces the department.
+  for (const char* name : {"KWR28000.DAT", "HST28002.DAT", "EODH28.DAT"}) {
+    TempDir dir;
+    test::WriteFileBytes(dir.path() / name, "old");
+    const std::string base = std::string(FT_SAMPLE_BINARY) + " --fighters 5 ";
+    const std::string err = (dir.path() / "err.txt").string();
+    EXPECT_NE(std::system((base + dir.path().string() + " >/dev/null 2>" + err).c_str()), 0)
+        << name;
+    EXPECT_NE(ReadFileBytes(err).find("already holds a department (" + std::string(name) + ")"),
+              std::string::npos)
+        << ReadFileBytes(err);
+    EXPECT_NE(ReadFileBytes(err).find("--force"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(dir.path() / name), "old");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "KWR28001.DAT")) << name;
+    EXPECT_EQ(std::system((base + "--force " + dir.path().string() + " >/dev/null").c_str()), 0)
+        << name;
+    CheckDepartment(dir.path(), CurrentSet, 5, 0, true);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "HST28002.DAT")) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "EODH28.DAT")) << name;
+  }
+  // Other files are no department.
+  TempDir other;
+  test::WriteFileBytes(other.path() / "PRINTER.TXT", "printed");
+  const std::string command =
+      std::string(FT_SAMPLE_BINARY) + " --fighters 5 " + other.path().string() + " >/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  CheckDepartment(other.path(), CurrentSet, 5, 0, true);
+}
+
+TEST(Sample, TheRangeMessageNamesTheRange) {
+  TempDir dir;
+  const std::string err = (dir.path() / "err.txt").string();
+  for (const char* count : {"0", "40000", "-3"}) {
+    const std::string command = std::string(FT_SAMPLE_BINARY) + " --fighters " + count + " " +
+                                (dir.path() / "d").string() + " 2>" + err;
+    EXPECT_NE(std::system(command.c_str()), 0) << count;
+    EXPECT_EQ(ReadFileBytes(err), "firetrain-sample: --fighters " + std::string(count) +
+                                      ": not a number from 1 to 32767\n")
+        << count;
+  }
+}
+
 TEST(Sample, OptionsOutOfRangeAreRefused) {
   TempDir dir;
   EXPECT_THROW(MakeSampleDepartment(dir.path(), {0, 0, 1, false}), std::invalid_argument);

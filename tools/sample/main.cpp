@@ -5,17 +5,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/sample/sample.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "usage: firetrain-sample [--fighters N] [--deleted K] [--seed S] [--history] DIR\n"
+    "usage: firetrain-sample [--fighters N] [--deleted K] [--seed S] [--history] [--force] DIR\n"
     "  --fighters N  number of fire fighters, 1 to 32767 (default 40)\n"
     "  --deleted K   how many of them are marked deleted (default 0)\n"
     "  --seed S      seed of the generator; the same seed gives the same files (default 1)\n"
-    "  --history     also write the history set (HST28000..5, HST28001.IDX/.ADX, EODH28.DAT)\n";
+    "  --history     also write the history set (HST28000..5, HST28001.IDX/.ADX, EODH28.DAT)\n"
+    "  --force       replace the department DIR already holds (KWR28*, HST28*, EOD* files),\n"
+    "                current and history set, with its work and hand-off files\n";
 
 std::optional<long long> Whole(std::string_view text) {
   long long value = 0;
@@ -29,6 +32,7 @@ std::optional<long long> Whole(std::string_view text) {
 int main(int argc, char** argv) {
   ft::SampleOptions options;
   std::optional<std::string> dir;
+  bool force = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -39,16 +43,21 @@ int main(int argc, char** argv) {
       options.history = true;
       continue;
     }
+    if (arg == "--force") {
+      force = true;
+      continue;
+    }
     if (arg == "--fighters" || arg == "--deleted" || arg == "--seed") {
       if (i + 1 >= argc) {
         std::cerr << "firetrain-sample: " << arg << " needs a number\n" << Usage;
         return 2;
       }
       const auto value = Whole(argv[++i]);
+      const long long min = arg == "--fighters" ? 1 : 0;
       const long long max = arg == "--seed" ? 4294967295LL : 32767;
-      if (!value || *value < 0 || *value > max) {
-        std::cerr << "firetrain-sample: " << arg << " " << argv[i] << ": not a number from 0 to "
-                  << max << "\n";
+      if (!value || *value < min || *value > max) {
+        std::cerr << "firetrain-sample: " << arg << " " << argv[i] << ": not a number from " << min
+                  << " to " << max << "\n";
         return 2;
       }
       if (arg == "--fighters") options.fighters = static_cast<int>(*value);
@@ -69,6 +78,15 @@ int main(int argc, char** argv) {
   if (!dir) {
     std::cerr << Usage;
     return 2;
+  }
+  if (const std::vector<std::string> found = ft::DepartmentFilesIn(*dir);
+      !found.empty() && !force) {
+    std::cerr << "firetrain-sample: " << *dir << " already holds a department (";
+    for (std::size_t k = 0; k < found.size() && k < 3; ++k)
+      std::cerr << (k ? ", " : "") << found[k];
+    if (found.size() > 3) std::cerr << ", ...";
+    std::cerr << "); --force replaces it as a whole\n";
+    return 1;
   }
   try {
     ft::MakeSampleDepartment(*dir, options);

@@ -5,8 +5,10 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "console/fault.h"
 #include "console/format.h"
 #include "console/record_file.h"
 #include "records/control.h"
@@ -187,12 +189,48 @@ PayRateRecord MakeRates(Draw& draw, int id) {
   return r;
 }
 
+constexpr std::array<std::string_view, 3> DepartmentPrefixes = {"KWR28", "HST28", "EOD"};
+
+// What the runs of a department leave beside its sets: the name directory,
+// the purge's index copies, the hand-off files and the replacement journal.
+constexpr std::array<std::string_view, 10> WorkFiles = {
+    NameDirectoryFile,  PurgeIdIndexFile,         PurgeNameIndexFile, SortRequestFile,
+    HeaderRecordFile,   ReportDateFile,           WorkDetailFile,     DriveHandOffFile,
+    ReplaceJournalFile, ReplaceJournalScratchFile};
+
+bool IsDepartmentFile(std::string_view name) {
+  for (std::string_view prefix : DepartmentPrefixes) {
+    if (name.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
 void Remove(const std::filesystem::path& path) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
+  if (ec) throw FileFault("cannot remove " + path.string() + ": " + ec.message());
+}
+
+// Removes the department that dir holds, if any.
+void RemoveDepartment(const std::filesystem::path& dir) {
+  for (const std::string& name : DepartmentFilesIn(dir)) Remove(dir / name);
+  for (std::string_view name : WorkFiles) Remove(dir / name);
 }
 
 }  // namespace
+
+std::vector<std::string> DepartmentFilesIn(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) return names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    if (entry.is_directory(ec)) continue;
+    std::string name = entry.path().filename().string();
+    if (IsDepartmentFile(name)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions& options) {
   if (options.fighters < 1 || options.fighters > 32767) {
@@ -203,18 +241,12 @@ void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions&
         "the number of deleted masters must be 0 to the number of fire fighters");
   }
   std::filesystem::create_directories(dir);
-  // What an interrupted run left in the folder must not act on the new
-  // department at the next start: a replacement journal would rename old
-  // copies over the new files, a sort request would resume its phase. The
-  // replacement is finished here (its files are all written anew below).
-  CompleteInterruptedReplacement(dir);
-  Remove(dir / SortRequestFile);
+  // Nothing of an old department may act on the new one at the next start:
+  // a replacement journal would rename old copies over the new files, a sort
+  // request would resume its phase, an old history set would be reported on
+  // as if it were the new department's.
+  RemoveDepartment(dir);
   const FileSet& set = CurrentSet;
-  for (std::string_view name :
-       {set.control, set.master, set.idIndex, set.nameIndex, set.detail, set.summary, set.custom,
-        set.rates, set.counters, NameDirectoryFile}) {
-    Remove(dir / name);
-  }
   const std::size_t n = static_cast<std::size_t>(options.fighters);
   Draw draw(options.seed);
 

@@ -1,0 +1,35 @@
+#include "records/department.h"
+
+#include <system_error>
+
+#include "records/files.h"
+
+namespace ft {
+
+namespace {
+
+// The file's length in bytes; -1 when nothing of that name is there, 0 for
+// something that is not a plain file (opening it is then the fault that is
+// reported).
+std::intmax_t Length(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return -1;
+  if (!std::filesystem::is_regular_file(path, ec)) return 0;
+  const auto size = std::filesystem::file_size(path, ec);
+  return ec ? 0 : static_cast<std::intmax_t>(size);
+}
+
+}  // namespace
+
+DepartmentState CurrentDepartment(const std::filesystem::path& dir) {
+  const std::intmax_t control = Length(dir / CurrentSet.control);
+  const std::intmax_t masters = Length(dir / CurrentSet.master);
+  const std::intmax_t counters = Length(dir / CurrentSet.counters);
+  if (control < 0 && masters < 0 && counters < 0) return DepartmentState::None;
+  // An empty counters file is what an earlier start left when it opened a
+  // missing one: it holds no counters either.
+  if (masters > 0 && counters <= 0) return DepartmentState::MissingCounters;
+  return DepartmentState::Present;
+}
+
+}  // namespace ft
