@@ -61,6 +61,14 @@ RunResult RunPrograms(Session& session, std::string first) {
       } catch (const Fault&) {
       }
       return result;
+    } catch (const RunAbandoned& e) {
+      result.exitStatus = 1;
+      result.message = name + " " + e.what();
+      try {
+        session.printer.EndRun();
+      } catch (const Fault&) {
+      }
+      return result;
     } catch (const Fault& e) {
       result.exitStatus = 1;
       result.message = name + " stopped: " + e.what();

@@ -1,4 +1,5 @@
-// The scripted console: where it says a program waited.
+// The scripted console: where it says a program waited, and a key script
+// that long work never drops.
 #include "console/scripted_console.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,20 @@ TEST(ScriptedConsole, NamesTheScreenByItsIdentifierOrItsPrompt) {
       EXPECT_EQ(e.Prompt(), c.prompt);
     }
   }
+}
+
+TEST(ScriptedConsole, KeysAfterLongWorkAreAllTaken) {
+  // A script was not typed during the work: Refresh drops nothing of it.
+  ScriptedConsole console;
+  console.AddKeys("1{ENTER}2");
+  console.Refresh();
+  EXPECT_EQ(console.ReadKey(), '1');
+  console.Refresh();
+  console.Refresh();
+  EXPECT_EQ(console.ReadKey(), 13);
+  console.Refresh();
+  EXPECT_EQ(console.ReadKey(), '2');
+  EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
 }  // namespace
