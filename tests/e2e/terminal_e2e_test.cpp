@@ -1,6 +1,7 @@
 // The terminal layer on real terminals in tmux: the cursor in fields under
 // several terminal types, the way out of a window that is too small, keys
-// typed while long work runs.
+// typed while long work runs, and the README's advice for a 25-row window
+// run as written, in a tmux client attached to a window of its own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
@@ -111,6 +112,95 @@ TEST(Terminal, KeysTypedWhileTheListPrintsAnswerNothing) {
   EXPECT_TRUE(tmux.WaitFor("ENTER REPORT DATE")) << tmux.Capture();
   EXPECT_EQ(tmux.Capture().find("KWS30000"), std::string::npos);
   EXPECT_NE(ReadFileBytes(dir.path() / "list.txt").find("ID NUMBERS BY NAME"), std::string::npos);
+}
+
+// The source folder, for the README.
+std::filesystem::path SourceRoot() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+// A tmux server of its own for a client started inside a test's session.
+class InnerTmux {
+ public:
+  InnerTmux() : socket_("ftin" + std::to_string(::getpid()) + "_" + std::to_string(counter()++)) {}
+  ~InnerTmux() { std::system(("tmux -L " + socket_ + " kill-server >/dev/null 2>&1").c_str()); }
+  InnerTmux(const InnerTmux&) = delete;
+  InnerTmux& operator=(const InnerTmux&) = delete;
+  // A "tmux ..." command line for this server, without the user's settings.
+  std::string Command(const std::string& advice) const {
+    return "env -u TMUX tmux -L " + socket_ + " -f /dev/null" + advice.substr(4);
+  }
+  std::string PaneHeight() const {
+    std::string h =
+        RunCommand("tmux -L " + socket_ + " display-message -p '#{pane_height}' 2>/dev/null");
+    if (!h.empty() && h.back() == '\n') h.pop_back();
+    return h;
+  }
+
+ private:
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+  std::string socket_;
+};
+
+TEST(Terminal, ReadmeAdviceGivesTmuxPaneOf25Rows) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  const std::string readme = ReadFileBytes(SourceRoot() / "README.md");
+  ASSERT_FALSE(readme.empty());
+  const struct {
+    int windowRows;      // the terminal window the tmux client runs in
+    const char* advice;  // as the README gives it
+    const char* typed;   // typed in the session's shell first, as the README gives it
+    bool inReadme;       // false: the old advice, which a status line defeats
+    const char* paneRows;
+  } cases[] = {
+      {26, "tmux new-session", "", true, "25"},
+      {25, "tmux new-session \\; set status off", "", true, "25"},
+      {25, "tmux new-session", "tmux set status off", true, "25"},
+      {25, "tmux new-session -x 80 -y 25", "", false, "24"},
+  };
+  for (const auto& c : cases) {
+    const std::string advice = c.advice;
+    const std::string typed = c.typed;
+    if (c.inReadme) {
+      EXPECT_NE(readme.find("`" + advice + "`"), std::string::npos) << advice;
+      if (!typed.empty()) {
+        EXPECT_NE(readme.find("`" + typed + "`"), std::string::npos) << typed;
+      }
+    } else {
+      EXPECT_EQ(readme.find(advice), std::string::npos) << advice;
+    }
+    TempDir dir;
+    InnerTmux inner;
+    TmuxSession window(dir.path(), EndingCommand(inner.Command(advice)), c.windowRows);
+    std::string height;
+    for (int i = 0; i < 200 && height.empty(); ++i) {
+      height = inner.PaneHeight();
+      if (height.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!typed.empty()) {
+      // Inside the session, "tmux" talks to its own server.
+      EXPECT_EQ(height, "24") << advice << ": the status line is on at first";
+      window.Send(Quote(typed), true);
+      window.Send("Enter");
+      for (int i = 0; i < 200 && height != c.paneRows; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        height = inner.PaneHeight();
+      }
+    }
+    EXPECT_EQ(height, c.paneRows) << advice << " " << typed;
+    // firetrain typed at the shell in that pane.
+    window.Send(Quote(FT_BINARY), true);
+    window.Send("Enter");
+    if (std::string(c.paneRows) == "25") {
+      EXPECT_TRUE(window.WaitFor("SELECT FUNCTION")) << advice << "\n" << window.Capture();
+    } else {
+      EXPECT_TRUE(window.WaitFor("this terminal is 80 x 24")) << advice << "\n" << window.Capture();
+    }
+    window.Send("F1");
+  }
 }
 
 }  // namespace
