@@ -24,6 +24,14 @@ void ShowFault(Session& session, const std::string& message) {
   }
 }
 
+// Where a program waited: the screen by its identifier, or, on a screen
+// without one, the prompt it showed.
+std::string WaitingPlace(const std::string& screen, const std::string& prompt) {
+  if (!screen.empty()) return "on screen " + screen;
+  if (!prompt.empty()) return "at \"" + prompt + "\"";
+  return "on a blank screen";
+}
+
 }  // namespace
 
 RunResult RunPrograms(Session& session, std::string first) {
@@ -46,8 +54,16 @@ RunResult RunPrograms(Session& session, std::string first) {
       session.printer.EndRun();
     } catch (const KeysRanOut& e) {
       result.exitStatus = 3;
-      result.message = "the scripted keys ran out while " + name + " waited for a key on screen " +
-                       (e.Screen().empty() ? std::string("(blank)") : e.Screen());
+      result.message = "the scripted keys ran out while " + name + " waited for a key " +
+                       WaitingPlace(e.Screen(), e.Prompt());
+      try {
+        session.printer.EndRun();
+      } catch (const Fault&) {
+      }
+      return result;
+    } catch (const RunAbandoned& e) {
+      result.exitStatus = 1;
+      result.message = name + " " + e.what();
       try {
         session.printer.EndRun();
       } catch (const Fault&) {

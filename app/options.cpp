@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "app/registry.h"
@@ -9,6 +10,22 @@ namespace ft {
 namespace {
 
 ParsedOptions Refuse(std::string why) { return {std::nullopt, std::move(why)}; }
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The programs a user starts: the system's own, not the stand-ins.
+std::string ProgramNameList() {
+  std::string list;
+  for (const auto& entry : Programs()) {
+    if (entry.standIn) continue;
+    if (!list.empty()) list += ", ";
+    list += entry.name;
+  }
+  return list;
+}
 
 }  // namespace
 
@@ -21,7 +38,7 @@ std::string UsageText() {
          "  --keys FILE     read the key presses from FILE, draw on a virtual screen\n"
          "  --screen FILE   with --keys: write the last screen to FILE at the end\n"
          "  --help, --version\n"
-         "PROGRAM is the program to start (default UTILMENU).\n";
+         "PROGRAM is the program to start (default UTILMENU), in any case.\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -47,7 +64,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
       } else {
         const std::filesystem::path path(*v);
-        const auto parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+        const auto parent =
+            path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
         std::error_code ec;
         if (!std::filesystem::is_directory(parent, ec)) {
           return Refuse("--printer " + *v + ": the folder " + parent.string() + " does not exist");
@@ -66,7 +84,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (letter < 'A' || letter > 'P') {
         return Refuse("--drive " + *v + ": the drive letter must be A to P (upper case)");
       }
-      options.drives.emplace_back(letter, v->substr(2));
+      // A folder named by hand is the user's: it is not made here, so that a
+      // mistyped name is told at once rather than found empty at a restore.
+      const std::string folder = v->substr(2);
+      std::error_code ec;
+      if (!std::filesystem::exists(folder, ec)) {
+        return Refuse("--drive " + *v + ": the folder " + folder + " does not exist");
+      }
+      if (!std::filesystem::is_directory(folder, ec)) {
+        return Refuse("--drive " + *v + ": " + folder + " is not a folder");
+      }
+      options.drives.emplace_back(letter, folder);
     } else if (arg == "--keys") {
       auto v = value("--keys");
       if (!v || v->empty()) return Refuse("--keys needs a file");
@@ -83,10 +111,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return Refuse("unknown option " + arg);
     } else {
       if (programGiven) return Refuse("only one PROGRAM may be named");
-      if (FindProgram(arg) == nullptr) {
-        return Refuse("\"" + arg + "\" is not a program of the system");
+      const std::string program = UpperCase(arg);
+      if (FindProgram(program) == nullptr) {
+        return Refuse("\"" + arg + "\" is not a program of the system; the programs are " +
+                      ProgramNameList());
       }
-      options.program = arg;
+      options.program = program;
       programGiven = true;
     }
   }

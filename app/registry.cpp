@@ -24,13 +24,16 @@ namespace ft {
 
 const std::vector<ProgramEntry>& Programs() {
   static const std::vector<ProgramEntry> programs{
-      {"UTILMENU", RunUtilMenu}, {"BACKREST", RunBackRest}, {"YEAREND", RunYearEnd},
-      {"RATEMNT", RunRateMnt},   {"IDFIND", RunIdFind},     {"PURGEDEL", RunPurgeDel},
-      {"HISTREST", RunHistRest}, {"RPTMENU", RunRptMenu},   {"RPTMIND", RunRptMind},
-      {"RPTMINDR", RunRptMindR}, {"RPTMCAT", RunRptMcat},   {"RPTMCATR", RunRptMcatR},
-      {"RPTAIND", RunRptAind},   {"RPTAINDR", RunRptAindR}, {"RPTACAT", RunRptAcat},
-      {"RPTACATR", RunRptAcatR}, {"MAINMENU", RunMainMenu}, {"RECSORT", RunRecSort},
-      {"SORTNEXT", RunSortNext},
+      {"UTILMENU", RunUtilMenu},       {"BACKREST", RunBackRest},
+      {"YEAREND", RunYearEnd},         {"RATEMNT", RunRateMnt},
+      {"IDFIND", RunIdFind},           {"PURGEDEL", RunPurgeDel},
+      {"HISTREST", RunHistRest},       {"RPTMENU", RunRptMenu},
+      {"RPTMIND", RunRptMind},         {"RPTMINDR", RunRptMindR},
+      {"RPTMCAT", RunRptMcat},         {"RPTMCATR", RunRptMcatR},
+      {"RPTAIND", RunRptAind},         {"RPTAINDR", RunRptAindR},
+      {"RPTACAT", RunRptAcat},         {"RPTACATR", RunRptAcatR},
+      {"MAINMENU", RunMainMenu, true}, {"RECSORT", RunRecSort, true},
+      {"SORTNEXT", RunSortNext, true},
   };
   return programs;
 }

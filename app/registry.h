@@ -14,6 +14,7 @@ using ProgramFunction = HandOver (*)(Session&);
 struct ProgramEntry {
   std::string_view name;
   ProgramFunction run;
+  bool standIn = false;  // a stand-in for a program of the wider system
 };
 
 // The sixteen programs of the system and the three stand-ins of the wider

@@ -3,6 +3,7 @@
 // only through this interface; TerminalConsole draws on a real terminal,
 // ScriptedConsole on a virtual 80 x 25 screen for tests and --keys runs.
 #include <chrono>
+#include <stdexcept>
 #include <string_view>
 
 namespace ft {
@@ -11,6 +12,15 @@ inline constexpr int ScreenRows = 25;
 inline constexpr int ScreenColumns = 80;
 
 enum class Cursor { Hidden, Block };
+
+// Thrown by ReadKey when the user ends the whole run from the console
+// itself (F1 while the terminal is too small to show the screen). The
+// program that waited unwinds as when a key script runs out, and the run
+// ends as a failure.
+class RunAbandoned : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class Console {
  public:
@@ -29,7 +39,9 @@ class Console {
   virtual void Pause(std::chrono::milliseconds duration) = 0;
   // Shows what has been written so far. The terminal otherwise draws only
   // when the program waits for a key, so long work (a copy with its running
-  // record count) calls this to keep the screen current.
+  // record count, the "PLEASE WAIT" notice) calls this to keep the screen
+  // current. Keys typed on a terminal while such work runs answer nothing:
+  // the next ReadKey discards them first.
   virtual void Refresh() {}
 };
 

@@ -1,5 +1,6 @@
 #include "console/scripted_console.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -23,6 +24,25 @@ const std::map<std::string, int>& KeyNames() {
     return m;
   }();
   return names;
+}
+
+// A screen identifier: upper-case letters followed by digits.
+bool IsScreenIdentifier(const std::string& word) {
+  std::size_t letters = 0;
+  while (letters < word.size() && std::isupper(static_cast<unsigned char>(word[letters]))) {
+    ++letters;
+  }
+  if (letters == 0 || letters == word.size()) return false;
+  return std::all_of(word.begin() + static_cast<std::ptrdiff_t>(letters), word.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Text as a prompt: without the blanks and the field's underscores at its ends.
+std::string FieldPrompt(const std::string& text) {
+  const auto start = text.find_first_not_of(" _");
+  if (start == std::string::npos) return "";
+  const auto end = text.find_last_not_of(" _");
+  return text.substr(start, end - start + 1);
 }
 
 }  // namespace
@@ -105,7 +125,7 @@ int ScriptedConsole::ReadKey() {
     if (auto* key = std::get_if<int>(&step)) return *key;
     std::get<std::function<void()>>(step)();
   }
-  throw KeysRanOut(ScreenId());
+  throw KeysRanOut(ScreenId(), Prompt());
 }
 
 void ScriptedConsole::AddKeys(std::string_view script) {
@@ -142,7 +162,16 @@ std::string ScriptedConsole::ScreenId() const {
   const auto start = top.find_first_not_of(' ');
   if (start == std::string::npos) return "";
   const auto end = top.find(' ', start);
-  return top.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  std::string word = top.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  return IsScreenIdentifier(word) ? word : "";
+}
+
+std::string ScriptedConsole::Prompt() const {
+  if (row_ < 1 || row_ > ScreenRows) return "";
+  const std::string& row = cells_[static_cast<std::size_t>(row_ - 1)];
+  const auto before = static_cast<std::size_t>(std::clamp(column_ - 1, 0, ScreenColumns));
+  std::string prompt = FieldPrompt(row.substr(0, before));
+  return prompt.empty() ? FieldPrompt(row) : prompt;
 }
 
 }  // namespace ft

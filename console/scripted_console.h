@@ -18,13 +18,18 @@ namespace ft {
 // Thrown when a program waits for a key and the script has none left.
 class KeysRanOut : public std::runtime_error {
  public:
-  explicit KeysRanOut(std::string screen)
-      : std::runtime_error("the scripted keys ran out"), screen_(std::move(screen)) {}
-  // The identifier of the screen that waited (the first word of row 1).
+  explicit KeysRanOut(std::string screen, std::string prompt = "")
+      : std::runtime_error("the scripted keys ran out"),
+        screen_(std::move(screen)),
+        prompt_(std::move(prompt)) {}
+  // The identifier of the screen that waited (see ScreenId), or empty.
   const std::string& Screen() const { return screen_; }
+  // The prompt of the field that waited (see Prompt), or empty.
+  const std::string& Prompt() const { return prompt_; }
 
  private:
   std::string screen_;
+  std::string prompt_;
 };
 
 // Parses key-script text: characters as typed, names in braces for the
@@ -55,8 +60,13 @@ class ScriptedConsole : public Console {
   std::string Row(int row) const;
   // The 25 rows joined by line feeds (each 80 characters, no trailing newline).
   std::string ScreenText() const;
-  // The identifier of the screen now shown: the first word of row 1.
+  // The identifier of the screen now shown: the first word of row 1 when it
+  // is one ("KWS30009": letters, then digits); otherwise empty.
   std::string ScreenId() const;
+  // The prompt at the cursor: the text of the cursor's row before the
+  // cursor ("PRINT ANOTHER REPORT (Y/N)"), or the whole row when nothing
+  // stands before it, without the blanks and field underscores around it.
+  std::string Prompt() const;
   int CursorRow() const { return row_; }
   int CursorColumn() const { return column_; }
   Cursor CursorShape() const { return shape_; }

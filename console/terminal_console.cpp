@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <stdexcept>
+#include <string>
 
 #include "console/keys.h"
 
@@ -67,6 +68,7 @@ TerminalConsole::TerminalConsole() {
     visible_[static_cast<std::size_t>(r)].assign(ScreenColumns, 'v');
   }
   curs_set(0);
+  cursorVisible_ = false;
   erase();
   if (!LargeEnough()) ShowTooSmall();
   refresh();
@@ -82,9 +84,9 @@ bool TerminalConsole::LargeEnough() const { return LINES >= ScreenRows && COLS >
 void TerminalConsole::ShowTooSmall() {
   tooSmall_ = true;
   erase();
-  curs_set(0);
+  SetCursorVisible(false);
   mvprintw(0, 0, "The screen needs 80 x 25; this terminal is %d x %d.", COLS, LINES);
-  mvprintw(1, 0, "Please enlarge the window.");
+  mvprintw(1, 0, "Please enlarge the window, or press F1 (or Ctrl+A) to end the run.");
   refresh();
 }
 
@@ -140,13 +142,34 @@ void TerminalConsole::ShowCursor() {
   const int r = row_ < 1 ? 0 : (row_ > ScreenRows ? ScreenRows - 1 : row_ - 1);
   const int c = column_ < 1 ? 0 : (column_ > ScreenColumns ? ScreenColumns - 1 : column_ - 1);
   move(r, c);
-  curs_set(shape_ == Cursor::Block ? 2 : 0);
+  SetCursorVisible(shape_ == Cursor::Block);
+}
+
+// The block is the terminal's "very visible" cursor. Some terminals (tmux,
+// screen) only change the look of a cursor that is already on with it, and
+// some have none at all, so the normal cursor is switched on first: where
+// the block is refused, the normal cursor stays.
+void TerminalConsole::SetCursorVisible(bool visible) {
+  if (visible == cursorVisible_) return;
+  cursorVisible_ = visible;
+  if (!visible) {
+    curs_set(0);
+    return;
+  }
+  curs_set(1);
+  curs_set(2);
 }
 
 int TerminalConsole::ReadKey() {
+  ShowCursor();
+  refresh();
+  if (workShown_) {
+    // Keys pressed while the work ran were typed at a screen that asked
+    // nothing; they must not answer the question shown now.
+    flushinp();
+    workShown_ = false;
+  }
   for (;;) {
-    ShowCursor();
-    refresh();
     wint_t ch = 0;
     const int kind = get_wch(&ch);
     if (kind == ERR) continue;
@@ -157,16 +180,28 @@ int TerminalConsole::ReadKey() {
       } else {
         ShowTooSmall();
       }
+      ShowCursor();
+      refresh();
       continue;
     }
-    if (tooSmall_) continue;  // keys wait until the whole screen can be seen
-    return DecodeTerminalKey(static_cast<int>(ch), kind == KEY_CODE_YES);
+    const int key = DecodeTerminalKey(static_cast<int>(ch), kind == KEY_CODE_YES);
+    if (tooSmall_) {
+      // Other keys wait until the whole screen can be seen; F1 is the way
+      // out of a window that cannot be made larger.
+      if (key == KeyF1) {
+        throw RunAbandoned("ended by F1 on a terminal of " + std::to_string(COLS) + " x " +
+                           std::to_string(LINES) + " (needs 80 x 25)");
+      }
+      continue;
+    }
+    return key;
   }
 }
 
 void TerminalConsole::Refresh() {
   ShowCursor();
   refresh();
+  workShown_ = true;
 }
 
 void TerminalConsole::Pause(std::chrono::milliseconds duration) {

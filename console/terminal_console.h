@@ -2,7 +2,9 @@
 // The console on a real terminal, through ncurses: raw mode (Ctrl+C is code
 // 3 = F3 as the key map wants), function and cursor keys decoded by one
 // table, the 80 x 25 screen at the top left, and a clear message while the
-// terminal is smaller than that.
+// terminal is smaller than that (F1 there ends the run). The block cursor is
+// shown in fields as far as the terminal can show it, and keys typed while
+// long work runs are discarded before the next key is read.
 #include <array>
 #include <string>
 
@@ -41,12 +43,15 @@ class TerminalConsole : public Console {
   void ShowTooSmall();
   void Repaint();
   void ShowCursor();
+  void SetCursorVisible(bool visible);
   std::array<std::string, ScreenRows> cells_;
   std::array<std::string, ScreenRows> visible_;  // 'v' shown, 'i' invisible
   int row_ = 1;
   int column_ = 1;
   Cursor shape_ = Cursor::Hidden;
   bool tooSmall_ = false;
+  bool cursorVisible_ = false;  // as last set on the terminal
+  bool workShown_ = false;      // Refresh called since the last key was read
 };
 
 }  // namespace ft

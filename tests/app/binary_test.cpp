@@ -54,6 +54,12 @@ TEST(Binary, BadOptionsAreRefused) {
     const char* says;
   } cases[] = {
       {"NOSUCH", "not a program of the system"},
+      {"NOSUCH",
+       "the programs are UTILMENU, BACKREST, YEAREND, RATEMNT, IDFIND, PURGEDEL, "
+       "HISTREST, RPTMENU, RPTMIND, RPTMINDR, RPTMCAT, RPTMCATR, RPTAIND, RPTAINDR, "
+       "RPTACAT, RPTACATR\n"},
+      {"--drive A=no-such-folder", "the folder no-such-folder does not exist"},
+      {"--drive B=keys.txt", "keys.txt is not a folder"},
       {"../UTILMENU", "not a program of the system"},
       {"--drive Q=/tmp", "A to P"},
       {"--drive a=/tmp", "A to P"},
@@ -76,6 +82,26 @@ TEST(Binary, BadOptionsAreRefused) {
   EXPECT_EQ(RunBinary(dir.path(), "--keys bad.txt").status, 1);
   EXPECT_EQ(RunBinary(dir.path(), "--help").status, 0);
   EXPECT_NE(RunBinary(dir.path(), "--version").output.find("firetrain"), std::string::npos);
+}
+
+TEST(Binary, ProgramNamesAreTakenInAnyCase) {
+  TempDir dir;
+  WriteFileBytes(dir.path() / "keys.txt", "");
+  for (const char* name : {"rptmenu", "RptMenu", "RPTMENU"}) {
+    const BinaryRun run = RunBinary(dir.path(), std::string("--keys keys.txt ") + name);
+    EXPECT_EQ(run.status, 3) << name << ": " << run.output;
+    EXPECT_NE(run.output.find("while RPTMENU waited for a key on screen KWS30009"),
+              std::string::npos)
+        << name << ": " << run.output;
+  }
+}
+
+TEST(Binary, DriveFoldersThatExistAreTaken) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "floppy");
+  WriteFileBytes(dir.path() / "keys.txt", "{F1}");
+  const BinaryRun run = RunBinary(dir.path(), "--keys keys.txt --drive A=floppy --drive B=/tmp");
+  EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST(Binary, PrinterCommandFailureIsReported) {

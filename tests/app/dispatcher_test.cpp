@@ -3,7 +3,9 @@
 
 #include "console/fault.h"
 #include "records/replace.h"
+#include "tests/reports/history_fixture.h"
 #include "tests/support/harness.h"
+#include "tools/sample/sample.h"
 
 namespace ft::test {
 namespace {
@@ -14,6 +16,33 @@ TEST(Dispatcher, UnknownNameIsRefusedAndNothingStarted) {
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_TRUE(result.started.empty());
   EXPECT_NE(result.message.find("not a program of the system"), std::string::npos);
+}
+
+TEST(Dispatcher, KeysRunningOutSayWhereTheProgramWaited) {
+  const struct {
+    const char* program;
+    const char* keys;
+    const char* says;
+  } cases[] = {
+      {"UTILMENU", "9", "while UTILMENU waited for a key on screen KWS30000"},
+      // The screen of the report menu has its identifier in column 2.
+      {"RPTMENU", "", "while RPTMENU waited for a key on screen KWS30009"},
+      // No identifier on the question after a report: its prompt is quoted.
+      {"RPTMENU", "2070489Y10N101{ENTER}",
+       "while RPTMINDR waited for a key at \"PRINT ANOTHER REPORT (Y/N)\""},
+      // Nor on the report date of the ID list; the keys after the list's
+      // "PLEASE WAIT" were all taken (the menu, then the date again).
+      {"IDFIND", "2100189Y2", "while IDFIND waited for a key at \"ENTER REPORT DATE\""},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    MakeSampleDepartment(h.temp.path(), SampleOptions{});
+    WriteHistory(h.temp.path(), OctoberDepartment());
+    h.console.AddKeys(c.keys);
+    const RunResult result = h.Run(c.program);
+    EXPECT_EQ(result.exitStatus, 3) << c.program << " " << c.keys;
+    EXPECT_NE(result.message.find(c.says), std::string::npos) << result.message;
+  }
 }
 
 TEST(Dispatcher, FileFaultIsShownAndEndsTheRun) {

@@ -134,7 +134,7 @@ class ProbeConsole : public ScriptedConsole {
 
  private:
   int GuidedKey() {
-    if (taken_ >= plan_.count) throw KeysRanOut(ScreenId());
+    if (taken_ >= plan_.count) throw KeysRanOut(ScreenId(), Prompt());
     const std::string row = CursorRow() >= 1 && CursorRow() <= ScreenRows ? Row(CursorRow()) : "";
     const std::string screen = ScreenText();
     const bool guide = engine_() % 100 < 65;

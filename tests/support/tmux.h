@@ -43,12 +43,14 @@ inline std::string EndingCommand(const std::string& command) {
 }
 
 // One tmux session running a command in a directory; killed at the end.
+// The window is 80 columns by rows (a detached session has no status line).
 class TmuxSession {
  public:
-  TmuxSession(const std::filesystem::path& dir, const std::string& command)
+  TmuxSession(const std::filesystem::path& dir, const std::string& command, int rows = 25)
       : name_("ft" + std::to_string(::getpid()) + "_" + std::to_string(counter()++)) {
-    const std::string start = "tmux new-session -d -s " + name_ + " -x 80 -y 25 -c " +
-                              Quote(dir.string()) + " " + Quote(command);
+    const std::string start = "tmux new-session -d -s " + name_ + " -x 80 -y " +
+                              std::to_string(rows) + " -c " + Quote(dir.string()) + " " +
+                              Quote(command);
     std::system(start.c_str());
   }
   ~TmuxSession() { std::system(("tmux kill-session -t " + name_ + " >/dev/null 2>&1").c_str()); }
@@ -60,6 +62,20 @@ class TmuxSession {
     std::system(("tmux send-keys -t " + name_ + (literal ? " -l " : " ") + keys).c_str());
   }
   std::string Capture() { return RunCommand("tmux capture-pane -p -t " + name_); }
+  // A tmux format of the pane ("#{cursor_flag}", "#{pane_tty}"), without the line feed.
+  std::string Format(const std::string& format) {
+    std::string value = RunCommand("tmux display-message -p -t " + name_ + " " + Quote(format));
+    if (!value.empty() && value.back() == '\n') value.pop_back();
+    return value;
+  }
+  // Waits until the format shows value (up to about ten seconds).
+  bool WaitForFormat(const std::string& format, const std::string& value) {
+    for (int i = 0; i < 200; ++i) {
+      if (Format(format) == value) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
   // Waits until the pane shows text (up to about ten seconds).
   bool WaitFor(const std::string& text) {
     for (int i = 0; i < 200; ++i) {

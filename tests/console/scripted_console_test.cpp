@@ -1,0 +1,74 @@
+// The scripted console: where it says a program waited, and a key script
+// that long work never drops.
+#include "console/scripted_console.h"
+
+#include <gtest/gtest.h>
+
+namespace ft {
+namespace {
+
+struct Text {
+  int row;
+  int column;
+  const char* text;
+};
+
+TEST(ScriptedConsole, NamesTheScreenByItsIdentifierOrItsPrompt) {
+  const struct {
+    std::vector<Text> screen;
+    int cursorRow;
+    int cursorColumn;
+    const char* id;
+    const char* prompt;
+  } cases[] = {
+      {{{1, 1, "KWS30000"}, {1, 32, "TRAINING UTILITIES"}, {23, 29, "_ - SELECT FUNCTION"}},
+       23,
+       29,
+       "KWS30000",
+       "- SELECT FUNCTION"},
+      {{{1, 2, "KWS30009"}, {3, 25, "ENTER REPORT NO  _  DATE __/__/__"}},
+       3,
+       42,
+       "KWS30009",
+       "ENTER REPORT NO"},
+      {{{12, 31, "PRINT ANOTHER REPORT (Y/N) _"}}, 12, 58, "", "PRINT ANOTHER REPORT (Y/N)"},
+      {{{11, 28, "ENTER REPORT DATE 10/__/__"}}, 11, 49, "", "ENTER REPORT DATE 10/"},
+      // A first word that is no identifier; a field at the start of its row.
+      {{{1, 1, "T R A I N I N G"}, {5, 1, "____ HOURS"}}, 5, 1, "", "HOURS"},
+      {{{24, 1, "INVALID ID NO"}}, 12, 40, "", ""},
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole console;
+    for (const Text& t : c.screen) {
+      console.PlaceCursor(t.row, t.column, Cursor::Hidden);
+      console.Write(t.text);
+    }
+    console.PlaceCursor(c.cursorRow, c.cursorColumn, Cursor::Block);
+    EXPECT_EQ(console.ScreenId(), c.id) << c.screen.front().text;
+    EXPECT_EQ(console.Prompt(), c.prompt) << c.screen.front().text;
+    try {
+      console.ReadKey();
+      ADD_FAILURE() << "a key with none left";
+    } catch (const KeysRanOut& e) {
+      EXPECT_EQ(e.Screen(), c.id);
+      EXPECT_EQ(e.Prompt(), c.prompt);
+    }
+  }
+}
+
+TEST(ScriptedConsole, KeysAfterLongWorkAreAllTaken) {
+  // A script was not typed during the work: Refresh drops nothing of it.
+  ScriptedConsole console;
+  console.AddKeys("1{ENTER}2");
+  console.Refresh();
+  EXPECT_EQ(console.ReadKey(), '1');
+  console.Refresh();
+  console.Refresh();
+  EXPECT_EQ(console.ReadKey(), 13);
+  console.Refresh();
+  EXPECT_EQ(console.ReadKey(), '2');
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace ft
