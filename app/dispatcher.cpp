@@ -2,6 +2,7 @@
 
 #include "app/registry.h"
 #include "console/fault.h"
+#include "console/prompts.h"
 #include "console/scripted_console.h"
 #include "records/replace.h"
 
@@ -13,7 +14,7 @@ namespace {
 // pressed, so that the user reads it before the screen is gone; the run's
 // closing line repeats it on standard error.
 void ShowFault(Session& session, const std::string& message) {
-  std::string line = message + " - PRESS ANY KEY";
+  std::string line = FitMessage(message, " - PRESS ANY KEY");
   line.resize(ScreenColumns, ' ');
   session.console.PlaceCursor(24, 1, Cursor::Hidden);
   session.console.Write(line);

@@ -217,12 +217,12 @@ bool ReportFrame::AskPrintAnother() {
 namespace {
 
 void ShowStopMessage(ReportFrame& frame, std::string_view message) {
-  ShowMessage(frame.form, message.substr(0, ScreenColumns));
+  ShowMessage(frame.form, message);
   frame.session.console.Pause(MessagePause);
 }
 
 std::string PrinterMessage(const PrinterFault& fault) {
-  return "REPORT NOT PRINTED - " + std::string(fault.what());
+  return PrinterFaultMessage("REPORT NOT PRINTED - ", fault);
 }
 
 }  // namespace

@@ -101,8 +101,7 @@ HandOver FinishList(Session& session, Form& form) {
     // reported like any other printer fault.
     session.printer.EndRun();
   } catch (const PrinterFault& fault) {
-    message = std::string("THE LIST WAS NOT PRINTED: ") + fault.what();
-    if (message.size() > 80) message.resize(80);
+    message = PrinterFaultMessage("THE LIST WAS NOT PRINTED: ", fault);
     try {
       session.printer.EndRun();  // what is left of the failed job is dropped
     } catch (const PrinterFault&) {

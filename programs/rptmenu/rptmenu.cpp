@@ -101,7 +101,7 @@ std::string AskDataCorrect(Form& form) {
 constexpr std::chrono::milliseconds MessagePause{3000};
 
 std::string FormNotAdvanced(const PrinterFault& fault) {
-  return ("FORM NOT ADVANCED - " + std::string(fault.what())).substr(0, ScreenColumns);
+  return PrinterFaultMessage("FORM NOT ADVANCED - ", fault);
 }
 
 // The form advances of this run form its print job, which ends before the
