@@ -43,6 +43,7 @@ RunResult RunPrograms(Session& session, std::string first) {
       // Whatever program starts, a replacement of data files that a killed
       // run left half done is completed before anything reads them.
       CompleteInterruptedReplacement(session.dir);
+      session.printer.BeginRun(name);
       next = run(session);
       session.printer.EndRun();
     } catch (const KeysRanOut& e) {

@@ -16,7 +16,7 @@ std::string UsageText() {
   return "usage: firetrain [--printer DEST] [--drive X=DIR]... [--keys FILE [--screen FILE]] "
          "[PROGRAM]\n"
          "  --printer DEST  where printed lines go: a file they are appended to (default\n"
-         "                  PRINTER.TXT), or |COMMAND to pipe each program run's printout\n"
+         "                  PRINTER.TXT), or |COMMAND given each report and list as a job\n"
          "  --drive X=DIR   diskette drive X (A to P) is the directory DIR (default drives/X)\n"
          "  --keys FILE     read the key presses from FILE, draw on a virtual screen\n"
          "  --screen FILE   with --keys: write the last screen to FILE at the end\n"
@@ -47,7 +47,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
       } else {
         const std::filesystem::path path(*v);
-        const auto parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+        const auto parent =
+            path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
         std::error_code ec;
         if (!std::filesystem::is_directory(parent, ec)) {
           return Refuse("--printer " + *v + ": the folder " + parent.string() + " does not exist");
