@@ -2,6 +2,7 @@
 
 #include "app/registry.h"
 #include "console/fault.h"
+#include "console/prompts.h"
 #include "console/scripted_console.h"
 #include "records/replace.h"
 
@@ -13,7 +14,7 @@ namespace {
 // pressed, so that the user reads it before the screen is gone; the run's
 // closing line repeats it on standard error.
 void ShowFault(Session& session, const std::string& message) {
-  std::string line = message + " - PRESS ANY KEY";
+  std::string line = FitMessage(message, " - PRESS ANY KEY");
   line.resize(ScreenColumns, ' ');
   session.console.PlaceCursor(24, 1, Cursor::Hidden);
   session.console.Write(line);
@@ -50,6 +51,7 @@ RunResult RunPrograms(Session& session, std::string first) {
       // Whatever program starts, a replacement of data files that a killed
       // run left half done is completed before anything reads them.
       CompleteInterruptedReplacement(session.dir);
+      session.printer.BeginRun(name);
       next = run(session);
       session.printer.EndRun();
     } catch (const KeysRanOut& e) {

@@ -1,6 +1,6 @@
 #pragma once
 // Runs programs one after another: starts the named one, and at its
-// hand-over ends the print job, clears the screen and starts the next, until
+// hand-over ends its printing, clears the screen and starts the next, until
 // the main-menu stand-in ends the run.
 #include <string>
 #include <vector>
@@ -10,8 +10,8 @@
 namespace ft {
 
 struct RunResult {
-  int exitStatus = 0;     // 0 normal end, 3 scripted keys ran out, 1 failure
-  std::string message;    // what ended the run, when not normal
+  int exitStatus = 0;                // 0 normal end, 3 scripted keys ran out, 1 failure
+  std::string message;               // what ended the run, when not normal
   std::vector<std::string> started;  // every program started, in order
 };
 

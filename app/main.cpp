@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     }
     drives.Set(letter, folder);
   }
-  std::unique_ptr<Printer> printer = MakePrinter(options.printer);
+  std::unique_ptr<Printer> printer = MakePrinter(options.printer, dir);
 
   RunResult result;
   try {
@@ -86,6 +86,12 @@ int main(int argc, char** argv) {
     result.message = e.what();
   }
   if (!result.message.empty()) std::cerr << "firetrain: " << result.message << "\n";
-  std::cout << "firetrain: printed output went to " << printer->Describe() << "\n";
+  if (printer->Printed()) {
+    std::cout << "firetrain: printed output went to " << printer->Describe() << "\n";
+  }
+  for (const std::string& kept : printer->Kept()) {
+    std::cerr << "firetrain: the printer command refused a printout; it is kept in "
+              << (dir / kept).string() << "\n";
+  }
   return result.exitStatus;
 }

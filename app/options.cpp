@@ -33,7 +33,7 @@ std::string UsageText() {
   return "usage: firetrain [--printer DEST] [--drive X=DIR]... [--keys FILE [--screen FILE]] "
          "[PROGRAM]\n"
          "  --printer DEST  where printed lines go: a file they are appended to (default\n"
-         "                  PRINTER.TXT), or |COMMAND to pipe each program run's printout\n"
+         "                  PRINTER.TXT), or |COMMAND given each report and list as a job\n"
          "  --drive X=DIR   diskette drive X (A to P) is the directory DIR (default drives/X)\n"
          "  --keys FILE     read the key presses from FILE, draw on a virtual screen\n"
          "  --screen FILE   with --keys: write the last screen to FILE at the end\n"

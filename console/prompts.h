@@ -3,11 +3,26 @@
 #include <string>
 #include <string_view>
 
+#include "console/fault.h"
 #include "console/form.h"
 
 namespace ft {
 
+// Fits text followed by tail to the 80 columns of the message line. What
+// fits is returned as it is. Otherwise a path in text is shown by its last
+// name (".../PRINTER.TXT"), and if that is not enough, text ends after its
+// last whole word that leaves room for "..." and the tail; the tail is kept
+// whole (a file name, " - PRESS ANY KEY"). A word is never cut, unless the
+// first word alone is too long for the line.
+std::string FitMessage(std::string_view text, std::string_view tail = {});
+
+// The message for a printout that did not reach the printer: head (the
+// message's own words and separator) and the fault's cause, fitted to the
+// line; a kept printout is named in full ("- KEPT IN PRINTER-....TXT").
+std::string PrinterFaultMessage(std::string_view head, const PrinterFault& fault);
+
 // Writes text at row 24, column 1, cursor hidden; nothing is cleared first.
+// A text longer than the line is fitted to it (FitMessage).
 void ShowMessage(Form& form, std::string_view text);
 
 // Takes the answer to a "(Y/N) _" prompt at the underscore (row, column):

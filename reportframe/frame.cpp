@@ -209,6 +209,9 @@ void ReportFrame::PrintTotals() {
 }
 
 bool ReportFrame::AskPrintAnother() {
+  // The report just printed is a print job of its own: it is on the
+  // printer file, or handed to the print command, before the question.
+  session.printer.EndJob();
   session.console.PlaceCursor(12, 31, Cursor::Hidden);
   session.console.Write("PRINT ANOTHER REPORT (Y/N) _");
   return AskYesNo(form, 12, 58) == "Y";
@@ -217,12 +220,12 @@ bool ReportFrame::AskPrintAnother() {
 namespace {
 
 void ShowStopMessage(ReportFrame& frame, std::string_view message) {
-  ShowMessage(frame.form, message.substr(0, ScreenColumns));
+  ShowMessage(frame.form, message);
   frame.session.console.Pause(MessagePause);
 }
 
 std::string PrinterMessage(const PrinterFault& fault) {
-  return "REPORT NOT PRINTED - " + std::string(fault.what());
+  return PrinterFaultMessage("REPORT NOT PRINTED - ", fault);
 }
 
 }  // namespace
@@ -239,10 +242,10 @@ HandOver RunReportProgram(Session& session, int reportNumber, void (*body)(Repor
       if (!stop.message.empty()) ShowStopMessage(frame, stop.message);
       if (stop.ejectPage) frame.EjectPage();
     }
-    // The print job ends here, before the hand-over, so that a printout the
-    // destination could not take in the end (a full disk under the printer
-    // file, a print command that failed) is reported like any other printer
-    // fault and the user stays with the report menu.
+    // The printing of the run ends here, before the hand-over, so that what
+    // the destination could not take in the end (a full disk under the
+    // printer file, a print command that failed) is reported like any other
+    // printer fault and the user stays with the report menu.
     session.printer.EndRun();
   } catch (const PrinterFault& fault) {
     ShowStopMessage(frame, PrinterMessage(fault));

@@ -72,7 +72,9 @@ class ReportFrame {
   void EjectPage();
   void ResetPageNumber() { pageNumber_ = 0; }
 
-  // "PRINT ANOTHER REPORT (Y/N) _" at row 12; true for "Y".
+  // Ends the print job of the report just printed (throws PrinterFault
+  // when the destination did not take it), then "PRINT ANOTHER REPORT
+  // (Y/N) _" at row 12; true for "Y".
   bool AskPrintAnother();
 
   Session& session;

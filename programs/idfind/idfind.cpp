@@ -122,13 +122,13 @@ HandOver FinishList(Session& session, Form& form) {
   try {
     RecordFile work = RecordFile::Open(session.File(WorkDetailFile), WorkListKind.length);
     PrintIdList(session.printer, work, *date);
-    // The print job ends here, so that a list the destination could not
-    // take in the end (a full disk, a print command that failed) is
-    // reported like any other printer fault.
-    session.printer.EndRun();
+    // The list is a print job of its own, ended before the menu is shown,
+    // so that a list the destination could not take in the end (a full
+    // disk, a print command that failed) is reported like any other
+    // printer fault.
+    session.printer.EndJob();
   } catch (const PrinterFault& fault) {
-    message = std::string("THE LIST WAS NOT PRINTED: ") + fault.what();
-    if (message.size() > 80) message.resize(80);
+    message = PrinterFaultMessage("THE LIST WAS NOT PRINTED: ", fault);
     try {
       session.printer.EndRun();  // what is left of the failed job is dropped
     } catch (const PrinterFault&) {

@@ -119,12 +119,12 @@ std::string AskDataCorrect(Form& form) {
 constexpr std::chrono::milliseconds MessagePause{3000};
 
 std::string FormNotAdvanced(const PrinterFault& fault) {
-  return ("FORM NOT ADVANCED - " + std::string(fault.what())).substr(0, ScreenColumns);
+  return PrinterFaultMessage("FORM NOT ADVANCED - ", fault);
 }
 
-// The form advances of this run form its print job, which ends before the
-// hand-over; a destination that did not take them is reported here, and
-// the chosen program is started all the same.
+// The printing of the run ends before the hand-over; a destination that
+// did not take what is left is reported here, and the chosen program is
+// started all the same.
 HandOver Leave(Session& session, Form& form, std::string program) {
   try {
     session.printer.EndRun();
@@ -164,8 +164,10 @@ HandOver RunRptMenu(Session& session) {
         true);
     if (end == LoopEnd::F1) return Leave(session, form, "UTILMENU");
     if (end == LoopEnd::F2) {
+      // The form advances now: the form-feed line is ended as a job at once.
       try {
         session.printer.PrintLine(FormFeedLine);
+        session.printer.EndJob();
       } catch (const PrinterFault& fault) {
         message = FormNotAdvanced(fault);
       }

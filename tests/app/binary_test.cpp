@@ -29,7 +29,8 @@ TEST(Binary, KeysRunTheMenuAndEndNormallyOnF1) {
   WriteFileBytes(dir.path() / "keys.txt", "90{F2}-\n{F1}");
   const BinaryRun run = RunBinary(dir.path(), "--keys keys.txt");
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("printed output went to PRINTER.TXT"), std::string::npos);
+  // Nothing was printed: no word of a printer at the end.
+  EXPECT_EQ(run.output.find("printed output"), std::string::npos) << run.output;
   WriteFileBytes(dir.path() / "keys.txt", "90{F2}-");
   EXPECT_EQ(RunBinary(dir.path(), "--keys keys.txt --screen screen.txt").status, 3);
   const std::string screen = ReadFileBytes(dir.path() / "screen.txt");
@@ -102,6 +103,38 @@ TEST(Binary, DriveFoldersThatExistAreTaken) {
   WriteFileBytes(dir.path() / "keys.txt", "{F1}");
   const BinaryRun run = RunBinary(dir.path(), "--keys keys.txt --drive A=floppy --drive B=/tmp");
   EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST(Binary, TheClosingLineNamesThePrinterOnlyWhenSomethingWasPrinted) {
+  TempDir dir;
+  // F2 on the report menu advances the form: a form-feed line is printed.
+  WriteFileBytes(dir.path() / "keys.txt", "{F2}{F1}{F1}");
+  const BinaryRun run = RunBinary(dir.path(), "--keys keys.txt RPTMENU");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("firetrain: printed output went to PRINTER.TXT"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER.TXT"), "\f\r\n");
+}
+
+TEST(Binary, APrinterCommandsOutputNeverReachesTheTerminalAndItsRefusalIsKept) {
+  TempDir dir;
+  WriteFileBytes(dir.path() / "keys.txt", "{F2}");
+  const BinaryRun run =
+      RunBinary(dir.path(), "--keys keys.txt --screen screen.txt --printer " +
+                                Quote("|echo LOUD; echo NOISE >&2; exit 1") + " RPTMENU");
+  EXPECT_EQ(run.status, 3) << run.output;  // waiting on the report menu
+  EXPECT_EQ(run.output.find("LOUD"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("NOISE"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("printed output"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("refused a printout; it is kept in " +
+                            (dir.path() / "PRINTER-RPTMENU-001.TXT").string()),
+            std::string::npos)
+      << run.output;
+  const std::string screen = ReadFileBytes(dir.path() / "screen.txt");
+  EXPECT_NE(screen.find("\nFORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT"),
+            std::string::npos)
+      << screen;
+  EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER-RPTMENU-001.TXT"), "\f\r\n");
 }
 
 TEST(Binary, PrinterCommandFailureIsReported) {

@@ -4,6 +4,7 @@
 #include "console/fault.h"
 #include "records/replace.h"
 #include "tests/reports/history_fixture.h"
+#include "tests/maintenance/department.h"
 #include "tests/support/harness.h"
 #include "tools/sample/sample.h"
 
@@ -54,6 +55,20 @@ TEST(Dispatcher, FileFaultIsShownAndEndsTheRun) {
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_NE(result.message.find("KWR28000.DAT"), std::string::npos) << result.message;
   EXPECT_NE(h.console.Row(24).find("PRESS ANY KEY"), std::string::npos);
+  EXPECT_EQ(h.console.KeysLeft(), 0u);
+}
+
+TEST(Dispatcher, AFaultThatNamesALongPathIsShortenedAndStillAsksForAKey) {
+  Harness h;
+  Department::Numbered(3).Write(h.temp.path());
+  // The list's report date cannot be kept: its file is a folder.
+  std::filesystem::create_directory(h.File("RPTDAT.DAT"));
+  h.console.AddKeys("2011589Yx");
+  const RunResult result = h.Run("IDFIND");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_NE(result.message.find(h.File("RPTDAT.DAT").string()), std::string::npos);
+  EXPECT_EQ(h.console.Row(24),
+            "IDFIND stopped: the report date file .../RPTDAT.DAT cannot be... - PRESS ANY KEY");
   EXPECT_EQ(h.console.KeysLeft(), 0u);
 }
 

@@ -51,6 +51,10 @@ TEST(ReportsTerminal, MonthlyReportWithRatesForOneFireFighter) {
   tmux.Send("Enter");
   ASSERT_TRUE(tmux.WaitFor("PRINT ANOTHER REPORT (Y/N) _"));
   EXPECT_EQ(Row(tmux.Capture(), 12), "                              PRINT ANOTHER REPORT (Y/N) _");
+  // The page is on the printer file while the question waits.
+  std::string page = PrinterBytes(kReport2AdamsOctober);
+  page.resize(page.size() - 3);
+  EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTOUT.TXT"), page);
   tmux.Send("N", true);
   ASSERT_TRUE(tmux.WaitFor("SELECT MONTH  __"));
   const std::string selection = tmux.Capture();
@@ -64,10 +68,47 @@ TEST(ReportsTerminal, MonthlyReportWithRatesForOneFireFighter) {
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
   tmux.Send("F1");
   ASSERT_TRUE(tmux.WaitFor("firetrain ended: 0"));
+  EXPECT_NE(tmux.Capture().find("printed output went to PRINTOUT.TXT"), std::string::npos);
 
   // The page, and the form-feed line of F1 on the selection screen.
   EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTOUT.TXT"), PrinterBytes(kReport2AdamsOctober));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "HDRREC.DAT"));
+}
+
+TEST(ReportsTerminal, APrintCommandWritesNothingOnTheScreen) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TempDir dir;
+  WriteHistory(dir.path(), OctoberDepartment());
+  const std::string printer = Quote("|cat; echo LOUD; echo NOISE >&2; exit 1");
+  TmuxSession tmux(dir.path(),
+                   EndingCommand(std::string(FT_BINARY) + " --printer " + printer + " RPTMENU"));
+  ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
+  tmux.Send("F2");
+  ASSERT_TRUE(tmux.WaitFor("FORM NOT ADVANCED"));
+  const std::string menu = tmux.Capture();
+  EXPECT_EQ(Row(menu, 24), "FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT") << menu;
+  EXPECT_EQ(menu.find("LOUD"), std::string::npos) << menu;
+  EXPECT_EQ(menu.find("NOISE"), menu.rfind("NOISE")) << menu;  // only in the message
+  // A report, refused likewise: its message shows while the program hands
+  // over, and the report menu comes back clean.
+  tmux.Send("2070489Y", true);
+  ASSERT_TRUE(tmux.WaitFor("KWS29004"));
+  tmux.Send("10N101", true);
+  tmux.Send("Enter");
+  ASSERT_TRUE(tmux.WaitFor("KEPT IN PRINTER-RPTMINDR-001.TXT"));
+  EXPECT_EQ(tmux.Capture().find("LOUD"), std::string::npos);
+  ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
+  const std::string back = tmux.Capture();
+  EXPECT_EQ(back.find("LOUD"), std::string::npos) << back;
+  EXPECT_EQ(back.find("NOISE"), std::string::npos) << back;
+  tmux.Send("F1");
+  ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
+  tmux.Send("F1");
+  ASSERT_TRUE(tmux.WaitFor("firetrain ended: 0"));
+  std::string page = PrinterBytes(kReport2AdamsOctober);
+  page.resize(page.size() - 3);
+  EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER-RPTMINDR-001.TXT"), page);
+  EXPECT_EQ(tmux.Capture().find("LOUD"), std::string::npos);
 }
 
 }  // namespace

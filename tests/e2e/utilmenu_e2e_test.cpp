@@ -75,8 +75,9 @@ TEST(UtilMenuTerminal, MenuKeysAndF1EndTheRun) {
   EXPECT_EQ(tmux.Capture().find("firetrain ended"), std::string::npos);
   tmux.Send("F1");
   ASSERT_TRUE(tmux.WaitFor("firetrain ended: 0"));
-  // The terminal is restored: the normal screen is back with the closing line.
-  EXPECT_NE(tmux.Capture().find("printed output went to PRINTER.TXT"), std::string::npos);
+  // The terminal is restored: the normal screen is back, with no word of a
+  // printer, since nothing was printed.
+  EXPECT_EQ(tmux.Capture().find("printed output"), std::string::npos);
   EXPECT_EQ(tmux.Capture().find("KWS30000"), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 // the sort round trip through RECSORT and the pages, through the dispatcher.
 #include <gtest/gtest.h>
 
+#include "app/printers.h"
 #include "console/fault.h"
 #include "programs/idfind/idfind.h"
 #include "programs/idfind/work_list.h"
@@ -9,6 +10,7 @@
 #include "reportframe/report_date.h"
 #include "tests/maintenance/department.h"
 #include "tests/maintenance/screen_text.h"
+#include "tests/support/print_commands.h"
 
 namespace ft::test {
 namespace {
@@ -258,14 +260,12 @@ TEST(IdList, AWorkListLostBeforeThePrintIsMadeAgainForTheKeptDate) {
   EXPECT_EQ(h.printer.lines, ExpectedList(3, 7, "01-15-89"));
 }
 
-class BrokenPrinter : public Printer {
+class BrokenPrinter : public MemoryPrinter {
  public:
-  void PrintLine(std::string_view) override {
-    if (++lines > 3) throw PrinterFault("the printer file PRINTER.TXT cannot be written");
+  void PrintLine(std::string_view text) override {
+    if (lines.size() >= 3) throw PrinterFault("the printer file PRINTER.TXT cannot be written");
+    MemoryPrinter::PrintLine(text);
   }
-  void EndRun() override {}
-  std::string Describe() const override { return "broken"; }
-  int lines = 0;
 };
 
 TEST(IdList, APrinterFaultIsReportedAndTheListNotTakenAsPrinted) {
@@ -294,8 +294,8 @@ namespace {
 // out when the print job ends (a full disk under the file).
 class FailingAtEndPrinter : public MemoryPrinter {
  public:
-  void EndRun() override {
-    MemoryPrinter::EndRun();
+  void EndJob() override {
+    MemoryPrinter::EndJob();
     if (lines.empty() || failed_) return;
     failed_ = true;
     throw PrinterFault("the printer file PRINTER.TXT cannot be written");
@@ -317,6 +317,47 @@ TEST(IdList, AListTheDestinationCannotTakeInTheEndIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(
       h.console.Row(24),
       PadText("THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written", 80));
+}
+
+}  // namespace
+}  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+std::string JoinedBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+TEST(IdList, TheListIsAJobOfItsOwnOnThePrinterBeforeTheMenuShows) {
+  Harness h;
+  Department::Numbered(3).Write(h.temp.path());
+  const std::filesystem::path jobs = h.File("jobs.txt");
+  CommandPrinter printer(AppendingCommand(jobs), h.temp.path());
+  Session session{h.console, printer, h.drives, h.temp.path()};
+  std::string atMenu;
+  h.console.AddKeys("2011589Y");
+  h.console.AddAction([&] { atMenu = ReadFileBytes(jobs); });
+  RunPrograms(session, "IDFIND");
+  EXPECT_EQ(h.console.ScreenId(), "KWS30003");
+  EXPECT_EQ(atMenu, JoinedBytes(ExpectedList(3, 7, "01-15-89")) + "====\n");
+}
+
+TEST(IdList, AListTheCommandRefusedIsKeptAndTheMenuNamesTheFile) {
+  Harness h;
+  Department::Numbered(3).Write(h.temp.path());
+  CommandPrinter printer(RefusingCommand("lpr: printer offline"), h.temp.path());
+  Session session{h.console, printer, h.drives, h.temp.path()};
+  h.console.AddKeys("2011589Y");
+  RunPrograms(session, "IDFIND");
+  EXPECT_EQ(h.console.ScreenId(), "KWS30003");
+  EXPECT_EQ(h.console.Row(24), PadText("THE LIST WAS NOT PRINTED: lpr: printer offline - KEPT IN "
+                                       "PRINTER-IDFIND-001.TXT",
+                                       80));
+  EXPECT_EQ(ReadFileBytes(h.File("PRINTER-IDFIND-001.TXT")),
+            JoinedBytes(ExpectedList(3, 7, "01-15-89")));
 }
 
 }  // namespace

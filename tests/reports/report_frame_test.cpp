@@ -333,13 +333,14 @@ TEST(ReportEnd, APrinterThatFailsIsReportedAndTheReportIsNotTakenAsPrinted) {
         << failFrom;
     EXPECT_EQ(static_cast<int>(failing.lines.size()), failFrom - 1);
   }
-  // A destination that takes the lines but fails when the print job ends:
-  // the same message, and the run goes on with the report menu.
+  // A destination that takes the lines but fails when the report's print
+  // job ends, before the closing question: the same message, and the run
+  // goes on with the report menu.
   ReportRig rig;
   October(rig);
   test::FailingAtEndPrinter failing;
   rig.printer = &failing;
-  const RunResult result = rig.Run("RPTMINDR", "10N101{ENTER}N{F1}");
+  const RunResult result = rig.Run("RPTMINDR", "10N101{ENTER}");
   EXPECT_EQ(Programs(result), kBackToMenu);
   EXPECT_EQ(result.exitStatus, 3) << result.message;  // waiting on the report menu
   EXPECT_EQ(rig.Message(), "REPORT NOT PRINTED - the printer file PRINTER.TXT cannot be written");

@@ -36,18 +36,23 @@ class FailingPrinter : public MemoryPrinter {
 };
 
 // A printer that takes every line, as a buffered printer file does, but
-// cannot write them out when the print job ends (a full disk).
+// cannot write them out when the print job ends (a full disk): at the end
+// of a report, or at the end of the run with lines pending.
 class FailingAtEndPrinter : public MemoryPrinter {
  public:
   void PrintLine(std::string_view text) override {
     jobOpen_ = true;
     MemoryPrinter::PrintLine(text);
   }
-  void EndRun() override {
-    MemoryPrinter::EndRun();
+  void EndJob() override {
+    MemoryPrinter::EndJob();
     if (!jobOpen_) return;
     jobOpen_ = false;
     throw PrinterFault("the printer file PRINTER.TXT cannot be written");
+  }
+  void EndRun() override {
+    EndJob();
+    ++runsEnded;
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "console/fault.h"
+#include "console/format.h"
 #include "tests/reports/report_rig.h"
 #include "tests/support/harness.h"
 
@@ -234,18 +235,21 @@ TEST(ReportMenu, APrinterThatCannotBeOpenedIsReportedOnTheMessageLine) {
   EXPECT_EQ(h.console.Row(1).substr(1, 8), "KWS30009");
 }
 
-TEST(ReportMenu, AFormAdvanceThePrinterCannotWriteOutIsReportedBeforeTheHandOver) {
-  // The printer takes the form-feed line but fails when the print job ends
-  // at the hand-over: the message is shown, and the report still starts.
+TEST(ReportMenu, AFormAdvanceThePrinterCannotWriteOutIsReportedAtOnce) {
+  // The printer takes the form-feed line but fails when its print job ends,
+  // at once after F2: the message is on the menu, and the report still starts.
   test::Harness h;
   test::CapturingConsole console;
   test::FailingAtEndPrinter printer;
   Session session{console, printer, h.drives, h.temp.path()};
-  console.AddKeys("{F2}1070489Y");
+  std::string shown;
+  console.AddKeys("{F2}");
+  console.AddAction([&] { shown = console.Row(24); });
+  console.AddKeys("1070489Y");
   EXPECT_EQ(RunRptMenu(session).program, "RPTMIND");
-  ASSERT_EQ(console.pausedMessages.size(), 1u);
-  EXPECT_EQ(console.pausedMessages[0].substr(0, 66),
-            "FORM NOT ADVANCED - the printer file PRINTER.TXT cannot be written");
+  EXPECT_EQ(shown,
+            PadText("FORM NOT ADVANCED - the printer file PRINTER.TXT cannot be written", 80));
+  EXPECT_TRUE(console.pausedMessages.empty());
   EXPECT_EQ(printer.Bytes(), "\f\r\n");
 }
 
