@@ -15,6 +15,7 @@
 #include "diskette/run_state.h"
 #include "diskette/write.h"
 #include "programs/backrest/kept_set.h"
+#include "records/replace.h"
 #include "tests/diskette/diskette_support.h"
 #include "tools/sample/sample.h"
 
@@ -143,6 +144,23 @@ void Restoring(DisketteHarness& h) {
     h.shelf.Insert(h.NextLabel());
     return std::string("{ENTER}");
   });
+}
+
+// The masters and the detail are in, their indexes rebuilt and sorted in
+// the two runs before: the wait is the first END OF DISKETTE after them.
+void AfterBothSorts(DisketteHarness& h, const Abandon& abandon) {
+  h.console.AddKeys(RestoreKeys);
+  auto completes = std::make_shared<int>(0);
+  h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", [completes] {
+    ++*completes;
+    return std::string("{ENTER}");
+  });
+  h.user.On("END OF DISKETTE.", [&h, completes, abandon] {
+    if (*completes >= 2) return abandon();
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  Restoring(h);
 }
 
 const std::vector<At> EndOfDiskette(const char* line) {
@@ -276,24 +294,26 @@ const std::vector<AbandonCase>& Cases() {
        EndOfDiskette(RestoreLine), RestoreAbandoned},
       // The masters and the detail are in, their indexes rebuilt and sorted
       // in the two runs before this one: all of it goes back.
-      {"RestoreEndOfDisketteAfterBothSorts", "BACKREST", BackedUpSet,
-       [](DisketteHarness& h, const Abandon& abandon) {
-         h.console.AddKeys(RestoreKeys);
-         auto completes = std::make_shared<int>(0);
-         h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", [completes] {
-           ++*completes;
-           return std::string("{ENTER}");
-         });
-         h.user.On("END OF DISKETTE.", [&h, completes, abandon] {
-           if (*completes >= 2) return abandon();
-           h.shelf.Insert(h.NextLabel());
-           return std::string("{ENTER}");
-         });
-         Restoring(h);
-       },
+      {"RestoreEndOfDisketteAfterBothSorts", "BACKREST", BackedUpSet, AfterBothSorts,
        EndOfDiskette(RestoreLine), RestoreAbandoned,
        [](DisketteHarness&, const RunResult& result) {
          EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 2);
+       }},
+      // Into a folder that holds no department yet: what the restore made
+      // there goes again.
+      {"RestoreIntoAnEmptyFolderAfterBothSorts", "BACKREST",
+       [](DisketteHarness& h) {
+         BackedUpSet(h);
+         for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+           if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+         }
+       },
+       AfterBothSorts, EndOfDiskette(RestoreLine), RestoreAbandoned,
+       [](DisketteHarness& h, const RunResult& result) {
+         EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 2);
+         for (const char* name : {"KWR28001.DAT", "KWR28001.IDX", "KWR28002.DAT", "EOD28.DAT"}) {
+           EXPECT_FALSE(std::filesystem::exists(h.File(name))) << name;
+         }
        }},
       {"RestoreContinuationNotOnTheDiskette",
        "BACKREST",
@@ -472,7 +492,19 @@ TEST_P(AbandonAtTheWait, OffersF1AndLeavesTheDataAsItWas) {
   EXPECT_EQ(result.started.front(), c.program);
   EXPECT_EQ(result.started.back(), "UTILMENU") << result.message;
   EXPECT_TRUE(whileSaid == before) << "the files differ while the closing screen is shown";
-  EXPECT_EQ(DataDirectory(h), before);
+  // And after the hand-over (the utilities menu may make its own control
+  // record in a folder without a department): every file as it was, and
+  // nothing left beside the files.
+  const auto after = DataDirectory(h);
+  for (const auto& [name, bytes] : before) {
+    EXPECT_TRUE(after.count(name) == 1 && after.at(name) == bytes) << name << " changed";
+  }
+  for (const auto& [name, bytes] : after) {
+    const std::string extension = std::filesystem::path(name).extension().string();
+    EXPECT_TRUE(before.count(name) == 1 || (extension != ".NEW" && extension != ".OLD" &&
+                                            name != KeptSetList && name != ReplaceJournalFile))
+        << name << " was left behind";
+  }
   if (c.after) c.after(h, result);
 }
 
