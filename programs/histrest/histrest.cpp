@@ -89,8 +89,14 @@ class BesideFiles {
     }
     set_.push_back({beside, std::string(target)});
   }
-  // Puts every file in place of its target, all together.
-  void PutInPlace() { ReplaceFiles(session_.dir, set_); }
+  // Puts every file in place of its target, all together. From here on
+  // the files are the journal's: none is removed, even on a fault, so
+  // that the next start can complete the replacement.
+  void PutInPlace() {
+    const std::vector<Replacement> set = std::move(set_);
+    set_.clear();
+    ReplaceFiles(session_.dir, set);
+  }
 
  private:
   const Session& session_;

@@ -12,10 +12,12 @@
 #include <memory>
 
 #include "console/record_file.h"
+#include "diskette/drive_handoff.h"
 #include "diskette/run_state.h"
 #include "diskette/write.h"
 #include "programs/backrest/kept_set.h"
 #include "records/replace.h"
+#include "records/sort_request.h"
 #include "tests/diskette/diskette_support.h"
 #include "tools/sample/sample.h"
 
@@ -285,6 +287,24 @@ const std::vector<AbandonCase>& Cases() {
         {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
         {24, 23, RestoreLine}},
        RestoreAbandoned},
+      // Resumed by a sort request with no kept set behind it: the program
+      // cannot tell what the runs before did, and says so.
+      {"RestoreResumedAfterTheSortWithoutAKeptSet",
+       "BACKREST",
+       [](DisketteHarness& h) {
+         BackedUpSet(h);
+         h.shelf.Insert("blank");
+       },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         RequestSort(h.session, {"BACKREST", '2', "KWR28001.ADX", 33});
+         WriteDriveHandOff(h.session, 'A');
+         h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
+       },
+       {{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"},
+        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+        {24, 23, RestoreLine}},
+       {"THE RESTORE WAS ABANDONED.", "THE FILES RESTORED BEFORE THE SORT STAY RESTORED;",
+        "THE FILE BEING READ AND THOSE AFTER IT ARE AS THEY WERE."}},
       {"RestoreEndOfDisketteInTheMasters", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
