@@ -96,7 +96,7 @@ TEST(MonkeyWatch, SeesHowARunEnded) {
   // A run still going when its time is up is a hang: here the menu takes
   // millions of keys that no field accepts.
   const Outcome endless =
-      RunIsolated(dir.path(), "UTILMENU", KeyPlan{std::vector<int>(1 << 24, KeyOther)}, 1);
+      RunIsolated(dir.path(), "UTILMENU", KeyPlan{std::vector<int>(1 << 23, KeyOther)}, 1);
   EXPECT_EQ(endless.end, Outcome::End::TimedOut) << endless.Describe();
   EXPECT_EQ(MonkeyKeys(5, 50), MonkeyKeys(5, 50));
   EXPECT_NE(MonkeyKeys(5, 50), MonkeyKeys(6, 50));
