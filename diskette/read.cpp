@@ -6,6 +6,7 @@
 #include "console/entry.h"
 #include "console/fault.h"
 #include "console/record_file.h"
+#include "diskette/abandon.h"
 #include "diskette/entry_variants.h"
 #include "records/replace.h"
 
@@ -16,16 +17,6 @@ namespace {
 void WriteAt(Console& console, int row, int column, std::string_view text) {
   console.PlaceCursor(row, column, Cursor::Hidden);
   console.Write(text);
-}
-
-// The wait after a wrong-diskette message: hidden, or in the history
-// restore with what is typed shown at row 23, column 1.
-void WaitAfterWrongDiskette(DisketteRun& run) {
-  if (run.showTypedAtWrongDiskette) {
-    WaitForEnterShown(run.form, 23, 1);
-  } else {
-    WaitForEnter(run.form);
-  }
 }
 
 void Breathe(Console& console, std::int64_t count) {
@@ -84,23 +75,23 @@ FirstDiskette OpenFirstDiskette(DisketteRun& run, const DisketteFile& file, bool
     return FirstDiskette::Accepted;
   }
   WriteAt(console, 13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY");
-  WaitAfterWrongDiskette(run);
+  if (!WaitAfterWrongDiskette(run)) return FirstDiskette::Abandoned;
   return FirstDiskette::Wrong;
 }
 
-OpenedDiskette NextDisketteForRead(DisketteRun& run, const DisketteFile& file) {
+std::optional<OpenedDiskette> NextDisketteForRead(DisketteRun& run, const DisketteFile& file) {
   Form& form = run.form;
   Console& console = form.console;
   console.Clear();
   WriteAt(console, 12, 9, "END OF DISKETTE.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY");
   run.expectedNumber += 1;
-  WaitForEnter(form);
+  if (!WaitOrAbandon(run)) return std::nullopt;
   for (;;) {
     std::optional<OpenedDiskette> offered = OpenDisketteFile(run, file);
     if (!offered) {
       console.Clear();
       WriteAt(console, 9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE");
-      WaitForEnter(form);
+      if (!WaitOrAbandon(run)) return std::nullopt;
       continue;
     }
     const DisketteHeader& header = offered->header;
@@ -135,25 +126,25 @@ OpenedDiskette NextDisketteForRead(DisketteRun& run, const DisketteFile& file) {
       }
       WriteAt(console, 13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY");
       offered.reset();
-      WaitAfterWrongDiskette(run);
+      if (!WaitAfterWrongDiskette(run)) return std::nullopt;
       run.WrongAttempts = 1;
     } else if (run.WrongAttempts == 1) {
       WriteAt(console, 12, 22, "STILL NOT THE RIGHT ONE - TRY AGAIN!!");
       offered.reset();
-      WaitForEnter(form);
+      if (!WaitOrAbandon(run)) return std::nullopt;
       run.WrongAttempts = 2;
       run.ApologyLevel = 1;
     } else {
       WriteAt(console, 12, 10, "IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!");
       offered.reset();
-      WaitForEnter(form);
+      if (!WaitOrAbandon(run)) return std::nullopt;
       run.ApologyLevel = 2;
     }
   }
 }
 
-void ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const DisketteFile& file,
-                      std::string_view target) {
+ReadEnd ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const DisketteFile& file,
+                         std::string_view target, Placing placing) {
   Console& console = run.form.console;
   run.expectedSetDate = opened.header.SetDate;
   run.expectedNumber = 1;
@@ -177,11 +168,21 @@ void ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const DisketteFi
       output.WriteRecord(place++);
     }
     if (opened.header.LastDisketteFlag != 0) break;
-    opened = NextDisketteForRead(run, file);
+    std::optional<OpenedDiskette> next = NextDisketteForRead(run, file);
+    if (!next) {
+      // Abandoned: the target stays as it was, and nothing of the new
+      // content is left beside it.
+      output.Close();
+      std::filesystem::remove(run.session.File(beside), ec);
+      run.recordCount = count;
+      return ReadEnd::Abandoned;
+    }
+    opened = std::move(*next);
   }
   output.Close();
-  ReplaceFiles(run.session.dir, {{beside, std::string(target)}});
+  if (placing == Placing::Now) ReplaceFiles(run.session.dir, {{beside, std::string(target)}});
   run.recordCount = count;
+  return ReadEnd::Read;
 }
 
 }  // namespace ft

@@ -5,7 +5,9 @@
 // beside its target, asks for each further diskette with
 // NextDisketteForRead (checking number and date, with the wrong-diskette
 // messages), and renames the new file into place once its last diskette
-// has been read, so that the old file stays whole until then.
+// has been read, so that the old file stays whole until then. Every wait
+// for a diskette offers F1 to abandon the restore; an abandoned read
+// removes the new file and leaves the old one as it was.
 #include <optional>
 #include <string_view>
 
@@ -21,9 +23,10 @@ struct OpenedDiskette {
 };
 
 enum class FirstDiskette {
-  Accepted,  // opened holds the diskette file and its header
-  Wrong,     // the file is missing or this is not its first diskette
-  Declined,  // "N" to ConfirmDiskette
+  Accepted,   // opened holds the diskette file and its header
+  Wrong,      // the file is missing or this is not its first diskette
+  Declined,   // "N" to ConfirmDiskette
+  Abandoned,  // F1 at the wait after a wrong diskette
 };
 
 // Opens diskette file `file` on the run's drive as its first diskette.
@@ -34,16 +37,29 @@ FirstDiskette OpenFirstDiskette(DisketteRun& run, const DisketteFile& file, bool
 // (Y/N) _"; true for "Y".
 bool ConfirmDiskette(DisketteRun& run, const DisketteHeader& header);
 
-// Copies the file from its diskettes into target (plain name in the data
-// directory), asking for every further diskette, and replaces target with
-// it when the last diskette has been read. The count is left in
-// run.recordCount.
-void ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const DisketteFile& file,
-                      std::string_view target);
+enum class ReadEnd {
+  Read,       // the whole file is read
+  Abandoned,  // F1 at a wait for a further diskette: target is as it was
+};
+
+// When the file read is put in place of its target.
+enum class Placing {
+  Now,    // renamed into place as soon as its last diskette has been read
+  Later,  // left beside the target (BesideName) for the caller, which
+          // replaces a whole set of files together
+};
+
+// Copies the file from its diskettes into the file beside target (plain
+// name in the data directory), asking for every further diskette, and puts
+// it in place of target as placing says. The count is left in
+// run.recordCount. Abandoned removes the file beside target.
+ReadEnd ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const DisketteFile& file,
+                         std::string_view target, Placing placing = Placing::Now);
 
 // The END OF DISKETTE step: waits until the drive holds the file's next
-// diskette of the same set, and returns it opened.
-OpenedDiskette NextDisketteForRead(DisketteRun& run, const DisketteFile& file);
+// diskette of the same set, and returns it opened; std::nullopt when the
+// user pressed F1 at one of its waits.
+std::optional<OpenedDiskette> NextDisketteForRead(DisketteRun& run, const DisketteFile& file);
 
 // Opens the diskette file with its header, or std::nullopt when it is not
 // on the diskette (missing, empty, or without a whole header record).

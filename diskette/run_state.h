@@ -4,12 +4,23 @@
 // 0 or empty when a program starts; nothing of it crosses a hand-over.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "console/form.h"
 #include "console/session.h"
 #include "diskette/diskette_set.h"
 
 namespace ft {
+
+// A diskette file this run wrote on the diskette it is writing now: its
+// name, the DisketteNumber in its header (0 for a file without a header)
+// and its length when it was closed. An abandoned run removes them.
+struct WrittenDisketteFile {
+  std::string name;
+  float disketteNumber = 0;
+  std::uintmax_t bytes = 0;
+};
 
 struct DisketteRun {
   DisketteRun(Session& session, Form& form) : session(session), form(form) {}
@@ -24,8 +35,9 @@ struct DisketteRun {
   // The history restore shows what is typed at its wrong-diskette waits
   // (EnterText at row 23, column 1) instead of taking it hidden.
   bool showTypedAtWrongDiskette = false;
-  // The word for the work in the messages of a failed write ("BACK-UP",
-  // "HISTORY TRANSFER").
+  // The word for the work in the messages of a failed write and of the
+  // waits that offer to abandon it ("BACK-UP", "HISTORY TRANSFER",
+  // "RESTORE").
   const char* workName = "BACK-UP";
 
   DriveLetter drive = 0;
@@ -41,6 +53,10 @@ struct DisketteRun {
   int WrongAttempts = 0;
   int ApologyLevel = 0;
   std::int64_t recordCount = 0;  // K of the file being copied
+  // The files written on the current diskette; an abandoned write removes
+  // those still found in the drive and leaves their number here.
+  std::vector<WrittenDisketteFile> writtenHere;
+  int removedOnAbandon = 0;
 };
 
 // Clears the screen, shows the program's file heading (if it has one) and

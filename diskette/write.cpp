@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "console/record_file.h"
+#include "diskette/abandon.h"
 #include "diskette/entry_variants.h"
 #include "diskette/reader.h"
 
@@ -75,7 +76,7 @@ bool DriveHoldsDiskette(DisketteRun& run, std::string_view name, DateStamp setDa
   return header.SetDate == setDate && header.DisketteNumber == disketteNumber;
 }
 
-void WaitForNextDiskette(DisketteRun& run, const std::function<bool()>& fullOneStillInDrive) {
+bool WaitForNextDiskette(DisketteRun& run, const std::function<bool()>& fullOneStillInDrive) {
   Console& console = run.form.console;
   bool stillThere = false;
   for (;;) {
@@ -85,18 +86,70 @@ void WaitForNextDiskette(DisketteRun& run, const std::function<bool()>& fullOneS
       WriteAt(console, 10, Centred(note), note);
     }
     WriteAt(console, 12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY");
-    WaitForEnter(run.form);
+    if (!WaitOrAbandon(run)) return false;
     stillThere = fullOneStillInDrive && fullOneStillInDrive();
-    if (!stillThere) return;
+    if (!stillThere) {
+      run.writtenHere.clear();
+      return true;
+    }
   }
 }
 
-void NextDisketteForWrite(DisketteRun& run, std::string_view disketteName) {
+bool NextDisketteForWrite(DisketteRun& run, std::string_view disketteName) {
   const float filled = run.disketteNumber - 1;
-  WaitForNextDiskette(run,
-                      [&] { return DriveHoldsDiskette(run, disketteName, run.dateStamp, filled); });
+  if (!WaitForNextDiskette(
+          run, [&] { return DriveHoldsDiskette(run, disketteName, run.dateStamp, filled); })) {
+    return false;
+  }
   ShowCopyNotice(run);
+  return true;
 }
+
+namespace {
+
+// Whether the drive holds this run's file as it was written: the same
+// length and, for a file with a header, this SetDate and DisketteNumber.
+bool DriveHoldsWritten(DisketteRun& run, const WrittenDisketteFile& file) {
+  const std::filesystem::path path = DisketteFilePath(run.session, run.drive, file.name);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+  if (ec || bytes != file.bytes) return false;
+  return file.disketteNumber == 0 ||
+         DriveHoldsDiskette(run, file.name, run.dateStamp, file.disketteNumber);
+}
+
+void NoteWritten(DisketteRun& run, std::string_view name, float disketteNumber,
+                 std::uintmax_t bytes) {
+  std::erase_if(run.writtenHere, [&](const WrittenDisketteFile& f) { return f.name == name; });
+  run.writtenHere.push_back({std::string(name), disketteNumber, bytes});
+}
+
+// An abandoned write leaves no part of the set on the diskette in the
+// drive that could pass for a back-up: the files this run wrote on it are
+// removed, provided the drive still holds that diskette (its files with
+// headers are there as written). A diskette the user has already changed
+// is not touched.
+WriteEnd Abandon(DisketteRun& run) {
+  run.removedOnAbandon = 0;
+  bool ours = false;
+  for (const WrittenDisketteFile& file : run.writtenHere) {
+    ours = ours || (file.disketteNumber != 0 && DriveHoldsWritten(run, file));
+  }
+  if (ours) {
+    for (const WrittenDisketteFile& file : run.writtenHere) {
+      if (!DriveHoldsWritten(run, file)) continue;
+      std::error_code ec;
+      if (std::filesystem::remove(DisketteFilePath(run.session, run.drive, file.name), ec)) {
+        ++run.removedOnAbandon;
+      }
+    }
+  }
+  run.writtenHere.clear();
+  return WriteEnd::Abandoned;
+}
+
+}  // namespace
 
 void RemovePartialDisketteFile(DisketteRun& run, std::string_view name) {
   std::error_code ec;
@@ -192,9 +245,12 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
       }
       diskette.Sync();
       diskette.Close();
+      NoteWritten(
+          run, disketteName, run.disketteNumber,
+          static_cast<std::uintmax_t>(place - 1) * static_cast<std::uintmax_t>(recordLength));
       if (full) {
         run.disketteNumber += 1;
-        NextDisketteForWrite(run, disketteName);
+        if (!NextDisketteForWrite(run, disketteName)) return Abandon(run);
         run.remaining = run.usable - L;
         diskStart = next;
         changed = true;
@@ -214,7 +270,7 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
       RemovePartialDisketteFile(run, disketteName);
       run.lastDisketteFlag = 0;
       for (;;) {
-        if (!ReportWriteFailure(run, disketteName, fault)) return WriteEnd::Abandoned;
+        if (!ReportWriteFailure(run, disketteName, fault)) return Abandon(run);
         // The diskette filled before this one must not be written over.
         if (run.disketteNumber <= 1 ||
             !DriveHoldsDiskette(run, disketteName, run.dateStamp, run.disketteNumber - 1)) {
@@ -223,7 +279,7 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
         console.Clear();
         constexpr std::string_view note = "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE";
         WriteAt(console, 12, Centred(note), note);
-        WaitForEnter(run.form);
+        if (!WaitOrAbandon(run)) return Abandon(run);
       }
       // This diskette's part of the file is written again on the diskette
       // now in the drive.
@@ -258,16 +314,19 @@ WriteEnd WriteSingleRecordFile(DisketteRun& run, std::string_view source, int re
       }
       onDiskette.Sync();
       onDiskette.Close();
+      NoteWritten(run, name, 0, 0);
       const float number = run.disketteNumber;
-      WaitForNextDiskette(
-          run, [&] { return DriveHoldsDiskette(run, lastSetFile, run.dateStamp, number); });
+      if (!WaitForNextDiskette(
+              run, [&] { return DriveHoldsDiskette(run, lastSetFile, run.dateStamp, number); })) {
+        return Abandon(run);
+      }
       ShowCopyNotice(run);
       run.remaining = run.usable - 200;
     } catch (const SourceFault&) {
       throw;
     } catch (const FileFault& fault) {
       RemovePartialDisketteFile(run, name);
-      if (!ReportWriteFailure(run, name, fault)) return WriteEnd::Abandoned;
+      if (!ReportWriteFailure(run, name, fault)) return Abandon(run);
       ShowCopyNotice(run);
     }
   }

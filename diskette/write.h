@@ -4,7 +4,11 @@
 // FULL step NextDisketteForWrite between them. A write the drive refuses
 // (a diskette that fills before the planned capacity, a drive directory
 // that is missing or cannot be written) is reported, and the user either
-// changes the diskette and goes on or abandons the work.
+// changes the diskette and goes on or abandons the work; every wait for a
+// diskette offers F1 to abandon it as well. An abandoned write removes the
+// files this run wrote on the diskette in the drive, so that what is left
+// of the set cannot pass for a whole one (its file in progress never got
+// its last-diskette flag, and the files after it were never written).
 #include <functional>
 #include <string_view>
 
@@ -16,7 +20,9 @@ namespace ft {
 
 enum class WriteEnd {
   Written,    // the whole file is on the diskettes, its last header flagged -1
-  Abandoned,  // the user gave up after a failed write; nothing on disk changed
+  Abandoned,  // the user gave up at a wait; nothing on disk changed, and the
+              // files of this run on the diskette in the drive are removed
+              // (their number in run.removedOnAbandon)
 };
 
 // Writes source (plain name in the data directory, record length L) to the
@@ -41,11 +47,12 @@ WriteEnd WriteSingleRecordFile(DisketteRun& run, std::string_view source, int re
 // holds the diskette just filled (this file with this SetDate and the
 // previous DisketteNumber) it says that too and waits again. Then the copy
 // notice is shown again. run.disketteNumber is already the new number.
-void NextDisketteForWrite(DisketteRun& run, std::string_view disketteName);
+// False when the user pressed F1 to abandon the work.
+bool NextDisketteForWrite(DisketteRun& run, std::string_view disketteName);
 
 // The DISKETTE FULL wait alone, with the test of whether the full diskette
-// is still in the drive supplied by the caller.
-void WaitForNextDiskette(DisketteRun& run, const std::function<bool()>& fullOneStillInDrive);
+// is still in the drive supplied by the caller; false on F1.
+bool WaitForNextDiskette(DisketteRun& run, const std::function<bool()>& fullOneStillInDrive);
 
 // Whether the drive holds diskette file name with this SetDate and number.
 bool DriveHoldsDiskette(DisketteRun& run, std::string_view name, DateStamp setDate,

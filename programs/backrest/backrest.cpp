@@ -3,7 +3,9 @@
 // detail spans three program runs: after the master file the ID index is
 // rebuilt and sorted, after the detail file the name index; RECSORT starts
 // this program again with the phase of the request, and the drive letter
-// comes back in "DRVNAM.$$$".
+// comes back in "DRVNAM.$$$". The set as it stood before the restore is
+// kept until the restore ends, so that a restore abandoned at any of its
+// waits leaves the old set.
 #include "programs/backrest/backrest.h"
 
 #include <array>
@@ -19,6 +21,7 @@
 #include "console/layout.h"
 #include "console/prompts.h"
 #include "console/record_file.h"
+#include "diskette/abandon.h"
 #include "diskette/diskette_set.h"
 #include "diskette/drive_handoff.h"
 #include "diskette/entry_variants.h"
@@ -27,6 +30,7 @@
 #include "diskette/screens.h"
 #include "diskette/write.h"
 #include "programs/backrest/backrest_files.h"
+#include "programs/backrest/kept_set.h"
 #include "records/counters.h"
 #include "records/files.h"
 #include "records/indexes.h"
@@ -65,6 +69,14 @@ void WriteAt(Console& console, int row, int column, std::string_view text) {
 
 enum class Step { Menu, Drive, Date, Backup, Restore, End };
 
+// How far the old data set is safe while a restore runs.
+enum class OldSet {
+  Untouched,  // nothing has been restored yet in this restore
+  Kept,       // the old set is kept (KeepDataSet) and can be put back
+  Lost,       // resumed after the sort with no kept set: files restored in
+              // the runs before stay as they are
+};
+
 class BackRest {
  public:
   explicit BackRest(Session& session)
@@ -90,6 +102,10 @@ class BackRest {
   void RebuildIdIndex();
   void RebuildNameIndex();
   void MissingDriveHandOff();
+  // Leaves the restore: the old set is put back where it was kept, and the
+  // screen says what became of the files.
+  void AbandonRestore();
+  void AbandonBackup();
 
   Session& session_;
   Form form_;
@@ -97,6 +113,7 @@ class BackRest {
   int function_ = 0;  // 1 back-up, 2 restore; the menu field's previous value
   int k_ = 1;         // the position in the file list
   bool firstFile_ = false;
+  OldSet oldSet_ = OldSet::Untouched;
 };
 
 void BackRest::ShowFileHeading() {
@@ -124,6 +141,8 @@ HandOver BackRest::Run() {
       return End();
     }
     run_.drive = *drive;
+    run_.workName = "RESTORE";
+    oldSet_ = HasKeptSet(session_) ? OldSet::Kept : OldSet::Lost;
     step = Step::Restore;
   }
 
@@ -205,6 +224,7 @@ Step BackRest::Backup() {
     ShowCopyNotice(run_);
     if (WriteDisketteFile(run_, file.dataFile, file.recordLength, BackupFileName(file.dataFile)) ==
         WriteEnd::Abandoned) {
+      AbandonBackup();
       return Step::End;
     }
     console.Clear();
@@ -222,6 +242,7 @@ Step BackRest::Backup() {
 
 std::optional<HandOver> BackRest::Restore(Step& next) {
   Console& console = form_.console;
+  run_.workName = "RESTORE";
   for (;;) {
     const BackupFile& file = BackupFiles()[static_cast<std::size_t>(k_ - 1)];
     const DisketteFile onDiskette{BackupFileName(file.dataFile), file.recordLength};
@@ -229,7 +250,15 @@ std::optional<HandOver> BackRest::Restore(Step& next) {
     std::optional<OpenedDiskette> opened;
     const FirstDiskette first = OpenFirstDiskette(run_, onDiskette, firstFile_, opened);
     if (first == FirstDiskette::Declined) {
+      // Declined once files have been restored: the restore is given up,
+      // and the old set comes back before the drive screen.
+      if (oldSet_ == OldSet::Kept) AbandonRestore();
       next = Step::Drive;
+      return std::nullopt;
+    }
+    if (first == FirstDiskette::Abandoned) {
+      AbandonRestore();
+      next = Step::End;
       return std::nullopt;
     }
     if (first == FirstDiskette::Wrong) {
@@ -237,7 +266,16 @@ std::optional<HandOver> BackRest::Restore(Step& next) {
       firstFile_ = true;
       continue;
     }
-    ReadDisketteFile(run_, *opened, onDiskette, file.dataFile);
+    if (oldSet_ == OldSet::Untouched) {
+      KeepDataSet(session_);
+      oldSet_ = OldSet::Kept;
+    }
+    if (ReadDisketteFile(run_, *opened, onDiskette, file.dataFile) == ReadEnd::Abandoned) {
+      opened.reset();
+      AbandonRestore();
+      next = Step::End;
+      return std::nullopt;
+    }
     opened.reset();
     const std::int64_t count = run_.recordCount;
 
@@ -262,6 +300,9 @@ std::optional<HandOver> BackRest::Restore(Step& next) {
       ++k_;
       continue;
     }
+    // The whole set is in: the old one is no longer needed.
+    DropKeptSet(session_);
+    oldSet_ = OldSet::Untouched;
     console.Clear();
     WriteAt(console, 12, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
     WriteAt(console, 14, 29, "PRESS ENTER TO CONTINUE");
@@ -321,6 +362,29 @@ void BackRest::MissingDriveHandOff() {
   WriteAt(console, 14, 17, "BACK-UP DISKETTE.");
   WriteAt(console, 17, 29, "PRESS ENTER TO CONTINUE");
   WaitForEnter(form_);
+}
+
+void BackRest::AbandonRestore() {
+  bool asBefore = oldSet_ == OldSet::Untouched;
+  if (oldSet_ == OldSet::Kept) asBefore = PutKeptSetBack(session_);
+  oldSet_ = OldSet::Untouched;
+  if (asBefore) {
+    ShowAbandoned(run_, {"THE RESTORE WAS ABANDONED.",
+                         "THE DATA FILES ARE AS THEY WERE BEFORE THE RESTORE."});
+  } else {
+    ShowAbandoned(
+        run_, {"THE RESTORE WAS ABANDONED.", "THE FILES RESTORED BEFORE THE SORT STAY RESTORED;",
+               "THE FILE BEING READ AND THOSE AFTER IT ARE AS THEY WERE."});
+  }
+}
+
+void BackRest::AbandonBackup() {
+  std::vector<std::string> lines{"THE BACK-UP WAS ABANDONED - THE DATA FILES ARE UNCHANGED.",
+                                 "THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE BACK-UP."};
+  if (run_.removedOnAbandon > 0) {
+    lines.push_back("ITS FILES WERE REMOVED FROM THE DISKETTE IN THE DRIVE.");
+  }
+  ShowAbandoned(run_, lines);
 }
 
 HandOver BackRest::End() {

@@ -1,6 +1,9 @@
 // HISTREST: copies a history diskette set written by the year-end transfer
 // back to the disk, to the history files the reports read. The files keep
-// their history names; nothing is rebuilt or sorted.
+// their history names; nothing is rebuilt or sorted. Every file is read
+// beside its name, and the whole set is put in place together once the
+// last one has been read, so that a restore abandoned (or broken off) on
+// the way leaves the old history set.
 #include "programs/histrest/histrest.h"
 
 #include <array>
@@ -8,10 +11,12 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "console/keys.h"
 #include "console/layout.h"
 #include "console/record_file.h"
+#include "diskette/abandon.h"
 #include "diskette/diskette_set.h"
 #include "diskette/entry_variants.h"
 #include "diskette/read.h"
@@ -62,11 +67,48 @@ void WriteAt(Console& console, int row, int column, std::string_view text) {
 
 enum class Step { Drive, Date, Restore, End };
 
+// The files read beside their names in one pass of the restore; what is
+// still beside when the pass ends (abandoned, declined, a fault) is
+// removed, so that nothing of a set not put in place stays behind.
+class BesideFiles {
+ public:
+  explicit BesideFiles(const Session& session) : session_(session) {}
+  BesideFiles(const BesideFiles&) = delete;
+  BesideFiles& operator=(const BesideFiles&) = delete;
+  ~BesideFiles() { Discard(); }
+  // Removes every file read beside its target so far.
+  void Discard() {
+    std::error_code ec;
+    for (const Replacement& r : set_) std::filesystem::remove(session_.File(r.from), ec);
+    set_.clear();
+  }
+  void Add(std::string_view target) {
+    const std::string beside = BesideName(target);
+    for (const Replacement& r : set_) {
+      if (r.from == beside) return;
+    }
+    set_.push_back({beside, std::string(target)});
+  }
+  // Puts every file in place of its target, all together. From here on
+  // the files are the journal's: none is removed, even on a fault, so
+  // that the next start can complete the replacement.
+  void PutInPlace() {
+    const std::vector<Replacement> set = std::move(set_);
+    set_.clear();
+    ReplaceFiles(session_.dir, set);
+  }
+
+ private:
+  const Session& session_;
+  std::vector<Replacement> set_;
+};
+
 class HistRest {
  public:
   explicit HistRest(Session& session)
       : session_(session), form_(session.console, /*disketteVariant=*/true), run_(session, form_) {
     run_.showTypedAtWrongDiskette = true;
+    run_.workName = "RESTORE";
   }
 
   HandOver Run();
@@ -75,7 +117,8 @@ class HistRest {
   Step Drive();
   Step Date();
   Step Restore();
-  void CopyCounters();
+  bool CopyCounters();
+  void Abandoned();
   HandOver End();
 
   Session& session_;
@@ -124,6 +167,7 @@ Step HistRest::Date() {
 
 Step HistRest::Restore() {
   Console& console = form_.console;
+  BesideFiles read(session_);
   bool firstFile = true;
   for (std::size_t k = 0; k < RestoreList().size();) {
     const DisketteFile& file = RestoreList()[k];
@@ -132,6 +176,10 @@ Step HistRest::Restore() {
     switch (OpenFirstDiskette(run_, file, firstFile, opened)) {
       case FirstDiskette::Declined:
         return Step::Drive;
+      case FirstDiskette::Abandoned:
+        read.Discard();
+        Abandoned();
+        return Step::End;
       case FirstDiskette::Wrong:
         // The whole restore starts again with the first file.
         k = 0;
@@ -141,12 +189,23 @@ Step HistRest::Restore() {
         break;
     }
     firstFile = false;
-    ReadDisketteFile(run_, *opened, file, file.name);
+    read.Add(file.name);
+    if (ReadDisketteFile(run_, *opened, file, file.name, Placing::Later) == ReadEnd::Abandoned) {
+      read.Discard();
+      Abandoned();
+      return Step::End;
+    }
     opened.reset();
     console.Clear();
     ++k;
   }
-  CopyCounters();
+  read.Add(HistorySet.counters);
+  if (!CopyCounters()) {
+    read.Discard();
+    Abandoned();
+    return Step::End;
+  }
+  read.PutInPlace();
   console.Clear();
   WriteAt(console, 12, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
   WriteAt(console, 14, 29, "PRESS ENTER TO CONTINUE");
@@ -157,8 +216,9 @@ Step HistRest::Restore() {
 // EODH28.DAT comes from the diskette in the drive, the one that holds the
 // end of HST28000.DAT, unless the year-end had to put it alone on a further
 // diskette: then the file here is missing or empty, and the next diskette
-// is asked for.
-void HistRest::CopyCounters() {
+// is asked for. The record is written beside EODH28.DAT; false when the
+// user abandoned the restore at the wait.
+bool HistRest::CopyCounters() {
   Console& console = form_.console;
   const std::filesystem::path path = DisketteFilePath(session_, run_.drive, HistorySet.counters);
   bool asked = false;
@@ -174,7 +234,7 @@ void HistRest::CopyCounters() {
     } else {
       WriteAt(console, 9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE");
     }
-    WaitForEnter(form_);
+    if (!WaitOrAbandon(run_)) return false;
   }
   const std::string beside = BesideName(HistorySet.counters);
   std::error_code ec;
@@ -183,7 +243,12 @@ void HistRest::CopyCounters() {
   counters.Buffer() = record;
   counters.WriteRecord(1);
   counters.Close();
-  ReplaceFiles(session_.dir, {{beside, std::string(HistorySet.counters)}});
+  return true;
+}
+
+void HistRest::Abandoned() {
+  ShowAbandoned(run_, {"THE RESTORE WAS ABANDONED.",
+                       "THE HISTORY FILES ARE AS THEY WERE BEFORE THE RESTORE."});
 }
 
 HandOver HistRest::End() {

@@ -15,6 +15,7 @@
 #include "console/keys.h"
 #include "console/layout.h"
 #include "console/record_file.h"
+#include "diskette/abandon.h"
 #include "diskette/diskette_set.h"
 #include "diskette/entry_variants.h"
 #include "diskette/run_state.h"
@@ -88,6 +89,7 @@ class YearEnd {
   Step Date();
   Step Copy();
   bool CopyCounters();
+  void Abandoned();
   Step Transfer();
   HandOver End();
 
@@ -167,15 +169,31 @@ Step YearEnd::Copy() {
     ShowCopyNotice(run_);
     if (WriteDisketteFile(run_, file.name, file.recordLength, HistoryFileName(file.name)) ==
         WriteEnd::Abandoned) {
+      Abandoned();
       return Step::End;
     }
   }
-  if (!CopyCounters()) return Step::End;
+  if (!CopyCounters()) {
+    Abandoned();
+    return Step::End;
+  }
   console.Clear();
   WriteAt(console, 12, 21, "ALL FILES SUCCESSFULLY COPIED.  THANK YOU.");
   WriteAt(console, 14, 29, "PRESS ENTER TO CONTINUE");
   WaitForEnter(form_);
   return Step::Transfer;
+}
+
+// The history set was given up before the transfer question: the current
+// year's files are as they were.
+void YearEnd::Abandoned() {
+  std::vector<std::string> lines{
+      "THE HISTORY TRANSFER WAS ABANDONED - NO FILE WAS TRANSFERRED.",
+      "THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE HISTORY SET."};
+  if (run_.removedOnAbandon > 0) {
+    lines.push_back("ITS FILES WERE REMOVED FROM THE DISKETTE IN THE DRIVE.");
+  }
+  ShowAbandoned(run_, lines);
 }
 
 bool YearEnd::CopyCounters() {

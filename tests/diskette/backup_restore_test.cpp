@@ -210,7 +210,8 @@ TEST(BackUp, TheFullDisketteLeftInTheDriveIsNotWrittenOver) {
   EXPECT_EQ(
       warned,
       ScreenWith({{10, 18, "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"},
-                  {12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+                  {12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+                  {24, 23, "OR PRESS 'F1' TO ABANDON THE BACK-UP"}}));
   const int diskettes = std::stoi(h.shelf.Current());
   EXPECT_EQ(CollectFromDiskettes(h, diskettes, "KWR28001.BUP", 510, 120586),
             before.at("KWR28001.DAT"));
@@ -256,11 +257,20 @@ TEST(BackUp, AbandoningAfterAFailedWriteNeverSaysBackedUp) {
   h.drives.Set('C', h.temp.path() / "notadrive");
   h.console.AddKeys("1C362{ENTER}{ENTER}120586Y{ENTER}");
   h.user.On("COULD NOT BE WRITTEN", "{F3}{F1}");
+  std::string abandoned;
+  h.user.On("THE BACK-UP WAS ABANDONED", [&] {
+    abandoned = h.Screen();
+    return std::string("{ENTER}");
+  });
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"}));
   EXPECT_EQ(h.user.Count("COULD NOT BE WRITTEN"), 1);
+  EXPECT_EQ(abandoned,
+            ScreenWith({{10, 12, "THE BACK-UP WAS ABANDONED - THE DATA FILES ARE UNCHANGED."},
+                        {12, 11, "THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE BACK-UP."},
+                        {14, 29, "PRESS ENTER TO CONTINUE"}}));
   EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY BACKED UP."), 0);
   EXPECT_EQ(Snapshot(h), before);
 }
@@ -337,6 +347,10 @@ TEST(Restore, ReadsTheSetBackThroughTheSortToTheSameBytes) {
   EXPECT_EQ(Snapshot(h), before);
   EXPECT_FALSE(std::filesystem::exists(h.File("DRVNAM.$$$")));
   EXPECT_FALSE(std::filesystem::exists(h.File("KWR28001.DAT.NEW")));
+  // The old set, kept while the restore ran, is gone with it.
+  for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+    EXPECT_NE(entry.path().extension(), ".OLD") << entry.path();
+  }
 }
 
 TEST(Restore, ConfirmationScreenAndDeclining) {
@@ -382,7 +396,8 @@ TEST(Restore, WrongFirstDisketteStartsTheRestoreAgain) {
   EXPECT_EQ(wrong,
             ScreenWith({{9, 12, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  2 "},
                         {11, 12, "EXPECTING DISKETTE NUMBER  1 "},
-                        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+                        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
   EXPECT_EQ(Snapshot(h), before);
 }
 
@@ -418,10 +433,13 @@ TEST(Restore, ContinuationWithTheWrongNumberAndTheWholeApology) {
   EXPECT_EQ(screens[0],
             ScreenWith({{9, 11, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  1 "},
                         {11, 11, "EXPECTING DISKETTE NUMBER  2 "},
-                        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
-  EXPECT_EQ(screens[1], ScreenWith({{12, 22, "STILL NOT THE RIGHT ONE - TRY AGAIN!!"}}));
+                        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
+  EXPECT_EQ(screens[1], ScreenWith({{12, 22, "STILL NOT THE RIGHT ONE - TRY AGAIN!!"},
+                                    {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
   const std::string boss =
-      ScreenWith({{12, 10, "IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!"}});
+      ScreenWith({{12, 10, "IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!"},
+                  {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}});
   EXPECT_EQ(screens[2], boss);
   EXPECT_EQ(screens[3], boss);
   ASSERT_EQ(h.console.pauses.size(), 1u);
@@ -481,7 +499,8 @@ TEST(Restore, ContinuationFromAnotherSetShowsBothDates) {
   EXPECT_EQ(wrong,
             ScreenWith({{9, 11, "WRONG DISKETTE - THIS DISKETTE IS DATED: 01/02/87"},
                         {11, 11, "EXPECTING DISKETTE DATED: 12/05/86"},
-                        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+                        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
 }
 
 TEST(Restore, ARefusedContinuationLeavesTheOldFileWhole) {

@@ -151,7 +151,8 @@ TEST(HistoryRestore, AMissingSecondFileStartsTheRestoreAgainFromTheFirst) {
   h.Run("HISTREST");
   EXPECT_EQ(wrong,
             ScreenWith({{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"},
-                        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+                        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
   EXPECT_EQ(typed.substr(0, 2), "x ");
   EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 2);
   EXPECT_EQ(HistorySnapshot(h.temp.path()), sampleHistory);

@@ -252,6 +252,7 @@ TEST(YearEndCounters, EodGoesAloneOnAFurtherDisketteWhenThePlannedSpaceIsUsedUp)
   Form form(h.console, true);
   DisketteRun run(h.session, form);
   run.drive = 'A';
+  run.workName = "HISTORY TRANSFER";
   run.dateStamp = 63089;
   run.usable = 990;
   run.remaining = 75;  // exactly used up: 75 - 75 is not above 0
@@ -271,7 +272,8 @@ TEST(YearEndCounters, EodGoesAloneOnAFurtherDisketteWhenThePlannedSpaceIsUsedUp)
   ASSERT_EQ(screens.size(), 2u);
   EXPECT_EQ(
       screens[0],
-      ScreenWith({{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"}}));
+      ScreenWith({{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+                  {24, 18, "OR PRESS 'F1' TO ABANDON THE HISTORY TRANSFER"}}));
   EXPECT_NE(screens[1].find("THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"), std::string::npos);
   EXPECT_EQ(std::filesystem::file_size(h.shelf.PathOf("1", "EODH28.DAT")), 0u);
   EXPECT_EQ(test::ReadFileBytes(h.shelf.PathOf("2", "EODH28.DAT")),

@@ -14,6 +14,7 @@
 #include "app/dispatcher.h"
 #include "app/registry.h"
 #include "console/drives.h"
+#include "console/keys.h"
 #include "console/printer.h"
 #include "console/scripted_console.h"
 #include "console/session.h"
@@ -92,8 +93,10 @@ TEST(MonkeyWatch, SeesHowARunEnded) {
   EXPECT_EQ(ranOut.end, Outcome::End::Exited);
   EXPECT_EQ(ranOut.exitStatus, 3);
   EXPECT_EQ(ranOut.Started(), std::vector<std::string>{"UTILMENU"});
-  // A run still going when its time is up is a hang.
-  const Outcome endless = RunIsolated(dir.path(), "UTILMENU", GuidedKeys(1, 1 << 30), 1);
+  // A run still going when its time is up is a hang: here the menu takes
+  // millions of keys that no field accepts.
+  const Outcome endless =
+      RunIsolated(dir.path(), "UTILMENU", KeyPlan{std::vector<int>(1 << 23, KeyOther)}, 1);
   EXPECT_EQ(endless.end, Outcome::End::TimedOut) << endless.Describe();
   EXPECT_EQ(MonkeyKeys(5, 50), MonkeyKeys(5, 50));
   EXPECT_NE(MonkeyKeys(5, 50), MonkeyKeys(6, 50));

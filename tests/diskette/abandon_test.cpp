@@ -1,0 +1,617 @@
+// Abandoning a diskette run at each of its waits for a diskette: the wait
+// offers F1 on row 24, F1 ends the program through a screen that says what
+// became of the files, and the data directory holds exactly what it held
+// before, byte for byte (a restore puts nothing in place, a year-end rolls
+// nothing over, and nothing is left beside the files).
+#include "diskette/abandon.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "console/record_file.h"
+#include "diskette/drive_handoff.h"
+#include "diskette/run_state.h"
+#include "diskette/write.h"
+#include "programs/backrest/kept_set.h"
+#include "records/replace.h"
+#include "records/sort_request.h"
+#include "tests/diskette/diskette_support.h"
+#include "tools/sample/sample.h"
+
+namespace ft {
+namespace {
+
+using test::At;
+using test::DisketteHarness;
+using test::ScreenWith;
+
+// Every file in the data directory (the drive and the shelf are folders
+// and are left out), with its bytes.
+std::map<std::string, std::string> DataDirectory(const DisketteHarness& h) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    // The end request the program leaves for the utilities menu, which the
+    // menu takes away when it starts.
+    if (name == "KWSORTK.DAT") continue;
+    files[name] = test::ReadFileBytes(entry.path());
+  }
+  return files;
+}
+
+// Copies the files of another sample department over the current set, so
+// that the set on the disk differs from the one on the diskettes.
+void OtherCurrentSet(DisketteHarness& h) {
+  test::TempDir other;
+  SampleOptions options;
+  options.fighters = 7;
+  options.seed = 99;
+  MakeSampleDepartment(other.path(), options);
+  for (const char* name :
+       {"KWR28000.DAT", "KWR28001.DAT", "KWR28001.IDX", "KWR28001.ADX", "KWR28002.DAT",
+        "KWR28003.DAT", "KWR28004.DAT", "KWR28005.DAT", "EOD28.DAT"}) {
+    std::filesystem::copy_file(other.path() / name, h.File(name),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+void Department(DisketteHarness& h, int fighters, bool history = false) {
+  SampleOptions options;
+  options.fighters = fighters;
+  options.deleted = 1;
+  options.history = history;
+  MakeSampleDepartment(h.temp.path(), options);
+}
+
+// A back-up of 12 fire fighters on diskettes of 5 thousand bytes (each file
+// spans several), then another current set on the disk; diskette 1 in the
+// drive.
+void BackedUpSet(DisketteHarness& h) {
+  Department(h, 12);
+  h.console.AddKeys("1A5{ENTER}{ENTER}120586Y{ENTER}");
+  h.user.On("DISKETTE FULL.", [&h] {
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  h.user.On("BACK-UP COMPLETE - LOG RECORD COUNT", "{ENTER}");
+  h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
+  h.user.Start();
+  ASSERT_EQ(h.Run("BACKREST").started.back(), "UTILMENU");
+  OtherCurrentSet(h);
+  h.shelf.Insert("1");
+}
+
+// A history set of the 40 fire fighters' current year on diskettes of 100
+// thousand bytes; the sample's own, different, history set on the disk.
+void HistorySetOnSeveral(DisketteHarness& h, int capacity = 100) {
+  Department(h, 40, /*history=*/true);
+  h.console.AddKeys("{ENTER}A" + std::to_string(capacity) + "{ENTER}{ENTER}063089Y{ENTER}");
+  h.user.On("DISKETTE FULL.", [&h] {
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  h.user.On("TRANSFER FILES? (Y/N)", "N");
+  h.user.On("ALL FILES SUCCESSFULLY COPIED.", "{ENTER}");
+  h.user.Start();
+  ASSERT_EQ(h.Run("YEAREND").started.back(), "UTILMENU");
+  h.shelf.Insert("1");
+}
+
+// As the year-end leaves a set whose counters went alone on a further
+// diskette: an empty EODH28.DAT on diskette 1, the record on diskette 2.
+void CountersOnAFurtherDiskette(DisketteHarness& h) {
+  HistorySetOnSeveral(h, 1200);
+  h.shelf.Insert("2");
+  std::filesystem::rename(h.shelf.PathOf("1", "EODH28.DAT"), h.shelf.PathOf("2", "EODH28.DAT"));
+  test::WriteFileBytes(h.shelf.PathOf("1", "EODH28.DAT"), "");
+  h.shelf.Insert("1");
+}
+
+// The keys of the user who starts each program and goes to its first
+// diskette wait.
+constexpr const char* BackUpKeys = "1A5{ENTER}{ENTER}120586Y{ENTER}";
+constexpr const char* RestoreKeys = "2A{ENTER}{ENTER}";
+constexpr const char* YearEndKeys = "{ENTER}A60{ENTER}{ENTER}063089Y{ENTER}";
+constexpr const char* HistoryRestoreKeys = "A{ENTER}{ENTER}";
+
+constexpr const char* BackUpLine = "OR PRESS 'F1' TO ABANDON THE BACK-UP";
+constexpr const char* RestoreLine = "OR PRESS 'F1' TO ABANDON THE RESTORE";
+constexpr const char* TransferLine = "OR PRESS 'F1' TO ABANDON THE HISTORY TRANSFER";
+
+using Abandon = std::function<std::string()>;
+
+struct AbandonCase {
+  const char* name;
+  const char* program;
+  std::function<void(DisketteHarness&)> prepare;
+  // Queues the keys and the answers on the way to the wait; the answer at
+  // the wait is abandon(), which takes the screen and gives F1.
+  std::function<void(DisketteHarness&, const Abandon&)> reach;
+  std::vector<At> wait;              // the whole screen at the wait
+  std::vector<std::string> outcome;  // the lines of the closing screen
+  // Further checks: the diskettes, the programs started.
+  std::function<void(DisketteHarness&, const RunResult&)> after = nullptr;
+};
+
+// The answers of a restore on the way: "Y" to the confirmation, the next
+// diskette at every END OF DISKETTE, Enter at every completion.
+void Restoring(DisketteHarness& h) {
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
+  h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", "{ENTER}");
+  h.user.On("END OF DISKETTE.", [&h] {
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+}
+
+// The masters and the detail are in, their indexes rebuilt and sorted in
+// the two runs before: the wait is the first END OF DISKETTE after them.
+void AfterBothSorts(DisketteHarness& h, const Abandon& abandon) {
+  h.console.AddKeys(RestoreKeys);
+  auto completes = std::make_shared<int>(0);
+  h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", [completes] {
+    ++*completes;
+    return std::string("{ENTER}");
+  });
+  h.user.On("END OF DISKETTE.", [&h, completes, abandon] {
+    if (*completes >= 2) return abandon();
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  Restoring(h);
+}
+
+const std::vector<At> EndOfDiskette(const char* line) {
+  return {{12, 9, "END OF DISKETTE.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+          {24, CentredColumn(line), line}};
+}
+
+const std::vector<std::string> BackUpAbandoned{
+    "THE BACK-UP WAS ABANDONED - THE DATA FILES ARE UNCHANGED.",
+    "THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE BACK-UP."};
+const std::vector<std::string> RestoreAbandoned{
+    "THE RESTORE WAS ABANDONED.", "THE DATA FILES ARE AS THEY WERE BEFORE THE RESTORE."};
+const std::vector<std::string> HistoryRestoreAbandoned{
+    "THE RESTORE WAS ABANDONED.", "THE HISTORY FILES ARE AS THEY WERE BEFORE THE RESTORE."};
+
+std::vector<std::string> And(std::vector<std::string> lines, const std::string& more) {
+  lines.push_back(more);
+  return lines;
+}
+
+void PrintTo(const AbandonCase& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<AbandonCase>& Cases() {
+  static const std::vector<AbandonCase> cases = {
+      {"BackUpDisketteFull",
+       "BACKREST",
+       [](DisketteHarness& h) { Department(h, 12); },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(BackUpKeys);
+         h.user.On("DISKETTE FULL.", abandon);
+       },
+       {{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+        {24, 23, BackUpLine}},
+       And(BackUpAbandoned, "ITS FILES WERE REMOVED FROM THE DISKETTE IN THE DRIVE."),
+       // The full diskette was still in the drive: nothing of the set is left on it.
+       [](DisketteHarness& h, const RunResult&) {
+         EXPECT_EQ(h.shelf.Files("1"), std::vector<std::string>{});
+       }},
+      {"BackUpDisketteFullAfterTheChange",
+       "BACKREST",
+       [](DisketteHarness& h) { Department(h, 12); },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(BackUpKeys);
+         h.user.On("DISKETTE FULL.", [&h, abandon] {
+           h.shelf.Insert("2");
+           return abandon();
+         });
+       },
+       {{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+        {24, 23, BackUpLine}},
+       BackUpAbandoned,
+       // The full diskette, out of the drive, keeps the master unfinished: a
+       // restore reading it asks for a diskette that was never written.
+       [](DisketteHarness& h, const RunResult&) {
+         const auto master = test::ReadDisketteContent(h.shelf.PathOf("1", "KWR28001.BUP"), 510);
+         EXPECT_EQ(master.header.DisketteNumber, 1.0f);
+         EXPECT_EQ(master.header.LastDisketteFlag, 0.0f);
+         EXPECT_EQ(h.shelf.Files("2"), std::vector<std::string>{});
+       }},
+      {"BackUpFullDisketteStillInTheDrive",
+       "BACKREST",
+       [](DisketteHarness& h) { Department(h, 12); },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(BackUpKeys);
+         h.user.On("THE DISKETTE JUST FILLED IS STILL IN THE DRIVE", abandon);
+         h.user.On("DISKETTE FULL.", "{ENTER}");
+       },
+       {{10, 18, "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"},
+        {12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+        {24, 23, BackUpLine}},
+       And(BackUpAbandoned, "ITS FILES WERE REMOVED FROM THE DISKETTE IN THE DRIVE.")},
+      // The drive is not ready for the next diskette; when it is, the full
+      // one is back in it.
+      {"BackUpFullDisketteBackInTheDriveAfterAFailedWrite",
+       "BACKREST",
+       [](DisketteHarness& h) { Department(h, 12); },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         // Drive B is a folder of its own, not made when it is missing.
+         const auto drive = h.temp.path() / "mounted" / "B";
+         const auto out = h.temp.path() / "mounted" / "out";
+         std::filesystem::create_directories(drive);
+         h.drives.Set('B', drive);
+         h.console.AddKeys("1B5{ENTER}{ENTER}120586Y{ENTER}");
+         h.user.On("THE DISKETTE JUST FILLED IS STILL IN THE DRIVE", abandon);
+         h.user.On("DISKETTE FULL.", [drive, out] {
+           std::filesystem::rename(drive, out);
+           return std::string("{ENTER}");
+         });
+         h.user.On("COULD NOT BE WRITTEN", [drive, out] {
+           std::filesystem::rename(out, drive);
+           return std::string("{ENTER}");
+         });
+       },
+       {{12, 18, "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"}, {24, 23, BackUpLine}},
+       BackUpAbandoned},
+      {"RestoreFromAnEmptyDrive",
+       "BACKREST",
+       [](DisketteHarness& h) {
+         BackedUpSet(h);
+         h.shelf.Insert("blank");
+       },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(RestoreKeys);
+         h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
+       },
+       {{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"},
+        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+        {24, 23, RestoreLine}},
+       RestoreAbandoned},
+      {"RestoreWithTheWrongFirstDiskette",
+       "BACKREST",
+       [](DisketteHarness& h) {
+         BackedUpSet(h);
+         h.shelf.Insert("2");
+       },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(RestoreKeys);
+         h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
+       },
+       {{9, 12, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  2 "},
+        {11, 12, "EXPECTING DISKETTE NUMBER  1 "},
+        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+        {24, 23, RestoreLine}},
+       RestoreAbandoned},
+      // Resumed by a sort request with no kept set behind it: the program
+      // cannot tell what the runs before did, and says so.
+      {"RestoreResumedAfterTheSortWithoutAKeptSet",
+       "BACKREST",
+       [](DisketteHarness& h) {
+         BackedUpSet(h);
+         h.shelf.Insert("blank");
+       },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         RequestSort(h.session, {"BACKREST", '2', "KWR28001.ADX", 33});
+         WriteDriveHandOff(h.session, 'A');
+         h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
+       },
+       {{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"},
+        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+        {24, 23, RestoreLine}},
+       {"THE RESTORE WAS ABANDONED.", "THE FILES RESTORED BEFORE THE SORT STAY RESTORED;",
+        "THE FILE BEING READ AND THOSE AFTER IT ARE AS THEY WERE."}},
+      {"RestoreEndOfDisketteInTheMasters", "BACKREST", BackedUpSet,
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(RestoreKeys);
+         h.user.On("END OF DISKETTE.", abandon);
+         Restoring(h);
+       },
+       EndOfDiskette(RestoreLine), RestoreAbandoned},
+      // The masters and the detail are in, their indexes rebuilt and sorted
+      // in the two runs before this one: all of it goes back.
+      {"RestoreEndOfDisketteAfterBothSorts", "BACKREST", BackedUpSet, AfterBothSorts,
+       EndOfDiskette(RestoreLine), RestoreAbandoned,
+       [](DisketteHarness&, const RunResult& result) {
+         EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 2);
+       }},
+      // Into a folder that holds no department yet: what the restore made
+      // there goes again.
+      {"RestoreIntoAnEmptyFolderAfterBothSorts", "BACKREST",
+       [](DisketteHarness& h) {
+         BackedUpSet(h);
+         for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+           if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+         }
+       },
+       AfterBothSorts, EndOfDiskette(RestoreLine), RestoreAbandoned,
+       [](DisketteHarness& h, const RunResult& result) {
+         EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 2);
+         for (const char* name : {"KWR28001.DAT", "KWR28001.IDX", "KWR28002.DAT", "EOD28.DAT"}) {
+           EXPECT_FALSE(std::filesystem::exists(h.File(name))) << name;
+         }
+       }},
+      {"RestoreContinuationNotOnTheDiskette",
+       "BACKREST",
+       BackedUpSet,
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(RestoreKeys);
+         h.user.On("WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE", abandon);
+         h.user.On("END OF DISKETTE.", [&h] {
+           h.shelf.Insert("blank");
+           return std::string("{ENTER}");
+         });
+         Restoring(h);
+       },
+       {{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"}, {24, 23, RestoreLine}},
+       RestoreAbandoned},
+      {"RestoreContinuationWithTheWrongNumber",
+       "BACKREST",
+       BackedUpSet,
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(RestoreKeys);
+         h.user.On("WRONG DISKETTE - THIS IS DISKETTE NUMBER", abandon);
+         h.user.On("END OF DISKETTE.", "{ENTER}");
+         Restoring(h);
+       },
+       {{9, 11, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  1 "},
+        {11, 11, "EXPECTING DISKETTE NUMBER  2 "},
+        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+        {24, 23, RestoreLine}},
+       RestoreAbandoned},
+      {"RestoreStillNotTheRightOne",
+       "BACKREST",
+       BackedUpSet,
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(RestoreKeys);
+         h.user.On("STILL NOT THE RIGHT ONE", abandon);
+         h.user.On("WRONG DISKETTE - THIS IS DISKETTE NUMBER", "{ENTER}");
+         h.user.On("END OF DISKETTE.", "{ENTER}");
+         Restoring(h);
+       },
+       {{12, 22, "STILL NOT THE RIGHT ONE - TRY AGAIN!!"}, {24, 23, RestoreLine}},
+       RestoreAbandoned},
+      {"RestoreTellingTheBoss",
+       "BACKREST",
+       BackedUpSet,
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(RestoreKeys);
+         h.user.On("I'M TELLING YOUR BOSS", abandon);
+         h.user.On("STILL NOT THE RIGHT ONE", "{ENTER}");
+         h.user.On("WRONG DISKETTE - THIS IS DISKETTE NUMBER", "{ENTER}");
+         h.user.On("END OF DISKETTE.", "{ENTER}");
+         Restoring(h);
+       },
+       {{12, 10, "IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!"},
+        {24, 23, RestoreLine}},
+       RestoreAbandoned},
+      {"YearEndDisketteFull",
+       "YEAREND",
+       [](DisketteHarness& h) { Department(h, 30); },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(YearEndKeys);
+         h.user.On("DISKETTE FULL.", abandon);
+       },
+       {{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+        {24, 18, TransferLine}},
+       {"THE HISTORY TRANSFER WAS ABANDONED - NO FILE WAS TRANSFERRED.",
+        "THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE HISTORY SET.",
+        "ITS FILES WERE REMOVED FROM THE DISKETTE IN THE DRIVE."},
+       [](DisketteHarness& h, const RunResult&) {
+         EXPECT_EQ(h.shelf.Files("1"), std::vector<std::string>{});
+       }},
+      {"HistoryRestoreFromAnEmptyDrive",
+       "HISTREST",
+       [](DisketteHarness& h) {
+         HistorySetOnSeveral(h);
+         h.shelf.Insert("blank");
+       },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(HistoryRestoreKeys);
+         h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
+       },
+       {{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"},
+        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+        {24, 23, RestoreLine}},
+       HistoryRestoreAbandoned},
+      // The masters and both indexes have been read by then.
+      {"HistoryRestoreEndOfDiskette", "HISTREST",
+       [](DisketteHarness& h) { HistorySetOnSeveral(h); },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(HistoryRestoreKeys);
+         h.user.On("END OF DISKETTE.", abandon);
+         Restoring(h);
+       },
+       EndOfDiskette(RestoreLine), HistoryRestoreAbandoned},
+      {"HistoryRestoreContinuationWithTheWrongNumber",
+       "HISTREST",
+       [](DisketteHarness& h) { HistorySetOnSeveral(h); },
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(HistoryRestoreKeys);
+         h.user.On("WRONG DISKETTE - THIS IS DISKETTE NUMBER", abandon);
+         h.user.On("END OF DISKETTE.", "{ENTER}");
+         Restoring(h);
+       },
+       {{9, 11, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  1 "},
+        {11, 11, "EXPECTING DISKETTE NUMBER  2 "},
+        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+        {24, 23, RestoreLine}},
+       HistoryRestoreAbandoned},
+      // All eight files have been read; the counters are on a further diskette.
+      {"HistoryRestoreCountersOnAFurtherDiskette", "HISTREST", CountersOnAFurtherDiskette,
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(HistoryRestoreKeys);
+         h.user.On("END OF DISKETTE.", abandon);
+         Restoring(h);
+       },
+       EndOfDiskette(RestoreLine), HistoryRestoreAbandoned},
+      {"HistoryRestoreCountersNotOnTheDiskette",
+       "HISTREST",
+       CountersOnAFurtherDiskette,
+       [](DisketteHarness& h, const Abandon& abandon) {
+         h.console.AddKeys(HistoryRestoreKeys);
+         h.user.On("WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE", abandon);
+         h.user.On("END OF DISKETTE.", [&h] {
+           h.shelf.Insert("blank");
+           return std::string("{ENTER}");
+         });
+         Restoring(h);
+       },
+       {{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"}, {24, 23, RestoreLine}},
+       HistoryRestoreAbandoned},
+  };
+  return cases;
+}
+
+class AbandonAtTheWait : public ::testing::TestWithParam<AbandonCase> {};
+
+TEST_P(AbandonAtTheWait, OffersF1AndLeavesTheDataAsItWas) {
+  const AbandonCase& c = GetParam();
+  DisketteHarness h;
+  c.prepare(h);
+  const auto before = DataDirectory(h);
+
+  std::string wait;
+  std::string closing;
+  std::map<std::string, std::string> whileSaid;
+  // The closing screen first: its text never stands on a wait. What it
+  // says holds while it is shown.
+  h.user.On(c.outcome.front(), [&] {
+    closing = h.Screen();
+    whileSaid = DataDirectory(h);
+    return std::string("{ENTER}");
+  });
+  c.reach(h, [&] {
+    // F1 that did not end the wait: the user walks away.
+    if (!wait.empty()) {
+      ADD_FAILURE() << "F1 did not end the wait";
+      return std::string();
+    }
+    wait = h.Screen();
+    return std::string("{F1}");
+  });
+  h.user.Start();
+  const RunResult result = h.Run(c.program);
+
+  EXPECT_EQ(wait, ScreenWith(c.wait));
+  std::vector<At> expected;
+  for (std::size_t i = 0; i < c.outcome.size(); ++i) {
+    const std::string& line = c.outcome[i];
+    expected.push_back({i == 0 ? 10 : 11 + static_cast<int>(i), CentredColumn(line), line});
+  }
+  expected.push_back(
+      {static_cast<int>(c.outcome.size()) == 1 ? 12 : 12 + static_cast<int>(c.outcome.size()), 29,
+       "PRESS ENTER TO CONTINUE"});
+  EXPECT_EQ(closing, ScreenWith(expected));
+  // The end as on F1: the hand-over to the utilities menu.
+  ASSERT_FALSE(result.started.empty());
+  EXPECT_EQ(result.started.front(), c.program);
+  EXPECT_EQ(result.started.back(), "UTILMENU") << result.message;
+  EXPECT_TRUE(whileSaid == before) << "the files differ while the closing screen is shown";
+  // And after the hand-over (the utilities menu may make its own control
+  // record in a folder without a department): every file as it was, and
+  // nothing left beside the files.
+  const auto after = DataDirectory(h);
+  for (const auto& [name, bytes] : before) {
+    EXPECT_TRUE(after.count(name) == 1 && after.at(name) == bytes) << name << " changed";
+  }
+  for (const auto& [name, bytes] : after) {
+    const std::string extension = std::filesystem::path(name).extension().string();
+    EXPECT_TRUE(before.count(name) == 1 || (extension != ".NEW" && extension != ".OLD" &&
+                                            name != KeptSetList && name != ReplaceJournalFile))
+        << name << " was left behind";
+  }
+  if (c.after) c.after(h, result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, AbandonAtTheWait, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<AbandonCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// "N" to the confirmation once files have been restored (the first diskette
+// was wrong after both sorts, and the restore began again at the masters):
+// the old set comes back before the drive screen.
+TEST(AbandonRestore, DecliningAfterTheSortsPutsTheOldSetBack) {
+  DisketteHarness h;
+  BackedUpSet(h);
+  const auto before = DataDirectory(h);
+  h.console.AddKeys(RestoreKeys);
+  int confirmations = 0;
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)",
+            [&] { return std::string(++confirmations == 1 ? "Y" : "N"); });
+  std::string closing;
+  h.user.On("THE RESTORE WAS ABANDONED.", [&] {
+    closing = h.Screen();
+    return std::string("{ENTER}");
+  });
+  // After the detail an empty diskette is offered for the summary; then
+  // diskette 1, and the restore begins again at the masters.
+  int completes = 0;
+  h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", [&] {
+    if (++completes == 2) h.shelf.Insert("blank");
+    return std::string("{ENTER}");
+  });
+  h.user.On("PLEASE INSERT CORRECT DISKETTE", [&] {
+    h.shelf.Insert("1");
+    return std::string("{ENTER}");
+  });
+  h.user.On("END OF DISKETTE.", [&] {
+    h.shelf.Insert(h.NextLabel());
+    return std::string("{ENTER}");
+  });
+  h.user.Start();
+  const RunResult result = h.Run("BACKREST");
+  EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 2);
+  EXPECT_EQ(confirmations, 2);
+  EXPECT_NE(closing.find("THE DATA FILES ARE AS THEY WERE BEFORE THE RESTORE."), std::string::npos)
+      << closing;
+  EXPECT_EQ(h.console.ScreenId(), "KWS30012");
+  EXPECT_EQ(DataDirectory(h), before);
+}
+
+// The wait for a further diskette for the year-end's counters, which goes
+// alone on the next diskette: F1 there abandons the history transfer.
+TEST(AbandonCounters, TheYearEndsCountersWaitOffersF1) {
+  DisketteHarness h;
+  test::WriteFileBytes(h.File("EOD28.DAT"), std::string(75, 'c'));
+  Form form(h.console, true);
+  DisketteRun run(h.session, form);
+  run.drive = 'A';
+  run.workName = "HISTORY TRANSFER";
+  run.dateStamp = 63089;
+  run.usable = 990;
+  run.remaining = 75;
+  run.disketteNumber = 1;
+  std::string wait;
+  h.user.On("DISKETTE FULL.", [&] {
+    wait = h.Screen();
+    return std::string("{F1}");
+  });
+  h.user.Start();
+  EXPECT_EQ(WriteSingleRecordFile(run, "EOD28.DAT", 75, "EODH28.DAT", "HST28000.DAT"),
+            WriteEnd::Abandoned);
+  EXPECT_EQ(wait, ScreenWith(
+                      {{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
+                       {24, 18, TransferLine}}));
+}
+
+// Every line a diskette wait or an abandoned run shows fits its row whole.
+TEST(AbandonLines, FitTheRowWithoutCuttingAWord) {
+  EXPECT_EQ(FitToWidth("OR PRESS 'F1' TO ABANDON THE BACK-UP"),
+            "OR PRESS 'F1' TO ABANDON THE BACK-UP");
+  EXPECT_EQ(FitToWidth(std::string(70, 'A') + " BBBBBBBBBB"), std::string(70, 'A'));
+  EXPECT_EQ(FitToWidth(std::string(70, 'A') + " BBBBBBBBB"), std::string(70, 'A') + " BBBBBBBBB");
+  EXPECT_EQ(FitToWidth(std::string(90, 'A')), std::string(80, 'A'));
+  for (const AbandonCase& c : Cases()) {
+    for (const At& at : c.wait) EXPECT_LE(at.column - 1 + static_cast<int>(at.text.size()), 80);
+    for (const std::string& line : c.outcome) EXPECT_LE(line.size(), 80u) << line;
+  }
+}
+
+}  // namespace
+}  // namespace ft
