@@ -1,10 +1,10 @@
 #include "app/dispatcher.h"
 
 #include "app/registry.h"
-#include "console/fault.h"
-#include "console/prompts.h"
 #include "console/scripted_console.h"
-#include "records/replace.h"
+#include "form/prompts.h"
+#include "storage/fault.h"
+#include "storage/replace.h"
 
 namespace ft {
 

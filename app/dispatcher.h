@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/session.h"
+#include "form/session.h"
 
 namespace ft {
 

@@ -14,10 +14,10 @@
 
 #include "app/dispatcher.h"
 #include "app/options.h"
-#include "app/printers.h"
-#include "console/drives.h"
 #include "console/scripted_console.h"
 #include "console/terminal_console.h"
+#include "storage/drives.h"
+#include "storage/printer_destinations.h"
 
 int main(int argc, char** argv) {
   using namespace ft;

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/form.h"
-#include "console/session.h"
+#include "form/form.h"
+#include "form/session.h"
 
 namespace ft {
 

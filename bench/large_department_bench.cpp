@@ -6,13 +6,13 @@
 #include <random>
 
 #include "app/dispatcher.h"
-#include "console/printer.h"
-#include "console/record_file.h"
 #include "console/scripted_console.h"
 #include "records/counters.h"
 #include "records/detail.h"
 #include "records/files.h"
 #include "records/indexes.h"
+#include "storage/printer.h"
+#include "storage/record_file.h"
 #include "tools/sample/sample.h"
 
 namespace ft {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "console/format.h"
 #include "diskette/entry_variants.h"
 #include "records/encoding.h"
+#include "records/format.h"
 
 namespace ft {
 

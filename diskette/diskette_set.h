@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/session.h"
+#include "form/session.h"
 
 namespace ft {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
-#include "console/fault.h"
 #include "records/files.h"
+#include "storage/fault.h"
 
 namespace ft {
 

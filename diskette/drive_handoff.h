@@ -3,8 +3,8 @@
 // its hand-over to the sort, one quoted value on one line ("A" CR LF).
 #include <optional>
 
-#include "console/session.h"
 #include "diskette/diskette_set.h"
+#include "form/session.h"
 
 namespace ft {
 

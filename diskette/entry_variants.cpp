@@ -1,8 +1,8 @@
 #include "diskette/entry_variants.h"
 
-#include "console/entry.h"
-#include "console/format.h"
 #include "console/keys.h"
+#include "form/entry.h"
+#include "records/format.h"
 
 namespace ft {
 

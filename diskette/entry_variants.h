@@ -6,7 +6,7 @@
 // Form(console, /*disketteVariant=*/true).)
 #include <string>
 
-#include "console/form.h"
+#include "form/form.h"
 
 namespace ft {
 

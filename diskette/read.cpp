@@ -3,12 +3,12 @@
 #include <string>
 #include <system_error>
 
-#include "console/entry.h"
-#include "console/fault.h"
-#include "console/record_file.h"
 #include "diskette/abandon.h"
 #include "diskette/entry_variants.h"
-#include "records/replace.h"
+#include "form/entry.h"
+#include "storage/fault.h"
+#include "storage/record_file.h"
+#include "storage/replace.h"
 
 namespace ft {
 

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "console/fault.h"
+#include "storage/fault.h"
 
 namespace ft {
 

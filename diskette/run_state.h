@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "console/form.h"
-#include "console/session.h"
 #include "diskette/diskette_set.h"
+#include "form/form.h"
+#include "form/session.h"
 
 namespace ft {
 

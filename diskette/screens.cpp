@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "console/entry.h"
-#include "console/fault.h"
-#include "console/record_file.h"
 #include "diskette/entry_variants.h"
+#include "form/entry.h"
+#include "storage/fault.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/layout.h"
 #include "diskette/diskette_set.h"
 #include "diskette/run_state.h"
+#include "form/layout.h"
 
 namespace ft {
 

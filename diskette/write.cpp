@@ -7,10 +7,10 @@
 #include <string>
 #include <system_error>
 
-#include "console/record_file.h"
 #include "diskette/abandon.h"
 #include "diskette/entry_variants.h"
 #include "diskette/reader.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -12,9 +12,9 @@
 #include <functional>
 #include <string_view>
 
-#include "console/fault.h"
 #include "diskette/diskette_set.h"
 #include "diskette/run_state.h"
+#include "storage/fault.h"
 
 namespace ft {
 

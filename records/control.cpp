@@ -1,6 +1,6 @@
 #include "records/control.h"
 
-#include "console/format.h"
+#include "records/format.h"
 
 namespace ft {
 

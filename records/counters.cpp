@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/fault.h"
 #include "records/encoding.h"
+#include "storage/fault.h"
 
 namespace ft {
 

@@ -3,7 +3,7 @@
 // singles in bytes 1-40; bytes 41-75 are carried as they were.
 #include <array>
 
-#include "console/record_file.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "console/record_file.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

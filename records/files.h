@@ -3,7 +3,7 @@
 // the record kinds (record length and chunk widths) of every file.
 #include <string_view>
 
-#include "console/record_file.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/format.h"
 #include "records/files.h"
+#include "records/format.h"
 
 namespace ft {
 

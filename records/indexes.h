@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/record_file.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -1,6 +1,6 @@
 #include "records/master.h"
 
-#include "console/format.h"
+#include "records/format.h"
 
 namespace ft {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "console/record_file.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Building the name directory "ALF28001.DAT" from a sorted name index.
-#include "console/record_file.h"
 #include "records/indexes.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

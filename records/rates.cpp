@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/format.h"
+#include "records/format.h"
 
 namespace ft {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "console/fault.h"
-#include "console/format.h"
-#include "console/record_file.h"
 #include "records/encoding.h"
 #include "records/files.h"
+#include "records/format.h"
+#include "storage/fault.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "console/form.h"
-#include "console/session.h"
+#include "form/form.h"
+#include "form/session.h"
 
 namespace ft {
 

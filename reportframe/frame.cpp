@@ -2,21 +2,21 @@
 
 #include <chrono>
 
-#include "console/constants.h"
-#include "console/entry.h"
-#include "console/fault.h"
-#include "console/format.h"
 #include "console/keys.h"
-#include "console/prompts.h"
+#include "form/entry.h"
+#include "form/prompts.h"
+#include "records/constants.h"
 #include "records/control.h"
 #include "records/counters.h"
 #include "records/files.h"
+#include "records/format.h"
 #include "records/indexes.h"
 #include "records/master.h"
 #include "records/rates.h"
 #include "reportframe/amount.h"
 #include "reportframe/print_line.h"
 #include "reportframe/print_mask.h"
+#include "storage/fault.h"
 
 namespace ft {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/form.h"
-#include "console/record_file.h"
-#include "console/session.h"
+#include "form/form.h"
+#include "form/session.h"
 #include "records/detail.h"
 #include "reportframe/report_date.h"
 #include "reportframe/reports.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

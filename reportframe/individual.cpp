@@ -1,6 +1,6 @@
 #include "reportframe/individual.h"
 
-#include "console/prompts.h"
+#include "form/prompts.h"
 #include "records/files.h"
 #include "records/indexes.h"
 #include "records/rates.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "console/fault.h"
+#include "storage/fault.h"
 
 namespace ft {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "console/entry.h"
-#include "console/format.h"
-#include "console/prompts.h"
+#include "form/entry.h"
+#include "form/prompts.h"
+#include "records/format.h"
 
 namespace ft {
 

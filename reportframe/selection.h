@@ -4,7 +4,7 @@
 // ID; reports 5, 6).
 #include <optional>
 
-#include "console/layout.h"
+#include "form/layout.h"
 #include "reportframe/frame.h"
 
 namespace ft {

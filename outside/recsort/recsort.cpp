@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "app/registry.h"
-#include "console/fault.h"
-#include "console/format.h"
-#include "console/prompts.h"
-#include "console/record_file.h"
+#include "form/prompts.h"
 #include "records/files.h"
-#include "records/replace.h"
+#include "records/format.h"
 #include "records/sort_request.h"
+#include "storage/fault.h"
+#include "storage/record_file.h"
+#include "storage/replace.h"
 
 namespace ft {
 

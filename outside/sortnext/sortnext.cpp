@@ -5,11 +5,11 @@
 
 #include <system_error>
 
-#include "console/prompts.h"
-#include "console/record_file.h"
+#include "form/prompts.h"
 #include "records/files.h"
 #include "records/name_directory.h"
-#include "records/replace.h"
+#include "storage/record_file.h"
+#include "storage/replace.h"
 
 namespace ft {
 

@@ -14,13 +14,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "console/entry.h"
-#include "console/fault.h"
-#include "console/format.h"
 #include "console/keys.h"
-#include "console/layout.h"
-#include "console/prompts.h"
-#include "console/record_file.h"
 #include "diskette/abandon.h"
 #include "diskette/diskette_set.h"
 #include "diskette/drive_handoff.h"
@@ -29,13 +23,19 @@
 #include "diskette/run_state.h"
 #include "diskette/screens.h"
 #include "diskette/write.h"
+#include "form/entry.h"
+#include "form/layout.h"
+#include "form/prompts.h"
 #include "programs/backrest/backrest_files.h"
 #include "programs/backrest/kept_set.h"
 #include "records/counters.h"
 #include "records/files.h"
+#include "records/format.h"
 #include "records/indexes.h"
-#include "records/replace.h"
 #include "records/sort_request.h"
+#include "storage/fault.h"
+#include "storage/record_file.h"
+#include "storage/replace.h"
 
 namespace ft {
 

@@ -11,9 +11,9 @@
 #include <system_error>
 #include <vector>
 
-#include "console/fault.h"
 #include "records/files.h"
-#include "records/replace.h"
+#include "storage/fault.h"
+#include "storage/replace.h"
 
 namespace ft {
 

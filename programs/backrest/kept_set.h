@@ -10,7 +10,7 @@
 // last: while it is there, the kept set is whole.
 #include <string_view>
 
-#include "console/session.h"
+#include "form/session.h"
 
 namespace ft {
 

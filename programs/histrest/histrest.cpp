@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "console/layout.h"
-#include "console/record_file.h"
 #include "diskette/abandon.h"
 #include "diskette/diskette_set.h"
 #include "diskette/entry_variants.h"
@@ -23,9 +21,11 @@
 #include "diskette/reader.h"
 #include "diskette/run_state.h"
 #include "diskette/screens.h"
+#include "form/layout.h"
 #include "records/files.h"
-#include "records/replace.h"
 #include "records/sort_request.h"
+#include "storage/record_file.h"
+#include "storage/replace.h"
 
 namespace ft {
 

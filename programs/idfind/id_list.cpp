@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/constants.h"
 #include "programs/idfind/print_text.h"
 #include "programs/idfind/work_list.h"
+#include "records/constants.h"
 
 namespace ft {
 

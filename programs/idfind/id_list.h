@@ -1,9 +1,9 @@
 #pragma once
 // The printed list of ID numbers by name: the sorted work list, 51 names to
 // a page under a page heading with the report date, and the total.
-#include "console/printer.h"
-#include "console/record_file.h"
 #include "reportframe/report_date.h"
+#include "storage/printer.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

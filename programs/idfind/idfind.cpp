@@ -11,11 +11,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "console/entry.h"
-#include "console/fault.h"
 #include "console/keys.h"
-#include "console/layout.h"
-#include "console/prompts.h"
+#include "form/entry.h"
+#include "form/layout.h"
+#include "form/prompts.h"
 #include "programs/idfind/id_list.h"
 #include "programs/idfind/idfind_files.h"
 #include "programs/idfind/idfind_layout.h"
@@ -25,6 +24,7 @@
 #include "records/department.h"
 #include "records/files.h"
 #include "records/sort_request.h"
+#include "storage/fault.h"
 
 namespace ft {
 

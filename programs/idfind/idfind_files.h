@@ -4,9 +4,9 @@
 // directory (read once) and the ID index size.
 #include <optional>
 
-#include "console/record_file.h"
-#include "console/session.h"
+#include "form/session.h"
 #include "records/indexes.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The screens of the ID search by name: layout 1 the menu ("KWS30003"),
 // layout 2 the search ("KWS30004").
-#include "console/layout.h"
+#include "form/layout.h"
 
 namespace ft {
 

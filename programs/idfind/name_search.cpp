@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/constants.h"
-#include "console/entry.h"
-#include "console/layout.h"
-#include "console/prompts.h"
+#include "form/entry.h"
+#include "form/layout.h"
+#include "form/prompts.h"
 #include "programs/idfind/idfind_layout.h"
 #include "programs/idfind/print_text.h"
+#include "records/constants.h"
 #include "records/files.h"
 
 namespace ft {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/form.h"
-#include "console/record_file.h"
+#include "form/form.h"
 #include "programs/idfind/idfind_files.h"
 #include "records/indexes.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "console/format.h"
+#include "records/format.h"
 
 namespace ft {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/form.h"
+#include "form/form.h"
 #include "reportframe/report_date.h"
 
 namespace ft {

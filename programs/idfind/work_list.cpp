@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "console/format.h"
 #include "records/encoding.h"
 #include "records/files.h"
+#include "records/format.h"
 #include "records/indexes.h"
 #include "records/master.h"
 #include "records/rates.h"

@@ -4,9 +4,9 @@
 // report month), ordered by name by the record sort.
 #include <string>
 
-#include "console/record_file.h"
-#include "console/session.h"
+#include "form/session.h"
 #include "programs/idfind/idfind_files.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "console/fault.h"
-#include "console/record_file.h"
 #include "records/counters.h"
 #include "records/files.h"
 #include "records/indexes.h"
 #include "records/master.h"
+#include "storage/fault.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "console/session.h"
+#include "form/session.h"
 #include "programs/purgedel/purge_hooks.h"
-#include "records/replace.h"
+#include "storage/replace.h"
 
 namespace ft {
 

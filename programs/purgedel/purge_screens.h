@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/form.h"
+#include "form/form.h"
 #include "records/master.h"
 
 namespace ft {

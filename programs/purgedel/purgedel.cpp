@@ -9,13 +9,13 @@
 #include <algorithm>
 
 #include "console/keys.h"
-#include "console/record_file.h"
 #include "programs/purgedel/purge_files.h"
 #include "programs/purgedel/purge_screens.h"
 #include "records/files.h"
 #include "records/master.h"
-#include "records/replace.h"
 #include "records/sort_request.h"
+#include "storage/record_file.h"
+#include "storage/replace.h"
 
 namespace ft {
 

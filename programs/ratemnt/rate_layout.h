@@ -4,7 +4,7 @@
 // and the time lost, closed by the confirmation.
 #include <string>
 
-#include "console/layout.h"
+#include "form/layout.h"
 
 namespace ft {
 

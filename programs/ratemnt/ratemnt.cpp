@@ -10,20 +10,20 @@
 #include <string>
 #include <string_view>
 
-#include "console/constants.h"
-#include "console/entry.h"
-#include "console/format.h"
 #include "console/keys.h"
-#include "console/layout.h"
-#include "console/prompts.h"
-#include "console/record_file.h"
+#include "form/entry.h"
+#include "form/layout.h"
+#include "form/prompts.h"
 #include "programs/ratemnt/rate_layout.h"
+#include "records/constants.h"
 #include "records/counters.h"
 #include "records/department.h"
 #include "records/files.h"
+#include "records/format.h"
 #include "records/indexes.h"
 #include "records/master.h"
 #include "records/rates.h"
+#include "storage/record_file.h"
 
 namespace ft {
 namespace {

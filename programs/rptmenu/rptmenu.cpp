@@ -9,16 +9,16 @@
 #include <cmath>
 #include <string>
 
-#include "console/constants.h"
-#include "console/entry.h"
-#include "console/fault.h"
-#include "console/format.h"
 #include "console/keys.h"
-#include "console/layout.h"
-#include "console/prompts.h"
+#include "form/entry.h"
+#include "form/layout.h"
+#include "form/prompts.h"
+#include "records/constants.h"
 #include "records/files.h"
+#include "records/format.h"
 #include "reportframe/report_date.h"
 #include "reportframe/reports.h"
+#include "storage/fault.h"
 
 namespace ft {
 

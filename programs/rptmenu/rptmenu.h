@@ -1,6 +1,6 @@
 #pragma once
-#include "console/form.h"
-#include "console/session.h"
+#include "form/form.h"
+#include "form/session.h"
 
 namespace ft {
 // The program RPTMENU.

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "console/entry.h"
-#include "console/format.h"
-#include "console/prompts.h"
+#include "form/entry.h"
+#include "form/prompts.h"
 #include "records/control.h"
 #include "records/files.h"
+#include "records/format.h"
 
 namespace ft {
 

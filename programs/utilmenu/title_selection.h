@@ -2,9 +2,9 @@
 // The title selection of the utilities menu (screen "KWS30010"): the titles
 // of the dates of achievement, the MCS evaluation months and the training
 // category titles, kept in the control record.
-#include "console/form.h"
-#include "console/layout.h"
-#include "console/record_file.h"
+#include "form/form.h"
+#include "form/layout.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -6,15 +6,15 @@
 #include <cmath>
 #include <optional>
 
-#include "console/entry.h"
 #include "console/keys.h"
-#include "console/layout.h"
-#include "console/prompts.h"
-#include "console/record_file.h"
+#include "form/entry.h"
+#include "form/layout.h"
+#include "form/prompts.h"
 #include "programs/utilmenu/title_selection.h"
 #include "records/department.h"
 #include "records/files.h"
 #include "records/sort_request.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <system_error>
 
-#include "console/fault.h"
 #include "diskette/diskette_set.h"
 #include "records/detail.h"
 #include "records/files.h"
 #include "records/rates.h"
-#include "records/replace.h"
+#include "storage/fault.h"
+#include "storage/replace.h"
 
 namespace ft {
 

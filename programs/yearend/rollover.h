@@ -4,8 +4,8 @@
 // files are rolled over in new files beside the old ones and then replaced
 // together, so that a run broken off at any moment leaves both files as
 // they were or both rolled over.
-#include "console/record_file.h"
-#include "console/session.h"
+#include "form/session.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

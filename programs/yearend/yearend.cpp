@@ -10,20 +10,20 @@
 #include <system_error>
 #include <vector>
 
-#include "console/entry.h"
-#include "console/fault.h"
 #include "console/keys.h"
-#include "console/layout.h"
-#include "console/record_file.h"
 #include "diskette/abandon.h"
 #include "diskette/diskette_set.h"
 #include "diskette/entry_variants.h"
 #include "diskette/run_state.h"
 #include "diskette/screens.h"
 #include "diskette/write.h"
+#include "form/entry.h"
+#include "form/layout.h"
 #include "programs/yearend/rollover.h"
 #include "records/files.h"
 #include "records/sort_request.h"
+#include "storage/fault.h"
+#include "storage/record_file.h"
 
 namespace ft {
 

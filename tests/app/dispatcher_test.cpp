@@ -1,11 +1,11 @@
 // The dispatcher: hand-overs by name, faults shown before the run ends.
 #include <gtest/gtest.h>
 
-#include "console/fault.h"
-#include "records/replace.h"
-#include "tests/reports/history_fixture.h"
-#include "tests/maintenance/department.h"
+#include "storage/fault.h"
+#include "storage/replace.h"
+#include "tests/support/department.h"
 #include "tests/support/harness.h"
+#include "tests/support/history_fixture.h"
 #include "tools/sample/sample.h"
 
 namespace ft::test {

@@ -11,13 +11,13 @@
 #include <functional>
 #include <memory>
 
-#include "console/record_file.h"
 #include "diskette/drive_handoff.h"
 #include "diskette/run_state.h"
 #include "diskette/write.h"
 #include "programs/backrest/kept_set.h"
-#include "records/replace.h"
 #include "records/sort_request.h"
+#include "storage/record_file.h"
+#include "storage/replace.h"
 #include "tests/diskette/diskette_support.h"
 #include "tools/sample/sample.h"
 

@@ -3,9 +3,9 @@
 // of the run; the printout in the printer file checked byte for byte.
 #include <gtest/gtest.h>
 
-#include "tests/reports/golden_pages.h"
-#include "tests/reports/history_fixture.h"
+#include "tests/reportframe/golden_pages.h"
 #include "tests/support/harness.h"
+#include "tests/support/history_fixture.h"
 #include "tests/support/tmux.h"
 
 namespace ft::test {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <map>
 
-#include "console/format.h"
 #include "outside/sortnext/sortnext.h"
 #include "records/encoding.h"
 #include "records/files.h"
+#include "records/format.h"
 #include "records/indexes.h"
 #include "records/sort_request.h"
 #include "tests/support/harness.h"

@@ -1,5 +1,5 @@
 // Number and text formatting: the texts other programs of the department read.
-#include "console/format.h"
+#include "records/format.h"
 
 #include <gtest/gtest.h>
 

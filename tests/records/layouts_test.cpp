@@ -2,12 +2,12 @@
 // in their encodings, normalising of fields that are not.
 #include <gtest/gtest.h>
 
-#include "console/format.h"
 #include "records/control.h"
 #include "records/counters.h"
 #include "records/detail.h"
 #include "records/encoding.h"
 #include "records/files.h"
+#include "records/format.h"
 #include "records/master.h"
 #include "records/rates.h"
 #include "tests/support/harness.h"

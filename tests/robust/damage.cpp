@@ -6,13 +6,13 @@
 #include <random>
 
 #include "app/dispatcher.h"
-#include "console/drives.h"
-#include "console/format.h"
-#include "console/printer.h"
 #include "console/scripted_console.h"
-#include "console/session.h"
+#include "form/session.h"
 #include "records/encoding.h"
 #include "records/files.h"
+#include "records/format.h"
+#include "storage/drives.h"
+#include "storage/printer.h"
 #include "tools/sample/sample.h"
 
 namespace ft::test {

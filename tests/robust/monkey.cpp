@@ -16,11 +16,11 @@
 #include <typeinfo>
 
 #include "app/dispatcher.h"
-#include "console/drives.h"
 #include "console/keys.h"
-#include "console/printer.h"
 #include "console/scripted_console.h"
-#include "console/session.h"
+#include "form/session.h"
+#include "storage/drives.h"
+#include "storage/printer.h"
 #include "tests/robust/damage.h"
 
 #ifdef FT_COVERAGE

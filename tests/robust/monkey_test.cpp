@@ -13,11 +13,11 @@
 
 #include "app/dispatcher.h"
 #include "app/registry.h"
-#include "console/drives.h"
 #include "console/keys.h"
-#include "console/printer.h"
 #include "console/scripted_console.h"
-#include "console/session.h"
+#include "form/session.h"
+#include "storage/drives.h"
+#include "storage/printer.h"
 #include "tests/robust/robust_support.h"
 
 namespace ft::test {

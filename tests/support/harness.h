@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/dispatcher.h"
-#include "console/drives.h"
-#include "console/printer.h"
 #include "console/scripted_console.h"
-#include "console/session.h"
+#include "form/session.h"
+#include "storage/drives.h"
+#include "storage/printer.h"
 
 namespace ft::test {
 

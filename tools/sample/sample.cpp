@@ -8,18 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "console/fault.h"
-#include "console/format.h"
-#include "console/record_file.h"
 #include "records/control.h"
 #include "records/counters.h"
 #include "records/detail.h"
 #include "records/files.h"
+#include "records/format.h"
 #include "records/indexes.h"
 #include "records/master.h"
 #include "records/name_directory.h"
 #include "records/rates.h"
-#include "records/replace.h"
+#include "storage/fault.h"
+#include "storage/record_file.h"
+#include "storage/replace.h"
 
 namespace ft {
 

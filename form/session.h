@@ -1,0 +1,23 @@
+#pragma once
+// What a program run is given: the console, the printer, the drives and the
+// data directory (the current directory of a real run, a temporary one in
+// tests). Every data file is opened by its plain name inside that directory.
+#include <filesystem>
+#include <string_view>
+
+#include "console/console.h"
+#include "storage/drives.h"
+#include "storage/printer.h"
+
+namespace ft {
+
+struct Session {
+  Console& console;
+  Printer& printer;
+  const DriveMap& drives;
+  std::filesystem::path dir;
+
+  std::filesystem::path File(std::string_view name) const { return dir / name; }
+};
+
+}  // namespace ft

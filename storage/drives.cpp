@@ -1,0 +1,24 @@
+#include "storage/drives.h"
+
+#include <system_error>
+
+namespace ft {
+
+DriveMap::DriveMap(std::filesystem::path dataDirectory) : base_(std::move(dataDirectory)) {}
+
+bool DriveMap::Set(char letter, std::filesystem::path directory) {
+  if (!ValidLetter(letter)) return false;
+  set_[static_cast<std::size_t>(letter - 'A')] = std::move(directory);
+  return true;
+}
+
+std::filesystem::path DriveMap::Directory(char letter) const {
+  const auto& chosen = set_[static_cast<std::size_t>(letter - 'A')];
+  if (chosen) return *chosen;
+  std::filesystem::path dir = base_ / "drives" / std::string(1, letter);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir;
+}
+
+}  // namespace ft

@@ -1,0 +1,62 @@
+#pragma once
+// The line printer. A line is written with carriage return and line feed; a
+// page is ejected by the line that holds only the form-feed character. The
+// destination is opened at the first line a program run prints. Each report
+// and each list is a print job of its own, ended (EndJob) as soon as it is
+// printed, before the next question; what a program prints outside a report
+// (the form-feed line before its hand-over) is ended with the run (EndRun).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ft {
+
+// A page is ejected by the line that holds only the form-feed character.
+inline constexpr char FormFeed = '\f';
+inline constexpr std::string_view FormFeedLine = "\f";
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // A program run starts; its name goes into the name of a printout that
+  // is kept because the destination refused it.
+  virtual void BeginRun(std::string_view program) = 0;
+  // Throws PrinterFault when the destination cannot be opened or written.
+  virtual void PrintLine(std::string_view text) = 0;
+  // Ends the print job of a report or list: the lines are on the printer
+  // file, or handed to the print command. Nothing pending, nothing done.
+  // Throws PrinterFault when the destination did not take them.
+  virtual void EndJob() = 0;
+  // Ends the program run's printing at its hand-over: what is pending is
+  // ended as a job, and the destination is closed. Throws PrinterFault.
+  virtual void EndRun() = 0;
+  // Whether printed output reached the destination since the start.
+  virtual bool Printed() const = 0;
+  // Where the printed lines went, for the closing line of a run.
+  virtual std::string Describe() const = 0;
+  // The printouts kept in files because the destination refused them, in
+  // the order they were kept.
+  virtual std::vector<std::string> Kept() const = 0;
+};
+
+// Keeps the printed lines in memory (tests), and counts the print jobs: a
+// job is the lines between two job ends (EndJob, or EndRun with lines
+// pending).
+class MemoryPrinter : public Printer {
+ public:
+  void BeginRun(std::string_view program) override { this->program = program; }
+  void PrintLine(std::string_view text) override { lines.emplace_back(text); }
+  void EndJob() override;
+  void EndRun() override;
+  bool Printed() const override { return !lines.empty(); }
+  std::string Describe() const override { return "memory"; }
+  std::vector<std::string> Kept() const override { return {}; }
+  // All lines joined as the printer receives them: each with CR LF.
+  std::string Bytes() const;
+  std::vector<std::string> lines;
+  std::vector<std::size_t> jobEnds;  // the number of lines printed when each job ended
+  int runsEnded = 0;
+  std::string program;  // the program run now printing
+};
+
+}  // namespace ft

@@ -1,0 +1,69 @@
+// The message line: a message that fits is shown as it is; a longer one is
+// shortened on word boundaries to the 80 columns of row 24.
+#include <gtest/gtest.h>
+
+#include "console/scripted_console.h"
+#include "form/prompts.h"
+#include "storage/fault.h"
+
+namespace ft {
+namespace {
+
+const std::string k80(80, 'X');
+
+TEST(MessageFit, ShortensOnWordBoundariesAndKeepsTheTail) {
+  const struct {
+    std::string text;
+    std::string tail;
+    std::string fitted;
+  } cases[] = {
+      // What fits stays byte for byte, up to the last column.
+      {"INVALID ID NO", "", "INVALID ID NO"},
+      {k80, "", k80},
+      {std::string(64, 'A'), " - PRESS ANY KEY", std::string(64, 'A') + " - PRESS ANY KEY"},
+      // Cut after the last whole word that leaves room for the mark.
+      {"REPORT NOT PRINTED - lp: The printer or class does not exist and the print "
+       "service is not running here",
+       "", "REPORT NOT PRINTED - lp: The printer or class does not exist and the print..."},
+      // The tail is kept whole; a separator before the mark goes.
+      {"REPORT NOT PRINTED - sh: 1: lpx: not found - and some more words of the command",
+       " - KEPT IN PRINTER-RPTMCATR-001.TXT",
+       "REPORT NOT PRINTED - sh: 1: lpx: not found... - KEPT IN PRINTER-RPTMCATR-001.TXT"},
+      // A path gives up its folders first, and the words after it stay.
+      {"RPTMIND stopped: the report date file /home/training/records/department/station-4/"
+       "HDRREC.DAT cannot be written",
+       " - PRESS ANY KEY",
+       "RPTMIND stopped: the report date file .../HDRREC.DAT cannot... - PRESS ANY KEY"},
+      // Only a first word too long for the line is cut.
+      {std::string(100, 'W'), "", std::string(77, 'W') + "..."},
+  };
+  for (const auto& c : cases) {
+    const std::string fitted = FitMessage(c.text, c.tail);
+    EXPECT_EQ(fitted, c.fitted) << c.text;
+    EXPECT_LE(fitted.size(), 80u) << c.text;
+  }
+}
+
+TEST(MessageFit, APrinterFaultNamesTheKeptPrintoutInFull) {
+  const PrinterFault plain("the printer file PRINTER.TXT cannot be written");
+  EXPECT_EQ(PrinterFaultMessage("REPORT NOT PRINTED - ", plain),
+            "REPORT NOT PRINTED - the printer file PRINTER.TXT cannot be written");
+  const PrinterFault kept(
+      "lpr: The printer or class does not exist, or the print service is not running",
+      "PRINTER-IDFIND-012.TXT");
+  EXPECT_EQ(PrinterFaultMessage("THE LIST WAS NOT PRINTED: ", kept),
+            "THE LIST WAS NOT PRINTED: lpr: The printer... - KEPT IN PRINTER-IDFIND-012.TXT");
+}
+
+TEST(MessageFit, ShowMessageFitsTheLine) {
+  ScriptedConsole console;
+  Form form(console);
+  ShowMessage(form,
+              "THE LIST WAS NOT PRINTED: the printer file /srv/printouts/training/"
+              "station-four/list.txt cannot be opened: Permission denied");
+  EXPECT_EQ(console.Row(24),
+            "THE LIST WAS NOT PRINTED: the printer file .../list.txt cannot be opened...     ");
+}
+
+}  // namespace
+}  // namespace ft

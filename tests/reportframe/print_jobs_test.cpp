@@ -1,0 +1,124 @@
+// Each report is its own print job, on the printer before the closing
+// question; a report the print command refused is kept and named.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "storage/printer_destinations.h"
+#include "tests/reportframe/golden_pages.h"
+#include "tests/reportframe/report_rig.h"
+#include "tests/support/print_commands.h"
+
+namespace ft {
+namespace {
+
+// Report 2 for ADAMS in October: the page, without the form-feed line that
+// ends the report program's printout.
+std::string AdamsPage() {
+  std::string bytes = test::PrinterBytes(test::kReport2AdamsOctober);
+  bytes.resize(bytes.size() - 3);
+  return bytes;
+}
+
+void October(test::ReportRig& rig) {
+  rig.History(test::OctoberDepartment());
+  rig.Date();
+}
+
+TEST(PrintJobs, APrinterFileHoldsEachReportBeforeTheClosingQuestion) {
+  test::ReportRig rig;
+  October(rig);
+  const std::filesystem::path file = rig.File("PRINTER.TXT");
+  FilePrinter printer(file);
+  rig.printer = &printer;
+  std::vector<std::string> atQuestion;
+  const auto look = [&] { atQuestion.push_back(test::ReadFileBytes(file)); };
+  rig.console.AddKeys("10N101{ENTER}");
+  rig.console.AddAction(look);
+  rig.console.AddKeys("Y");
+  rig.console.AddAction(look);
+  rig.Run("RPTMINDR", "N{F1}");
+  ASSERT_EQ(atQuestion.size(), 2u);
+  EXPECT_EQ(atQuestion[0], AdamsPage());
+  EXPECT_EQ(atQuestion[1], AdamsPage() + "\f\r\n" + AdamsPage());
+  // The printout as a whole is as before, ending with the form-feed line.
+  EXPECT_EQ(test::ReadFileBytes(file), AdamsPage() + "\f\r\n" + AdamsPage() + "\f\r\n");
+}
+
+TEST(PrintJobs, EachReportEndsAPrintJob) {
+  // Twice the page, then back to the report menu: a job for each report,
+  // and the form-feed line of the hand-over ended with the run.
+  test::ReportRig rig;
+  October(rig);
+  rig.Run("RPTMINDR", "10N101{ENTER}YN{F1}");
+  const std::string bytes = AdamsPage();
+  const auto page = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  EXPECT_EQ(rig.memory.jobEnds, (std::vector<std::size_t>{page, 2 * page + 1, 2 * page + 2}));
+  EXPECT_EQ(rig.Bytes(), AdamsPage() + "\f\r\n" + AdamsPage() + "\f\r\n");
+  EXPECT_EQ(rig.memory.program, "RPTMENU");  // the run now printing
+}
+
+TEST(PrintJobs, APrintCommandGetsEachReportAsAJobWhenItIsPrinted) {
+  test::ReportRig rig;
+  October(rig);
+  const std::filesystem::path jobs = rig.File("jobs.txt");
+  CommandPrinter printer(test::AppendingCommand(jobs), rig.temp.path());
+  rig.printer = &printer;
+  std::vector<std::string> atQuestion;
+  const auto look = [&] { atQuestion.push_back(test::ReadFileBytes(jobs)); };
+  rig.console.AddKeys("10N101{ENTER}");
+  rig.console.AddAction(look);
+  rig.console.AddKeys("Y");
+  rig.console.AddAction(look);
+  // Back to the report menu, where F2 advances the form at once.
+  rig.console.AddKeys("N{F1}{F2}");
+  rig.console.AddAction(look);
+  const RunResult result = rig.Run("RPTMINDR", "");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"RPTMINDR", "RPTMENU"}));
+  const std::string job = AdamsPage() + "====\n";
+  ASSERT_EQ(atQuestion.size(), 3u);
+  EXPECT_EQ(atQuestion[0], job);
+  // The second report's eject and the hand-over's are the ends of the jobs
+  // before them: no empty pages. The form advance asked for is a job.
+  EXPECT_EQ(atQuestion[1], job + job);
+  EXPECT_EQ(atQuestion[2], job + job + "\f\r\n====\n");
+  EXPECT_EQ(test::ReadFileBytes(jobs), job + job + "\f\r\n====\n");
+}
+
+TEST(PrintJobs, AReportTheCommandRefusedIsKeptAndTheMessageNamesTheFile) {
+  test::ReportRig rig;
+  October(rig);
+  CommandPrinter printer(test::RefusingCommand("lp: no such printer"), rig.temp.path());
+  rig.printer = &printer;
+  const RunResult result = rig.Run("RPTMINDR", "10N101{ENTER}");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"RPTMINDR", "RPTMENU"}));
+  EXPECT_EQ(rig.Message(),
+            "REPORT NOT PRINTED - lp: no such printer - KEPT IN PRINTER-RPTMINDR-001.TXT");
+  EXPECT_EQ(test::ReadFileBytes(rig.File("PRINTER-RPTMINDR-001.TXT")), AdamsPage());
+  // The form-feed line of the hand-over is not sent after the fault.
+  EXPECT_EQ(printer.Kept(), std::vector<std::string>{"PRINTER-RPTMINDR-001.TXT"});
+}
+
+TEST(PrintJobs, AFormAdvanceTheCommandRefusedIsReportedOnTheReportMenu) {
+  test::ReportRig rig;
+  CommandPrinter printer(test::RefusingCommand("lp: the printer is not accepting jobs"),
+                         rig.temp.path());
+  rig.printer = &printer;
+  rig.Run("RPTMENU", "{F2}");
+  EXPECT_EQ(rig.console.Row(24),
+            "FORM NOT ADVANCED - lp: the printer is not... - KEPT IN PRINTER-RPTMENU-001.TXT ");
+  EXPECT_EQ(test::ReadFileBytes(rig.File("PRINTER-RPTMENU-001.TXT")), "\f\r\n");
+}
+
+TEST(PrintJobs, AMessageWithALongPrinterFileNameFitsTheLine) {
+  test::ReportRig rig;
+  October(rig);
+  FilePrinter printer(rig.temp.path() / "no-such-folder-of-printouts" / "PRINTER.TXT");
+  rig.printer = &printer;
+  rig.Run("RPTMINDR", "10N101{ENTER}");
+  EXPECT_EQ(rig.Message(),
+            "REPORT NOT PRINTED - the printer file .../PRINTER.TXT cannot be opened: No...");
+}
+
+}  // namespace
+}  // namespace ft

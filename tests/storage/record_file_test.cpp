@@ -1,0 +1,206 @@
+// Fixed-length record files: the end-of-file rule, chunks, and buffering.
+#include "storage/record_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "records/files.h"
+#include "storage/fault.h"
+#include "tests/support/harness.h"
+
+namespace ft {
+namespace {
+
+using test::ReadFileBytes;
+using test::TempDir;
+using test::WriteFileBytes;
+
+TEST(RecordFile, OpeningCreatesAMissingFileEmpty) {
+  TempDir dir;
+  RecordFile file = RecordFile::Open(dir.path() / "NEW.DAT", 200);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "NEW.DAT"));
+  EXPECT_EQ(file.ByteLength(), 0);
+  RecordTexts texts{"kept"};
+  EXPECT_EQ(ReadRecordAt(file, ControlKind, 1, texts), -1);
+  EXPECT_EQ(texts, RecordTexts{"kept"});
+}
+
+TEST(RecordFile, APartlyPresentLastRecordIsNotReadable) {
+  const struct {
+    std::size_t bytes;
+    int lastReadable;
+  } cases[] = {{0, 0}, {509, 0}, {510, 1}, {1019, 1}, {1020, 2}, {1021, 2}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    WriteFileBytes(dir.path() / "M.DAT", std::string(c.bytes, 'x'));
+    RecordFile file = RecordFile::Open(dir.path() / "M.DAT", 510);
+    RecordTexts texts;
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_EQ(ReadRecordAt(file, MasterKind, n, texts), n <= c.lastReadable ? 0 : -1)
+          << c.bytes << " bytes, record " << n;
+    }
+    EXPECT_EQ(ReadRecordAt(file, MasterKind, 0, texts), -1);
+    EXPECT_EQ(ReadRecordAt(file, MasterKind, -1, texts), -1);
+  }
+}
+
+TEST(RecordFile, ReadCutsTheRecordIntoItsChunks) {
+  TempDir dir;
+  std::string record;
+  for (int i = 0; i < 515; ++i) record.push_back(static_cast<char>('A' + i % 26));
+  WriteFileBytes(dir.path() / "D.DAT", record + record);
+  RecordFile file = RecordFile::Open(dir.path() / "D.DAT", 515);
+  RecordTexts texts;
+  ASSERT_EQ(ReadRecordAt(file, DetailKind, 2, texts), 0);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0], record.substr(0, 133));
+  EXPECT_EQ(texts[1], record.substr(133, 132));
+  EXPECT_EQ(texts[2], record.substr(265, 132));
+  EXPECT_EQ(texts[3], record.substr(397, 114));
+}
+
+TEST(RecordFile, WriteAfterReadKeepsTheBytesBehindTheLastChunk) {
+  TempDir dir;
+  const std::string old = std::string(186, 'o') + "TAIL0123456789";
+  WriteFileBytes(dir.path() / "C.DAT", old);
+  {
+    RecordFile file = RecordFile::Open(dir.path() / "C.DAT", 200);
+    RecordTexts texts;
+    ASSERT_EQ(ReadRecordAt(file, ControlKind, 1, texts), 0);
+    WriteRecordAt(file, ControlKind, 1, {std::string(186, 'n')});
+    file.Close();
+  }
+  EXPECT_EQ(ReadFileBytes(dir.path() / "C.DAT"), std::string(186, 'n') + "TAIL0123456789");
+}
+
+TEST(RecordFile, TextsArePaddedOrCutToTheirChunks) {
+  TempDir dir;
+  {
+    RecordFile file = RecordFile::Open(dir.path() / "S.DAT", 50);
+    WriteRecordAt(file, SortRequestKind, 1, {"ABC", "XY", "", "WXYZV"});
+    file.Close();
+  }
+  // Bytes 30-50 of a new record are blanks, as the fresh buffer holds them.
+  EXPECT_EQ(ReadFileBytes(dir.path() / "S.DAT"),
+            "ABC       X              WXYZ" + std::string(21, ' '));
+}
+
+TEST(RecordFile, ReadsSeeBufferedWritesAndAppendsGrowTheFile) {
+  TempDir dir;
+  RecordFile file = RecordFile::Open(dir.path() / "I.DAT", 13);
+  const RecordKind kind{13, {11}};
+  RecordTexts texts;
+  for (int n = 1; n <= 10000; ++n) WriteRecordAt(file, kind, n, {std::to_string(n)});
+  EXPECT_EQ(file.RecordCount(), 10000);
+  ASSERT_EQ(ReadRecordAt(file, kind, 7777, texts), 0);
+  EXPECT_EQ(texts[0], "7777       ");
+  // Rewrite one record inside the read window and read it back at once.
+  ASSERT_EQ(ReadRecordAt(file, kind, 7770, texts), 0);
+  WriteRecordAt(file, kind, 7771, {"CHANGED"});
+  ASSERT_EQ(ReadRecordAt(file, kind, 7771, texts), 0);
+  EXPECT_EQ(texts[0], "CHANGED    ");
+  ASSERT_EQ(ReadRecordAt(file, kind, 7772, texts), 0);
+  EXPECT_EQ(texts[0], "7772       ");
+  // Interleaved read and rewrite of every record, as a roll-over walk does.
+  for (int n = 1; n <= 10000; ++n) {
+    ASSERT_EQ(ReadRecordAt(file, kind, n, texts), 0);
+    WriteRecordAt(file, kind, n, {"R" + texts[0].substr(0, 10)});
+  }
+  ASSERT_EQ(ReadRecordAt(file, kind, 1, texts), 0);
+  EXPECT_EQ(texts[0], "R1         ");
+  file.Close();
+  const std::string bytes = ReadFileBytes(dir.path() / "I.DAT");
+  ASSERT_EQ(bytes.size(), 130000u);
+  EXPECT_EQ(bytes.substr(13 * 7770, 13), "RCHANGED     ");
+  EXPECT_EQ(bytes.substr(13 * 9999, 13), "R10000       ");
+}
+
+TEST(RecordFile, ASecondOpenSeesWhatCloseWrote) {
+  TempDir dir;
+  {
+    RecordFile file = RecordFile::Open(dir.path() / "R.DAT", 200);
+    for (int n = 1; n <= 3; ++n)
+      WriteRecordAt(file, RatesKind, n, {std::string(194, static_cast<char>('0' + n))});
+  }  // the destructor flushes
+  RecordFile again = RecordFile::Open(dir.path() / "R.DAT", 200);
+  EXPECT_EQ(again.RecordCount(), 3);
+  RecordTexts texts;
+  ASSERT_EQ(ReadRecordAt(again, RatesKind, 3, texts), 0);
+  EXPECT_EQ(texts[0], std::string(194, '3'));
+}
+
+TEST(RecordFile, UncheckedReadBeyondTheEndKeepsTheBuffer) {
+  TempDir dir;
+  WriteFileBytes(dir.path() / "E.DAT", "ABCDEFGH");
+  RecordFile file = RecordFile::Open(dir.path() / "E.DAT", 75);
+  file.ReadRecordUnchecked(1);
+  EXPECT_EQ(file.Buffer(), "ABCDEFGH" + std::string(67, ' '));
+}
+
+TEST(RecordFile, AWriteThatFailsIsReportedByClose) {
+  TempDir dir;
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 100000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  bool faulted = false;
+  try {
+    RecordFile file = RecordFile::Open(dir.path() / "BIG.DAT", 515);
+    for (int n = 1; n <= 1000; ++n) WriteRecordAt(file, DetailKind, n, {"x"});
+    file.Close();
+  } catch (const FileFault& fault) {
+    faulted = true;
+    EXPECT_NE(std::string(fault.what()).find("BIG.DAT"), std::string::npos) << fault.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, previous);
+  EXPECT_TRUE(faulted);
+}
+
+// The read system calls this process has made so far.
+long ReadCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long value = 0;
+  while (io >> key >> value) {
+    if (key == "syscr:") return value;
+  }
+  return -1;
+}
+
+TEST(RecordFile, AWalkOverManyRecordsCostsAFewLargeReads) {
+  // Records that do not divide the read window run over its end; the walk
+  // goes on with large reads all the same.
+  const struct {
+    const RecordKind& kind;
+    std::int64_t records;
+  } cases[] = {{IdIndexKind, 400000}, {DetailKind, 24000}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    {
+      RecordFile file = RecordFile::Open(dir.path() / "W.DAT", c.kind.length);
+      for (std::int64_t n = 1; n <= c.records; ++n) WriteRecordAt(file, c.kind, n, {"ABCDE"});
+      file.Close();
+    }
+    RecordFile file = RecordFile::Open(dir.path() / "W.DAT", c.kind.length);
+    RecordTexts texts;
+    std::int64_t n = 0;
+    const long before = ReadCalls();
+    while (ReadRecordAt(file, c.kind, n + 1, texts) == 0) ++n;
+    const long reads = ReadCalls() - before;
+    EXPECT_EQ(n, c.records);
+    // 64 KiB a read: about 80 reads for the index, 190 for the detail.
+    const long bytes = static_cast<long>(c.records) * c.kind.length;
+    if (before >= 0) {
+      EXPECT_LT(reads, bytes / 32768 + 10) << c.kind.length << "-byte records";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ft
