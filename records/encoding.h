@@ -1,6 +1,6 @@
 #pragma once
 // The field encodings: zero-filled numbers and padded texts (ZeroFill,
-// PadText and NumberFromText in console/format.h) and the 4-byte MBF single.
+// PadText and NumberFromText in records/format.h) and the 4-byte MBF single.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -18,20 +18,20 @@ std::string TrimRight(std::string text) {
 }
 }  // namespace
 
-HandOver RequestSort(const Session& session, const SortRequest& request) {
+std::string RequestSort(const std::filesystem::path& dir, const SortRequest& request) {
   const auto length = ToMbf(request.SortRecordLength);
   if (!length) throw Fault("sort request for " + request.SortFile + ": record length out of range");
-  RecordFile file = RecordFile::Open(session.File(SortRequestFile), SortRequestKind.length);
+  RecordFile file = RecordFile::Open(dir / SortRequestFile, SortRequestKind.length);
   WriteRecordAt(file, SortRequestKind, 1,
                 {PadText(request.NextProgram, 10), std::string(1, request.SortPhase),
                  PadText(request.SortFile, 14), *length});
   file.Close();
-  if (request.SortFile == "UTILMENU" && request.SortRecordLength == 0) return {"UTILMENU"};
-  return {"RECSORT"};
+  if (request.SortFile == "UTILMENU" && request.SortRecordLength == 0) return "UTILMENU";
+  return "RECSORT";
 }
 
-std::optional<SortRequest> ReadSortRequest(const Session& session) {
-  const std::filesystem::path path = session.File(SortRequestFile);
+std::optional<SortRequest> ReadSortRequest(const std::filesystem::path& dir) {
+  const std::filesystem::path path = dir / SortRequestFile;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   RecordFile file = RecordFile::Open(path, SortRequestKind.length);
@@ -45,12 +45,12 @@ std::optional<SortRequest> ReadSortRequest(const Session& session) {
   return request;
 }
 
-std::optional<char> CheckSortRequest(const Session& session) {
-  const std::filesystem::path path = session.File(SortRequestFile);
+std::optional<char> CheckSortRequest(const std::filesystem::path& dir) {
+  const std::filesystem::path path = dir / SortRequestFile;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return std::nullopt;
   // A request that is only partly present is no request; it is removed all the same.
-  const std::optional<SortRequest> request = ReadSortRequest(session);
+  const std::optional<SortRequest> request = ReadSortRequest(dir);
   std::filesystem::remove(path, ec);
   if (ec) throw FileFault("cannot delete " + std::string(SortRequestFile) + ": " + ec.message());
   if (!request) return std::nullopt;

@@ -11,10 +11,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/registry.h"
 #include "form/prompts.h"
 #include "records/files.h"
 #include "records/format.h"
+#include "records/program_names.h"
 #include "records/sort_request.h"
 #include "storage/fault.h"
 #include "storage/record_file.h"
@@ -92,8 +92,7 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
     if (!tail.empty()) {
       std::filesystem::resize_file(session.File(SortedCopy),
                                    static_cast<std::uintmax_t>(n * recordLength) + tail.size(), ec);
-      if (ec)
-        throw FileFault("cannot shorten " + std::string(SortedCopy) + ": " + ec.message());
+      if (ec) throw FileFault("cannot shorten " + std::string(SortedCopy) + ": " + ec.message());
     }
   }
   ReplaceFiles(session.dir, {{std::string(SortedCopy), std::string(name)}});
@@ -102,7 +101,7 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
 }  // namespace
 
 HandOver RunRecSort(Session& session) {
-  const std::optional<SortRequest> request = ReadSortRequest(session);
+  const std::optional<SortRequest> request = ReadSortRequest(session.dir);
   if (!request) return Refuse(session, "SORT REFUSED: THERE IS NO SORT REQUEST IN KWSORTK.DAT");
 
   const Sortable* target = nullptr;
@@ -117,7 +116,7 @@ HandOver RunRecSort(Session& session) {
                                std::string(target->name));
   }
   // Starting RECSORT again would sort for ever.
-  if (request->NextProgram == "RECSORT" || FindProgram(request->NextProgram) == nullptr) {
+  if (request->NextProgram == "RECSORT" || !IsProgramName(request->NextProgram)) {
     return Refuse(session,
                   "SORT REFUSED: " + Shown(request->NextProgram) + " IS NOT A PROGRAM TO START");
   }

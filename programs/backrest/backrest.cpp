@@ -130,8 +130,8 @@ HandOver BackRest::Run() {
   Step step = Step::Menu;
   // The request is consumed whatever it holds; only the two requests this
   // program writes during a restore bring it back into the restore.
-  const std::optional<SortRequest> request = ReadSortRequest(session_);
-  const std::optional<char> phase = CheckSortRequest(session_);
+  const std::optional<SortRequest> request = ReadSortRequest(session_.dir);
+  const std::optional<char> phase = CheckSortRequest(session_.dir);
   if (phase && request && request->NextProgram == "BACKREST" && (*phase == '1' || *phase == '2')) {
     function_ = 2;
     k_ = *phase - '0' + 1;
@@ -289,12 +289,14 @@ std::optional<HandOver> BackRest::Restore(Step& next) {
     if (k_ == 1 && count > 0) {
       RebuildIdIndex();
       WriteDriveHandOff(session_, run_.drive);
-      return RequestSort(session_, {"BACKREST", '1', std::string(CurrentSet.idIndex), 13});
+      return HandOver{
+          RequestSort(session_.dir, {"BACKREST", '1', std::string(CurrentSet.idIndex), 13})};
     }
     if (k_ == 2 && count > 0) {
       RebuildNameIndex();
       WriteDriveHandOff(session_, run_.drive);
-      return RequestSort(session_, {"BACKREST", '2', std::string(CurrentSet.nameIndex), 33});
+      return HandOver{
+          RequestSort(session_.dir, {"BACKREST", '2', std::string(CurrentSet.nameIndex), 33})};
     }
     if (k_ < static_cast<int>(BackupFiles().size())) {
       ++k_;
@@ -390,7 +392,7 @@ void BackRest::AbandonBackup() {
 HandOver BackRest::End() {
   form_.console.Clear();
   form_.console.PlaceCursor(1, 1, Cursor::Hidden);
-  return RequestSort(session_, {"UTILMENU", '1', "UTILMENU", 0});
+  return {RequestSort(session_.dir, {"UTILMENU", '1', "UTILMENU", 0})};
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ void HistRest::Abandoned() {
 HandOver HistRest::End() {
   form_.console.Clear();
   form_.console.PlaceCursor(1, 1, Cursor::Hidden);
-  return RequestSort(session_, {"UTILMENU", '1', "UTILMENU", 0});
+  return {RequestSort(session_.dir, {"UTILMENU", '1', "UTILMENU", 0})};
 }
 
 }  // namespace

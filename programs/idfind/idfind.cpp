@@ -43,7 +43,7 @@ HandOver StartList(Session& session, Form& form, IdFindFiles& files, const Repor
   ShowWaitNotice(form);
   BuildWorkList(session, files, std::stoi(date.month));
   ShowWaitNotice(form);
-  return RequestSort(session, {"IDFIND", '1', std::string(WorkDetailFile), 35});
+  return {RequestSort(session.dir, {"IDFIND", '1', std::string(WorkDetailFile), 35})};
 }
 
 // Why the menu cannot give what it offers: nothing without a department
@@ -144,7 +144,7 @@ HandOver RunIdFind(Session& session) {
   DefineFunctionKeys();
   Form form(session.console);
   session.console.PlaceCursor(1, 1, Cursor::Hidden);
-  if (CheckSortRequest(session) == '1') return FinishList(session, form);
+  if (CheckSortRequest(session.dir) == '1') return FinishList(session, form);
   return RunMenu(session, form, "");
 }
 

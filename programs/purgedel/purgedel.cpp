@@ -30,7 +30,7 @@ HandOver ClearAndHandOver(Session& session, HandOver next) {
 HandOver RequestIdIndexSort(Session& session) {
   session.console.Clear();
   session.console.PlaceCursor(1, 1, Cursor::Hidden);
-  return RequestSort(session, {"PURGEDEL", '1', std::string(CurrentSet.idIndex), 13});
+  return {RequestSort(session.dir, {"PURGEDEL", '1', std::string(CurrentSet.idIndex), 13})};
 }
 
 // Asks for every marked master whether it goes; the flags of those that go.
@@ -64,9 +64,10 @@ HandOver PurgeDeletedMasters(Session& session, const PurgeHooks& hooks) {
   // away.
   RemovePurgeCopies(session);
 
-  if (CheckSortRequest(session) == '1') {
+  if (CheckSortRequest(session.dir) == '1') {
     return ClearAndHandOver(
-        session, RequestSort(session, {"SORTNEXT", 'X', std::string(CurrentSet.nameIndex), 33}));
+        session,
+        {RequestSort(session.dir, {"SORTNEXT", 'X', std::string(CurrentSet.nameIndex), 33})});
   }
 
   ShowPurgeWorking(form);

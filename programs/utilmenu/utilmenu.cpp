@@ -41,7 +41,7 @@ HandOver RunUtilMenu(Session& session) {
   }
   session.console.PlaceCursor(1, 1, Cursor::Hidden);
   // A sort request left behind by an earlier program is consumed unused.
-  CheckSortRequest(session);
+  CheckSortRequest(session.dir);
 
   float lastSelection = 0;
   for (;;) {

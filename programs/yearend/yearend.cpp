@@ -223,7 +223,7 @@ Step YearEnd::Transfer() {
 HandOver YearEnd::End() {
   form_.console.Clear();
   form_.console.PlaceCursor(1, 1, Cursor::Hidden);
-  return RequestSort(session_, {"UTILMENU", '1', "UTILMENU", 0});
+  return {RequestSort(session_.dir, {"UTILMENU", '1', "UTILMENU", 0})};
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The dispatcher: hand-overs by name, faults shown before the run ends.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
+#include "app/registry.h"
+#include "records/program_names.h"
 #include "storage/fault.h"
 #include "storage/replace.h"
 #include "tests/support/department.h"
@@ -44,6 +49,17 @@ TEST(Dispatcher, KeysRunningOutSayWhereTheProgramWaited) {
     EXPECT_EQ(result.exitStatus, 3) << c.program << " " << c.keys;
     EXPECT_NE(result.message.find(c.says), std::string::npos) << result.message;
   }
+}
+
+// RECSORT starts a program named in the sort request only when it is one of
+// ProgramNames; each of them must be a program the dispatcher can start.
+TEST(Dispatcher, RegistryHoldsAProgramForEveryNameAndNoOther) {
+  std::vector<std::string_view> registered;
+  for (const ProgramEntry& entry : Programs()) {
+    registered.push_back(entry.name);
+    EXPECT_NE(entry.run, nullptr) << entry.name;
+  }
+  EXPECT_EQ(registered, std::vector<std::string_view>(ProgramNames.begin(), ProgramNames.end()));
 }
 
 TEST(Dispatcher, FileFaultIsShownAndEndsTheRun) {

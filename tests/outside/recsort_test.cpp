@@ -62,7 +62,7 @@ TEST(RecSort, SortsEachFileOfTheSystemAndStartsTheNextProgram) {
   for (const auto& c : cases) {
     test::Harness h;
     WriteFileBytes(h.File(c.file), Records(c.records, c.length));
-    RequestSort(h.session, {c.next, c.phase, c.file, static_cast<float>(c.length)});
+    RequestSort(h.session.dir, {c.next, c.phase, c.file, static_cast<float>(c.length)});
     const std::string request = ReadFileBytes(h.File("KWSORTK.DAT"));
     EXPECT_EQ(RunRecSort(h.session).program, c.next);
     std::vector<std::string> sorted = c.records;
@@ -81,7 +81,7 @@ TEST(RecSort, SortsEachFileOfTheSystemAndStartsTheNextProgram) {
 TEST(RecSort, APartlyWrittenLastRecordStaysBehindTheSortedOnes) {
   test::Harness h;
   WriteFileBytes(h.File("WORKDETL.DAT"), Records({"B", "A"}, 35) + "PART");
-  RequestSort(h.session, {"IDFIND", '1', "WORKDETL.DAT", 35});
+  RequestSort(h.session.dir, {"IDFIND", '1', "WORKDETL.DAT", 35});
   EXPECT_EQ(RunRecSort(h.session).program, "IDFIND");
   EXPECT_EQ(ReadFileBytes(h.File("WORKDETL.DAT")), Records({"A", "B"}, 35) + "PART");
 }
@@ -105,7 +105,7 @@ TEST(RecSort, RefusesWhatTheSystemDoesNotAskForAndTouchesNothing) {
     for (const char* name : {"KWR28001.IDX", "KWR28001.ADX", "WORKDETL.DAT", "KWR28001.DAT"}) {
       WriteFileBytes(h.File(name), Records({"ZZZZ", "AAAA"}, 13));
     }
-    RequestSort(h.session, {c.next, '1', c.file, c.length});
+    RequestSort(h.session.dir, {c.next, '1', c.file, c.length});
     const auto before = Snapshot(h.temp.path());
     h.console.AddKeys("x");
     EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU") << c.next << " " << c.file;
@@ -122,7 +122,7 @@ TEST(RecSort, NoRequestOrNoFileIsRefused) {
   EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU");
   EXPECT_NE(h.console.Row(24).find("NO SORT REQUEST"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_empty(h.temp.path()));
-  RequestSort(h.session, {"IDFIND", '1', "WORKDETL.DAT", 35});
+  RequestSort(h.session.dir, {"IDFIND", '1', "WORKDETL.DAT", 35});
   EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU");
   EXPECT_NE(h.console.Row(24).find("WORKDETL.DAT IS NOT ON THE DISK"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(h.File("WORKDETL.DAT")));
@@ -157,7 +157,7 @@ TEST(SortNext, TheSortRoundTripOfThePurgeEndsAtTheMenu) {
   WriteFileBytes(h.File("KWR28001.ADX"), Records({PackNameIndexEntry({"ZIMMER", IdKey(2), 1}),
                                                   PackNameIndexEntry({"BAKER", IdKey(9), 2})},
                                                  33));
-  RequestSort(h.session, {"SORTNEXT", 'X', "KWR28001.ADX", 33});
+  RequestSort(h.session.dir, {"SORTNEXT", 'X', "KWR28001.ADX", 33});
   const RunResult run = h.Run("RECSORT");
   ASSERT_GE(run.started.size(), 3u) << run.message;
   EXPECT_EQ(run.started[0], "RECSORT");

@@ -526,7 +526,7 @@ TEST(Restore, RestartFromTheSortWithStepTwoGoesOnAtTheSummary) {
   const auto before = Snapshot(h);
   BackUp(h, 362);
   for (const DataFile& file : BackedUp) test::WriteFileBytes(h.File(file.name), "old");
-  RequestSort(h.session, {"BACKREST", '2', "KWR28001.ADX", 33});
+  RequestSort(h.session.dir, {"BACKREST", '2', "KWR28001.ADX", 33});
   WriteDriveHandOff(h.session, 'A');
   EXPECT_EQ(test::ReadFileBytes(h.File("DRVNAM.$$$")), "\"A\"\r\n");
   int completes = 0;
@@ -550,7 +550,7 @@ TEST(Restore, RestartFromTheSortWithStepTwoGoesOnAtTheSummary) {
 
 TEST(Restore, MissingDriveHandOffAtTheRestartEndsWithAMessage) {
   test::DisketteHarness h;
-  RequestSort(h.session, {"BACKREST", '1', "KWR28001.IDX", 13});
+  RequestSort(h.session.dir, {"BACKREST", '1', "KWR28001.IDX", 13});
   std::string message;
   h.user.On("DRVNAM.$$$", [&] {
     message = h.Screen();

@@ -254,7 +254,7 @@ TEST(IdList, AWorkListLostBeforeThePrintIsMadeAgainForTheKeptDate) {
   Harness h;
   Department::Numbered(3).Write(h.temp.path());
   WriteReportDate(h.File("RPTDAT.DAT"), MakeReportDate(1, 15, 89));
-  RequestSort(h.session, {"IDFIND", '1', "WORKDETL.DAT", 35});
+  RequestSort(h.session.dir, {"IDFIND", '1', "WORKDETL.DAT", 35});
   const RunResult result = h.Run("IDFIND");
   EXPECT_EQ(result.started, (std::vector<std::string>{"IDFIND", "RECSORT", "IDFIND"}));
   EXPECT_EQ(h.printer.lines, ExpectedList(3, 7, "01-15-89"));

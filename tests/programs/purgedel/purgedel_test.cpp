@@ -20,7 +20,7 @@ bool Exists(const Harness& h, std::string_view name) {
 
 void ExpectRequest(const Harness& h, const std::string& next, char phase, const std::string& file,
                    float length) {
-  const auto request = ReadSortRequest(h.session);
+  const auto request = ReadSortRequest(h.session.dir);
   ASSERT_TRUE(request.has_value());
   EXPECT_EQ(request->NextProgram, next);
   EXPECT_EQ(request->SortPhase, phase);
@@ -120,7 +120,7 @@ TEST(Purge, BackFromTheIdSortAsksForTheNameSortOnly) {
   Department d = Department::Numbered(5);
   d.fighters[2].deleted = true;
   d.Write(h.temp.path());
-  RequestSort(h.session, {"PURGEDEL", '1', "KWR28001.IDX", 13});
+  RequestSort(h.session.dir, {"PURGEDEL", '1', "KWR28001.IDX", 13});
   const HandOver next = RunPurgeDel(h.session);
   EXPECT_EQ(next.program, "RECSORT");
   ExpectRequest(h, "SORTNEXT", 'X', "KWR28001.ADX", 33);
@@ -132,7 +132,7 @@ TEST(Purge, ALeftOverRequestOfAnotherPhaseStartsANewPurge) {
   Department d = Department::Numbered(5);
   d.fighters[2].deleted = true;
   d.Write(h.temp.path());
-  RequestSort(h.session, {"PURGEDEL", 'X', "KWR28001.IDX", 13});
+  RequestSort(h.session.dir, {"PURGEDEL", 'X', "KWR28001.IDX", 13});
   h.console.AddKeys("Y");
   EXPECT_EQ(RunPurgeDel(h.session).program, "RECSORT");
   EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()),
