@@ -296,7 +296,7 @@ const std::vector<AbandonCase>& Cases() {
          h.shelf.Insert("blank");
        },
        [](DisketteHarness& h, const Abandon& abandon) {
-         RequestSort(h.session, {"BACKREST", '2', "KWR28001.ADX", 33});
+         RequestSort(h.session.dir, {"BACKREST", '2', "KWR28001.ADX", 33});
          WriteDriveHandOff(h.session, 'A');
          h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
        },
