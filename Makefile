@@ -5,7 +5,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DFT_WERROR=ON
 endif
 
-.PHONY: all build test demo bench clean deps-check
+.PHONY: all build test demo bench sanitize clean deps-check
 
 all: build
 
@@ -35,5 +35,14 @@ bench: build
 	cmake --build $(BUILD) --target firetrain_bench
 	./$(BUILD)/firetrain_bench
 
+# The whole suite under the address and undefined-behaviour sanitizers, built
+# into its own folder; a finding fails the test that met it.
+SANITIZE_BUILD ?= build-sanitize
+sanitize: deps-check
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFT_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD)
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j$$(nproc)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
