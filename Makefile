@@ -1,11 +1,11 @@
-# Drives CMake; `make`, `make test`, `make demo`.
+# Drives CMake; `make`, `make test`, `make demo`, `make package`.
 BUILD ?= build
 CMAKE_FLAGS ?=
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DFT_WERROR=ON
 endif
 
-.PHONY: all build test demo bench clean deps-check
+.PHONY: all build test demo bench package clean deps-check
 
 all: build
 
@@ -34,6 +34,12 @@ bench: build
 	@grep -q firetrain_bench $(BUILD)/build.ninja || { echo "Google Benchmark missing: install the Debian package libbenchmark-dev"; exit 1; }
 	cmake --build $(BUILD) --target firetrain_bench
 	./$(BUILD)/firetrain_bench
+
+# build/firetrain_<version>_<arch>.deb; its Depends come from dpkg-shlibdeps.
+package: build
+	@command -v dpkg-shlibdeps >/dev/null || { echo "dpkg-shlibdeps missing: install the Debian package dpkg-dev"; exit 1; }
+	@command -v file >/dev/null || { echo "file missing: install the Debian package file"; exit 1; }
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)
