@@ -1,11 +1,11 @@
-# Drives CMake; `make`, `make test`, `make demo`.
+# Drives CMake; `make`, `make test`, `make demo`, `make package`.
 BUILD ?= build
 CMAKE_FLAGS ?=
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DFT_WERROR=ON
 endif
 
-.PHONY: all build test demo bench sanitize clean deps-check
+.PHONY: all build test demo bench sanitize package clean deps-check
 
 all: build
 
@@ -43,6 +43,12 @@ sanitize: deps-check
 	cmake --build $(SANITIZE_BUILD)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j$$(nproc)
+
+# build/firetrain_<version>_<arch>.deb; its Depends come from dpkg-shlibdeps.
+package: build
+	@command -v dpkg-shlibdeps >/dev/null || { echo "dpkg-shlibdeps missing: install the Debian package dpkg-dev"; exit 1; }
+	@command -v file >/dev/null || { echo "file missing: install the Debian package file"; exit 1; }
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
