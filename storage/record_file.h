@@ -2,7 +2,9 @@
 // Fixed-length record files: every record of a file has the same length and
 // is addressed by its number, from 1. Reads go through a window buffer and
 // consecutive writes through a write-back buffer, so a walk over a large
-// file costs a few large system calls, not one per record.
+// file costs a few large system calls, not one per record. No record
+// travels from one call to the next: a read gives the caller the record's
+// bytes, and a write takes all of them.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -66,6 +68,7 @@ class RecordFile {
                           RecordTexts& texts);
   friend void WriteRecordAt(RecordFile& file, const RecordKind& kind, std::int64_t n,
                             const RecordTexts& texts);
+
   int fd_ = -1;
   std::filesystem::path path_;
   int recordLength_ = 1;
@@ -90,7 +93,7 @@ struct RecordKind {
 struct RecordTexts {
   std::vector<std::string> chunks;
   // As the file holds it after a read; a record written new has none, and
-  // gets blanks there.
+  // gets blanks there (so `{{texts...}}` may leave it out).
   std::string tail{};
 
   bool operator==(const RecordTexts&) const = default;

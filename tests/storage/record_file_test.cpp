@@ -83,11 +83,15 @@ TEST(RecordFile, TextsArePaddedOrCutToTheirChunks) {
   {
     RecordFile file = RecordFile::Open(dir.path() / "S.DAT", 50);
     WriteRecordAt(file, SortRequestKind, 1, {{"ABC", "XY", "", "WXYZV"}});
+    WriteRecordAt(file, SortRequestKind, 2, {{"A"}, std::string(30, 't')});
+    WriteRecordAt(file, SortRequestKind, 3, {{}, "tt"});
     file.Close();
   }
-  // Bytes 30-50 of a new record (no tail) are blanks.
+  // Bytes 30-50 of a new record (no tail) are blanks; a tail is cut or
+  // filled with blanks as a text is.
   EXPECT_EQ(ReadFileBytes(dir.path() / "S.DAT"),
-            "ABC       X              WXYZ" + std::string(21, ' '));
+            "ABC       X              WXYZ" + std::string(21, ' ') + "A" + std::string(28, ' ') +
+                std::string(21, 't') + std::string(29, ' ') + "tt" + std::string(19, ' '));
 }
 
 TEST(RecordFile, ReadsSeeBufferedWritesAndAppendsGrowTheFile) {
