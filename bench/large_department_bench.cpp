@@ -44,7 +44,7 @@ BENCHMARK(FindRandomIds);
 void WalkDetailFile(benchmark::State& state) {
   for (auto _ : state) {
     RecordFile detail = RecordFile::Open(Department() / CurrentSet.detail, DetailKind.length);
-    RecordTexts texts(DetailKind.chunks.size());
+    RecordTexts texts;
     long long tenths = 0;
     for (std::int64_t n = 1; ReadRecordAt(detail, DetailKind, n, texts) == 0; ++n) {
       tenths += UnpackDetailRecord(texts).cells[0];

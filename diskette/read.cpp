@@ -164,8 +164,7 @@ ReadEnd ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const Diskett
       ++count;
       ShowRecordCount(run, count);
       Breathe(console, count);
-      output.Buffer() = record;
-      output.WriteRecord(place++);
+      output.WriteRecord(place++, record);
     }
     if (opened.header.LastDisketteFlag != 0) break;
     std::optional<OpenedDiskette> next = NextDisketteForRead(run, file);

@@ -33,11 +33,17 @@ class SourceFault : public Fault {
   using Fault::Fault;
 };
 
-bool ReadSource(RecordFile& source, std::int64_t n) {
+// Reads record n of the data file whole into record.
+void ReadSource(RecordFile& source, std::int64_t n, std::string& record) {
+  bool read = false;
   try {
-    return source.ReadRecord(n);
+    read = source.ReadRecord(n, record);
   } catch (const FileFault& fault) {
     throw SourceFault(fault.what());
+  }
+  if (!read) {
+    throw SourceFault(source.Path().filename().string() + " no longer holds record " +
+                      std::to_string(n));
   }
 }
 
@@ -49,8 +55,7 @@ RecordFile CreateDisketteFile(const std::filesystem::path& path, int recordLengt
 }
 
 void WriteHeader(RecordFile& file, const DisketteHeader& header) {
-  file.Buffer() = PackDisketteHeader(header, file.RecordLength());
-  file.WriteRecord(1);
+  file.WriteRecord(1, PackDisketteHeader(header, file.RecordLength()));
 }
 
 // Refreshes the terminal now and then while a long copy runs (a script does
@@ -230,16 +235,14 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
             atEnd = true;
             break;
           }
-          ReadSource(sourceFile, next);
-          batch[static_cast<std::size_t>(held++)] = sourceFile.Buffer();
+          ReadSource(sourceFile, next, batch[static_cast<std::size_t>(held++)]);
           ++next;
           ++count;
           ShowRecordCount(run, count);
           Breathe(console, count);
         }
         for (int i = 0; i < held; ++i) {
-          diskette.Buffer() = batch[static_cast<std::size_t>(i)];
-          diskette.WriteRecord(place++);
+          diskette.WriteRecord(place++, batch[static_cast<std::size_t>(i)]);
         }
         if (!atEnd) run.remaining -= 5 * L;
       }
@@ -300,14 +303,15 @@ WriteEnd WriteSingleRecordFile(DisketteRun& run, std::string_view source, int re
     try {
       RecordFile onDiskette = CreateDisketteFile(path, recordLength);
       if (run.remaining - static_cast<float>(recordLength) > 0) {
-        from.Buffer().assign(static_cast<std::size_t>(recordLength), '\0');
+        // What the file holds of its record; the bytes it lacks go as zeros.
+        std::string record;
         try {
-          from.ReadRecordUnchecked(1);
+          record = from.ReadRecordPart(1);
         } catch (const FileFault& fault) {
           throw SourceFault(fault.what());
         }
-        onDiskette.Buffer() = from.Buffer();
-        onDiskette.WriteRecord(1);
+        record.resize(static_cast<std::size_t>(recordLength), '\0');
+        onDiskette.WriteRecord(1, record);
         onDiskette.Sync();
         onDiskette.Close();
         return WriteEnd::Written;

@@ -8,8 +8,9 @@ namespace {
 constexpr int McsStart = 176;  // bytes 177-186, counted from 0
 }
 
-ControlRecord UnpackControlRecord(std::string_view text) {
-  const std::string record = PadText(text, 186);
+ControlRecord UnpackControlRecord(const RecordTexts& texts) {
+  const std::string record =
+      PadText(texts.chunks.empty() ? std::string_view() : std::string_view(texts.chunks[0]), 186);
   ControlRecord r;
   for (std::size_t i = 0; i < 8; ++i) r.AchievementTitle[i] = record.substr(8 * i, 8);
   for (std::size_t k = 0; k < 28; ++k) r.CategoryTitle[k] = record.substr(64 + 4 * k, 4);
@@ -17,10 +18,11 @@ ControlRecord UnpackControlRecord(std::string_view text) {
     r.McsMonth[m].number = record.substr(McsStart + 5 * m, 2);
     r.McsMonth[m].abbreviation = record.substr(McsStart + 5 * m + 2, 3);
   }
+  r.tail = texts.tail;
   return r;
 }
 
-std::string PackControlRecord(const ControlRecord& record) {
+RecordTexts PackControlRecord(const ControlRecord& record) {
   std::string out;
   out.reserve(186);
   for (const auto& title : record.AchievementTitle) out += PadText(title, 8);
@@ -29,7 +31,7 @@ std::string PackControlRecord(const ControlRecord& record) {
     out += PadText(month.number, 2);
     out += PadText(month.abbreviation, 3);
   }
-  return out;
+  return {{out}, record.tail};
 }
 
 std::string MonthAbbreviation(int month) {

@@ -1,10 +1,12 @@
 #pragma once
 // The control record: record 1 of "KWR28000.DAT" / "HST28000.DAT", 200
 // bytes of which 186 are fields: eight achievement titles, 28 category
-// titles and the two MCS months.
+// titles and the two MCS months, read and written as one record text of 186
+// bytes and the 14 bytes behind it.
 #include <array>
 #include <string>
-#include <string_view>
+
+#include "storage/record_file.h"
 
 namespace ft {
 
@@ -16,10 +18,13 @@ struct ControlRecord {
     std::string abbreviation;  // 3 characters, "JAN".."DEC" or blanks
   };
   std::array<Month, 2> McsMonth;
+  // Bytes 187-200, never interpreted: as read, carried by every rewrite;
+  // none in a new record, which gets blanks there.
+  std::string tail;
 };
 
-ControlRecord UnpackControlRecord(std::string_view text);  // 186 characters
-std::string PackControlRecord(const ControlRecord& record);
+ControlRecord UnpackControlRecord(const RecordTexts& texts);
+RecordTexts PackControlRecord(const ControlRecord& record);
 // 1 -> "JAN" .. 12 -> "DEC"; anything else gives three blanks.
 std::string MonthAbbreviation(int month);
 

@@ -7,31 +7,34 @@
 
 namespace ft {
 
+namespace {
+constexpr std::size_t CountersBytes = 40;  // ten counters of 4 bytes
+}
+
 EndOfDataCounters ReadCounters(RecordFile& file) {
   EndOfDataCounters counters;
-  if (file.ByteLength() == 0) return counters;
-  file.ReadRecordUnchecked(1);
-  const std::string& buffer = file.Buffer();
-  for (std::size_t i = 0; i < counters.counter.size(); ++i) {
-    // A counter whose bytes are not all in the file reads as 0.
-    if (static_cast<std::int64_t>(4 * i + 4) > file.ByteLength() || buffer.size() < 4 * i + 4)
-      continue;
-    counters.counter[i] = FromMbf(std::string_view(buffer).substr(4 * i, 4));
+  const std::string record = file.ReadRecordPart(1);
+  const std::string_view bytes(record);
+  for (std::size_t i = 0; i < counters.counter.size() && 4 * i + 4 <= bytes.size(); ++i) {
+    counters.counter[i] = FromMbf(bytes.substr(4 * i, 4));
   }
+  if (bytes.size() > CountersBytes) counters.tail = bytes.substr(CountersBytes);
   return counters;
 }
 
 void WriteCounters(RecordFile& file, const EndOfDataCounters& counters) {
-  std::string& buffer = file.Buffer();
-  for (std::size_t i = 0; i < counters.counter.size() && 4 * i + 4 <= buffer.size(); ++i) {
+  std::string record;
+  record.reserve(static_cast<std::size_t>(file.RecordLength()));
+  for (std::size_t i = 0; i < counters.counter.size(); ++i) {
     const auto bytes = ToMbf(counters.counter[i]);
     if (!bytes) {
       throw Fault("counter " + std::to_string(i + 1) + " of " + file.Path().filename().string() +
                   " cannot be stored: value out of range");
     }
-    buffer.replace(4 * i, 4, *bytes);
+    record += *bytes;
   }
-  file.WriteRecord(1);
+  record += counters.tail;
+  file.WriteRecord(1, record);
 }
 
 int IdIndexSize(const EndOfDataCounters& counters) {

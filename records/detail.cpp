@@ -29,14 +29,16 @@ DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
   std::string record;
   record.reserve(511);
   for (std::size_t i = 0; i < DetailKind.chunks.size(); ++i) {
-    record += PadText(i < texts.size() ? std::string_view(texts[i]) : std::string_view(),
-                      DetailKind.chunks[i]);
+    record +=
+        PadText(i < texts.chunks.size() ? std::string_view(texts.chunks[i]) : std::string_view(),
+                DetailKind.chunks[i]);
   }
   const std::string_view r(record);
   DetailRecord d;
   d.IdNumber = NumberFromText(r.substr(0, 5));
   d.RecordCode = Whole(r.substr(5, 2));
   for (std::size_t k = 0; k < DetailCells; ++k) d.cells[k] = Cell(r.substr(7 + 3 * k, 3));
+  d.tail = texts.tail;
   return d;
 }
 
@@ -45,10 +47,10 @@ RecordTexts PackDetailRecord(const DetailRecord& record) {
       ZeroFill(record.IdNumber, 5) + ZeroFill(static_cast<float>(record.RecordCode), 2);
   text.reserve(511);
   for (int cell : record.cells) text += ZeroFill(static_cast<float>(cell), 3);
-  RecordTexts texts;
+  RecordTexts texts{{}, record.tail};
   std::size_t at = 0;
   for (int width : DetailKind.chunks) {
-    texts.push_back(text.substr(at, static_cast<std::size_t>(width)));
+    texts.chunks.push_back(text.substr(at, static_cast<std::size_t>(width)));
     at += static_cast<std::size_t>(width);
   }
   return texts;

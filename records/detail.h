@@ -17,13 +17,19 @@ struct DetailRecord {
   float IdNumber = 0;
   int RecordCode = 0;
   std::array<int, DetailCells> cells{};  // hours in tenths; cell k at cells[k-1]
+  // Bytes 512-515, never interpreted: as read, carried by every rewrite
+  // (and by the year-end copy into the prior year); none in a new record,
+  // which gets blanks there.
+  std::string tail;
 };
 
 DetailRecord UnpackDetailRecord(const RecordTexts& texts);
 RecordTexts PackDetailRecord(const DetailRecord& record);
 
 // Cell index (1..168) of training month f (1..12), category position j (1..14).
-inline int DetailCell(int trainingMonth, int position) { return 14 * (trainingMonth - 1) + position; }
+inline int DetailCell(int trainingMonth, int position) {
+  return 14 * (trainingMonth - 1) + position;
+}
 // First detail record of master n.
 inline std::int64_t DetailGroupStart(std::int64_t master) { return 12 * master - 11; }
 // Detail record of master n, level (1..3), upper (categories 15-28), prior year.

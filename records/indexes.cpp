@@ -47,8 +47,9 @@ NameIndexEntry UnpackNameIndexEntry(std::string_view text) {
 NameDirectory UnpackNameDirectory(const RecordTexts& texts) {
   std::string record;
   for (std::size_t i = 0; i < NameDirectoryKind.chunks.size(); ++i) {
-    record += PadText(i < texts.size() ? std::string_view(texts[i]) : std::string_view(),
-                      NameDirectoryKind.chunks[i]);
+    record +=
+        PadText(i < texts.chunks.size() ? std::string_view(texts.chunks[i]) : std::string_view(),
+                NameDirectoryKind.chunks[i]);
   }
   NameDirectory directory;
   for (std::size_t i = 0; i < directory.entries.size(); ++i) {
@@ -69,7 +70,7 @@ RecordTexts PackNameDirectory(const NameDirectory& directory) {
   RecordTexts texts;
   std::size_t at = 0;
   for (int width : NameDirectoryKind.chunks) {
-    texts.push_back(record.substr(at, static_cast<std::size_t>(width)));
+    texts.chunks.push_back(record.substr(at, static_cast<std::size_t>(width)));
     at += static_cast<std::size_t>(width);
   }
   return texts;
@@ -95,7 +96,7 @@ std::optional<int> FindById(RecordFile& index, int n, std::string_view key) {
   };
   const auto read = [&](int i) -> Probe {
     if (ReadRecordAt(index, kind, i, texts) != 0) return {false, {}};
-    return {true, UnpackIdIndexEntry(texts[0])};
+    return {true, UnpackIdIndexEntry(texts.chunks[0])};
   };
   const auto found = [](const IdIndexEntry& entry) -> std::optional<int> {
     if (entry.recordNumber < 1) return std::nullopt;

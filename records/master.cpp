@@ -49,7 +49,8 @@ MasterRecord UnpackMaster(const RecordTexts& texts) {
   record.reserve(508);
   for (std::size_t i = 0; i < 3; ++i) {
     record +=
-        PadText(i < texts.size() ? std::string_view(texts[i]) : std::string_view(), TextWidths[i]);
+        PadText(i < texts.chunks.size() ? std::string_view(texts.chunks[i]) : std::string_view(),
+                TextWidths[i]);
   }
   MasterRecord master;
   std::size_t at = 0;
@@ -63,6 +64,7 @@ MasterRecord UnpackMaster(const RecordTexts& texts) {
     }
     at += width;
   }
+  master.tail = texts.tail;
   return master;
 }
 
@@ -73,7 +75,7 @@ RecordTexts PackMaster(const MasterRecord& master) {
     record += Fields[f].number ? ZeroFill(master.number[f], Fields[f].width)
                                : PadText(master.text[f], Fields[f].width);
   }
-  return {record.substr(0, 241), record.substr(241, 219), record.substr(460, 48)};
+  return {{record.substr(0, 241), record.substr(241, 219), record.substr(460, 48)}, master.tail};
 }
 
 }  // namespace ft

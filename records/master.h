@@ -1,6 +1,7 @@
 #pragma once
 // The fire-fighter master: 60 fields in bytes 1-508 of a 510-byte record,
-// read and written as three record texts of 241, 219 and 48 bytes.
+// read and written as three record texts of 241, 219 and 48 bytes and the
+// two bytes behind them.
 #include <array>
 #include <string>
 
@@ -15,6 +16,9 @@ struct MasterRecord {
   // padded-text fields in text[] (the other array's entry is unused).
   std::array<float, MasterFieldCount> number{};
   std::array<std::string, MasterFieldCount> text{};
+  // Bytes 509-510, never interpreted: as read, carried by every rewrite;
+  // none in a new master, which gets blanks there.
+  std::string tail;
 
   float IdNumber() const { return number[0]; }
   void SetIdNumber(float id) { number[0] = id; }

@@ -14,7 +14,7 @@ NameDirectory BuildNameDirectory(RecordFile& nameIndex) {
   int found = 0;
   for (std::int64_t n = 1; found < NameDirectoryEntries && n <= 32767; ++n) {
     if (ReadRecordAt(nameIndex, kind, n, texts) != 0) break;
-    const int i = static_cast<unsigned char>(texts[0][0]) - ' ';
+    const int i = static_cast<unsigned char>(texts.chunks[0][0]) - ' ';
     if (i < 0 || i >= NameDirectoryEntries) continue;
     auto& entry = directory.entries[static_cast<std::size_t>(i)];
     if (entry.start == 0) {

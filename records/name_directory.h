@@ -10,8 +10,8 @@ namespace ft {
 // with it, 0 where none does. Walks the index from record 1 to its end.
 NameDirectory BuildNameDirectory(RecordFile& nameIndex);
 
-// Writes the directory as record 1 of a 570-byte file (bytes 565-570 as the
-// record buffer holds them).
+// Writes the directory as record 1 of a 570-byte file, written new: bytes
+// 565-570 are blanks.
 void WriteNameDirectory(RecordFile& file, const NameDirectory& directory);
 
 }  // namespace ft

@@ -9,7 +9,7 @@ namespace ft {
 
 PayRateRecord UnpackRates(const RecordTexts& texts) {
   const std::string text =
-      PadText(texts.empty() ? std::string_view() : std::string_view(texts[0]), 194);
+      PadText(texts.chunks.empty() ? std::string_view() : std::string_view(texts.chunks[0]), 194);
   const std::string_view t(text);
   PayRateRecord r;
   r.IdNumber = NumberFromText(t.substr(0, 5));
@@ -18,6 +18,7 @@ PayRateRecord UnpackRates(const RecordTexts& texts) {
     r.PriorRate[m] = NumberFromText(t.substr(89 + 7 * m, 7));
   }
   r.TimeLost = std::string(t.substr(173, 21));
+  r.tail = texts.tail;
   return r;
 }
 
@@ -26,7 +27,7 @@ RecordTexts PackRates(const PayRateRecord& rates) {
   for (float rate : rates.CurrentRate) text += ZeroFill(rate, 7);
   for (float rate : rates.PriorRate) text += ZeroFill(rate, 7);
   text += PadText(rates.TimeLost, 21);
-  return {text};
+  return {{text}, rates.tail};
 }
 
 std::int64_t RateTenThousandths(float rate) {

@@ -15,6 +15,9 @@ struct PayRateRecord {
   std::array<float, 12> CurrentRate{};
   std::array<float, 12> PriorRate{};
   std::string TimeLost;  // 21 characters
+  // Bytes 195-200, never interpreted: as read, carried by every rewrite;
+  // none in a new record, which gets blanks there.
+  std::string tail;
 };
 
 PayRateRecord UnpackRates(const RecordTexts& texts);

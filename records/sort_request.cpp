@@ -23,8 +23,8 @@ std::string RequestSort(const std::filesystem::path& dir, const SortRequest& req
   if (!length) throw Fault("sort request for " + request.SortFile + ": record length out of range");
   RecordFile file = RecordFile::Open(dir / SortRequestFile, SortRequestKind.length);
   WriteRecordAt(file, SortRequestKind, 1,
-                {PadText(request.NextProgram, 10), std::string(1, request.SortPhase),
-                 PadText(request.SortFile, 14), *length});
+                {{PadText(request.NextProgram, 10), std::string(1, request.SortPhase),
+                  PadText(request.SortFile, 14), *length}});
   file.Close();
   if (request.SortFile == "UTILMENU" && request.SortRecordLength == 0) return "UTILMENU";
   return "RECSORT";
@@ -38,10 +38,10 @@ std::optional<SortRequest> ReadSortRequest(const std::filesystem::path& dir) {
   RecordTexts texts;
   if (ReadRecordAt(file, SortRequestKind, 1, texts) != 0) return std::nullopt;
   SortRequest request;
-  request.NextProgram = TrimRight(texts[0]);
-  request.SortPhase = texts[1][0];
-  request.SortFile = TrimRight(texts[2]);
-  request.SortRecordLength = FromMbf(texts[3]);
+  request.NextProgram = TrimRight(texts.chunks[0]);
+  request.SortPhase = texts.chunks[1][0];
+  request.SortFile = TrimRight(texts.chunks[2]);
+  request.SortRecordLength = FromMbf(texts.chunks[3]);
   return request;
 }
 

@@ -69,7 +69,7 @@ void ReportFrame::StartUp() {
     historyRestored = control.ByteLength() > 0;
     if (ReadRecordAt(control, ControlKind, 1, texts_) == 0) {
       haveControl = true;
-      const ControlRecord record = UnpackControlRecord(texts_[0]);
+      const ControlRecord record = UnpackControlRecord(texts_);
       for (int g = 0; g < 4; ++g) {
         std::string line;
         for (int k = 0; k < 7; ++k) {

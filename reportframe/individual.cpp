@@ -16,7 +16,7 @@ std::int64_t IndexEntryMaster(ReportFrame& frame, std::int64_t p) {
   RecordTexts texts;
   if (ReadRecordAt(frame.index, IdIndexKind, p, texts) != 0)
     throw ReportFrame::Damaged(HistorySet.idIndex);
-  const int n = UnpackIdIndexEntry(texts[0]).recordNumber;
+  const int n = UnpackIdIndexEntry(texts.chunks[0]).recordNumber;
   if (n < 1) throw ReportFrame::Damaged(HistorySet.idIndex);
   return n;
 }

@@ -47,18 +47,13 @@ RecordFile RecordFile::Open(const std::filesystem::path& path, int recordLength)
 }
 
 RecordFile::RecordFile(int fd, std::filesystem::path path, int recordLength, std::int64_t size)
-    : fd_(fd),
-      path_(std::move(path)),
-      recordLength_(recordLength),
-      size_(size),
-      buffer_(static_cast<std::size_t>(recordLength), ' ') {}
+    : fd_(fd), path_(std::move(path)), recordLength_(recordLength), size_(size) {}
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(other.fd_),
       path_(std::move(other.path_)),
       recordLength_(other.recordLength_),
       size_(other.size_),
-      buffer_(std::move(other.buffer_)),
       window_(std::move(other.window_)),
       windowStart_(other.windowStart_),
       windowLength_(other.windowLength_),
@@ -82,7 +77,6 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     path_ = std::move(other.path_);
     recordLength_ = other.recordLength_;
     size_ = other.size_;
-    buffer_ = std::move(other.buffer_);
     window_ = std::move(other.window_);
     windowStart_ = other.windowStart_;
     windowLength_ = other.windowLength_;
@@ -144,28 +138,28 @@ void RecordFile::FillWindow(std::int64_t offset) {
   }
 }
 
-bool RecordFile::ReadRecord(std::int64_t n) {
+std::string_view RecordFile::Present(std::int64_t n) {
+  if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
+  if (n < 1) return {};
+  const std::int64_t offset = (n - 1) * recordLength_;
+  const std::int64_t available = std::clamp<std::int64_t>(size_ - offset, 0, recordLength_);
+  if (available == 0) return {};
+  if (offset < windowStart_ || offset + available > windowStart_ + windowLength_)
+    FillWindow(offset);
+  return {window_.data() + (offset - windowStart_), static_cast<std::size_t>(available)};
+}
+
+bool RecordFile::ReadRecord(std::int64_t n, std::string& record) {
   if (n < 1 || n > RecordCount()) return false;
-  ReadRecordUnchecked(n);
+  record.assign(Present(n));
   return true;
 }
 
-void RecordFile::ReadRecordUnchecked(std::int64_t n) {
-  if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
-  if (n < 1) return;
-  const std::int64_t offset = (n - 1) * recordLength_;
-  const std::int64_t available = std::clamp<std::int64_t>(size_ - offset, 0, recordLength_);
-  if (available == 0) return;
-  if (offset < windowStart_ || offset + available > windowStart_ + windowLength_)
-    FillWindow(offset);
-  std::memcpy(buffer_.data(), window_.data() + (offset - windowStart_),
-              static_cast<std::size_t>(available));
-}
+std::string RecordFile::ReadRecordPart(std::int64_t n) { return std::string(Present(n)); }
 
-void RecordFile::WriteRecord(std::int64_t n) {
+char* RecordFile::PlaceWrite(std::int64_t n) {
   if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
   if (n < 1) throw FileFault("record " + std::to_string(n) + " of " + path_.filename().string());
-  buffer_.resize(static_cast<std::size_t>(recordLength_), ' ');
   const std::int64_t offset = (n - 1) * recordLength_;
   const std::int64_t pendingEnd = pendingStart_ + static_cast<std::int64_t>(pending_.size());
   const bool joins =
@@ -175,17 +169,39 @@ void RecordFile::WriteRecord(std::int64_t n) {
     Flush();
     pendingStart_ = offset;
   }
-  const std::size_t at = static_cast<std::size_t>(offset - pendingStart_);
-  if (pending_.size() < at + buffer_.size()) pending_.resize(at + buffer_.size());
-  std::memcpy(pending_.data() + at, buffer_.data(), buffer_.size());
+  const auto at = static_cast<std::size_t>(offset - pendingStart_);
+  const auto length = static_cast<std::size_t>(recordLength_);
+  if (pending_.size() < at + length) pending_.resize(at + length);
+  return pending_.data() + at;
+}
+
+void RecordFile::FinishWrite(std::int64_t n) {
+  const std::int64_t offset = (n - 1) * recordLength_;
   // Keep the read window in step with what was written.
   const std::int64_t from = std::max(windowStart_, offset);
   const std::int64_t to = std::min(windowStart_ + windowLength_, offset + recordLength_);
   if (from < to) {
-    std::memcpy(window_.data() + (from - windowStart_), buffer_.data() + (from - offset),
+    std::memcpy(window_.data() + (from - windowStart_), pending_.data() + (from - pendingStart_),
                 static_cast<std::size_t>(to - from));
   }
   size_ = std::max(size_, offset + recordLength_);
+}
+
+namespace {
+
+// Copies text into the width bytes at place, filled with blanks when shorter
+// and cut when longer.
+void Fill(char* place, std::size_t width, std::string_view text) {
+  const std::size_t copied = std::min(width, text.size());
+  std::memcpy(place, text.data(), copied);
+  std::memset(place + copied, ' ', width - copied);
+}
+
+}  // namespace
+
+void RecordFile::WriteRecord(std::int64_t n, std::string_view record) {
+  Fill(PlaceWrite(n), static_cast<std::size_t>(recordLength_), record);
+  FinishWrite(n);
 }
 
 void RecordFile::Flush() {
@@ -234,34 +250,33 @@ void RecordFile::Close() {
 int RecordKind::Used() const { return std::accumulate(chunks.begin(), chunks.end(), 0); }
 
 int ReadRecordAt(RecordFile& file, const RecordKind& kind, std::int64_t n, RecordTexts& texts) {
-  if (!file.ReadRecord(n)) return -1;
-  const std::string& buffer = file.Buffer();
-  texts.resize(kind.chunks.size());
+  if (n < 1 || n > file.RecordCount()) return -1;
+  const std::string_view record = file.Present(n);
+  texts.chunks.resize(kind.chunks.size());
   std::size_t at = 0;
   for (std::size_t i = 0; i < kind.chunks.size(); ++i) {
     const auto width = static_cast<std::size_t>(kind.chunks[i]);
-    texts[i] = at < buffer.size() ? buffer.substr(at, width) : std::string();
-    texts[i].resize(width, ' ');
+    std::string& text = texts.chunks[i];
+    text.assign(record.substr(std::min(at, record.size()), width));
+    text.resize(width, ' ');
     at += width;
   }
+  texts.tail.assign(record.substr(std::min(at, record.size())));
   return 0;
 }
 
 void WriteRecordAt(RecordFile& file, const RecordKind& kind, std::int64_t n,
                    const RecordTexts& texts) {
-  std::string& buffer = file.Buffer();
+  const auto length = static_cast<std::size_t>(file.RecordLength());
+  char* const record = file.PlaceWrite(n);
   std::size_t at = 0;
-  for (std::size_t i = 0; i < kind.chunks.size() && at < buffer.size(); ++i) {
-    const auto width = std::min(static_cast<std::size_t>(kind.chunks[i]), buffer.size() - at);
-    const std::string_view text =
-        i < texts.size() ? std::string_view(texts[i]) : std::string_view();
-    const std::size_t copied = std::min(width, text.size());
-    std::memcpy(buffer.data() + at, text.data(), copied);
-    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(at + copied),
-              buffer.begin() + static_cast<std::ptrdiff_t>(at + width), ' ');
-    at += static_cast<std::size_t>(kind.chunks[i]);
+  for (std::size_t i = 0; i < kind.chunks.size() && at < length; ++i) {
+    const auto width = std::min(static_cast<std::size_t>(kind.chunks[i]), length - at);
+    Fill(record + at, width, i < texts.chunks.size() ? texts.chunks[i] : std::string_view());
+    at += width;
   }
-  file.WriteRecord(n);
+  Fill(record + at, length - at, texts.tail);
+  file.FinishWrite(n);
 }
 
 }  // namespace ft

@@ -2,7 +2,9 @@
 // Fixed-length record files: every record of a file has the same length and
 // is addressed by its number, from 1. Reads go through a window buffer and
 // consecutive writes through a write-back buffer, so a walk over a large
-// file costs a few large system calls, not one per record.
+// file costs a few large system calls, not one per record. No record
+// travels from one call to the next: a read gives the caller the record's
+// bytes, and a write takes all of them.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,9 @@
 #include <vector>
 
 namespace ft {
+
+struct RecordKind;
+struct RecordTexts;
 
 class RecordFile {
  public:
@@ -30,19 +35,15 @@ class RecordFile {
   // Whole records present: a partly present last record does not count.
   std::int64_t RecordCount() const { return size_ / recordLength_; }
 
-  // Reads record n (1-based) whole into the record buffer; false when it
-  // lies beyond the end of the file (the buffer is then unchanged).
-  bool ReadRecord(std::int64_t n);
-  // Reads the record-length bytes at record n without the end-of-file test;
-  // bytes beyond the end read as they stood in the buffer before.
-  void ReadRecordUnchecked(std::int64_t n);
-  // Writes the record buffer as record n; n = count + 1 appends.
-  void WriteRecord(std::int64_t n);
-
-  // The record buffer: the bytes of the last record read, or as the caller
-  // last set them. Always exactly RecordLength() bytes (blanks at first).
-  std::string& Buffer() { return buffer_; }
-  const std::string& Buffer() const { return buffer_; }
+  // Reads record n (1-based) whole into record, whose storage is reused;
+  // false when it lies beyond the end of the file (record is then unchanged).
+  bool ReadRecord(std::int64_t n, std::string& record);
+  // What the file holds of record n: the whole record, or only the bytes
+  // before the end of the file when it ends inside the record (none beyond).
+  std::string ReadRecordPart(std::int64_t n);
+  // Writes record as record n; n = count + 1 appends. A shorter record is
+  // filled with blanks, a longer one cut to the record length.
+  void WriteRecord(std::int64_t n, std::string_view record);
 
   // Writes out buffered bytes; throws FileFault on a failure.
   void Flush();
@@ -54,11 +55,24 @@ class RecordFile {
  private:
   RecordFile(int fd, std::filesystem::path path, int recordLength, std::int64_t size);
   void FillWindow(std::int64_t offset);
+  // The bytes of record n that the file holds (fewer than a record when it
+  // ends inside it), in the read window: valid until the next call.
+  std::string_view Present(std::int64_t n);
+  // The place of record n in the write-back buffer, for the caller to fill
+  // whole, and the step that makes the filled record part of the file.
+  char* PlaceWrite(std::int64_t n);
+  void FinishWrite(std::int64_t n);
+
+  // The chunked routines cut and fill records in place, without a copy.
+  friend int ReadRecordAt(RecordFile& file, const RecordKind& kind, std::int64_t n,
+                          RecordTexts& texts);
+  friend void WriteRecordAt(RecordFile& file, const RecordKind& kind, std::int64_t n,
+                            const RecordTexts& texts);
+
   int fd_ = -1;
   std::filesystem::path path_;
   int recordLength_ = 1;
   std::int64_t size_ = 0;
-  std::string buffer_;
   std::vector<char> window_;
   std::int64_t windowStart_ = 0;
   std::int64_t windowLength_ = 0;
@@ -67,23 +81,32 @@ class RecordFile {
 };
 
 // A record kind: its record length and the widths of the chunks into which
-// the front of the record is cut (the bytes behind the last are carried).
+// the front of the record is cut; the bytes behind the last chunk are its tail.
 struct RecordKind {
   int length;
   std::vector<int> chunks;
   int Used() const;
 };
 
-using RecordTexts = std::vector<std::string>;
+// One record as texts: one per chunk, and the tail, the bytes behind the
+// last chunk, which no layout interprets and every rewrite carries along.
+struct RecordTexts {
+  std::vector<std::string> chunks;
+  // As the file holds it after a read; a record written new has none, and
+  // gets blanks there (so `{{texts...}}` may leave it out).
+  std::string tail{};
 
-// Reads record n into one text per chunk. Returns 0, or -1 when the record
-// lies beyond the end of the file (a partial last record is not readable);
-// the texts are then unchanged.
+  bool operator==(const RecordTexts&) const = default;
+};
+
+// Reads record n into its chunk texts and its tail, reusing their storage.
+// Returns 0, or -1 when the record lies beyond the end of the file (a
+// partial last record is not readable); the texts are then unchanged.
 int ReadRecordAt(RecordFile& file, const RecordKind& kind, std::int64_t n, RecordTexts& texts);
 
-// Copies each text into its chunk of the record buffer (filled with blanks
-// when shorter, cut when longer) and writes the buffer as record n; the bytes
-// behind the last chunk are written as the buffer holds them.
+// Writes record n: each text in its chunk and the tail behind the last,
+// each filled with blanks when shorter and cut when longer. A record with
+// no tail (a new one) has blanks behind its chunks.
 void WriteRecordAt(RecordFile& file, const RecordKind& kind, std::int64_t n,
                    const RecordTexts& texts);
 

@@ -53,20 +53,13 @@ HandOver Refuse(Session& session, const std::string& reason) {
 // Sorts the whole records of the file; a partly present last record stays at the end.
 void SortFile(Session& session, std::string_view name, int recordLength) {
   std::vector<std::string> records;
-  std::string tail;
+  std::string partial;  // a partly present last record
   {
     RecordFile file = RecordFile::Open(session.File(name), recordLength);
     const std::int64_t count = file.RecordCount();
     records.reserve(static_cast<std::size_t>(count));
-    for (std::int64_t n = 1; n <= count; ++n) {
-      file.ReadRecord(n);
-      records.push_back(file.Buffer());
-    }
-    const std::int64_t rest = file.ByteLength() - count * recordLength;
-    if (rest > 0) {
-      file.ReadRecordUnchecked(count + 1);
-      tail = file.Buffer().substr(0, static_cast<std::size_t>(rest));
-    }
+    for (std::int64_t n = 1; n <= count; ++n) file.ReadRecord(n, records.emplace_back());
+    partial = file.ReadRecordPart(count + 1);
     file.Close();
   }
   // Character codes compared from the first character on; equal records keep their order.
@@ -77,21 +70,18 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
   {
     RecordFile sorted = RecordFile::Open(session.File(SortedCopy), recordLength);
     std::int64_t n = 0;
-    for (const std::string& record : records) {
-      sorted.Buffer() = record;
-      sorted.WriteRecord(++n);
-    }
-    if (!tail.empty()) {
-      // The partial record goes behind the last whole one, byte for byte.
-      sorted.Buffer() =
-          tail + std::string(static_cast<std::size_t>(recordLength) - tail.size(), ' ');
-      sorted.WriteRecord(n + 1);
+    for (const std::string& record : records) sorted.WriteRecord(++n, record);
+    if (!partial.empty()) {
+      // The partial record goes behind the last whole one, byte for byte
+      // (written whole, filled with blanks, and then cut back).
+      sorted.WriteRecord(n + 1, partial);
     }
     sorted.Sync();
     sorted.Close();
-    if (!tail.empty()) {
+    if (!partial.empty()) {
       std::filesystem::resize_file(session.File(SortedCopy),
-                                   static_cast<std::uintmax_t>(n * recordLength) + tail.size(), ec);
+                                   static_cast<std::uintmax_t>(n * recordLength) + partial.size(),
+                                   ec);
       if (ec) throw FileFault("cannot shorten " + std::string(SortedCopy) + ": " + ec.message());
     }
   }

@@ -335,7 +335,7 @@ void BackRest::RebuildIndex(std::string_view name, const RecordKind& kind,
   RecordFile index = RecordFile::Open(session_.File(beside), kind.length);
   RecordTexts texts;
   for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
-    WriteRecordAt(index, kind, n, {entry(texts[0], static_cast<int>(n))});
+    WriteRecordAt(index, kind, n, {{entry(texts.chunks[0], static_cast<int>(n))}});
   }
   index.Close();
   master.Close();

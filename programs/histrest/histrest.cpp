@@ -240,8 +240,7 @@ bool HistRest::CopyCounters() {
   std::error_code ec;
   std::filesystem::remove(session_.File(beside), ec);
   RecordFile counters = RecordFile::Open(session_.File(beside), CountersLength);
-  counters.Buffer() = record;
-  counters.WriteRecord(1);
+  counters.WriteRecord(1, record);
   counters.Close();
   return true;
 }

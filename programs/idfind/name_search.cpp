@@ -22,7 +22,7 @@ constexpr std::string_view MoreMessage = "MORE NAMES FOLLOW - PRESS F2 FOR THE N
 unsigned char FirstCharacter(RecordFile& nameIndex, std::int64_t s) {
   RecordTexts texts;
   ReadRecordAt(nameIndex, NameIndexKind, s, texts);
-  return static_cast<unsigned char>(texts[0][0]);
+  return static_cast<unsigned char>(texts.chunks[0][0]);
 }
 
 class SearchScreen {
@@ -66,7 +66,7 @@ class SearchScreen {
     RecordTexts texts;
     while (s >= 1 && s <= end) {
       ReadRecordAt(files_.nameIndex, NameIndexKind, s, texts);
-      const std::string& entry = texts[0];
+      const std::string& entry = texts.chunks[0];
       if (static_cast<unsigned char>(entry[0]) > first_) break;
       if (entry.compare(0, text_.size(), text_) == 0) {
         if (k == MatchesPerScreen) {

@@ -19,12 +19,13 @@ std::string Mbf(float value) { return ToMbf(value).value_or(std::string(4, '\0')
 }  // namespace
 
 RecordTexts PackWorkList(const WorkListRecord& record) {
-  return {PadText(record.FighterName, 20), Mbf(record.IdNumber), Mbf(record.CurrentRate),
-          Mbf(record.PriorRate)};
+  return {{PadText(record.FighterName, 20), Mbf(record.IdNumber), Mbf(record.CurrentRate),
+           Mbf(record.PriorRate)}};
 }
 
 WorkListRecord UnpackWorkList(const RecordTexts& texts) {
-  return {texts[0], FromMbf(texts[1]), FromMbf(texts[2]), FromMbf(texts[3])};
+  const auto& chunks = texts.chunks;
+  return {chunks[0], FromMbf(chunks[1]), FromMbf(chunks[2]), FromMbf(chunks[3])};
 }
 
 void BuildWorkList(const Session& session, IdFindFiles& files, int calendarMonth) {

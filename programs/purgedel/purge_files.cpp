@@ -29,15 +29,17 @@ RecordFile CreateFile(const Session& session, std::string_view name, const Recor
   return OpenFile(session, name, kind);
 }
 
-void CopyRecord(RecordFile& from, std::int64_t s, RecordFile& to, std::int64_t t) {
+// Copies record s of from whole, every byte as it stands, as record t of
+// to; record holds the copy on the way (its storage serves every copy).
+void CopyRecord(RecordFile& from, std::int64_t s, RecordFile& to, std::int64_t t,
+                std::string& record) {
   // Checked before the copy began; a file that shrank since stops the purge
   // before anything is replaced.
-  if (!from.ReadRecord(s)) {
+  if (!from.ReadRecord(s, record)) {
     throw FileFault(from.Path().filename().string() + " no longer holds record " +
                     std::to_string(s) + "; nothing was changed");
   }
-  to.Buffer() = from.Buffer();
-  to.WriteRecord(t);
+  to.WriteRecord(t, record);
 }
 
 void Finish(RecordFile& file) {
@@ -110,25 +112,26 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
   std::int64_t t = 1;
   std::int64_t removedCount = 0;
   RecordTexts texts;
+  std::string record;
   for (std::int64_t s = 1; ReadRecordAt(master, MasterKind, s, texts) == 0; ++s) {
     if (s <= static_cast<std::int64_t>(removed.size()) &&
         removed[static_cast<std::size_t>(s - 1)]) {
       ++removedCount;
       continue;
     }
+    // The master as read, the bytes behind its fields included, with its
+    // deleted mark cleared.
     MasterRecord kept = UnpackMaster(texts);
     kept.SetDeletedMark(" ");
-    // The bytes behind the fields go along with the master.
-    newMaster.Buffer() = master.Buffer();
     WriteRecordAt(newMaster, MasterKind, t, PackMaster(kept));
     const std::string key = IdKey(kept.IdNumber());
     const int number = static_cast<int>(t);
     idEntries.push_back(PackIdIndexEntry({key, number}));
     nameEntries.push_back(PackNameIndexEntry({kept.FighterName(), key, number}));
-    CopyRecord(summary, s, newSummary, t);
-    CopyRecord(rates, s, newRates, t);
+    CopyRecord(summary, s, newSummary, t, record);
+    CopyRecord(rates, s, newRates, t, record);
     for (std::int64_t k = 1; k <= 12; ++k) {
-      CopyRecord(detail, 12 * (s - 1) + k, newDetail, 12 * (t - 1) + k);
+      CopyRecord(detail, 12 * (s - 1) + k, newDetail, 12 * (t - 1) + k, record);
     }
     ++t;
     hooks.Reached("master copied");
@@ -141,8 +144,8 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
   std::sort(nameEntries.begin(), nameEntries.end());
   for (std::size_t i = 0; i < idEntries.size(); ++i) {
     const auto n = static_cast<std::int64_t>(i + 1);
-    WriteRecordAt(newIdIndex, IdIndexKind, n, {idEntries[i]});
-    WriteRecordAt(newNameIndex, NameIndexKind, n, {nameEntries[i]});
+    WriteRecordAt(newIdIndex, IdIndexKind, n, {{idEntries[i]}});
+    WriteRecordAt(newNameIndex, NameIndexKind, n, {{nameEntries[i]}});
   }
   for (RecordFile* file :
        {&newMaster, &newIdIndex, &newNameIndex, &newDetail, &newSummary, &newRates}) {
@@ -153,9 +156,10 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
   std::vector<Replacement> set = PurgeReplacementSet();
   if (removedCount > 0) {
     // The counters are replaced with the files they count.
+    // The counters as read, the bytes behind them included, with counters
+    // 1, 2, 3 and 5 lowered.
     RecordFile counters = OpenFile(session, CurrentSet.counters, CountersKind);
     EndOfDataCounters lowered = ReadCounters(counters);
-    const std::string record = counters.Buffer();
     counters.Close();
     const auto lower = [&](int i, std::int64_t by) {
       lowered.counter[static_cast<std::size_t>(i)] = static_cast<float>(std::max<double>(
@@ -166,7 +170,6 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
     lower(2, removedCount);
     lower(4, removedCount);
     RecordFile copy = CreateFile(session, CountersCopy, CountersKind);
-    copy.Buffer() = record;
     WriteCounters(copy, lowered);
     Finish(copy);
     set.push_back({CountersCopy, std::string(CurrentSet.counters)});

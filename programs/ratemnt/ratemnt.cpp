@@ -130,6 +130,7 @@ class RateMaintenance {
     const MasterRecord master = UnpackMaster(masterTexts);
 
     recordNumber_ = *n;
+    found_ = rates;
     masterId_ = master.IdNumber();
     for (int m = 0; m < 12; ++m) {
       entry_[CurrentColumn][m] = EntryValue(rates.CurrentRate[m]);
@@ -193,21 +194,18 @@ class RateMaintenance {
     return static_cast<float>(std::llround(scaled));
   }
 
-  // Writes the pay-rate record of the fire fighter last found, under that
-  // master's ID number.
+  // Writes the pay-rate record of the fire fighter last found: the record
+  // as found, the bytes behind its fields included, with the rates and the
+  // time lost as entered, under that master's ID number.
   void Save() {
     if (!recordNumber_ || !files_) return;
-    PayRateRecord rates;
+    PayRateRecord rates = found_;
     rates.IdNumber = masterId_;
     for (int m = 0; m < 12; ++m) {
       rates.CurrentRate[m] = entry_[CurrentColumn][m] / 10000.0f;
       rates.PriorRate[m] = entry_[PriorColumn][m] / 10000.0f;
     }
     rates.TimeLost = timeLost_;
-    // Read the record again so that the bytes behind its fields are written
-    // back as they stand.
-    RecordTexts texts;
-    ReadRecordAt(files_->rates, RatesKind, *recordNumber_, texts);
     WriteRecordAt(files_->rates, RatesKind, *recordNumber_, PackRates(rates));
     files_->rates.Flush();
   }
@@ -226,6 +224,7 @@ class RateMaintenance {
 
   // The fire fighter last found.
   std::optional<std::int64_t> recordNumber_;
+  PayRateRecord found_;  // its pay-rate record as read
   float masterId_ = 0;
   std::array<std::array<float, 12>, 2> entry_{};  // rate x 10000 by column and month
   std::string timeLost_ = std::string(21, ' ');

@@ -43,11 +43,12 @@ void WriteAt(Form& form, int row, int column, const std::string& text) {
 }
 
 // Reads record 1 and shows the values as stored. A control file without
-// record 1 (new or empty) shows blank titles and months.
+// record 1 (new or empty) shows blank titles and months, and the record is
+// then written new: blanks behind its fields.
 ControlRecord ShowCurrentTitles(Form& form, RecordFile& control, float monthNumber[2]) {
-  RecordTexts texts{std::string(186, ' ')};
+  RecordTexts texts;
   ReadRecordAt(control, ControlKind, 1, texts);
-  ControlRecord record = UnpackControlRecord(texts[0]);
+  ControlRecord record = UnpackControlRecord(texts);
   for (int i = 0; i < 8; ++i)
     WriteAt(form, 5, 2 + 10 * i, record.AchievementTitle[static_cast<std::size_t>(i)]);
   for (int m = 0; m < 2; ++m) {
@@ -113,7 +114,9 @@ void RunTitleSelection(Form& form, RecordFile& control) {
     });
     if (end == LoopEnd::F1) return;
     if (answer == "Y") {
-      WriteRecordAt(control, ControlKind, 1, {PackControlRecord(record)});
+      // The record as read, the bytes behind its fields included, with the
+      // titles and months as entered.
+      WriteRecordAt(control, ControlKind, 1, PackControlRecord(record));
       control.Flush();
       return;
     }

@@ -15,7 +15,9 @@ namespace ft {
 void RollOverDetailFile(RecordFile& detail) {
   RecordTexts texts;
   // The whole file is copied forward before any current-year value is
-  // cleared, and each record is read before its copy is written.
+  // cleared, and each record is read before its copy is written. A copy is
+  // the record as read, the bytes behind its fields included, with its code
+  // raised; a cleared record keeps everything but its values.
   for (std::int64_t s = 1;; s += 4) {
     if (ReadRecordAt(detail, DetailKind, s, texts) != 0) break;
     DetailRecord record = UnpackDetailRecord(texts);

@@ -40,9 +40,10 @@ TEST(NameDirectory, PackUnpackAndLookUp) {
                                                       i % 3 == 0 ? 0 : i * 10};
   }
   const RecordTexts texts = PackNameDirectory(directory);
-  ASSERT_EQ(texts.size(), 4u);
-  EXPECT_EQ(texts[0].substr(0, 12), " 00000!00010");
-  EXPECT_EQ(texts[0].size() + texts[1].size() + texts[2].size() + texts[3].size(), 564u);
+  const auto& chunks = texts.chunks;
+  ASSERT_EQ(chunks.size(), 4u);
+  EXPECT_EQ(chunks[0].substr(0, 12), " 00000!00010");
+  EXPECT_EQ(chunks[0].size() + chunks[1].size() + chunks[2].size() + chunks[3].size(), 564u);
   const NameDirectory back = UnpackNameDirectory(texts);
   const auto expected = [](char c) { return (c - ' ') % 3 == 0 ? 0 : (c - ' ') * 10; };
   for (char c : {'A', 'B', 'S', '}', ' '}) EXPECT_EQ(NameDirectoryStart(back, c), expected(c)) << c;
@@ -50,7 +51,7 @@ TEST(NameDirectory, PackUnpackAndLookUp) {
   EXPECT_EQ(PackNameDirectory(back), texts);
   // A start that is no 16-bit integer is no start.
   RecordTexts odd = texts;
-  odd[0].replace(0, 6, "A99999");
+  odd.chunks[0].replace(0, 6, "A99999");
   EXPECT_EQ(NameDirectoryStart(UnpackNameDirectory(odd), 'A'), 0);
 }
 
@@ -62,7 +63,7 @@ class FindByIdTest : public ::testing::Test {
     for (std::size_t i = 0; i < ids.size(); ++i) {
       WriteRecordAt(
           file, IdIndexKind, static_cast<std::int64_t>(i + 1),
-          {PackIdIndexEntry({IdKey(static_cast<float>(ids[i])), static_cast<int>(11 + i)})});
+          {{PackIdIndexEntry({IdKey(static_cast<float>(ids[i])), static_cast<int>(11 + i)})}});
     }
     return file;
   }

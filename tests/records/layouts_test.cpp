@@ -17,7 +17,7 @@ namespace {
 
 std::string Join(const RecordTexts& texts) {
   std::string s;
-  for (const auto& t : texts) s += t;
+  for (const auto& t : texts.chunks) s += t;
   return s;
 }
 
@@ -25,7 +25,7 @@ RecordTexts Cut(const std::string& record, const RecordKind& kind) {
   RecordTexts texts;
   std::size_t at = 0;
   for (int w : kind.chunks) {
-    texts.push_back(record.substr(at, static_cast<std::size_t>(w)));
+    texts.chunks.push_back(record.substr(at, static_cast<std::size_t>(w)));
     at += static_cast<std::size_t>(w);
   }
   return texts;
@@ -117,15 +117,15 @@ TEST(Master, NumberFieldsThatAreNotInTheirEncodingAreNormalised) {
 }
 
 TEST(Master, ACutRecordReadsAsBlanks) {
-  const MasterRecord master = UnpackMaster({"00017JONES"});
+  const MasterRecord master = UnpackMaster({{"00017JONES"}});
   EXPECT_EQ(master.IdNumber(), 17);
   EXPECT_EQ(master.FighterName(), "JONES               ");
   EXPECT_EQ(master.text[57], " ");
   const RecordTexts packed = PackMaster(master);
-  ASSERT_EQ(packed.size(), 3u);
-  EXPECT_EQ(packed[0].size(), 241u);
-  EXPECT_EQ(packed[1].size(), 219u);
-  EXPECT_EQ(packed[2].size(), 48u);
+  ASSERT_EQ(packed.chunks.size(), 3u);
+  EXPECT_EQ(packed.chunks[0].size(), 241u);
+  EXPECT_EQ(packed.chunks[1].size(), 219u);
+  EXPECT_EQ(packed.chunks[2].size(), 48u);
   EXPECT_EQ(UnpackMaster(RecordTexts{}).IdNumber(), 0);
 }
 
@@ -139,7 +139,7 @@ TEST(Rates, PackExample) {
   for (int i = 0; i < 12; ++i) expected += "00012.5";
   for (int i = 0; i < 12; ++i) expected += "0011.25";
   expected += "ABC" + std::string(18, ' ');
-  EXPECT_EQ(PackRates(r), RecordTexts{expected});
+  EXPECT_EQ(PackRates(r), RecordTexts{{expected}});
   EXPECT_EQ(expected.size(), 194u);
 }
 
@@ -150,21 +150,21 @@ TEST(Rates, RoundTripAndOddFields) {
   for (const char* r : rates) text += r;
   for (const char* r : rates) text += r;
   text += std::string(21, ' ');
-  const PayRateRecord r = UnpackRates({text});
+  const PayRateRecord r = UnpackRates({{text}});
   EXPECT_FLOAT_EQ(r.CurrentRate[0], 12.3456f);
   EXPECT_FLOAT_EQ(r.CurrentRate[6], 0.0001f);
   EXPECT_EQ(r.TimeLost, std::string(21, ' '));
-  EXPECT_EQ(PackRates(r), RecordTexts{text});
+  EXPECT_EQ(PackRates(r), RecordTexts{{text}});
   EXPECT_EQ(RateTenThousandths(r.CurrentRate[0]), 123456);
   EXPECT_EQ(RateTenThousandths(r.CurrentRate[3]), 999999);
   EXPECT_EQ(RateTenThousandths(10.03f), 100300);
   // Letters and blanks in a rate read as its leading number.
   std::string odd = text;
   odd.replace(5, 7, "   12.5").replace(12, 7, "ABCDEFG");
-  const PayRateRecord o = UnpackRates({odd});
+  const PayRateRecord o = UnpackRates({{odd}});
   EXPECT_FLOAT_EQ(o.CurrentRate[0], 12.5f);
   EXPECT_FLOAT_EQ(o.CurrentRate[1], 0.0f);
-  EXPECT_EQ(UnpackRates({"00007"}).TimeLost, std::string(21, ' '));
+  EXPECT_EQ(UnpackRates({{"00007"}}).TimeLost, std::string(21, ' '));
 }
 
 TEST(Rates, MonthsAndRollOver) {
@@ -187,9 +187,9 @@ TEST(Detail, PackAndUnpack) {
   d.IdNumber = 123;
   d.RecordCode = 1;
   const RecordTexts texts = PackDetailRecord(d);
-  ASSERT_EQ(texts.size(), 4u);
-  EXPECT_EQ(texts[0].size(), 133u);
-  EXPECT_EQ(texts[3].size(), 114u);
+  ASSERT_EQ(texts.chunks.size(), 4u);
+  EXPECT_EQ(texts.chunks[0].size(), 133u);
+  EXPECT_EQ(texts.chunks[3].size(), 114u);
   std::string expected = "0012301";
   for (int k = 0; k < 168; ++k) expected += "000";
   EXPECT_EQ(Join(texts), expected);
@@ -228,7 +228,7 @@ TEST(Control, RoundTripAndMonths) {
   for (int k = 1; k <= 28; ++k) record += PadText(k % 5 == 0 ? "" : "C" + std::to_string(k), 4);
   record += "03MAR 0   ";
   ASSERT_EQ(record.size(), 186u);
-  const ControlRecord c = UnpackControlRecord(record);
+  const ControlRecord c = UnpackControlRecord({{record}});
   EXPECT_EQ(c.AchievementTitle[0], "ACH1    ");
   EXPECT_EQ(c.CategoryTitle[0], "C1  ");
   EXPECT_EQ(c.CategoryTitle[27], "C28 ");
@@ -236,8 +236,8 @@ TEST(Control, RoundTripAndMonths) {
   EXPECT_EQ(c.McsMonth[0].abbreviation, "MAR");
   EXPECT_EQ(c.McsMonth[1].number, " 0");
   EXPECT_EQ(c.McsMonth[1].abbreviation, "   ");
-  EXPECT_EQ(PackControlRecord(c), record);
-  EXPECT_EQ(PackControlRecord(UnpackControlRecord("")), std::string(186, ' '));
+  EXPECT_EQ(PackControlRecord(c), RecordTexts{{record}});
+  EXPECT_EQ(PackControlRecord(UnpackControlRecord({})), RecordTexts{{std::string(186, ' ')}});
   EXPECT_EQ(MonthAbbreviation(1), "JAN");
   EXPECT_EQ(MonthAbbreviation(12), "DEC");
   EXPECT_EQ(MonthAbbreviation(0), "   ");

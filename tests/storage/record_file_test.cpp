@@ -23,9 +23,9 @@ TEST(RecordFile, OpeningCreatesAMissingFileEmpty) {
   RecordFile file = RecordFile::Open(dir.path() / "NEW.DAT", 200);
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "NEW.DAT"));
   EXPECT_EQ(file.ByteLength(), 0);
-  RecordTexts texts{"kept"};
+  RecordTexts texts{{"kept"}, "tail"};
   EXPECT_EQ(ReadRecordAt(file, ControlKind, 1, texts), -1);
-  EXPECT_EQ(texts, RecordTexts{"kept"});
+  EXPECT_EQ(texts, (RecordTexts{{"kept"}, "tail"}));
 }
 
 TEST(RecordFile, APartlyPresentLastRecordIsNotReadable) {
@@ -55,11 +55,12 @@ TEST(RecordFile, ReadCutsTheRecordIntoItsChunks) {
   RecordFile file = RecordFile::Open(dir.path() / "D.DAT", 515);
   RecordTexts texts;
   ASSERT_EQ(ReadRecordAt(file, DetailKind, 2, texts), 0);
-  ASSERT_EQ(texts.size(), 4u);
-  EXPECT_EQ(texts[0], record.substr(0, 133));
-  EXPECT_EQ(texts[1], record.substr(133, 132));
-  EXPECT_EQ(texts[2], record.substr(265, 132));
-  EXPECT_EQ(texts[3], record.substr(397, 114));
+  ASSERT_EQ(texts.chunks.size(), 4u);
+  EXPECT_EQ(texts.chunks[0], record.substr(0, 133));
+  EXPECT_EQ(texts.chunks[1], record.substr(133, 132));
+  EXPECT_EQ(texts.chunks[2], record.substr(265, 132));
+  EXPECT_EQ(texts.chunks[3], record.substr(397, 114));
+  EXPECT_EQ(texts.tail, record.substr(511));
 }
 
 TEST(RecordFile, WriteAfterReadKeepsTheBytesBehindTheLastChunk) {
@@ -70,7 +71,8 @@ TEST(RecordFile, WriteAfterReadKeepsTheBytesBehindTheLastChunk) {
     RecordFile file = RecordFile::Open(dir.path() / "C.DAT", 200);
     RecordTexts texts;
     ASSERT_EQ(ReadRecordAt(file, ControlKind, 1, texts), 0);
-    WriteRecordAt(file, ControlKind, 1, {std::string(186, 'n')});
+    texts.chunks[0] = std::string(186, 'n');
+    WriteRecordAt(file, ControlKind, 1, texts);
     file.Close();
   }
   EXPECT_EQ(ReadFileBytes(dir.path() / "C.DAT"), std::string(186, 'n') + "TAIL0123456789");
@@ -80,12 +82,16 @@ TEST(RecordFile, TextsArePaddedOrCutToTheirChunks) {
   TempDir dir;
   {
     RecordFile file = RecordFile::Open(dir.path() / "S.DAT", 50);
-    WriteRecordAt(file, SortRequestKind, 1, {"ABC", "XY", "", "WXYZV"});
+    WriteRecordAt(file, SortRequestKind, 1, {{"ABC", "XY", "", "WXYZV"}});
+    WriteRecordAt(file, SortRequestKind, 2, {{"A"}, std::string(30, 't')});
+    WriteRecordAt(file, SortRequestKind, 3, {{}, "tt"});
     file.Close();
   }
-  // Bytes 30-50 of a new record are blanks, as the fresh buffer holds them.
+  // Bytes 30-50 of a new record (no tail) are blanks; a tail is cut or
+  // filled with blanks as a text is.
   EXPECT_EQ(ReadFileBytes(dir.path() / "S.DAT"),
-            "ABC       X              WXYZ" + std::string(21, ' '));
+            "ABC       X              WXYZ" + std::string(21, ' ') + "A" + std::string(28, ' ') +
+                std::string(21, 't') + std::string(29, ' ') + "tt" + std::string(19, ' '));
 }
 
 TEST(RecordFile, ReadsSeeBufferedWritesAndAppendsGrowTheFile) {
@@ -93,24 +99,24 @@ TEST(RecordFile, ReadsSeeBufferedWritesAndAppendsGrowTheFile) {
   RecordFile file = RecordFile::Open(dir.path() / "I.DAT", 13);
   const RecordKind kind{13, {11}};
   RecordTexts texts;
-  for (int n = 1; n <= 10000; ++n) WriteRecordAt(file, kind, n, {std::to_string(n)});
+  for (int n = 1; n <= 10000; ++n) WriteRecordAt(file, kind, n, {{std::to_string(n)}});
   EXPECT_EQ(file.RecordCount(), 10000);
   ASSERT_EQ(ReadRecordAt(file, kind, 7777, texts), 0);
-  EXPECT_EQ(texts[0], "7777       ");
+  EXPECT_EQ(texts.chunks[0], "7777       ");
   // Rewrite one record inside the read window and read it back at once.
   ASSERT_EQ(ReadRecordAt(file, kind, 7770, texts), 0);
-  WriteRecordAt(file, kind, 7771, {"CHANGED"});
+  WriteRecordAt(file, kind, 7771, {{"CHANGED"}});
   ASSERT_EQ(ReadRecordAt(file, kind, 7771, texts), 0);
-  EXPECT_EQ(texts[0], "CHANGED    ");
+  EXPECT_EQ(texts.chunks[0], "CHANGED    ");
   ASSERT_EQ(ReadRecordAt(file, kind, 7772, texts), 0);
-  EXPECT_EQ(texts[0], "7772       ");
+  EXPECT_EQ(texts.chunks[0], "7772       ");
   // Interleaved read and rewrite of every record, as a roll-over walk does.
   for (int n = 1; n <= 10000; ++n) {
     ASSERT_EQ(ReadRecordAt(file, kind, n, texts), 0);
-    WriteRecordAt(file, kind, n, {"R" + texts[0].substr(0, 10)});
+    WriteRecordAt(file, kind, n, {{"R" + texts.chunks[0].substr(0, 10)}});
   }
   ASSERT_EQ(ReadRecordAt(file, kind, 1, texts), 0);
-  EXPECT_EQ(texts[0], "R1         ");
+  EXPECT_EQ(texts.chunks[0], "R1         ");
   file.Close();
   const std::string bytes = ReadFileBytes(dir.path() / "I.DAT");
   ASSERT_EQ(bytes.size(), 130000u);
@@ -123,21 +129,24 @@ TEST(RecordFile, ASecondOpenSeesWhatCloseWrote) {
   {
     RecordFile file = RecordFile::Open(dir.path() / "R.DAT", 200);
     for (int n = 1; n <= 3; ++n)
-      WriteRecordAt(file, RatesKind, n, {std::string(194, static_cast<char>('0' + n))});
+      WriteRecordAt(file, RatesKind, n, {{std::string(194, static_cast<char>('0' + n))}});
   }  // the destructor flushes
   RecordFile again = RecordFile::Open(dir.path() / "R.DAT", 200);
   EXPECT_EQ(again.RecordCount(), 3);
   RecordTexts texts;
   ASSERT_EQ(ReadRecordAt(again, RatesKind, 3, texts), 0);
-  EXPECT_EQ(texts[0], std::string(194, '3'));
+  EXPECT_EQ(texts.chunks[0], std::string(194, '3'));
 }
 
-TEST(RecordFile, UncheckedReadBeyondTheEndKeepsTheBuffer) {
+TEST(RecordFile, APartReadGivesTheBytesBeforeTheEnd) {
   TempDir dir;
   WriteFileBytes(dir.path() / "E.DAT", "ABCDEFGH");
   RecordFile file = RecordFile::Open(dir.path() / "E.DAT", 75);
-  file.ReadRecordUnchecked(1);
-  EXPECT_EQ(file.Buffer(), "ABCDEFGH" + std::string(67, ' '));
+  EXPECT_EQ(file.ReadRecordPart(1), "ABCDEFGH");
+  EXPECT_EQ(file.ReadRecordPart(2), "");
+  std::string record = "unchanged";
+  EXPECT_FALSE(file.ReadRecord(1, record));
+  EXPECT_EQ(record, "unchanged");
 }
 
 TEST(RecordFile, AWriteThatFailsIsReportedByClose) {
@@ -151,7 +160,7 @@ TEST(RecordFile, AWriteThatFailsIsReportedByClose) {
   bool faulted = false;
   try {
     RecordFile file = RecordFile::Open(dir.path() / "BIG.DAT", 515);
-    for (int n = 1; n <= 1000; ++n) WriteRecordAt(file, DetailKind, n, {"x"});
+    for (int n = 1; n <= 1000; ++n) WriteRecordAt(file, DetailKind, n, {{"x"}});
     file.Close();
   } catch (const FileFault& fault) {
     faulted = true;
@@ -184,7 +193,7 @@ TEST(RecordFile, AWalkOverManyRecordsCostsAFewLargeReads) {
     TempDir dir;
     {
       RecordFile file = RecordFile::Open(dir.path() / "W.DAT", c.kind.length);
-      for (std::int64_t n = 1; n <= c.records; ++n) WriteRecordAt(file, c.kind, n, {"ABCDE"});
+      for (std::int64_t n = 1; n <= c.records; ++n) WriteRecordAt(file, c.kind, n, {{"ABCDE"}});
       file.Close();
     }
     RecordFile file = RecordFile::Open(dir.path() / "W.DAT", c.kind.length);

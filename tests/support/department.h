@@ -87,7 +87,7 @@ class Department {
     m.SetFighterName(PadText(f.name, 20));
     m.SetDeletedMark(f.deleted ? "D" : " ");
     std::string bytes;
-    for (const std::string& text : PackMaster(m)) bytes += text;
+    for (const std::string& text : PackMaster(m).chunks) bytes += text;
     return bytes + "#" + static_cast<char>('A' + n % 26);
   }
   std::string DetailBytes() const {
@@ -100,7 +100,7 @@ class Department {
         for (int c = 0; c < DetailCells; ++c) {
           d.cells[static_cast<std::size_t>(c)] = (static_cast<int>(n) * 13 + k * 7 + c) % 1000;
         }
-        for (const std::string& text : PackDetailRecord(d)) bytes += text;
+        for (const std::string& text : PackDetailRecord(d).chunks) bytes += text;
         bytes += "D" + ZeroFill(static_cast<float>(n % 100), 2) + static_cast<char>('a' + k);
       }
     }
@@ -126,7 +126,7 @@ class Department {
     r.CurrentRate = f.current;
     r.PriorRate = f.prior;
     r.TimeLost = PadText(f.timeLost, 21);
-    return PackRates(r)[0] + "r" + ZeroFill(static_cast<float>(n), 5);
+    return PackRates(r).chunks[0] + "r" + ZeroFill(static_cast<float>(n), 5);
   }
   // Index entries of the masters kept (all when keep is empty), numbered
   // 1, 2, ... in master order and sorted as the record sort leaves them.
@@ -170,7 +170,7 @@ class Department {
       }
     }
     std::string bytes;
-    for (const std::string& text : PackNameDirectory(dir)) bytes += text;
+    for (const std::string& text : PackNameDirectory(dir).chunks) bytes += text;
     return bytes + "ALFEND";
   }
   std::string CounterBytes(float masters) const {

@@ -124,7 +124,7 @@ inline void WriteHistory(const std::filesystem::path& dir,
   RecordFile index = RecordFile::Open(dir / HistorySet.idIndex, IdIndexKind.length);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     WriteRecordAt(index, IdIndexKind, static_cast<std::int64_t>(i + 1),
-                  {PackIdIndexEntry(entries[i])});
+                  {{PackIdIndexEntry(entries[i])}});
   }
   index.Close();
 
@@ -143,7 +143,7 @@ inline void WriteHistory(const std::filesystem::path& dir,
     control.McsMonth[0] = {"03", "MAR"};
     control.McsMonth[1] = {"09", "SEP"};
     RecordFile file = RecordFile::Open(dir / HistorySet.control, ControlKind.length);
-    WriteRecordAt(file, ControlKind, 1, {PackControlRecord(control)});
+    WriteRecordAt(file, ControlKind, 1, PackControlRecord(control));
     file.Close();
   }
 }

@@ -164,7 +164,7 @@ RecordTexts Cut(const std::string& text, const RecordKind& kind) {
   RecordTexts texts;
   std::size_t at = 0;
   for (int width : kind.chunks) {
-    texts.push_back(text.substr(at, static_cast<std::size_t>(width)));
+    texts.chunks.push_back(text.substr(at, static_cast<std::size_t>(width)));
     at += static_cast<std::size_t>(width);
   }
   return texts;
@@ -258,7 +258,7 @@ void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions&
     control.McsMonth[0] = {"03", MonthAbbreviation(3)};
     control.McsMonth[1] = {"09", MonthAbbreviation(9)};
     RecordFile file = RecordFile::Open(dir / set.control, ControlKind.length);
-    WriteRecordAt(file, ControlKind, 1, {PackControlRecord(control)});
+    WriteRecordAt(file, ControlKind, 1, PackControlRecord(control));
     file.Close();
   }
 
@@ -319,7 +319,7 @@ void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions&
       // The summary: the ID and the hours totals of each record, carried as a block.
       std::string text = ZeroFill(static_cast<float>(id), 5);
       for (int total : totals) text += ZeroFill(static_cast<float>(total), 6);
-      WriteRecordAt(summary, SummaryKind, record, {PadText(text, 215)});
+      WriteRecordAt(summary, SummaryKind, record, {{PadText(text, 215)}});
 
       WriteRecordAt(rates, RatesKind, record, PackRates(MakeRates(draw, id)));
     }
@@ -334,7 +334,7 @@ void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions&
     for (int r = 1; r <= CustomRecords; ++r) {
       const std::string title = "CUSTOM TITLE " + ZeroFill(static_cast<float>(r), 2);
       WriteRecordAt(custom, CustomKind, r,
-                    {PadText(ZeroFill(static_cast<float>(r), 3) + " " + title, 210)});
+                    {{PadText(ZeroFill(static_cast<float>(r), 3) + " " + title, 210)}});
     }
     custom.Close();
   }
@@ -345,12 +345,12 @@ void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions&
   {
     RecordFile idIndex = RecordFile::Open(dir / set.idIndex, IdIndexKind.length);
     for (std::size_t i = 0; i < n; ++i) {
-      WriteRecordAt(idIndex, IdIndexKind, static_cast<std::int64_t>(i + 1), {idEntries[i]});
+      WriteRecordAt(idIndex, IdIndexKind, static_cast<std::int64_t>(i + 1), {{idEntries[i]}});
     }
     idIndex.Close();
     RecordFile nameIndex = RecordFile::Open(dir / set.nameIndex, NameIndexKind.length);
     for (std::size_t i = 0; i < n; ++i) {
-      WriteRecordAt(nameIndex, NameIndexKind, static_cast<std::int64_t>(i + 1), {nameEntries[i]});
+      WriteRecordAt(nameIndex, NameIndexKind, static_cast<std::int64_t>(i + 1), {{nameEntries[i]}});
     }
     RecordFile directory = RecordFile::Open(dir / NameDirectoryFile, NameDirectoryKind.length);
     WriteNameDirectory(directory, BuildNameDirectory(nameIndex));

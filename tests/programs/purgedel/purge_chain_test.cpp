@@ -67,7 +67,8 @@ void ExpectConsistent(const Harness& h, int masters) {
   // The directory is the one the name index gives.
   RecordFile nameFile = RecordFile::Open(h.File("KWR28001.ADX"), 33);
   std::string expected;
-  for (const std::string& text : PackNameDirectory(BuildNameDirectory(nameFile))) expected += text;
+  for (const std::string& text : PackNameDirectory(BuildNameDirectory(nameFile)).chunks)
+    expected += text;
   EXPECT_EQ(ReadFileBytes(h.File("ALF28001.DAT")).substr(0, 564), expected);
   EXPECT_FALSE(std::filesystem::exists(h.File("KWSORTK.DAT")));
 }

@@ -147,7 +147,8 @@ TEST(RateMnt, SavesThePayRateRecordOfTheIdFound) {
   expected.CurrentRate[1] = 0.0007f;
   expected.TimeLost = std::string(21, ' ');
   const std::string record = RecordOf(run.RatesBytes(), 200, 2);
-  EXPECT_EQ(record, PackRates(expected)[0] + RecordOf(run.d.RatesBytes(), 200, 2).substr(194));
+  EXPECT_EQ(record,
+            PackRates(expected).chunks[0] + RecordOf(run.d.RatesBytes(), 200, 2).substr(194));
   EXPECT_EQ(record.substr(0, 19), "0004298.7654007E-04");
   EXPECT_NEAR(run.Rates(2).CurrentRate[1], 0.0007f, 1e-9);
   // The other records are untouched; the screen starts again, empty.

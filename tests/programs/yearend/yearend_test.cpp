@@ -72,8 +72,8 @@ void ExpectRolledRates(const std::string& before, const std::string& after) {
   const auto now = Records(after, 200);
   ASSERT_EQ(old.size(), now.size());
   for (std::size_t n = 0; n < old.size(); ++n) {
-    const PayRateRecord o = UnpackRates({old[n].substr(0, 194)});
-    const PayRateRecord r = UnpackRates({now[n].substr(0, 194)});
+    const PayRateRecord o = UnpackRates({{old[n].substr(0, 194)}});
+    const PayRateRecord r = UnpackRates({{now[n].substr(0, 194)}});
     EXPECT_EQ(r.IdNumber, o.IdNumber);
     for (std::size_t m = 0; m < 12; ++m) {
       EXPECT_EQ(r.PriorRate[m], o.CurrentRate[m]) << "record " << n + 1 << " month " << m + 1;
@@ -186,7 +186,7 @@ TEST(RollOver, TwelveDetailRecordsOfOneFireFighter) {
     for (int k = 0; k < DetailCells; ++k)
       record.cells[static_cast<std::size_t>(k)] = (r * 7 + k) % 1000;
     std::string text;
-    for (const std::string& piece : PackDetailRecord(record)) text += piece;
+    for (const std::string& piece : PackDetailRecord(record).chunks) text += piece;
     before += text + std::string("w") + std::to_string(r % 10) + "yz";
   }
   test::WriteFileBytes(dir.path() / "KWR28002.DAT", before);
@@ -212,7 +212,7 @@ TEST(RollOver, RatesStartTheYearWithTheJuneRate) {
   rates.CurrentRate[11] = 12.25f;
   for (std::size_t m = 0; m < 12; ++m) rates.PriorRate[m] = 9.0f;
   rates.TimeLost = "TWO DAYS";
-  const std::string before = PackRates(rates)[0] + "123456";
+  const std::string before = PackRates(rates).chunks[0] + "123456";
   test::WriteFileBytes(dir.path() / "KWR28005.DAT", before);
   {
     RecordFile file = RecordFile::Open(dir.path() / "KWR28005.DAT", 200);

@@ -57,10 +57,10 @@ void CheckDepartment(const std::filesystem::path& dir, const FileSet& set, int n
   std::string previous;
   std::set<int> pointed;
   for (int e = 1; ReadRecordAt(idIndex, IdIndexKind, e, texts) == 0; ++e) {
-    EXPECT_LT(previous, texts[0]) << "ID index entry " << e;
-    previous = texts[0];
-    const IdIndexEntry entry = UnpackIdIndexEntry(texts[0]);
-    EXPECT_EQ(PackIdIndexEntry(entry), texts[0]);
+    EXPECT_LT(previous, texts.chunks[0]) << "ID index entry " << e;
+    previous = texts.chunks[0];
+    const IdIndexEntry entry = UnpackIdIndexEntry(texts.chunks[0]);
+    EXPECT_EQ(PackIdIndexEntry(entry), texts.chunks[0]);
     ASSERT_GE(entry.recordNumber, 1);
     ASSERT_LE(entry.recordNumber, n);
     EXPECT_EQ(entry.key, IdKey(all[static_cast<std::size_t>(entry.recordNumber - 1)].IdNumber()));
@@ -70,10 +70,10 @@ void CheckDepartment(const std::filesystem::path& dir, const FileSet& set, int n
   previous.clear();
   pointed.clear();
   for (int e = 1; ReadRecordAt(nameIndex, NameIndexKind, e, texts) == 0; ++e) {
-    EXPECT_LT(previous, texts[0]) << "name index entry " << e;
-    previous = texts[0];
-    const NameIndexEntry entry = UnpackNameIndexEntry(texts[0]);
-    EXPECT_EQ(PackNameIndexEntry(entry), texts[0]);
+    EXPECT_LT(previous, texts.chunks[0]) << "name index entry " << e;
+    previous = texts.chunks[0];
+    const NameIndexEntry entry = UnpackNameIndexEntry(texts.chunks[0]);
+    EXPECT_EQ(PackNameIndexEntry(entry), texts.chunks[0]);
     ASSERT_GE(entry.recordNumber, 1);
     ASSERT_LE(entry.recordNumber, n);
     const MasterRecord& master = all[static_cast<std::size_t>(entry.recordNumber - 1)];
@@ -120,7 +120,7 @@ void CheckDepartment(const std::filesystem::path& dir, const FileSet& set, int n
   EXPECT_GT(hours, 0);
   RecordFile control = RecordFile::Open(dir / set.control, 200);
   ASSERT_EQ(ReadRecordAt(control, ControlKind, 1, texts), 0);
-  const ControlRecord c = UnpackControlRecord(texts[0]);
+  const ControlRecord c = UnpackControlRecord(texts);
   EXPECT_NE(c.CategoryTitle[0], "    ");
   EXPECT_EQ(c.McsMonth[0].abbreviation, MonthAbbreviation(std::stoi(c.McsMonth[0].number)));
 }
@@ -137,13 +137,13 @@ TEST(Sample, AConsistentDepartmentWithItsHistory) {
   RecordTexts texts;
   ASSERT_EQ(ReadRecordAt(alf, NameDirectoryKind, 1, texts), 0);
   const NameDirectory directory = UnpackNameDirectory(texts);
-  EXPECT_EQ(PackNameDirectory(directory), texts);
+  EXPECT_EQ(PackNameDirectory(directory).chunks, texts.chunks);
   for (int i = 0; i < NameDirectoryEntries; ++i) {
     const char c = static_cast<char>(' ' + i);
     EXPECT_EQ(directory.entries[static_cast<std::size_t>(i)].character, c);
     int first = 0;
     for (int e = 1; first == 0 && ReadRecordAt(names, NameIndexKind, e, texts) == 0; ++e) {
-      if (texts[0][0] == c) first = e;
+      if (texts.chunks[0][0] == c) first = e;
     }
     EXPECT_EQ(directory.entries[static_cast<std::size_t>(i)].start, first) << c;
   }
