@@ -193,7 +193,8 @@ namespace {
 // and cut when longer.
 void Fill(char* place, std::size_t width, std::string_view text) {
   const std::size_t copied = std::min(width, text.size());
-  std::memcpy(place, text.data(), copied);
+  // An empty text may have no storage at all: copy nothing then.
+  if (copied > 0) std::memcpy(place, text.data(), copied);
   std::memset(place + copied, ' ', width - copied);
 }
 
