@@ -23,6 +23,18 @@ std::string Name(const std::filesystem::path& path) { return path.filename().str
 
 std::string Reason(int error) { return std::strerror(error); }
 
+// The fault of the call that has just failed, errno telling why.
+FileFault Failure(const char* what, const std::filesystem::path& path) {
+  const int error = errno;
+  return FileFault(std::string(what) + " " + Name(path) + ": " + Reason(error));
+}
+
+// The same for a folder, named whole.
+FileFault FolderFailure(const std::filesystem::path& dir) {
+  const int error = errno;
+  return FileFault("cannot read the folder " + dir.string() + ": " + Reason(error));
+}
+
 // A name with nothing behind it: the name is missing, or a part of the way
 // to it is not a folder.
 bool Absent(int error) { return error == ENOENT || error == ENOTDIR; }
@@ -67,7 +79,7 @@ FileState StateOf(const std::filesystem::path& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     if (Absent(errno)) return {};
-    throw FileFault("cannot look up " + Name(path) + ": " + Reason(errno));
+    throw Failure("cannot look up", path);
   }
   if (S_ISREG(st.st_mode)) return {FileKind::File, static_cast<std::int64_t>(st.st_size)};
   if (S_ISDIR(st.st_mode)) return {FileKind::Folder, 0};
@@ -82,7 +94,7 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   for (const auto& [path, st] : {std::pair{&a, &sa}, std::pair{&b, &sb}}) {
     if (::stat(path->c_str(), st) != 0) {
       if (Absent(errno)) return false;
-      throw FileFault("cannot look up " + Name(*path) + ": " + Reason(errno));
+      throw Failure("cannot look up", *path);
     }
   }
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
@@ -98,15 +110,15 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::
 
 void WriteTextFile(const std::filesystem::path& path, std::string_view text) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileFault("cannot write " + Name(path) + ": " + Reason(errno));
+  if (fd < 0) throw Failure("cannot write", path);
   WriteAll(fd, path, text);
-  if (::close(fd) != 0) throw FileFault("cannot write " + Name(path) + ": " + Reason(errno));
+  if (::close(fd) != 0) throw Failure("cannot write", path);
 }
 
 bool RemoveFile(const std::filesystem::path& path) {
   if (std::remove(path.c_str()) == 0) return true;
   if (Absent(errno)) return false;
-  throw FileFault("cannot delete " + Name(path) + ": " + Reason(errno));
+  throw Failure("cannot delete", path);
 }
 
 RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength) {
@@ -135,21 +147,22 @@ bool LinkFile(const std::filesystem::path& from, const std::filesystem::path& to
 
 void ShortenFile(const std::filesystem::path& path, std::int64_t length) {
   if (::truncate(path.c_str(), static_cast<off_t>(length)) != 0) {
-    throw FileFault("cannot shorten " + Name(path) + ": " + Reason(errno));
+    throw Failure("cannot shorten", path);
   }
 }
 
 void SyncFile(const std::filesystem::path& path) {
   const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) throw FileFault("cannot open " + Name(path) + ": " + Reason(errno));
-  if (::fsync(fd.Get()) != 0) throw FileFault("cannot write " + Name(path) + ": " + Reason(errno));
+  if (fd.Get() < 0) throw Failure("cannot open", path);
+  if (::fsync(fd.Get()) != 0) throw Failure("cannot write", path);
 }
 
 void SyncFolder(const std::filesystem::path& dir) {
   const Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.Get() < 0) throw FileFault("cannot open " + Name(dir) + ": " + Reason(errno));
+  if (fd.Get() < 0) throw Failure("cannot open", dir);
+  // Some file systems do not sync folders; that is not a failure of ours.
   if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-    throw FileFault("cannot write " + Name(dir) + ": " + Reason(errno));
+    throw Failure("cannot write", dir);
   }
 }
 
@@ -164,15 +177,13 @@ std::vector<std::string> FileNamesIn(const std::filesystem::path& dir) {
   const std::unique_ptr<DIR, CloseFolder> folder(::opendir(dir.c_str()));
   if (!folder) {
     if (Absent(errno)) return names;
-    throw FileFault("cannot read the folder " + dir.string() + ": " + Reason(errno));
+    throw FolderFailure(dir);
   }
   for (;;) {
     errno = 0;
     const dirent* entry = ::readdir(folder.get());
     if (entry == nullptr) {
-      if (errno != 0) {
-        throw FileFault("cannot read the folder " + dir.string() + ": " + Reason(errno));
-      }
+      if (errno != 0) throw FolderFailure(dir);
       return names;
     }
     const std::string name = entry->d_name;
