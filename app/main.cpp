@@ -4,9 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +15,8 @@
 #include "console/scripted_console.h"
 #include "console/terminal_console.h"
 #include "storage/drives.h"
+#include "storage/fault.h"
+#include "storage/files.h"
 #include "storage/printer_destinations.h"
 
 int main(int argc, char** argv) {
@@ -43,8 +43,14 @@ int main(int argc, char** argv) {
   for (const auto& [letter, folder] : options.drives) {
     // A diskette written into the data folder itself would lay diskette
     // files over the data files of the same names (the history set).
-    std::error_code ec;
-    if (std::filesystem::equivalent(dir, folder, ec)) {
+    bool same = false;
+    try {
+      same = SameFile(dir, folder);
+    } catch (const FileFault& fault) {
+      std::cerr << "firetrain: --drive " << letter << "=" << folder << ": " << fault.what() << "\n";
+      return 1;
+    }
+    if (same) {
       std::cerr << "firetrain: --drive " << letter << "=" << folder
                 << ": the drive cannot be the folder of the data files\n";
       return 1;
@@ -56,11 +62,11 @@ int main(int argc, char** argv) {
   RunResult result;
   try {
     if (options.keys) {
-      std::ifstream in(*options.keys, std::ios::binary);
-      const std::string script(std::istreambuf_iterator<char>(in), {});
+      const std::optional<std::string> script = ReadTextFile(*options.keys);
+      if (!script) throw FileFault("--keys " + *options.keys + ": no such file");
       ScriptedConsole console;
       try {
-        console.AddKeys(script);
+        console.AddKeys(*script);
       } catch (const std::invalid_argument& e) {
         std::cerr << "firetrain: --keys " << *options.keys << ": " << e.what() << "\n";
         return 1;
@@ -68,9 +74,13 @@ int main(int argc, char** argv) {
       Session session{console, *printer, drives, dir};
       result = RunPrograms(session, options.program);
       if (options.screen) {
-        std::ofstream out(*options.screen, std::ios::binary | std::ios::trunc);
-        for (int r = 1; r <= ScreenRows; ++r) out << console.Row(r) << "\n";
-        if (!out) std::cerr << "firetrain: the screen file cannot be written\n";
+        std::string screen;
+        for (int r = 1; r <= ScreenRows; ++r) screen += console.Row(r) + "\n";
+        try {
+          WriteTextFile(*options.screen, screen);
+        } catch (const FileFault& fault) {
+          std::cerr << "firetrain: the screen file cannot be written: " << fault.what() << "\n";
+        }
       }
     } else {
       if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "app/registry.h"
+#include "storage/fault.h"
+#include "storage/files.h"
 
 namespace ft {
 
@@ -41,7 +43,10 @@ std::string UsageText() {
          "PROGRAM is the program to start (default UTILMENU), in any case.\n";
 }
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+namespace {
+
+// Throws FileFault when a path named in an option cannot be looked at.
+ParsedOptions ParseArguments(const std::vector<std::string>& args) {
   Options options;
   bool programGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -66,11 +71,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         const std::filesystem::path path(*v);
         const auto parent =
             path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-        std::error_code ec;
-        if (!std::filesystem::is_directory(parent, ec)) {
+        if (StateOf(parent).kind != FileKind::Folder) {
           return Refuse("--printer " + *v + ": the folder " + parent.string() + " does not exist");
         }
-        if (std::filesystem::is_directory(path, ec)) {
+        if (StateOf(path).kind == FileKind::Folder) {
           return Refuse("--printer " + *v + " is a folder, not a file");
         }
       }
@@ -87,19 +91,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       // A folder named by hand is the user's: it is not made here, so that a
       // mistyped name is told at once rather than found empty at a restore.
       const std::string folder = v->substr(2);
-      std::error_code ec;
-      if (!std::filesystem::exists(folder, ec)) {
+      const FileKind kind = StateOf(folder).kind;
+      if (kind == FileKind::None) {
         return Refuse("--drive " + *v + ": the folder " + folder + " does not exist");
       }
-      if (!std::filesystem::is_directory(folder, ec)) {
+      if (kind != FileKind::Folder) {
         return Refuse("--drive " + *v + ": " + folder + " is not a folder");
       }
       options.drives.emplace_back(letter, folder);
     } else if (arg == "--keys") {
       auto v = value("--keys");
       if (!v || v->empty()) return Refuse("--keys needs a file");
-      std::error_code ec;
-      if (!std::filesystem::is_regular_file(*v, ec)) {
+      if (StateOf(*v).kind != FileKind::File) {
         return Refuse("--keys " + *v + ": no such file");
       }
       options.keys = *v;
@@ -122,6 +125,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (options.screen && !options.keys) return Refuse("--screen goes with --keys");
   return {options, ""};
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  try {
+    return ParseArguments(args);
+  } catch (const FileFault& fault) {
+    // A folder on the way that cannot be searched, a loop of links: the
+    // fault names the file.
+    return Refuse(fault.what());
+  }
 }
 
 }  // namespace ft

@@ -1,32 +1,33 @@
 #include "diskette/drive_handoff.h"
 
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "records/files.h"
 #include "storage/fault.h"
+#include "storage/files.h"
 
 namespace ft {
 
+namespace {
+// The hand-off is one short line; more than this is no hand-off.
+constexpr std::size_t MostRead = 256;
+}  // namespace
+
 void WriteDriveHandOff(const Session& session, DriveLetter drive) {
   const auto path = session.File(DriveHandOffFile);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << '"' << drive << '"' << "\r\n";
-  out.close();
-  if (!out) throw FileFault("the drive hand-off " + path.string() + " cannot be written");
+  try {
+    WriteTextFile(path, "\"" + std::string(1, drive) + "\"\r\n");
+  } catch (const FileFault&) {
+    throw FileFault("the drive hand-off " + path.string() + " cannot be written");
+  }
 }
 
 std::optional<DriveLetter> TakeDriveHandOff(const Session& session) {
   const auto path = session.File(DriveHandOffFile);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
-  std::string line;
-  {
-    std::ifstream in(path, std::ios::binary);
-    std::getline(in, line);
-  }
-  std::filesystem::remove(path, ec);
+  const std::optional<std::string> text = ReadTextFile(path, MostRead);
+  if (!text) return std::nullopt;
+  RemoveFile(path);
+  std::string line = text->substr(0, text->find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   // The one value without its surrounding quotes.
   if (line.size() >= 2 && line.front() == '"' && line.back() == '"') {

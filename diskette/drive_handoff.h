@@ -13,7 +13,8 @@ namespace ft {
 void WriteDriveHandOff(const Session& session, DriveLetter drive);
 
 // Reads the hand-off and deletes it. std::nullopt when it is missing or does
-// not hold one drive letter "A" to "P".
+// not hold one drive letter "A" to "P". Throws FileFault when it cannot be
+// read or deleted.
 std::optional<DriveLetter> TakeDriveHandOff(const Session& session);
 
 }  // namespace ft

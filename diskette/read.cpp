@@ -1,12 +1,12 @@
 #include "diskette/read.h"
 
 #include <string>
-#include <system_error>
 
 #include "diskette/abandon.h"
 #include "diskette/entry_variants.h"
 #include "form/entry.h"
 #include "storage/fault.h"
+#include "storage/files.h"
 #include "storage/record_file.h"
 #include "storage/replace.h"
 
@@ -151,9 +151,7 @@ ReadEnd ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const Diskett
   ShowCopyNotice(run);
 
   const std::string beside = BesideName(target);
-  std::error_code ec;
-  std::filesystem::remove(run.session.File(beside), ec);
-  RecordFile output = RecordFile::Open(run.session.File(beside), file.recordLength);
+  RecordFile output = CreateRecordFile(run.session.File(beside), file.recordLength);
   std::int64_t count = 0;
   std::int64_t place = 1;
   std::string record;
@@ -172,7 +170,7 @@ ReadEnd ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const Diskett
       // Abandoned: the target stays as it was, and nothing of the new
       // content is left beside it.
       output.Close();
-      std::filesystem::remove(run.session.File(beside), ec);
+      RemoveFile(run.session.File(beside));
       run.recordCount = count;
       return ReadEnd::Abandoned;
     }

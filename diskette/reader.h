@@ -4,9 +4,10 @@
 // reported as missing instead of being created on the diskette.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
+
+#include "storage/input_file.h"
 
 namespace ft {
 
@@ -20,18 +21,15 @@ class DisketteReader {
 
   int RecordLength() const { return recordLength_; }
   // Whole records present: a partly present last record does not count.
-  std::int64_t RecordCount() const { return size_ / recordLength_; }
+  std::int64_t RecordCount() const { return file_.Length() / recordLength_; }
   // Reads record n (1-based) into record; false beyond the end. Throws
   // FileFault when the diskette cannot be read.
   bool Read(std::int64_t n, std::string& record);
 
  private:
-  DisketteReader(std::ifstream in, std::filesystem::path path, int recordLength, std::int64_t size);
-  std::ifstream in_;
-  std::filesystem::path path_;
+  DisketteReader(InputFile file, int recordLength);
+  InputFile file_;
   int recordLength_ = 1;
-  std::int64_t size_ = 0;
-  std::int64_t next_ = 1;  // the record the stream stands at
 };
 
 }  // namespace ft

@@ -5,11 +5,11 @@
 #include <cctype>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "diskette/abandon.h"
 #include "diskette/entry_variants.h"
 #include "diskette/reader.h"
+#include "storage/files.h"
 #include "storage/record_file.h"
 
 namespace ft {
@@ -45,13 +45,6 @@ void ReadSource(RecordFile& source, std::int64_t n, std::string& record) {
     throw SourceFault(source.Path().filename().string() + " no longer holds record " +
                       std::to_string(n));
   }
-}
-
-// Creates the diskette file new, whatever an older file of that name held.
-RecordFile CreateDisketteFile(const std::filesystem::path& path, int recordLength) {
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
-  return RecordFile::Open(path, recordLength);
 }
 
 void WriteHeader(RecordFile& file, const DisketteHeader& header) {
@@ -116,10 +109,17 @@ namespace {
 // length and, for a file with a header, this SetDate and DisketteNumber.
 bool DriveHoldsWritten(DisketteRun& run, const WrittenDisketteFile& file) {
   const std::filesystem::path path = DisketteFilePath(run.session, run.drive, file.name);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-  if (ec || bytes != file.bytes) return false;
+  FileState state;
+  try {
+    state = StateOf(path);
+  } catch (const FileFault&) {
+    // A diskette that cannot be looked at is not known to be this one, and
+    // is left as it is.
+    return false;
+  }
+  if (state.kind != FileKind::File || static_cast<std::uintmax_t>(state.length) != file.bytes) {
+    return false;
+  }
   return file.disketteNumber == 0 ||
          DriveHoldsDiskette(run, file.name, run.dateStamp, file.disketteNumber);
 }
@@ -144,9 +144,14 @@ WriteEnd Abandon(DisketteRun& run) {
   if (ours) {
     for (const WrittenDisketteFile& file : run.writtenHere) {
       if (!DriveHoldsWritten(run, file)) continue;
-      std::error_code ec;
-      if (std::filesystem::remove(DisketteFilePath(run.session, run.drive, file.name), ec)) {
-        ++run.removedOnAbandon;
+      try {
+        if (RemoveFile(DisketteFilePath(run.session, run.drive, file.name))) {
+          ++run.removedOnAbandon;
+        }
+      } catch (const FileFault&) {
+        // A diskette that will not give the file up (write-protected since)
+        // keeps it; the file is not counted as removed, and the abandon
+        // goes on.
       }
     }
   }
@@ -157,19 +162,29 @@ WriteEnd Abandon(DisketteRun& run) {
 }  // namespace
 
 void RemovePartialDisketteFile(DisketteRun& run, std::string_view name) {
-  std::error_code ec;
-  std::filesystem::remove(DisketteFilePath(run.session, run.drive, name), ec);
+  try {
+    RemoveFile(DisketteFilePath(run.session, run.drive, name));
+  } catch (const FileFault&) {
+    // The diskette that failed may refuse this too. The failure is on the
+    // screen already, and the next attempt creates the file new.
+  }
 }
 
 bool ReportWriteFailure(DisketteRun& run, std::string_view name, const Fault& fault) {
   Console& console = run.form.console;
   const std::filesystem::path directory = run.session.drives.Directory(run.drive);
   const std::string drive = std::string(1, run.drive) + ":";
-  std::error_code ec;
+  FileKind kind = FileKind::Folder;
+  try {
+    kind = StateOf(directory).kind;
+  } catch (const FileFault&) {
+    // A drive that cannot even be looked at gets the general cause; the
+    // fault of the write is shown below it.
+  }
   std::string cause;
-  if (!std::filesystem::exists(directory, ec)) {
+  if (kind == FileKind::None) {
     cause = "DRIVE " + drive + " IS NOT READY - ITS DIRECTORY DOES NOT EXIST";
-  } else if (!std::filesystem::is_directory(directory, ec)) {
+  } else if (kind != FileKind::Folder) {
     cause = "DRIVE " + drive + " CANNOT BE WRITTEN - IT IS NOT A DIRECTORY";
   } else {
     cause = "THE DISKETTE IS FULL OR CANNOT BE WRITTEN";
@@ -210,7 +225,7 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
 
   for (;;) {
     try {
-      RecordFile diskette = CreateDisketteFile(path, recordLength);
+      RecordFile diskette = CreateRecordFile(path, recordLength);
       WriteHeader(diskette, {run.dateStamp, run.disketteNumber, 0});
       std::int64_t place = 2;  // P
       bool atEnd = false;
@@ -301,7 +316,7 @@ WriteEnd WriteSingleRecordFile(DisketteRun& run, std::string_view source, int re
   RecordFile from = RecordFile::Open(run.session.File(source), recordLength);
   for (;;) {
     try {
-      RecordFile onDiskette = CreateDisketteFile(path, recordLength);
+      RecordFile onDiskette = CreateRecordFile(path, recordLength);
       if (run.remaining - static_cast<float>(recordLength) > 0) {
         // What the file holds of its record; the bytes it lacks go as zeros.
         std::string record;

@@ -1,8 +1,7 @@
 #include "records/department.h"
 
-#include <system_error>
-
 #include "records/files.h"
+#include "storage/files.h"
 
 namespace ft {
 
@@ -12,11 +11,9 @@ namespace {
 // something that is not a plain file (opening it is then the fault that is
 // reported).
 std::intmax_t Length(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return -1;
-  if (!std::filesystem::is_regular_file(path, ec)) return 0;
-  const auto size = std::filesystem::file_size(path, ec);
-  return ec ? 0 : static_cast<std::intmax_t>(size);
+  const FileState state = StateOf(path);
+  if (state.kind == FileKind::None) return -1;
+  return state.length;
 }
 
 }  // namespace

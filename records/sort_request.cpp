@@ -1,12 +1,12 @@
 #include "records/sort_request.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "records/encoding.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "storage/fault.h"
+#include "storage/files.h"
 #include "storage/record_file.h"
 
 namespace ft {
@@ -32,8 +32,7 @@ std::string RequestSort(const std::filesystem::path& dir, const SortRequest& req
 
 std::optional<SortRequest> ReadSortRequest(const std::filesystem::path& dir) {
   const std::filesystem::path path = dir / SortRequestFile;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  if (StateOf(path).kind != FileKind::File) return std::nullopt;
   RecordFile file = RecordFile::Open(path, SortRequestKind.length);
   RecordTexts texts;
   if (ReadRecordAt(file, SortRequestKind, 1, texts) != 0) return std::nullopt;
@@ -47,12 +46,10 @@ std::optional<SortRequest> ReadSortRequest(const std::filesystem::path& dir) {
 
 std::optional<char> CheckSortRequest(const std::filesystem::path& dir) {
   const std::filesystem::path path = dir / SortRequestFile;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
+  if (!FileExists(path)) return std::nullopt;
   // A request that is only partly present is no request; it is removed all the same.
   const std::optional<SortRequest> request = ReadSortRequest(dir);
-  std::filesystem::remove(path, ec);
-  if (ec) throw FileFault("cannot delete " + std::string(SortRequestFile) + ": " + ec.message());
+  RemoveFile(path);
   if (!request) return std::nullopt;
   return request->SortPhase;
 }

@@ -1,11 +1,9 @@
 #include "reportframe/report_date.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <vector>
 
 #include "storage/fault.h"
+#include "storage/files.h"
 
 namespace ft {
 
@@ -76,27 +74,23 @@ std::optional<ReportDateRecord> ParseReportDateLine(std::string_view text) {
 }
 
 void WriteReportDate(const std::filesystem::path& path, const ReportDateRecord& date) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  const std::string line = FormatReportDateLine(date);
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
-  out.close();
-  if (!out) throw FileFault("the report date file " + path.string() + " cannot be written");
+  try {
+    WriteTextFile(path, FormatReportDateLine(date));
+  } catch (const FileFault&) {
+    throw FileFault("the report date file " + path.string() + " cannot be written");
+  }
 }
 
 std::optional<ReportDateRecord> ReadReportDate(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
   // A date line is 16 bytes; more than a few hundred is not a date file.
-  std::string text(256, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return ParseReportDateLine(text);
+  const std::optional<std::string> text = ReadTextFile(path, 256);
+  if (!text) return std::nullopt;
+  return ParseReportDateLine(*text);
 }
 
 std::optional<ReportDateRecord> TakeReportDate(const std::filesystem::path& path) {
   std::optional<ReportDateRecord> date = ReadReportDate(path);
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
+  RemoveFile(path);
   return date;
 }
 

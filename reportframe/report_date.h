@@ -34,10 +34,12 @@ std::optional<ReportDateRecord> ParseReportDateLine(std::string_view text);
 void WriteReportDate(const std::filesystem::path& path, const ReportDateRecord& date);
 
 // Reads the record; std::nullopt when the file is missing or does not hold a
-// readable date. Leaves the file in place.
+// readable date. Leaves the file in place. Throws FileFault when something
+// stands at its name that cannot be read (a folder).
 std::optional<ReportDateRecord> ReadReportDate(const std::filesystem::path& path);
 
-// Reads the record and deletes the file (also when it was unreadable).
+// Reads the record and deletes the file (also when it held no date). Throws
+// FileFault when it cannot be read or deleted.
 std::optional<ReportDateRecord> TakeReportDate(const std::filesystem::path& path);
 
 }  // namespace ft

@@ -16,6 +16,8 @@ std::filesystem::path DriveMap::Directory(char letter) const {
   const auto& chosen = set_[static_cast<std::size_t>(letter - 'A')];
   if (chosen) return *chosen;
   std::filesystem::path dir = base_ / "drives" / std::string(1, letter);
+  // A folder that cannot be made is no fault here: the drive is then not
+  // ready, which the diskette screens say when it is used.
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   return dir;

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "storage/print_command.h"
 #include "storage/fault.h"
+#include "storage/print_command.h"
 
 namespace ft {
 
@@ -32,6 +32,8 @@ std::string KeptName(const std::string& program, int number) {
 int HighestKeptNumber(const std::filesystem::path& dir, const std::string& program) {
   const std::string prefix = "PRINTER-" + program + "-";
   int highest = 0;
+  // A folder that cannot be read gives no number; the exclusive creation
+  // of the job's file then steps past any name already taken.
   std::error_code ec;
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
@@ -105,6 +107,7 @@ void CommandPrinter::OpenJob() {
     job_.reset(::fdopen(fd, "wb"));
     if (!job_) {
       ::close(fd);
+      // The empty file just made; the fault below is what is reported.
       std::error_code ec;
       std::filesystem::remove(dir_ / name, ec);
       throw PrinterFault("the printout for the printer command cannot be gathered in " + name);
@@ -118,6 +121,8 @@ void CommandPrinter::OpenJob() {
 
 void CommandPrinter::DropJob() {
   job_.reset();
+  // Dropped on a fault of the job, which is what is reported; a part left
+  // behind is a file of a name no later job takes.
   std::error_code ec;
   std::filesystem::remove(dir_ / jobName_, ec);
   jobName_.clear();
@@ -167,6 +172,8 @@ void CommandPrinter::EndJob() {
   if (outcome.taken) {
     printed_ = true;
     pageEnded_ = !endsWithFormFeed_;
+    // The command has the job: a copy that cannot be removed is left
+    // behind, and the job is not reported as refused.
     std::error_code ec;
     std::filesystem::remove(path, ec);
     jobName_.clear();

@@ -1,16 +1,13 @@
 #include "storage/replace.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <sstream>
-#include <system_error>
 
 #include "storage/fault.h"
+#include "storage/files.h"
 
 namespace ft {
 
@@ -29,19 +26,6 @@ bool IsPlainName(const std::string& name) {
   return true;
 }
 
-void SyncPath(const std::filesystem::path& path, bool directory) {
-  const int fd = ::open(path.c_str(), (directory ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
-  if (fd < 0)
-    throw FileFault("cannot open " + path.filename().string() + ": " + std::strerror(errno));
-  const int rc = ::fsync(fd);
-  const int error = errno;
-  ::close(fd);
-  // Some file systems do not sync directories; that is not a failure of ours.
-  if (rc != 0 && !(directory && (error == EINVAL || error == ENOTSUP))) {
-    throw FileFault("cannot write " + path.filename().string() + ": " + std::strerror(error));
-  }
-}
-
 void Rename(const std::filesystem::path& dir, const std::string& from, const std::string& to) {
   if (::rename((dir / from).c_str(), (dir / to).c_str()) != 0) {
     throw FileFault("cannot rename " + from + " to " + to + ": " + std::strerror(errno));
@@ -50,7 +34,9 @@ void Rename(const std::filesystem::path& dir, const std::string& from, const std
 
 // The entries of a complete journal; std::nullopt when it was not completely written.
 std::optional<std::vector<Replacement>> ReadJournal(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  const std::optional<std::string> text = ReadTextFile(path);
+  if (!text) return std::nullopt;
+  std::istringstream in(*text);
   std::string line;
   if (!std::getline(in, line) || line != JournalHeader) return std::nullopt;
   std::vector<Replacement> set;
@@ -76,50 +62,41 @@ void ReplaceFiles(const std::filesystem::path& dir, const std::vector<Replacemen
       throw FileFault("cannot replace " + r.to + " by " + r.from + ": not a plain file name");
     }
   }
-  for (const Replacement& r : set) SyncPath(dir / r.from, false);
+  for (const Replacement& r : set) SyncFile(dir / r.from);
   if (set.size() == 1) {
     // A single file needs no journal: its rename is all or nothing.
     Rename(dir, set[0].from, set[0].to);
-    SyncPath(dir, true);
+    SyncFolder(dir);
     return;
   }
-  {
-    std::ofstream out(dir / JournalScratch, std::ios::binary | std::ios::trunc);
-    out << JournalHeader << '\n';
-    for (const Replacement& r : set) out << r.from << '\t' << r.to << '\n';
-    out << JournalEnd << '\n';
-    out.close();
-    if (!out) throw FileFault(std::string("cannot write ") + JournalScratch);
-  }
-  SyncPath(dir / JournalScratch, false);
+  std::string journal = std::string(JournalHeader) + '\n';
+  for (const Replacement& r : set) journal += r.from + '\t' + r.to + '\n';
+  journal += std::string(JournalEnd) + '\n';
+  WriteTextFile(dir / JournalScratch, journal);
+  SyncFile(dir / JournalScratch);
   Rename(dir, JournalScratch, ReplaceJournalFile);
-  SyncPath(dir, true);
+  SyncFolder(dir);
   // From here on the new set stands: a run killed now is completed at the next start.
   for (const Replacement& r : set) Rename(dir, r.from, r.to);
-  SyncPath(dir, true);
-  std::error_code ec;
-  std::filesystem::remove(dir / ReplaceJournalFile, ec);
-  if (ec) throw FileFault(std::string("cannot delete ") + ReplaceJournalFile + ": " + ec.message());
-  SyncPath(dir, true);
+  SyncFolder(dir);
+  RemoveFile(dir / ReplaceJournalFile);
+  SyncFolder(dir);
 }
 
 bool CompleteInterruptedReplacement(const std::filesystem::path& dir) {
-  std::error_code ec;
-  std::filesystem::remove(dir / JournalScratch, ec);  // never committed: the old set stands
+  RemoveFile(dir / JournalScratch);  // never committed: the old set stands
   const std::filesystem::path journal = dir / ReplaceJournalFile;
-  if (!std::filesystem::exists(journal, ec)) return false;
   const auto set = ReadJournal(journal);
   if (!set) {
-    std::filesystem::remove(journal, ec);
+    RemoveFile(journal);
     return false;
   }
   for (const Replacement& r : *set) {
-    if (std::filesystem::exists(dir / r.from, ec)) Rename(dir, r.from, r.to);
+    if (FileExists(dir / r.from)) Rename(dir, r.from, r.to);
   }
-  SyncPath(dir, true);
-  std::filesystem::remove(journal, ec);
-  if (ec) throw FileFault(std::string("cannot delete ") + ReplaceJournalFile + ": " + ec.message());
-  SyncPath(dir, true);
+  SyncFolder(dir);
+  RemoveFile(journal);
+  SyncFolder(dir);
   return true;
 }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "form/prompts.h"
@@ -16,7 +15,7 @@
 #include "records/format.h"
 #include "records/program_names.h"
 #include "records/sort_request.h"
-#include "storage/fault.h"
+#include "storage/files.h"
 #include "storage/record_file.h"
 #include "storage/replace.h"
 
@@ -65,10 +64,8 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
   // Character codes compared from the first character on; equal records keep their order.
   std::stable_sort(records.begin(), records.end());
 
-  std::error_code ec;
-  std::filesystem::remove(session.File(SortedCopy), ec);
   {
-    RecordFile sorted = RecordFile::Open(session.File(SortedCopy), recordLength);
+    RecordFile sorted = CreateRecordFile(session.File(SortedCopy), recordLength);
     std::int64_t n = 0;
     for (const std::string& record : records) sorted.WriteRecord(++n, record);
     if (!partial.empty()) {
@@ -79,10 +76,8 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
     sorted.Sync();
     sorted.Close();
     if (!partial.empty()) {
-      std::filesystem::resize_file(session.File(SortedCopy),
-                                   static_cast<std::uintmax_t>(n * recordLength) + partial.size(),
-                                   ec);
-      if (ec) throw FileFault("cannot shorten " + std::string(SortedCopy) + ": " + ec.message());
+      ShortenFile(session.File(SortedCopy),
+                  n * recordLength + static_cast<std::int64_t>(partial.size()));
     }
   }
   ReplaceFiles(session.dir, {{std::string(SortedCopy), std::string(name)}});
@@ -110,8 +105,7 @@ HandOver RunRecSort(Session& session) {
     return Refuse(session,
                   "SORT REFUSED: " + Shown(request->NextProgram) + " IS NOT A PROGRAM TO START");
   }
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(session.File(target->name), ec)) {
+  if (StateOf(session.File(target->name)).kind != FileKind::File) {
     return Refuse(session, "SORT REFUSED: " + std::string(target->name) + " IS NOT ON THE DISK");
   }
 

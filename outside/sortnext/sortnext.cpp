@@ -3,11 +3,10 @@
 // sorted name index, then starts the utilities menu.
 #include "outside/sortnext/sortnext.h"
 
-#include <system_error>
-
 #include "form/prompts.h"
 #include "records/files.h"
 #include "records/name_directory.h"
+#include "storage/files.h"
 #include "storage/record_file.h"
 #include "storage/replace.h"
 
@@ -26,10 +25,8 @@ HandOver RunSortNext(Session& session) {
     directory = BuildNameDirectory(names);
     names.Close();
   }
-  std::error_code ec;
-  std::filesystem::remove(session.File(NewDirectory), ec);
   {
-    RecordFile file = RecordFile::Open(session.File(NewDirectory), NameDirectoryKind.length);
+    RecordFile file = CreateRecordFile(session.File(NewDirectory), NameDirectoryKind.length);
     WriteNameDirectory(file, directory);
     file.Sync();
     file.Close();

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "console/keys.h"
 #include "diskette/abandon.h"
@@ -34,6 +33,7 @@
 #include "records/indexes.h"
 #include "records/sort_request.h"
 #include "storage/fault.h"
+#include "storage/files.h"
 #include "storage/record_file.h"
 #include "storage/replace.h"
 
@@ -330,9 +330,7 @@ void BackRest::RebuildIndex(std::string_view name, const RecordKind& kind,
   ShowWaitNotice(form_);
   RecordFile master = RecordFile::Open(session_.File(CurrentSet.master), MasterKind.length);
   const std::string beside = BesideName(name);
-  std::error_code ec;
-  std::filesystem::remove(session_.File(beside), ec);
-  RecordFile index = RecordFile::Open(session_.File(beside), kind.length);
+  RecordFile index = CreateRecordFile(session_.File(beside), kind.length);
   RecordTexts texts;
   for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
     WriteRecordAt(index, kind, n, {{entry(texts.chunks[0], static_cast<int>(n))}});

@@ -31,7 +31,8 @@ bool HasKeptSet(const Session& session);
 // before, and drops the kept set. False when there was no whole kept set.
 bool PutKeptSetBack(const Session& session);
 
-// Removes the kept files and their list.
+// Removes the kept files and their list. Throws FileFault when one of them
+// is there and cannot be removed.
 void DropKeptSet(const Session& session);
 
 }  // namespace ft

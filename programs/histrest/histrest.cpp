@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "console/keys.h"
@@ -24,6 +23,8 @@
 #include "form/layout.h"
 #include "records/files.h"
 #include "records/sort_request.h"
+#include "storage/fault.h"
+#include "storage/files.h"
 #include "storage/record_file.h"
 #include "storage/replace.h"
 
@@ -75,12 +76,20 @@ class BesideFiles {
   explicit BesideFiles(const Session& session) : session_(session) {}
   BesideFiles(const BesideFiles&) = delete;
   BesideFiles& operator=(const BesideFiles&) = delete;
-  ~BesideFiles() { Discard(); }
-  // Removes every file read beside its target so far.
+  ~BesideFiles() {
+    try {
+      Discard();
+    } catch (const FileFault&) {
+      // Left by a fault, which is what is reported; a file left beside is
+      // created new by the next restore.
+    }
+  }
+  // Removes every file read beside its target so far. Throws FileFault
+  // when one cannot be removed.
   void Discard() {
-    std::error_code ec;
-    for (const Replacement& r : set_) std::filesystem::remove(session_.File(r.from), ec);
+    const std::vector<Replacement> set = std::move(set_);
     set_.clear();
+    for (const Replacement& r : set) RemoveFile(session_.File(r.from));
   }
   void Add(std::string_view target) {
     const std::string beside = BesideName(target);
@@ -175,6 +184,7 @@ Step HistRest::Restore() {
     std::optional<OpenedDiskette> opened;
     switch (OpenFirstDiskette(run_, file, firstFile, opened)) {
       case FirstDiskette::Declined:
+        read.Discard();
         return Step::Drive;
       case FirstDiskette::Abandoned:
         read.Discard();
@@ -237,9 +247,7 @@ bool HistRest::CopyCounters() {
     if (!WaitOrAbandon(run_)) return false;
   }
   const std::string beside = BesideName(HistorySet.counters);
-  std::error_code ec;
-  std::filesystem::remove(session_.File(beside), ec);
-  RecordFile counters = RecordFile::Open(session_.File(beside), CountersLength);
+  RecordFile counters = CreateRecordFile(session_.File(beside), CountersLength);
   counters.WriteRecord(1, record);
   counters.Close();
   return true;

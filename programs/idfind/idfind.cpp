@@ -5,11 +5,9 @@
 // again.
 #include "programs/idfind/idfind.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "console/keys.h"
 #include "form/entry.h"
@@ -25,15 +23,11 @@
 #include "records/files.h"
 #include "records/sort_request.h"
 #include "storage/fault.h"
+#include "storage/files.h"
 
 namespace ft {
 
 namespace {
-
-void RemoveFile(const Session& session, std::string_view name) {
-  std::error_code ec;
-  std::filesystem::remove(session.File(name), ec);
-}
 
 // The first part of the list for a confirmed report date: keeps the date
 // in "RPTDAT.DAT", builds the work list with the rates of the date's month
@@ -104,14 +98,13 @@ HandOver RunMenu(Session& session, Form& form, std::string message) {
 // (as also when the work list itself is gone).
 HandOver FinishList(Session& session, Form& form) {
   std::optional<ReportDateRecord> date = TakeReportDate(session.File(ReportDateFile));
-  std::error_code ec;
-  const bool haveWorkList = std::filesystem::exists(session.File(WorkDetailFile), ec);
+  const bool haveWorkList = FileExists(session.File(WorkDetailFile));
   if (!date || !haveWorkList) {
     if (!date) {
       date = EnterReportDateScreen(form, "THE REPORT DATE WAS LOST - PLEASE ENTER IT AGAIN");
     }
     if (!date) {
-      RemoveFile(session, WorkDetailFile);
+      RemoveFile(session.File(WorkDetailFile));
       return RunMenu(session, form, "THE LIST WAS NOT PRINTED");
     }
     IdFindFiles files = OpenIdFindFiles(session);
@@ -134,7 +127,7 @@ HandOver FinishList(Session& session, Form& form) {
     } catch (const PrinterFault&) {
     }
   }
-  RemoveFile(session, WorkDetailFile);
+  RemoveFile(session.File(WorkDetailFile));
   return RunMenu(session, form, message);
 }
 

@@ -1,10 +1,8 @@
 #include "programs/idfind/idfind_files.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "records/counters.h"
 #include "records/files.h"
+#include "storage/files.h"
 
 namespace ft {
 
@@ -17,8 +15,7 @@ IdFindFiles OpenIdFindFiles(const Session& session) {
                     0};
   // The directory is written by the main system; a missing one is not
   // created here, the search then finds its starts in the name index.
-  std::error_code ec;
-  if (std::filesystem::exists(session.File(NameDirectoryFile), ec)) {
+  if (FileExists(session.File(NameDirectoryFile))) {
     RecordFile alf = RecordFile::Open(session.File(NameDirectoryFile), NameDirectoryKind.length);
     RecordTexts texts;
     if (ReadRecordAt(alf, NameDirectoryKind, 1, texts) == 0) {
@@ -27,7 +24,7 @@ IdFindFiles OpenIdFindFiles(const Session& session) {
   }
   // Missing counters are not created empty either: the menu says they are
   // missing for as long as they are.
-  if (std::filesystem::exists(session.File(CurrentSet.counters), ec)) {
+  if (FileExists(session.File(CurrentSet.counters))) {
     RecordFile counters = RecordFile::Open(session.File(CurrentSet.counters), CountersKind.length);
     files.indexSize = IdIndexSize(ReadCounters(counters));
   }

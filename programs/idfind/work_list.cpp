@@ -1,14 +1,12 @@
 #include "programs/idfind/work_list.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "records/encoding.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "records/indexes.h"
 #include "records/master.h"
 #include "records/rates.h"
+#include "storage/files.h"
 
 namespace ft {
 
@@ -29,10 +27,7 @@ WorkListRecord UnpackWorkList(const RecordTexts& texts) {
 }
 
 void BuildWorkList(const Session& session, IdFindFiles& files, int calendarMonth) {
-  const auto path = session.File(WorkDetailFile);
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
-  RecordFile work = RecordFile::Open(path, WorkListKind.length);
+  RecordFile work = CreateRecordFile(session.File(WorkDetailFile), WorkListKind.length);
   const int slot = TrainingMonth(calendarMonth) - 1;
 
   RecordTexts masterTexts;

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "records/counters.h"
 #include "records/files.h"
 #include "records/indexes.h"
 #include "records/master.h"
 #include "storage/fault.h"
+#include "storage/files.h"
 #include "storage/record_file.h"
 
 namespace ft {
@@ -24,9 +23,7 @@ RecordFile OpenFile(const Session& session, std::string_view name, const RecordK
 
 // A new copy, created empty.
 RecordFile CreateFile(const Session& session, std::string_view name, const RecordKind& kind) {
-  std::error_code ec;
-  std::filesystem::remove(session.File(name), ec);
-  return OpenFile(session, name, kind);
+  return CreateRecordFile(session.File(name), kind.length);
 }
 
 // Copies record s of from whole, every byte as it stands, as record t of
@@ -191,10 +188,8 @@ const std::vector<Replacement>& PurgeReplacementSet() {
 }
 
 void RemovePurgeCopies(const Session& session) {
-  std::error_code ec;
-  for (const Replacement& r : PurgeReplacementSet())
-    std::filesystem::remove(session.File(r.from), ec);
-  std::filesystem::remove(session.File(CountersCopy), ec);
+  for (const Replacement& r : PurgeReplacementSet()) RemoveFile(session.File(r.from));
+  RemoveFile(session.File(CountersCopy));
 }
 
 }  // namespace ft

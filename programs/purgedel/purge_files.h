@@ -36,6 +36,7 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
 const std::vector<Replacement>& PurgeReplacementSet();
 
 // Removes new copies that a run stopped before its replacement left behind.
+// Throws FileFault when one is there and cannot be removed.
 void RemovePurgeCopies(const Session& session);
 
 }  // namespace ft

@@ -1,13 +1,12 @@
 #include "programs/yearend/rollover.h"
 
 #include <string>
-#include <system_error>
 
 #include "diskette/diskette_set.h"
 #include "records/detail.h"
 #include "records/files.h"
 #include "records/rates.h"
-#include "storage/fault.h"
+#include "storage/files.h"
 #include "storage/replace.h"
 
 namespace ft {
@@ -57,12 +56,7 @@ namespace {
 // Copies the file to its beside name and returns that name.
 std::string CopyBeside(const Session& session, std::string_view name) {
   const std::string beside = BesideName(name);
-  std::error_code ec;
-  std::filesystem::copy_file(session.File(name), session.File(beside),
-                             std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) {
-    throw FileFault("cannot copy " + std::string(name) + " to " + beside + ": " + ec.message());
-  }
+  CopyFile(session.File(name), session.File(beside));
   return beside;
 }
 

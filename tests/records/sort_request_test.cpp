@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "storage/fault.h"
 #include "tests/support/harness.h"
 
 namespace ft {
@@ -49,6 +50,22 @@ TEST(SortRequest, CheckConsumesTheRequestAndLeavesNothingBehind) {
   EXPECT_EQ(CheckSortRequest(h.session.dir), 'X');
   EXPECT_FALSE(std::filesystem::exists(h.File("KWSORTK.DAT")));
   EXPECT_EQ(CheckSortRequest(h.session.dir), std::nullopt);
+}
+
+TEST(SortRequest, ARequestThatCannotBeLookedAtOrRemovedIsAFaultNotNoRequest) {
+  // A loop of links at its name: neither a request nor the lack of one.
+  test::Harness h;
+  std::filesystem::create_symlink(h.File("KWSORTK.DAT"), h.File("KWSORTK.DAT"));
+  EXPECT_THROW(CheckSortRequest(h.session.dir), FileFault);
+  EXPECT_THROW(ReadSortRequest(h.session.dir), FileFault);
+  const RunResult result = h.Run("UTILMENU");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_NE(result.message.find("cannot look up KWSORTK.DAT"), std::string::npos) << result.message;
+  // A folder that holds a file cannot be removed, and says so.
+  test::Harness folder;
+  std::filesystem::create_directories(folder.File("KWSORTK.DAT") / "in-the-way");
+  EXPECT_THROW(CheckSortRequest(folder.session.dir), FileFault);
+  EXPECT_TRUE(std::filesystem::exists(folder.File("KWSORTK.DAT") / "in-the-way"));
 }
 
 }  // namespace

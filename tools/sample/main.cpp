@@ -79,16 +79,16 @@ int main(int argc, char** argv) {
     std::cerr << Usage;
     return 2;
   }
-  if (const std::vector<std::string> found = ft::DepartmentFilesIn(*dir);
-      !found.empty() && !force) {
-    std::cerr << "firetrain-sample: " << *dir << " already holds a department (";
-    for (std::size_t k = 0; k < found.size() && k < 3; ++k)
-      std::cerr << (k ? ", " : "") << found[k];
-    if (found.size() > 3) std::cerr << ", ...";
-    std::cerr << "); --force replaces it as a whole\n";
-    return 1;
-  }
   try {
+    if (const std::vector<std::string> found = ft::DepartmentFilesIn(*dir);
+        !found.empty() && !force) {
+      std::cerr << "firetrain-sample: " << *dir << " already holds a department (";
+      for (std::size_t k = 0; k < found.size() && k < 3; ++k)
+        std::cerr << (k ? ", " : "") << found[k];
+      if (found.size() > 3) std::cerr << ", ...";
+      std::cerr << "); --force replaces it as a whole\n";
+      return 1;
+    }
     ft::MakeSampleDepartment(*dir, options);
   } catch (const std::exception& e) {
     std::cerr << "firetrain-sample: " << e.what() << "\n";

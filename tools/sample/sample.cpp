@@ -17,7 +17,7 @@
 #include "records/master.h"
 #include "records/name_directory.h"
 #include "records/rates.h"
-#include "storage/fault.h"
+#include "storage/files.h"
 #include "storage/record_file.h"
 #include "storage/replace.h"
 
@@ -205,29 +205,17 @@ bool IsDepartmentFile(std::string_view name) {
   return false;
 }
 
-void Remove(const std::filesystem::path& path) {
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
-  if (ec) throw FileFault("cannot remove " + path.string() + ": " + ec.message());
-}
-
 // Removes the department that dir holds, if any.
 void RemoveDepartment(const std::filesystem::path& dir) {
-  for (const std::string& name : DepartmentFilesIn(dir)) Remove(dir / name);
-  for (std::string_view name : WorkFiles) Remove(dir / name);
+  for (const std::string& name : DepartmentFilesIn(dir)) RemoveFile(dir / name);
+  for (std::string_view name : WorkFiles) RemoveFile(dir / name);
 }
 
 }  // namespace
 
 std::vector<std::string> DepartmentFilesIn(const std::filesystem::path& dir) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) return names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    if (entry.is_directory(ec)) continue;
-    std::string name = entry.path().filename().string();
-    if (IsDepartmentFile(name)) names.push_back(std::move(name));
-  }
+  std::vector<std::string> names = FileNamesIn(dir);
+  std::erase_if(names, [](const std::string& name) { return !IsDepartmentFile(name); });
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -240,7 +228,7 @@ void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions&
     throw std::invalid_argument(
         "the number of deleted masters must be 0 to the number of fire fighters");
   }
-  std::filesystem::create_directories(dir);
+  MakeFolder(dir);
   // Nothing of an old department may act on the new one at the next start:
   // a replacement journal would rename old copies over the new files, a sort
   // request would resume its phase, an old history set would be reported on
@@ -380,10 +368,7 @@ void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions&
         {set.detail, history.detail},    {set.summary, history.summary},
         {set.custom, history.custom},    {set.rates, history.rates},
         {set.counters, history.counters}};
-    for (const auto& [from, to] : copies) {
-      std::filesystem::copy_file(dir / from, dir / to,
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+    for (const auto& [from, to] : copies) CopyFile(dir / from, dir / to);
   }
 }
 

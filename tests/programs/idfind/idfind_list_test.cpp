@@ -249,6 +249,21 @@ TEST(IdList, ADateLostAcrossTheSortIsAskedAgainAndChoosesTheRates) {
   EXPECT_FALSE(std::filesystem::exists(left.File("WORKDETL.DAT")));
 }
 
+TEST(IdList, AWorkListThatCannotBeRemovedIsReported) {
+  // The date was lost and the list given up: the work list is removed. A
+  // folder holding a file stands at its name, and the run says so instead
+  // of passing over it.
+  Harness h;
+  Department::Numbered(3).Write(h.temp.path());
+  RequestSort(h.session.dir, {"IDFIND", '1', "WORKDETL.DAT", 35});
+  std::filesystem::create_directories(h.File("WORKDETL.DAT") / "in-the-way");
+  h.console.AddKeys("{F1}x");
+  const RunResult result = h.Run("IDFIND");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.message, "IDFIND stopped: cannot delete WORKDETL.DAT: Directory not empty");
+  EXPECT_TRUE(std::filesystem::exists(h.File("WORKDETL.DAT") / "in-the-way"));
+}
+
 TEST(IdList, AWorkListLostBeforeThePrintIsMadeAgainForTheKeptDate) {
   // A request of phase "1" and the date, but no work list.
   Harness h;

@@ -1,0 +1,198 @@
+#include "storage/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+#include "storage/fault.h"
+#include "storage/input_file.h"
+
+namespace ft {
+
+namespace {
+
+std::string Name(const std::filesystem::path& path) { return path.filename().string(); }
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// The fault of the call that has just failed, errno telling why.
+FileFault Failure(const char* what, const std::filesystem::path& path) {
+  const int error = errno;
+  return FileFault(std::string(what) + " " + Name(path) + ": " + Reason(error));
+}
+
+// The same for a folder, named whole.
+FileFault FolderFailure(const std::filesystem::path& dir) {
+  const int error = errno;
+  return FileFault("cannot read the folder " + dir.string() + ": " + Reason(error));
+}
+
+// A name with nothing behind it: the name is missing, or a part of the way
+// to it is not a folder.
+bool Absent(int error) { return error == ENOENT || error == ENOTDIR; }
+
+// A file descriptor closed at the end of scope, for the files only read or
+// synced here (a written file is closed by hand, so that the close is checked).
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+void WriteAll(int fd, const std::filesystem::path& path, std::string_view text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      const int error = put < 0 ? errno : ENOSPC;
+      ::close(fd);
+      throw FileFault("cannot write " + Name(path) + ": " + Reason(error));
+    }
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+struct CloseFolder {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+}  // namespace
+
+FileState StateOf(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (Absent(errno)) return {};
+    throw Failure("cannot look up", path);
+  }
+  if (S_ISREG(st.st_mode)) return {FileKind::File, static_cast<std::int64_t>(st.st_size)};
+  if (S_ISDIR(st.st_mode)) return {FileKind::Folder, 0};
+  return {FileKind::Other, 0};
+}
+
+bool FileExists(const std::filesystem::path& path) { return StateOf(path).kind != FileKind::None; }
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  struct stat sa {};
+  struct stat sb {};
+  for (const auto& [path, st] : {std::pair{&a, &sa}, std::pair{&b, &sb}}) {
+    if (::stat(path->c_str(), st) != 0) {
+      if (Absent(errno)) return false;
+      throw Failure("cannot look up", *path);
+    }
+  }
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::size_t most) {
+  std::optional<InputFile> file = InputFile::Open(path);
+  if (!file) return std::nullopt;
+  std::string text;
+  file->ReadAt(0, std::min(most, static_cast<std::size_t>(file->Length())), text);
+  return text;
+}
+
+void WriteTextFile(const std::filesystem::path& path, std::string_view text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw Failure("cannot write", path);
+  WriteAll(fd, path, text);
+  if (::close(fd) != 0) throw Failure("cannot write", path);
+}
+
+bool RemoveFile(const std::filesystem::path& path) {
+  if (std::remove(path.c_str()) == 0) return true;
+  if (Absent(errno)) return false;
+  throw Failure("cannot delete", path);
+}
+
+RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength) {
+  RemoveFile(path);
+  return RecordFile::Open(path, recordLength);
+}
+
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  RemoveFile(to);
+  // Created new, so that the copy is never written through a link or into
+  // another file's content.
+  std::error_code ec;
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, ec);
+  if (ec) throw FileFault("cannot copy " + Name(from) + " to " + Name(to) + ": " + ec.message());
+}
+
+bool LinkFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::link(from.c_str(), to.c_str()) == 0) return true;
+  const int error = errno;
+  if (error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP ||
+      error == EOPNOTSUPP) {
+    return false;
+  }
+  throw FileFault("cannot link " + Name(from) + " to " + Name(to) + ": " + Reason(error));
+}
+
+void ShortenFile(const std::filesystem::path& path, std::int64_t length) {
+  if (::truncate(path.c_str(), static_cast<off_t>(length)) != 0) {
+    throw Failure("cannot shorten", path);
+  }
+}
+
+void SyncFile(const std::filesystem::path& path) {
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0) throw Failure("cannot open", path);
+  if (::fsync(fd.Get()) != 0) throw Failure("cannot write", path);
+}
+
+void SyncFolder(const std::filesystem::path& dir) {
+  const Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Get() < 0) throw Failure("cannot open", dir);
+  // Some file systems do not sync folders; that is not a failure of ours.
+  if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    throw Failure("cannot write", dir);
+  }
+}
+
+void MakeFolder(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) throw FileFault("cannot make the folder " + dir.string() + ": " + ec.message());
+}
+
+std::vector<std::string> FileNamesIn(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  const std::unique_ptr<DIR, CloseFolder> folder(::opendir(dir.c_str()));
+  if (!folder) {
+    if (Absent(errno)) return names;
+    throw FolderFailure(dir);
+  }
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(folder.get());
+    if (entry == nullptr) {
+      if (errno != 0) throw FolderFailure(dir);
+      return names;
+    }
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    // A link to nothing, or one that cannot be followed, is no folder.
+    struct stat st {};
+    if (::stat((dir / name).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+    names.push_back(name);
+  }
+}
+
+}  // namespace ft

@@ -1,0 +1,83 @@
+#pragma once
+// Files as wholes: whether a file is there, small text files, removing,
+// copying, linking, shortening and syncing a file, folders. With the record
+// files, the replacement of a set and the printer destinations, these are
+// the one way the system reaches the file system. A failure is a FileFault
+// that names the file; a name with nothing behind it is an answer, not a
+// failure.
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/record_file.h"
+
+namespace ft {
+
+// What stands at a name.
+enum class FileKind { None, File, Folder, Other };
+
+struct FileState {
+  FileKind kind = FileKind::None;
+  std::int64_t length = 0;  // in bytes, for a file
+};
+
+// What stands at path, a link followed to what it names (a link to nothing
+// is nothing). Throws FileFault when that cannot be told: a folder on the way
+// that cannot be searched, a loop of links.
+FileState StateOf(const std::filesystem::path& path);
+
+// Whether anything stands at path: a file, a folder or anything else.
+bool FileExists(const std::filesystem::path& path);
+
+// Whether the two paths name the same file or folder; false when either
+// names nothing.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// The first `most` bytes of the file, all of them unless told; std::nullopt
+// when nothing stands at path. Throws FileFault when it cannot be read (a
+// folder in its place, a read error).
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
+                                        std::size_t most = std::numeric_limits<std::size_t>::max());
+
+// Gives the file text as its whole content, creating it when it is missing.
+// Throws FileFault when it cannot be written. A file that must never be seen
+// half written is written beside its name and put in place by ReplaceFiles.
+void WriteTextFile(const std::filesystem::path& path, std::string_view text);
+
+// Removes the file (or an empty folder in its place). False when nothing
+// stood there; throws FileFault when something does and cannot be removed.
+bool RemoveFile(const std::filesystem::path& path);
+
+// The record file opened new and empty, whatever a file of that name held.
+RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength);
+
+// Copies the file from into a new file to, in place of whatever to held.
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Gives the file from the second name to (a hard link, which takes no room).
+// False when the file system cannot link them (no links there, another file
+// system, too many links); throws FileFault on any other failure.
+bool LinkFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Cuts the file to its first length bytes.
+void ShortenFile(const std::filesystem::path& path, std::int64_t length);
+
+// Forces the content of the file to the disk.
+void SyncFile(const std::filesystem::path& path);
+
+// Forces the names in the folder to the disk, after a rename into it. A file
+// system that does not sync folders is not a failure.
+void SyncFolder(const std::filesystem::path& dir);
+
+// Makes the folder, and the folders on its way that are missing.
+void MakeFolder(const std::filesystem::path& dir);
+
+// The names of what the folder holds other than folders, in no particular
+// order; none when nothing stands at dir.
+std::vector<std::string> FileNamesIn(const std::filesystem::path& dir);
+
+}  // namespace ft
