@@ -1,9 +1,13 @@
 #include "storage/pdf_document.h"
 
 #include <hpdf.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <type_traits>
@@ -80,6 +84,10 @@ std::string LibraryCause(const LibraryErrors& errors) {
   return text;
 }
 
+std::string UnreadableJob(const std::filesystem::path& job) {
+  return "PDF: the printout " + job.filename().string() + " cannot be read";
+}
+
 using Document = std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)>;
 
 HPDF_Date DateOf(std::time_t time) {
@@ -122,7 +130,7 @@ JobShape MeasureJob(const std::filesystem::path& job) {
   JobShape shape;
   JobLines lines(job);
   if (!lines.Opened()) {
-    shape.cause = "PDF: the printout " + job.filename().string() + " cannot be read";
+    shape.cause = UnreadableJob(job);
     return shape;
   }
   std::string line;
@@ -142,12 +150,10 @@ JobShape MeasureJob(const std::filesystem::path& job) {
     const std::size_t length = TrimmedLength(line);
     if (length > 0) {
       shape.rows = std::max(shape.rows, row);
-      shape.columns =
-          std::max(shape.columns, static_cast<int>(std::min<std::size_t>(length, 1 << 20)));
+      shape.columns = std::max(shape.columns, static_cast<int>(length));
     }
   }
-  if (lines.Failed())
-    shape.cause = "PDF: the printout " + job.filename().string() + " cannot be read";
+  if (lines.Failed()) shape.cause = UnreadableJob(job);
   return shape;
 }
 
@@ -160,12 +166,21 @@ std::string PdfText(std::string_view line) {
   return text;
 }
 
-std::string MakePdf(const std::filesystem::path& job, const JobShape& shape, const PdfInfo& info,
-                    std::string& pdf) {
+struct PdfDocument::State {
   LibraryErrors errors;
-  Document doc(HPDF_New(OnLibraryError, &errors), &HPDF_Free);
-  if (!doc) return "PDF: the PDF library has no memory";
-  HPDF_Doc d = doc.get();
+  Document doc{nullptr, &HPDF_Free};
+};
+
+PdfDocument::PdfDocument() : state_(std::make_unique<State>()) {}
+
+PdfDocument::~PdfDocument() = default;
+
+std::string PdfDocument::Make(const std::filesystem::path& job, const JobShape& shape,
+                              const PdfInfo& info) {
+  LibraryErrors& errors = state_->errors;
+  state_->doc.reset(HPDF_New(OnLibraryError, &errors));
+  if (!state_->doc) return "PDF: the PDF library has no memory";
+  HPDF_Doc d = state_->doc.get();
   HPDF_SetCompressionMode(d, HPDF_COMP_ALL);
   HPDF_SetInfoAttr(d, HPDF_INFO_CREATOR, "firetrain");
   HPDF_SetInfoAttr(d, HPDF_INFO_TITLE, info.title.c_str());
@@ -175,7 +190,7 @@ std::string MakePdf(const std::filesystem::path& job, const JobShape& shape, con
 
   const PageLayout layout = FitPage(info.paper, std::max(shape.columns, 80), shape.rows);
   JobLines lines(job);
-  if (!lines.Opened()) return "PDF: the printout " + job.filename().string() + " cannot be read";
+  if (!lines.Opened()) return UnreadableJob(job);
   std::string line;
   HPDF_Page page = nullptr;  // the page being written; none after a form feed
   while (errors.error == HPDF_OK && lines.Next(line)) {
@@ -200,22 +215,30 @@ std::string MakePdf(const std::filesystem::path& job, const JobShape& shape, con
     HPDF_Page_MoveToNextLine(page);
   }
   if (page != nullptr) HPDF_Page_EndText(page);
-  if (lines.Failed()) return "PDF: the printout " + job.filename().string() + " cannot be read";
+  if (lines.Failed()) return UnreadableJob(job);
   if (errors.error != HPDF_OK) return LibraryCause(errors);
-
   if (HPDF_SaveToStream(d) != HPDF_OK) return LibraryCause(errors);
-  pdf.clear();
-  pdf.reserve(HPDF_GetStreamSize(d));
+  return "";
+}
+
+std::string PdfDocument::WriteTo(int out) {
+  HPDF_Doc d = state_->doc.get();
+  if (d == nullptr) return "PDF: nothing was made";
   HPDF_ResetStream(d);
   for (;;) {
     HPDF_BYTE buffer[65536];
     HPDF_UINT32 size = sizeof buffer;
     const HPDF_STATUS status = HPDF_ReadFromStream(d, buffer, &size);
-    pdf.append(reinterpret_cast<const char*>(buffer), size);
-    if (status != HPDF_OK || size == 0) break;
+    if (status != HPDF_OK && status != HPDF_STREAM_EOF) return LibraryCause(state_->errors);
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::write(out, buffer + done, size - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return std::string("PDF: ") + std::strerror(n < 0 ? errno : EIO);
+      done += static_cast<std::size_t>(n);
+    }
+    if (status == HPDF_STREAM_EOF || size == 0) return "";
   }
-  if (errors.error != HPDF_OK) return LibraryCause(errors);
-  return "";
 }
 
 }  // namespace ft

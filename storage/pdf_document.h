@@ -5,6 +5,7 @@
 // longest page of the job fit inside the margins.
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,9 +55,23 @@ struct PdfInfo {
   std::time_t made = 0;  // the creation date
 };
 
-// Makes the PDF of the job gathered in the file job, measured as shape, into
-// pdf. Returns why it could not; empty when it was made.
-std::string MakePdf(const std::filesystem::path& job, const JobShape& shape, const PdfInfo& info,
-                    std::string& pdf);
+// The PDF of a print job, held until it is written.
+class PdfDocument {
+ public:
+  PdfDocument();
+  ~PdfDocument();
+  PdfDocument(const PdfDocument&) = delete;
+  PdfDocument& operator=(const PdfDocument&) = delete;
+  // Makes the PDF of the job gathered in the file job, measured as shape.
+  // Returns why it could not; empty when it was made.
+  std::string Make(const std::filesystem::path& job, const JobShape& shape, const PdfInfo& info);
+  // Writes the PDF made on the open descriptor out, as it is taken from
+  // the library. Returns why it could not; empty when it was written.
+  std::string WriteTo(int out);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace ft

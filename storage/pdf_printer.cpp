@@ -27,20 +27,6 @@ std::string Stamp(std::time_t time) {
 
 std::string Cause(int error) { return std::string("PDF: ") + std::strerror(error); }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<std::string> PdfFolderOf(std::string_view destination) {
@@ -77,27 +63,25 @@ JobOutcome PdfPrinter::Deliver(const std::filesystem::path& job) {
   if (shape.pages == 0) return {true, ""};  // only form feeds: nothing to show
   const std::time_t now = clock_();
   const std::string stem = Program() + "-" + Stamp(now);
-  std::string pdf;
-  const std::string cause = MakePdf(job, shape, {paper_, stem, now}, pdf);
+  PdfDocument pdf;
+  const std::string cause = pdf.Make(job, shape, {paper_, stem, now});
   if (!cause.empty()) return {false, cause};
   return WriteNewFile(stem, pdf);
 }
 
-JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, const std::string& pdf) {
+JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, PdfDocument& pdf) {
   for (int n = 1; n < 1000; ++n) {
     const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".pdf";
     const std::filesystem::path path = dir_ / name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return {false, Cause(errno)};
-    const bool written = WriteAll(fd, pdf);
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-      const int error = written ? errno : writeError;
+    std::string cause = pdf.WriteTo(fd);
+    if (::close(fd) != 0 && cause.empty()) cause = Cause(errno);
+    if (!cause.empty()) {
       std::error_code ec;
       std::filesystem::remove(path, ec);  // no part of a PDF is left
-      return {false, Cause(error)};
+      return {false, cause};
     }
     files_.push_back(name);
     return {true, ""};

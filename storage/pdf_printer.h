@@ -49,7 +49,7 @@ class PdfPrinter : public JobPrinter {
   JobOutcome Deliver(const std::filesystem::path& job) override;
 
  private:
-  JobOutcome WriteNewFile(const std::string& stem, const std::string& pdf);
+  JobOutcome WriteNewFile(const std::string& stem, PdfDocument& pdf);
 
   std::filesystem::path dir_;
   Paper paper_;
