@@ -75,6 +75,9 @@ JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, PdfDocument& pdf) {
     const std::filesystem::path path = dir_ / name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+      return {false, "PDF: no folder " + dir_.string()};  // short: it fits the message line
+    }
     if (fd < 0) return {false, Cause(errno)};
     std::string cause = pdf.WriteTo(fd);
     if (::close(fd) != 0 && cause.empty()) cause = Cause(errno);

@@ -212,7 +212,7 @@ TEST(PdfPrinter, AReportWhosePdfCannotBeWrittenIsReportedAndKept) {
   std::filesystem::remove(dir);  // the folder went away while the program ran
   rig.Run("RPTMINDR", "10N101{ENTER}");
   EXPECT_EQ(rig.Message(),
-            "REPORT NOT PRINTED - PDF: No such file or... - KEPT IN PRINTER-RPTMINDR-001.TXT");
+            "REPORT NOT PRINTED - PDF: no folder .../pdf - KEPT IN PRINTER-RPTMINDR-001.TXT");
   EXPECT_EQ(pdf.Kept(), std::vector<std::string>{"PRINTER-RPTMINDR-001.TXT"});
   EXPECT_FALSE(pdf.Printed());
   std::string page = PrinterBytes(kReport2AdamsOctober);
