@@ -1,9 +1,10 @@
 #pragma once
 // A PDF printout read back with the poppler tools (pdfinfo, pdftotext), and
 // the printer text it was made from, both as pages of lines to compare.
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -94,6 +95,12 @@ struct PdfRead {
   std::vector<Page> text;  // each page as pdftotext -layout reads it, as ComparablePage makes it
 };
 
+// The number after `name="` in text from `from` on; 0 when there is none.
+inline double Attribute(const std::string& text, std::size_t from, const std::string& name) {
+  const std::size_t at = text.find(name + "=\"", from);
+  return at == std::string::npos ? 0 : std::strtod(text.c_str() + at + name.size() + 2, nullptr);
+}
+
 // Reads the PDF file back. pdftotext -layout is told the width of a
 // character, measured on the longest word of letters and digits, so that
 // it counts the columns as a line printer does.
@@ -101,31 +108,36 @@ inline PdfRead ReadPdf(const std::filesystem::path& file) {
   PdfRead read;
   const std::string quoted = Quote(file.string());
   const std::string info = RunCommand("pdfinfo " + quoted + " 2>&1");
-  std::smatch m;
-  if (std::regex_search(info, m, std::regex("Pages: +([0-9]+)"))) read.pages = std::stoi(m[1]);
-  const std::string sizes =
-      RunCommand("pdfinfo -f 1 -l " + std::to_string(read.pages) + " " + quoted + " 2>&1");
-  const std::regex sizeLine("Page +[0-9]+ size: +([^\n]*)");
-  for (std::sregex_iterator it(sizes.begin(), sizes.end(), sizeLine), end; it != end; ++it) {
-    read.pageSizes.push_back((*it)[1]);
+  if (const std::size_t at = info.find("\nPages:"); at != std::string::npos) {
+    read.pages = std::atoi(info.c_str() + at + 8);
+  }
+  std::istringstream sizes(
+      RunCommand("pdfinfo -f 1 -l " + std::to_string(read.pages) + " " + quoted + " 2>&1"));
+  for (std::string line; std::getline(sizes, line);) {
+    const std::size_t at = line.find(" size: ");
+    if (line.rfind("Page ", 0) != 0 || at == std::string::npos) continue;
+    read.pageSizes.push_back(line.substr(line.find_first_not_of(' ', at + 7)));
   }
   const std::string boxes = RunCommand("pdftotext -bbox " + quoted + " - 2>&1");
-  if (std::regex_search(boxes, m, std::regex("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""))) {
-    read.width = std::stod(m[1]);
-    read.height = std::stod(m[2]);
+  if (const std::size_t at = boxes.find("<page "); at != std::string::npos) {
+    read.width = Attribute(boxes, at, "width");
+    read.height = Attribute(boxes, at, "height");
   }
-  const std::regex word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)"
-      "</word>");
   std::size_t longest = 0;
-  for (std::sregex_iterator it(boxes.begin(), boxes.end(), word), end; it != end; ++it) {
-    const PdfWord w{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                    std::stod((*it)[4]), (*it)[5]};
-    if (w.text.size() > longest && std::regex_match(w.text, std::regex("[A-Za-z0-9]+"))) {
+  for (std::size_t at = boxes.find("<word "); at != std::string::npos;
+       at = boxes.find("<word ", at + 1)) {
+    const std::size_t open = boxes.find('>', at) + 1;
+    PdfWord w{Attribute(boxes, at, "xMin"), Attribute(boxes, at, "yMin"),
+              Attribute(boxes, at, "xMax"), Attribute(boxes, at, "yMax"),
+              boxes.substr(open, boxes.find("</word>", open) - open)};
+    const bool alphanumeric = std::all_of(w.text.begin(), w.text.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    });
+    if (alphanumeric && w.text.size() > longest) {
       longest = w.text.size();
       read.pitch = (w.xMax - w.xMin) / static_cast<double>(w.text.size());
     }
-    read.words.push_back(w);
+    read.words.push_back(std::move(w));
   }
   if (read.pitch <= 0) return read;
   std::ostringstream pitch;
