@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     }
     drives.Set(letter, folder);
   }
-  std::unique_ptr<Printer> printer = MakePrinter(options.printer, dir);
+  std::unique_ptr<Printer> printer = MakePrinter(options.printer, dir, options.paper);
 
   RunResult result;
   try {
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     std::cout << "firetrain: printed output went to " << printer->Describe() << "\n";
   }
   for (const std::string& kept : printer->Kept()) {
-    std::cerr << "firetrain: the printer command refused a printout; it is kept in "
+    std::cerr << "firetrain: the printer refused a printout; it is kept in "
               << (dir / kept).string() << "\n";
   }
   return result.exitStatus;

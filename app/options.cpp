@@ -6,6 +6,7 @@
 #include "app/registry.h"
 #include "storage/fault.h"
 #include "storage/files.h"
+#include "storage/pdf_printer.h"
 
 namespace ft {
 
@@ -32,10 +33,12 @@ std::string ProgramNameList() {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: firetrain [--printer DEST] [--drive X=DIR]... [--keys FILE [--screen FILE]] "
-         "[PROGRAM]\n"
+  return "usage: firetrain [--printer DEST] [--paper letter|a4] [--drive X=DIR]...\n"
+         "                 [--keys FILE [--screen FILE]] [PROGRAM]\n"
          "  --printer DEST  where printed lines go: a file they are appended to (default\n"
-         "                  PRINTER.TXT), or |COMMAND given each report and list as a job\n"
+         "                  PRINTER.TXT), |COMMAND given each report and list as a job,\n"
+         "                  or pdf:DIR, each report and list a new PDF file in DIR\n"
+         "  --paper SIZE    the paper of the PDF files: letter (default) or a4\n"
          "  --drive X=DIR   diskette drive X (A to P) is the directory DIR (default drives/X)\n"
          "  --keys FILE     read the key presses from FILE, draw on a virtual screen\n"
          "  --screen FILE   with --keys: write the last screen to FILE at the end\n"
@@ -49,6 +52,7 @@ namespace {
 ParsedOptions ParseArguments(const std::vector<std::string>& args) {
   Options options;
   bool programGiven = false;
+  bool paperGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](const char* option) -> std::optional<std::string> {
@@ -67,6 +71,11 @@ ParsedOptions ParseArguments(const std::vector<std::string>& args) {
         if (v->find_first_not_of(' ', 1) == std::string::npos) {
           return Refuse("--printer |COMMAND needs a command after the bar");
         }
+      } else if (const std::optional<std::string> folder = PdfFolderOf(*v)) {
+        // Told at once, like a drive's folder, rather than at the first report.
+        if (folder->empty()) return Refuse("--printer pdf:DIR needs a folder after the colon");
+        const std::string fault = PdfFolderFault(*folder);
+        if (!fault.empty()) return Refuse("--printer " + *v + ": " + fault);
       } else {
         const std::filesystem::path path(*v);
         const auto parent =
@@ -79,6 +88,18 @@ ParsedOptions ParseArguments(const std::vector<std::string>& args) {
         }
       }
       options.printer = *v;
+    } else if (arg == "--paper") {
+      auto v = value("--paper");
+      if (v && *v == "letter") {
+        options.paper = Paper::Letter;
+      } else if (v && *v == "a4") {
+        options.paper = Paper::A4;
+      } else if (!v) {
+        return Refuse("--paper needs letter or a4");
+      } else {
+        return Refuse("--paper " + *v + ": the paper is letter or a4");
+      }
+      paperGiven = true;
     } else if (arg == "--drive") {
       auto v = value("--drive");
       if (!v || v->size() < 3 || (*v)[1] != '=') {
@@ -124,6 +145,9 @@ ParsedOptions ParseArguments(const std::vector<std::string>& args) {
     }
   }
   if (options.screen && !options.keys) return Refuse("--screen goes with --keys");
+  if (paperGiven && !PdfFolderOf(options.printer)) {
+    return Refuse("--paper goes with --printer pdf:DIR");
+  }
   return {options, ""};
 }
 

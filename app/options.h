@@ -1,15 +1,19 @@
 #pragma once
 // The command line of firetrain:
-//   firetrain [--printer DEST] [--drive X=DIR]... [--keys FILE [--screen FILE]] [PROGRAM]
+//   firetrain [--printer DEST] [--paper letter|a4] [--drive X=DIR]...
+//             [--keys FILE [--screen FILE]] [PROGRAM]
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "storage/pdf_document.h"
+
 namespace ft {
 
 struct Options {
   std::string printer = "PRINTER.TXT";
+  Paper paper = Paper::Letter;  // of the PDF files of "pdf:DIR"
   std::vector<std::pair<char, std::string>> drives;
   std::optional<std::string> keys;
   std::optional<std::string> screen;

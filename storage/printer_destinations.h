@@ -1,20 +1,17 @@
 #pragma once
 // The printer destinations of --printer: a file the lines are appended to,
-// or a command each report or list is handed to as a print job of its own.
-#include <cstdio>
+// a command each report or list is handed to as a print job of its own, or
+// a folder that gets each of them as a PDF file of its own.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "storage/pdf_printer.h"
+#include "storage/print_jobs.h"
 #include "storage/printer.h"
 
 namespace ft {
-
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, CloseFile>;
 
 // Appends the lines to a file; the end of each job flushes them to it.
 class FilePrinter : public Printer {
@@ -34,56 +31,28 @@ class FilePrinter : public Printer {
   bool printed_ = false;
 };
 
-// Hands each job to a command (/bin/sh -c COMMAND) on its standard input.
-// The job is gathered in a file in the data directory,
-// "PRINTER-<program>-<number>.TXT" (the number after the highest of the
-// program's kept printouts, "001" for the first), and given to the command
-// when the job ends; the file is removed when the command takes the job and
-// kept when it refuses it, so that the printout is not lost. The name is
-// short, so that the message line has room for the command's error too.
-//
-// A print job ends its page. The form-feed line that follows a job that
-// did not end with one, before anything else is printed, is the eject of
-// that page and is not sent again: it would come out as an empty page. Any
-// other form-feed line printed outside a report goes out as a job of its own.
-class CommandPrinter : public Printer {
+// Hands each job to a command (/bin/sh -c COMMAND) on its standard input,
+// gathered and kept as a JobPrinter does: a job the command refuses (an
+// exit status other than 0) is kept.
+class CommandPrinter : public JobPrinter {
  public:
   CommandPrinter(std::string command, std::filesystem::path keepDir)
-      : command_(std::move(command)), dir_(std::move(keepDir)) {}
-  void BeginRun(std::string_view program) override;
-  void PrintLine(std::string_view text) override;
-  void EndJob() override;
-  void EndRun() override { EndJob(); }
-  bool Printed() const override { return printed_; }
+      : JobPrinter(std::move(keepDir), "the printer command"), command_(std::move(command)) {}
   std::string Describe() const override;
-  std::vector<std::string> Kept() const override { return kept_; }
+
+ protected:
+  JobOutcome Deliver(const std::filesystem::path& job) override;
 
  private:
-  void OpenJob();
-  void DropJob();
-
   std::string command_;
-  std::filesystem::path dir_;
-  std::string program_ = "FIRETRAIN";
-  FileHandle job_;  // the pending job, gathered in dir_ / jobName_
-  std::string jobName_;
-  bool jobFailed_ = false;         // a line of the pending job could not be written
-  bool endsWithFormFeed_ = false;  // the last line of the pending job
-  // The page of the last job the command took is ended and no form-feed
-  // line has stood for that yet.
-  bool pageEnded_ = false;
-  // A form-feed line stood for it just now (nothing ended since).
-  bool formFeedStood_ = false;
-  // pageEnded_ as it was before the pending job and the form feed it began
-  // with: the printer stays there when the command refuses the job.
-  bool pageEndedBeforeJob_ = false;
-  bool printed_ = false;
-  std::vector<std::string> kept_;
 };
 
 // "|COMMAND" gives a CommandPrinter that keeps refused printouts in
-// keepDir, anything else a FilePrinter on that path.
+// keepDir, "pdf:DIR" a PdfPrinter writing into DIR on paper (and keeping
+// what it could not write in keepDir), anything else a FilePrinter on that
+// path.
 std::unique_ptr<Printer> MakePrinter(const std::string& destination,
-                                     const std::filesystem::path& keepDir);
+                                     const std::filesystem::path& keepDir,
+                                     Paper paper = Paper::Letter);
 
 }  // namespace ft

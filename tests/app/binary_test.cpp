@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include "tests/support/harness.h"
+#include "tests/support/pdf_reading.h"
 #include "tests/support/tmux.h"
 
 namespace ft::test {
@@ -69,6 +70,16 @@ TEST(Binary, BadOptionsAreRefused) {
       {"--printer", "--printer needs"},
       {"--printer '|'", "command after the bar"},
       {"--printer /no/such/folder/out.txt", "does not exist"},
+      {"--printer pdf:", "--printer pdf:DIR needs a folder"},
+      {"--printer pdf:no-such-folder",
+       "pdf:no-such-folder: the folder no-such-folder does not exist"},
+      {"--printer pdf:keys.txt", "pdf:keys.txt: keys.txt is not a folder"},
+      {"--printer pdf:/proc", "pdf:/proc: the folder /proc cannot be written"},
+      {"--printer pdf:. --paper", "--paper needs letter or a4"},
+      {"--printer pdf:. --paper A4", "--paper A4: the paper is letter or a4"},
+      {"--printer pdf:. --paper legal", "--paper legal: the paper is letter or a4"},
+      {"--paper a4", "--paper goes with --printer pdf:DIR"},
+      {"--paper letter --printer '|lp'", "--paper goes with --printer pdf:DIR"},
       {"--keys missing.txt", "no such file"},
       {"--screen out.txt", "goes with --keys"},
       {"--keys keys.txt UTILMENU RPTMENU", "only one PROGRAM"},
@@ -126,7 +137,7 @@ TEST(Binary, APrinterCommandsOutputNeverReachesTheTerminalAndItsRefusalIsKept) {
   EXPECT_EQ(run.output.find("LOUD"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("NOISE"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("printed output"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("refused a printout; it is kept in " +
+  EXPECT_NE(run.output.find("the printer refused a printout; it is kept in " +
                             (dir.path() / "PRINTER-RPTMENU-001.TXT").string()),
             std::string::npos)
       << run.output;
@@ -135,6 +146,54 @@ TEST(Binary, APrinterCommandsOutputNeverReachesTheTerminalAndItsRefusalIsKept) {
             std::string::npos)
       << screen;
   EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER-RPTMENU-001.TXT"), "\f\r\n");
+}
+
+TEST(Binary, APdfPrinterWritesEachReportAsAFileAndTheClosingLineNamesThem) {
+  if (!PopplerAvailable()) GTEST_SKIP() << "poppler-utils is not installed";
+  TempDir dir;
+  ASSERT_EQ(std::system((std::string(FT_SAMPLE_BINARY) + " --fighters 6 --history " +
+                         Quote(dir.path().string()) + " >/dev/null")
+                            .c_str()),
+            0);
+  std::filesystem::create_directory(dir.path() / "pdf");
+  // Report 2 for October for everyone, a second copy; back to the report
+  // menu, where F2 advances the form; then the end of the run.
+  WriteFileBytes(dir.path() / "keys.txt", "2070489Y10YYN{F1}{F2}{F1}{F1}");
+  const BinaryRun file = RunBinary(dir.path(), "--keys keys.txt --printer out.txt RPTMENU");
+  ASSERT_EQ(file.status, 0) << file.output;
+  const std::vector<Page> expected = PrinterPages(ReadFileBytes(dir.path() / "out.txt"));
+  ASSERT_GE(expected.size(), 2u);
+
+  const BinaryRun pdf =
+      RunBinary(dir.path(), "--keys keys.txt --printer pdf:pdf --paper a4 RPTMENU");
+  ASSERT_EQ(pdf.status, 0) << pdf.output;
+  // "firetrain: printed output went to the PDF files pdf/A.pdf, pdf/B.pdf":
+  // the two reports, in the order they were printed; the form advance made
+  // no file.
+  const std::string head = "firetrain: printed output went to the PDF files ";
+  ASSERT_EQ(pdf.output.rfind(head, 0), 0u) << pdf.output;
+  std::vector<std::string> named;
+  std::string rest = pdf.output.substr(head.size(), pdf.output.find('\n') - head.size());
+  for (std::size_t comma; (comma = rest.find(", ")) != std::string::npos;
+       rest.erase(0, comma + 2)) {
+    named.push_back(rest.substr(0, comma));
+  }
+  named.push_back(rest);
+  ASSERT_EQ(named.size(), 2u) << pdf.output;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "pdf"),
+                          std::filesystem::directory_iterator()),
+            2);
+  std::vector<Page> pages;
+  for (const std::string& name : named) {
+    EXPECT_EQ(name.rfind("pdf/RPTMINDR-", 0), 0u) << name;
+    const PdfRead read = ReadPdf(dir.path() / name);
+    EXPECT_EQ(read.pages, static_cast<int>(read.text.size())) << name;
+    EXPECT_EQ(read.pageSizes,
+              std::vector<std::string>(read.text.size(), "595.276 x 841.89 pts (A4)"))
+        << name;
+    pages.insert(pages.end(), read.text.begin(), read.text.end());
+  }
+  EXPECT_EQ(pages, expected);
 }
 
 TEST(Binary, PrinterCommandFailureIsReported) {

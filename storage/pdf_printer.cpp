@@ -1,0 +1,95 @@
+#include "storage/pdf_printer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "storage/files.h"
+
+namespace ft {
+
+namespace {
+
+constexpr std::string_view PdfPrefix = "pdf:";
+
+// "20261224-143005", local time.
+std::string Stamp(std::time_t time) {
+  std::tm local{};
+  localtime_r(&time, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+std::string Cause(int error) { return std::string("PDF: ") + std::strerror(error); }
+
+}  // namespace
+
+std::optional<std::string> PdfFolderOf(std::string_view destination) {
+  if (destination.substr(0, PdfPrefix.size()) != PdfPrefix) return std::nullopt;
+  return std::string(destination.substr(PdfPrefix.size()));
+}
+
+std::string PdfFolderFault(const std::filesystem::path& dir) {
+  const FileKind kind = StateOf(dir).kind;
+  if (kind == FileKind::None) return "the folder " + dir.string() + " does not exist";
+  if (kind != FileKind::Folder) return dir.string() + " is not a folder";
+  std::string probe = (dir / ".firetrain-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) {
+    return "the folder " + dir.string() + " cannot be written: " + std::strerror(errno);
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return "";
+}
+
+std::string PdfPrinter::Describe() const {
+  std::string text = files_.size() == 1 ? "the PDF file " : "the PDF files ";
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += (dir_ / files_[i]).string();
+  }
+  return text;
+}
+
+JobOutcome PdfPrinter::Deliver(const std::filesystem::path& job) {
+  const JobShape shape = MeasureJob(job);
+  if (!shape.cause.empty()) return {false, shape.cause};
+  if (shape.pages == 0) return {true, ""};  // only form feeds: nothing to show
+  const std::time_t now = clock_();
+  const std::string stem = Program() + "-" + Stamp(now);
+  PdfDocument pdf;
+  const std::string cause = pdf.Make(job, shape, {paper_, stem, now});
+  if (!cause.empty()) return {false, cause};
+  return WriteNewFile(stem, pdf);
+}
+
+JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, PdfDocument& pdf) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".pdf";
+    const std::filesystem::path path = dir_ / name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+      return {false, "PDF: no folder " + dir_.string()};  // short: it fits the message line
+    }
+    if (fd < 0) return {false, Cause(errno)};
+    std::string cause = pdf.WriteTo(fd);
+    if (::close(fd) != 0 && cause.empty()) cause = Cause(errno);
+    if (!cause.empty()) {
+      std::error_code ec;
+      std::filesystem::remove(path, ec);  // no part of a PDF is left
+      return {false, cause};
+    }
+    files_.push_back(name);
+    return {true, ""};
+  }
+  return {false, "PDF: " + stem + ".pdf and 998 more of its name are there already"};
+}
+
+}  // namespace ft

@@ -1,0 +1,152 @@
+#include "storage/print_jobs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "storage/fault.h"
+
+namespace ft {
+
+namespace {
+
+// "PRINTER-<program>-<number>.TXT", the number with at least three digits.
+std::string KeptName(const std::string& program, int number) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  return "PRINTER-" + program + "-" + digits + ".TXT";
+}
+
+// The highest number of a kept printout of program in dir; 0 when none.
+int HighestKeptNumber(const std::filesystem::path& dir, const std::string& program) {
+  const std::string prefix = "PRINTER-" + program + "-";
+  int highest = 0;
+  // A folder that cannot be read gives no number; the exclusive creation
+  // of the job's file then steps past any name already taken.
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - 4, 4, ".TXT") != 0) {
+      continue;
+    }
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    if (digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    highest = std::max(highest, std::stoi(digits));
+  }
+  return highest;
+}
+
+}  // namespace
+
+bool WritePrinterLine(std::FILE* file, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
+         std::fputs("\r\n", file) != EOF;
+}
+
+void JobPrinter::BeginRun(std::string_view program) {
+  // The name goes into a file name: letters and digits only.
+  program_.clear();
+  for (char c : program) {
+    if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+      program_.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    }
+  }
+  if (program_.empty()) program_ = "FIRETRAIN";
+}
+
+void JobPrinter::OpenJob() {
+  // The number after the highest one kept, so that the names go in the
+  // order the printouts were made; a file of the name is never replaced.
+  const int first = HighestKeptNumber(dir_, program_) + 1;
+  for (int n = first; n < first + 1000; ++n) {
+    std::string name = KeptName(program_, n);
+    const int fd = ::open((dir_ / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      throw PrinterFault("the printout for " + destination_ + " cannot be gathered in " + name +
+                         ": " + std::strerror(errno));
+    }
+    job_.reset(::fdopen(fd, "wb"));
+    if (!job_) {
+      ::close(fd);
+      // The empty file just made; the fault below is what is reported.
+      std::error_code ec;
+      std::filesystem::remove(dir_ / name, ec);
+      throw PrinterFault("the printout for " + destination_ + " cannot be gathered in " + name);
+    }
+    jobName_ = std::move(name);
+    jobFailed_ = false;
+    return;
+  }
+  throw PrinterFault("the printout for " + destination_ + " cannot be gathered: too many files");
+}
+
+void JobPrinter::DropJob() {
+  job_.reset();
+  // Dropped on a fault of the job, which is what is reported; a part left
+  // behind is a file of a name no later job takes.
+  std::error_code ec;
+  std::filesystem::remove(dir_ / jobName_, ec);
+  jobName_.clear();
+}
+
+void JobPrinter::PrintLine(std::string_view text) {
+  const bool formFeed = text == FormFeedLine;
+  if (!job_) {
+    if (formFeed && pageEnded_) {
+      pageEnded_ = false;
+      formFeedStood_ = true;
+      return;
+    }
+    OpenJob();
+    pageEndedBeforeJob_ = pageEnded_ || formFeedStood_;
+    pageEnded_ = false;
+    formFeedStood_ = false;
+  }
+  if (jobFailed_ || !WritePrinterLine(job_.get(), text)) {
+    jobFailed_ = true;
+    throw PrinterFault("the printout for " + destination_ + " cannot be written in " + jobName_);
+  }
+  endsWithFormFeed_ = formFeed;
+}
+
+void JobPrinter::EndJob() {
+  formFeedStood_ = false;
+  if (!job_) return;
+  const bool flushed = !jobFailed_ && std::fflush(job_.get()) == 0;
+  const bool closed = std::fclose(job_.release()) == 0;
+  if (!flushed || !closed) {
+    const std::string name = jobName_;
+    DropJob();
+    pageEnded_ = pageEndedBeforeJob_;
+    throw PrinterFault("the printout for " + destination_ + " cannot be written in " + name);
+  }
+  const std::filesystem::path path = dir_ / jobName_;
+  const JobOutcome outcome = Deliver(path);
+  if (outcome.taken) {
+    printed_ = true;
+    pageEnded_ = !endsWithFormFeed_;
+    // The destination has the job: a copy that cannot be removed is left
+    // behind, and the job is not reported as refused.
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    jobName_.clear();
+    return;
+  }
+  pageEnded_ = pageEndedBeforeJob_;
+  kept_.push_back(jobName_);
+  std::string kept = std::move(jobName_);
+  jobName_.clear();
+  throw PrinterFault(outcome.cause, std::move(kept));
+}
+
+}  // namespace ft

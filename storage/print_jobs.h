@@ -1,0 +1,83 @@
+#pragma once
+// A printer that hands each report and each list to its destination as a
+// print job of its own, whole: a print command, or a PDF file.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/printer.h"
+
+namespace ft {
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, CloseFile>;
+
+// Writes text and CR LF, as the printer receives a line; false when the
+// file did not take them.
+bool WritePrinterLine(std::FILE* file, std::string_view text);
+
+// What became of a job handed to the destination.
+struct JobOutcome {
+  bool taken = false;
+  std::string cause;  // why it was not taken
+};
+
+// The job is gathered in a file in the data directory,
+// "PRINTER-<program>-<number>.TXT" (the number after the highest of the
+// program's kept printouts, "001" for the first), and handed to the
+// destination when the job ends; the file is removed when the destination
+// takes the job and kept when it refuses it, so that the printout is not
+// lost. The name is short, so that the message line has room for the
+// destination's error too.
+//
+// A print job ends its page. The form-feed line that follows a job that
+// did not end with one, before anything else is printed, is the eject of
+// that page and is not sent again: it would come out as an empty page. Any
+// other form-feed line printed outside a report goes out as a job of its own.
+class JobPrinter : public Printer {
+ public:
+  void BeginRun(std::string_view program) override;
+  void PrintLine(std::string_view text) override;
+  void EndJob() override;
+  void EndRun() override { EndJob(); }
+  bool Printed() const override { return printed_; }
+  std::vector<std::string> Kept() const override { return kept_; }
+
+ protected:
+  // destination names it in the messages: "the printer command".
+  JobPrinter(std::filesystem::path keepDir, std::string destination)
+      : dir_(std::move(keepDir)), destination_(std::move(destination)) {}
+  // Hands over the job gathered, whole and closed, in the file job.
+  virtual JobOutcome Deliver(const std::filesystem::path& job) = 0;
+  // The program run now printing, letters and digits in upper case.
+  const std::string& Program() const { return program_; }
+
+ private:
+  void OpenJob();
+  void DropJob();
+
+  std::filesystem::path dir_;
+  std::string destination_;
+  std::string program_ = "FIRETRAIN";
+  FileHandle job_;  // the pending job, gathered in dir_ / jobName_
+  std::string jobName_;
+  bool jobFailed_ = false;         // a line of the pending job could not be written
+  bool endsWithFormFeed_ = false;  // the last line of the pending job
+  // The page of the last job the destination took is ended and no
+  // form-feed line has stood for that yet.
+  bool pageEnded_ = false;
+  // A form-feed line stood for it just now (nothing ended since).
+  bool formFeedStood_ = false;
+  // pageEnded_ as it was before the pending job and the form feed it began
+  // with: the printer stays there when the destination refuses the job.
+  bool pageEndedBeforeJob_ = false;
+  bool printed_ = false;
+  std::vector<std::string> kept_;
+};
+
+}  // namespace ft
