@@ -66,6 +66,10 @@ void ShowCopyNotice(DisketteRun& run);
 // Writes "RECORD COUNT = " at row 14, column 31 and the count in "#####".
 void ShowRecordCount(DisketteRun& run, std::int64_t count);
 
+// Refreshes the terminal now and then while a long copy runs: at every
+// 256th record (a script does not wait).
+void Breathe(Console& console, std::int64_t count);
+
 // A whole number in the print mask of width positions, right-aligned; a
 // number wider than the mask is shown whole.
 std::string CountInMask(std::int64_t count, int width);

@@ -5,6 +5,7 @@
 
 #include "diskette/entry_variants.h"
 #include "form/entry.h"
+#include "form/layout.h"
 #include "storage/fault.h"
 #include "storage/record_file.h"
 
@@ -46,11 +47,6 @@ ScreenLayout FormatHelpScreenLayout(std::string_view screenId) {
 }
 
 namespace {
-
-void WriteAt(Console& console, int row, int column, std::string_view text) {
-  console.PlaceCursor(row, column, Cursor::Hidden);
-  console.Write(text);
-}
 
 void PaintDriveScreen(DisketteRun& run, const DriveScreenSetup& setup) {
   Console& console = run.form.console;

@@ -62,11 +62,6 @@ const LayoutTable& Layouts() {
   return table;
 }
 
-void WriteAt(Console& console, int row, int column, std::string_view text) {
-  console.PlaceCursor(row, column, Cursor::Hidden);
-  console.Write(text);
-}
-
 enum class Step { Menu, Drive, Date, Backup, Restore, End };
 
 // How far the old data set is safe while a restore runs.

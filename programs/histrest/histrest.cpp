@@ -61,11 +61,6 @@ const std::array<DisketteFile, 8>& RestoreList() {
 
 constexpr int CountersLength = 75;
 
-void WriteAt(Console& console, int row, int column, std::string_view text) {
-  console.PlaceCursor(row, column, Cursor::Hidden);
-  console.Write(text);
-}
-
 enum class Step { Drive, Date, Restore, End };
 
 // The files read beside their names in one pass of the restore; what is

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "form/entry.h"
+#include "form/layout.h"
 #include "form/prompts.h"
 #include "records/format.h"
 
@@ -18,8 +19,7 @@ class DateScreen {
     for (;;) {
       Console& console = form_.console;
       console.Clear();
-      console.PlaceCursor(11, 28, Cursor::Hidden);
-      console.Write("ENTER REPORT DATE __/__/__");
+      WriteAt(console, 11, 28, "ENTER REPORT DATE __/__/__");
       if (!message.empty()) ShowMessage(form_, message);
       message = {};
       answer_.clear();
@@ -45,8 +45,7 @@ class DateScreen {
         DatePart(field, {11, 52, 2, 0, 99}, year_, true);
         break;
       case 4:
-        form_.console.PlaceCursor(13, 31, Cursor::Hidden);
-        form_.console.Write("DATE CORRECT (Y/N) _");
+        WriteAt(form_.console, 13, 31, "DATE CORRECT (Y/N) _");
         answer_ = AskYesNo(form_, 13, 50);
         break;
       default:
@@ -64,8 +63,7 @@ class DateScreen {
       const float result = EnterNumber(form_, entry, previous);
       if (form_.EntryStatus == StatusEnter) {
         value = result;
-        form_.console.PlaceCursor(entry.row, entry.column, Cursor::Hidden);
-        form_.console.Write(ZeroFill(value, 2));
+        WriteAt(form_.console, entry.row, entry.column, ZeroFill(value, 2));
         return;
       }
       if (form_.EntryStatus == StatusF1) return;

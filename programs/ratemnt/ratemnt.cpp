@@ -110,8 +110,7 @@ class RateMaintenance {
 
   void Lookup(float id) {
     ShowMessage(form_, Blanks80.substr(0, 20));
-    session_.console.PlaceCursor(4, 41, Cursor::Hidden);
-    session_.console.Write(Blanks80.substr(0, 20));
+    WriteAt(session_.console, 4, 41, Blanks80.substr(0, 20));
 
     if (!files_) return LookupFailed(unusable_);
     const std::optional<int> n = FindById(files_->idIndex, indexSize_, IdKey(id));
@@ -139,15 +138,12 @@ class RateMaintenance {
     timeLost_ = PadText(rates.TimeLost, 21);
 
     Console& console = session_.console;
-    console.PlaceCursor(3, 41, Cursor::Hidden);
-    console.Write(PadText(master.FighterName(), 20));
-    console.PlaceCursor(4, 41, Cursor::Hidden);
-    console.Write(master.IsDeleted() ? "** DELETED MASTER **" : Blanks80.substr(0, 20));
+    WriteAt(console, 3, 41, PadText(master.FighterName(), 20));
+    WriteAt(console, 4, 41, master.IsDeleted() ? "** DELETED MASTER **" : Blanks80.substr(0, 20));
     for (int column : {CurrentColumn, PriorColumn}) {
       for (int m = 1; m <= 12; ++m) ShowRate(column, m);
     }
-    console.PlaceCursor(19, 32, Cursor::Hidden);
-    console.Write(timeLost_);
+    WriteAt(console, 19, 32, timeLost_);
   }
 
   void LookupFailed(std::string_view message) {
@@ -182,8 +178,8 @@ class RateMaintenance {
   }
 
   void ShowRate(int column, int month) {
-    session_.console.PlaceCursor(RateRow(month), RateShowColumn(column), Cursor::Hidden);
-    session_.console.Write(RateText(entry_[column][month - 1] / 10000.0f));
+    WriteAt(session_.console, RateRow(month), RateShowColumn(column),
+            RateText(entry_[column][month - 1] / 10000.0f));
   }
 
   // The entry value of a rate: its whole number of ten-thousandths.

@@ -66,8 +66,7 @@ struct MenuState {
 void ShowTakenDate(Form& form, const MenuState& state) {
   for (std::size_t part = 0; part < DateParts.size(); ++part) {
     if (!state.taken[part]) continue;
-    form.console.PlaceCursor(3, DateParts[part].column, Cursor::Hidden);
-    form.console.Write(ZeroFill(std::fabs(state.date[part]), 2));
+    WriteAt(form.console, 3, DateParts[part].column, ZeroFill(std::fabs(state.date[part]), 2));
   }
 }
 
@@ -102,15 +101,13 @@ void EnterDatePart(Form& form, MenuState& state, std::size_t part) {
     if (status == StatusF1 || status == StatusBackspace) return;
     if (status != StatusEnter) continue;  // F2..F10, Ctrl+W and minus take no value
     state.date[part] = value;
-    form.console.PlaceCursor(3, field.column, Cursor::Hidden);
-    form.console.Write(ZeroFill(value, 2));
+    WriteAt(form.console, 3, field.column, ZeroFill(value, 2));
     return;
   }
 }
 
 std::string AskDataCorrect(Form& form) {
-  form.console.PlaceCursor(4, 31, Cursor::Hidden);
-  form.console.Write("DATA CORRECT (Y/N) _");
+  WriteAt(form.console, 4, 31, "DATA CORRECT (Y/N) _");
   return AskYesNo(form, 4, 50);
 }
 

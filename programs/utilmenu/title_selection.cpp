@@ -3,6 +3,7 @@
 #include <string>
 
 #include "form/entry.h"
+#include "form/layout.h"
 #include "form/prompts.h"
 #include "records/control.h"
 #include "records/files.h"
@@ -37,11 +38,6 @@ TitlePlace PlaceOf(int field, ControlRecord& record) {
           &record.CategoryTitle[static_cast<std::size_t>(field - 11)]};
 }
 
-void WriteAt(Form& form, int row, int column, const std::string& text) {
-  form.console.PlaceCursor(row, column, Cursor::Hidden);
-  form.console.Write(text);
-}
-
 // Reads record 1 and shows the values as stored. A control file without
 // record 1 (new or empty) shows blank titles and months, and the record is
 // then written new: blanks behind its fields.
@@ -50,15 +46,15 @@ ControlRecord ShowCurrentTitles(Form& form, RecordFile& control, float monthNumb
   ReadRecordAt(control, ControlKind, 1, texts);
   ControlRecord record = UnpackControlRecord(texts);
   for (int i = 0; i < 8; ++i)
-    WriteAt(form, 5, 2 + 10 * i, record.AchievementTitle[static_cast<std::size_t>(i)]);
+    WriteAt(form.console, 5, 2 + 10 * i, record.AchievementTitle[static_cast<std::size_t>(i)]);
   for (int m = 0; m < 2; ++m) {
     const auto& month = record.McsMonth[static_cast<std::size_t>(m)];
-    WriteAt(form, 9, 34 + 12 * m, month.number);
-    WriteAt(form, 9, 39 + 12 * m, month.abbreviation);
+    WriteAt(form.console, 9, 34 + 12 * m, month.number);
+    WriteAt(form.console, 9, 39 + 12 * m, month.abbreviation);
     monthNumber[m] = NumberFromText(month.number);
   }
   for (int k = 0; k < 28; ++k) {
-    WriteAt(form, k < 14 ? 15 : 20, 11 + 5 * (k % 14),
+    WriteAt(form.console, k < 14 ? 15 : 20, 11 + 5 * (k % 14),
             record.CategoryTitle[static_cast<std::size_t>(k)]);
   }
   return record;
@@ -83,8 +79,8 @@ void EnterMonth(Form& form, ControlRecord& record, float& number, int m) {
   }
   month.abbreviation = MonthAbbreviation(value);
   month.number = ZeroFill(static_cast<float>(value), 2);
-  WriteAt(form, 10, 34 + 12 * m, month.number);
-  WriteAt(form, 10, 39 + 12 * m, month.abbreviation);
+  WriteAt(form.console, 10, 34 + 12 * m, month.number);
+  WriteAt(form.console, 10, 39 + 12 * m, month.abbreviation);
 }
 
 }  // namespace
@@ -108,7 +104,7 @@ void RunTitleSelection(Form& form, RecordFile& control) {
             EnterText(form, place.row, place.column, place.width, *place.title);
         // The field shows the title it keeps, also when it was left with a
         // function key over what had been typed.
-        WriteAt(form, place.row, place.column, result);
+        WriteAt(form.console, place.row, place.column, result);
         *place.title = PadText(result, place.width);
       }
     });

@@ -67,11 +67,6 @@ const std::vector<SourceFile>& EstimatedFiles() {
 constexpr std::string_view CountersOnDiskette = "EODH28.DAT";
 constexpr int CountersLength = 75;
 
-void WriteAt(Console& console, int row, int column, std::string_view text) {
-  console.PlaceCursor(row, column, Cursor::Hidden);
-  console.Write(text);
-}
-
 enum class Step { Drive, Date, Copy, Transfer, End };
 
 class YearEnd {
