@@ -91,7 +91,7 @@ class BackRest {
   std::optional<HandOver> Restore(Step& next);
   HandOver End();
   void ShowFileHeading();
-  void SetCounter(int k, std::int64_t count);
+  void SetCounter(std::size_t slot, std::int64_t count);
   void RebuildIndex(std::string_view name, const RecordKind& kind,
                     std::string (*entry)(std::string_view master, int n));
   void RebuildIdIndex();
@@ -279,7 +279,7 @@ std::optional<HandOver> BackRest::Restore(Step& next) {
     WriteAt(console, 14, 31, "RECORD COUNT = " + CountInMask(count, 5));
     WaitForEnter(form_);
     console.Clear();
-    SetCounter(k_, count);
+    SetCounter(file.counter, count);
 
     if (k_ == 1 && count > 0) {
       RebuildIdIndex();
@@ -309,10 +309,10 @@ std::optional<HandOver> BackRest::Restore(Step& next) {
   }
 }
 
-void BackRest::SetCounter(int k, std::int64_t count) {
+void BackRest::SetCounter(std::size_t slot, std::int64_t count) {
   RecordFile file = RecordFile::Open(session_.File(CurrentSet.counters), CountersKind.length);
   EndOfDataCounters counters = ReadCounters(file);
-  counters.counter[static_cast<std::size_t>(k - 1)] = static_cast<float>(count);
+  counters.counter[slot] = static_cast<float>(count);
   WriteCounters(file, counters);
   file.Close();
 }

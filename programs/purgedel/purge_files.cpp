@@ -158,14 +158,14 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
     RecordFile counters = OpenFile(session, CurrentSet.counters, CountersKind);
     EndOfDataCounters lowered = ReadCounters(counters);
     counters.Close();
-    const auto lower = [&](int i, std::int64_t by) {
-      lowered.counter[static_cast<std::size_t>(i)] = static_cast<float>(std::max<double>(
-          0, lowered.counter[static_cast<std::size_t>(i)] - static_cast<double>(by)));
+    const auto lower = [&](std::size_t slot, std::int64_t by) {
+      lowered.counter[slot] =
+          static_cast<float>(std::max<double>(0, lowered.counter[slot] - static_cast<double>(by)));
     };
-    lower(0, removedCount);
-    lower(1, 12 * removedCount);
-    lower(2, removedCount);
-    lower(4, removedCount);
+    lower(MasterCounter, removedCount);
+    lower(DetailCounter, 12 * removedCount);
+    lower(SummaryCounter, removedCount);
+    lower(RatesCounter, removedCount);
     RecordFile copy = CreateFile(session, CountersCopy, CountersKind);
     WriteCounters(copy, lowered);
     Finish(copy);

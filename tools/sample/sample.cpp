@@ -348,11 +348,11 @@ void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions&
 
   {
     EndOfDataCounters counters;
-    counters.counter[0] = static_cast<float>(n);
-    counters.counter[1] = static_cast<float>(12 * n);
-    counters.counter[2] = static_cast<float>(n);
-    counters.counter[3] = CustomRecords;
-    counters.counter[4] = static_cast<float>(n);
+    counters.counter[MasterCounter] = static_cast<float>(n);
+    counters.counter[DetailCounter] = static_cast<float>(12 * n);
+    counters.counter[SummaryCounter] = static_cast<float>(n);
+    counters.counter[CustomCounter] = CustomRecords;
+    counters.counter[RatesCounter] = static_cast<float>(n);
     RecordFile file = RecordFile::Open(dir / set.counters, CountersKind.length);
     WriteCounters(file, counters);
     file.Close();
