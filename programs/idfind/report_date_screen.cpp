@@ -11,6 +11,9 @@ namespace ft {
 
 namespace {
 
+// The fields of the date screen.
+enum DateField : int { MonthField = 1, DayField, YearField, AnswerField };
+
 class DateScreen {
  public:
   explicit DateScreen(Form& form) : form_(form) {}
@@ -23,7 +26,7 @@ class DateScreen {
       if (!message.empty()) ShowMessage(form_, message);
       message = {};
       answer_.clear();
-      const LoopEnd end = RunFieldLoop(form_, 4, [this](int field) { RunField(field); });
+      const LoopEnd end = RunFieldLoop(form_, AnswerField, [this](int field) { RunField(field); });
       if (end == LoopEnd::F1) return std::nullopt;
       if (answer_ == "Y") {
         return MakeReportDate(static_cast<int>(month_), static_cast<int>(day_),
@@ -35,16 +38,16 @@ class DateScreen {
  private:
   void RunField(int field) {
     switch (field) {
-      case 1:
-        DatePart(field, {11, 46, 2, 1, 12}, month_, false);
+      case MonthField:
+        DatePart(field, {11, 46, 2, 1, 12}, month_);
         break;
-      case 2:
-        DatePart(field, {11, 49, 2, 1, 31}, day_, true);
+      case DayField:
+        DatePart(field, {11, 49, 2, 1, 31}, day_);
         break;
-      case 3:
-        DatePart(field, {11, 52, 2, 0, 99}, year_, true);
+      case YearField:
+        DatePart(field, {11, 52, 2, 0, 99}, year_);
         break;
-      case 4:
+      case AnswerField:
         WriteAt(form_.console, 13, 31, "DATE CORRECT (Y/N) _");
         answer_ = AskYesNo(form_, 13, 50);
         break;
@@ -57,7 +60,8 @@ class DateScreen {
   // leaves, Backspace goes back to the part before (not from the month);
   // any other key takes the part again. Every part offers 1, also after
   // "N" and when Backspace comes back to it.
-  void DatePart(int field, const NumberField& entry, float& value, bool canStepBack) {
+  void DatePart(int field, const NumberField& entry, float& value) {
+    const bool canStepBack = field != MonthField;
     for (;;) {
       float previous = 1;
       const float result = EnterNumber(form_, entry, previous);

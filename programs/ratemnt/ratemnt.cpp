@@ -35,6 +35,13 @@ constexpr int PriorColumn = 1;
 int RateRow(int month) { return month + 5; }
 int RateShowColumn(int column) { return column == CurrentColumn ? 34 : 55; }
 int RateEntryColumn(int column) { return column == CurrentColumn ? 35 : 56; }
+// The fields of a column: its July and its June rate.
+int FirstRateField(int column) {
+  return column == CurrentColumn ? FirstCurrentRateField : FirstPriorRateField;
+}
+int LastRateField(int column) {
+  return column == CurrentColumn ? LastCurrentRateField : LastPriorRateField;
+}
 
 class RateMaintenance {
  public:
@@ -63,7 +70,7 @@ class RateMaintenance {
 
   HandOver Run() {
     for (;;) {
-      PaintScreen(form_, RateMaintenanceLayout(), 1);
+      PaintScreen(form_, RateMaintenanceLayout(), RateScreen);
       if (!files_) ShowMessage(form_, unusable_);
       const LoopEnd end =
           RunFieldLoop(form_, RateFieldCount, [this](int field) { RunField(field); });
@@ -80,15 +87,15 @@ class RateMaintenance {
   void RunField(int field) {
     if (field == RateIdField) {
       IdField();
-    } else if (field < RateTimeLostField) {
-      const int column = field <= 13 ? CurrentColumn : PriorColumn;
-      RateField(column, column == CurrentColumn ? field - 1 : field - 13);
+    } else if (field <= LastPriorRateField) {
+      const int column = field <= LastCurrentRateField ? CurrentColumn : PriorColumn;
+      RateField(column, field - FirstRateField(column) + 1);
     } else if (field == RateTimeLostField) {
       EnterText(form_, 19, 32, 21, timeLost_);
       if (form_.EntryStatus == StatusF3) form_.CurrentField = RateConfirmField - 1;
     } else if (field == RateConfirmField) {
       // "N" goes on with the July current rate; "Y" ends the loop and saves.
-      if (AskYesNo(form_, 21, 50) == "N") form_.CurrentField = 1;
+      if (AskYesNo(form_, 21, 50) == "N") form_.CurrentField = FirstCurrentRateField - 1;
     }
   }
 
@@ -147,7 +154,7 @@ class RateMaintenance {
   }
 
   void LookupFailed(std::string_view message) {
-    PaintScreen(form_, RateMaintenanceLayout(), 1);
+    PaintScreen(form_, RateMaintenanceLayout(), RateScreen);
     ShowMessage(form_, message);
     form_.CurrentField = 0;
   }
@@ -171,7 +178,7 @@ class RateMaintenance {
         entry_[column][j - 1] = entry_[column][j - 2];
         ShowRate(column, j);
       }
-      form_.CurrentField = column == CurrentColumn ? 13 : 25;
+      form_.CurrentField = LastRateField(column);
     } else if (form_.EntryStatus == StatusF3) {
       form_.CurrentField = RateConfirmField - 1;
     }

@@ -45,6 +45,11 @@ const LayoutTable& MenuLayout() {
   return table;
 }
 
+// The fields of the menu: the report number, then the month, day and year.
+constexpr int ReportNumberField = 1;
+constexpr int FirstDateField = 2;
+constexpr int LastDateField = 4;
+
 // The month, day and year fields: row 3, columns 50, 53 and 56.
 struct DatePart {
   int column;
@@ -83,7 +88,7 @@ void EnterReportNumber(Form& form, MenuState& state) {
     // Backspace, minus and F3..F10 keep the cursor in this field. Backspace
     // has stepped the field loop back; it stays on this field, so that the
     // report number is not asked a second time.
-    if (status == StatusBackspace) form.CurrentField = 1;
+    if (status == StatusBackspace) form.CurrentField = ReportNumberField;
   }
 }
 
@@ -152,10 +157,10 @@ HandOver RunRptMenu(Session& session) {
     const LoopEnd end = RunFieldLoop(
         form, fieldCount,
         [&](int field) {
-          if (field == 1) {
+          if (field == ReportNumberField) {
             EnterReportNumber(form, state);
-          } else if (field >= 2 && field <= 4) {
-            EnterDatePart(form, state, static_cast<std::size_t>(field - 2));
+          } else if (field >= FirstDateField && field <= LastDateField) {
+            EnterDatePart(form, state, static_cast<std::size_t>(field - FirstDateField));
           }
         },
         true);
