@@ -183,10 +183,13 @@ Step BackRest::Drive() {
       files.push_back({file.dataFile, file.recordLength});
     return files;
   }();
-  const DriveScreenSetup setup{
-      &Layouts(), DriveScreen,        function_ == 1 ? "BACK-UP" : "RESTORE",
-      false,      function_ == 1,     HelpScreen,
-      sources,    "TO DO THIS BACKUP"};
+  const DriveScreenSetup setup{.table = &Layouts(),
+                               .layout = DriveScreen,
+                               .title = function_ == 1 ? "BACK-UP" : "RESTORE",
+                               .askCapacity = function_ == 1,
+                               .helpLayout = HelpScreen,
+                               .estimateFiles = sources,
+                               .estimateLine = "TO DO THIS BACKUP"};
   switch (RunDriveScreen(run_, setup)) {
     case DriveScreenEnd::F1:
       return Step::Menu;

@@ -152,7 +152,8 @@ HandOver HistRest::Run() {
 }
 
 Step HistRest::Drive() {
-  const DriveScreenSetup setup{&Layouts(), DriveScreen, "RESTORE", true, false, 0, {}, ""};
+  const DriveScreenSetup setup{
+      .table = &Layouts(), .layout = DriveScreen, .title = "RESTORE", .eraseHelpLegend = true};
   switch (RunDriveScreen(run_, setup)) {
     case DriveScreenEnd::F1:
     case DriveScreenEnd::Abandon:

@@ -163,7 +163,7 @@ HandOver RunRptMenu(Session& session) {
             EnterDatePart(form, state, static_cast<std::size_t>(field - FirstDateField));
           }
         },
-        true);
+        /*hasF2Action=*/true);
     if (end == LoopEnd::F1) return Leave(session, form, "UTILMENU");
     if (end == LoopEnd::F2) {
       // The form advances now: the form-feed line is ended as a job at once.

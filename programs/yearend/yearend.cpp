@@ -139,9 +139,13 @@ bool YearEnd::Warning() {
 }
 
 Step YearEnd::Drive() {
-  const DriveScreenSetup setup{
-      &Layouts(), DriveScreen, "CREATE HISTORY DISKETTE", false,
-      true,       HelpScreen,  EstimatedFiles(),          "TO DO THIS HISTORY TRANSFER"};
+  const DriveScreenSetup setup{.table = &Layouts(),
+                               .layout = DriveScreen,
+                               .title = "CREATE HISTORY DISKETTE",
+                               .askCapacity = true,
+                               .helpLayout = HelpScreen,
+                               .estimateFiles = EstimatedFiles(),
+                               .estimateLine = "TO DO THIS HISTORY TRANSFER"};
   switch (RunDriveScreen(run_, setup)) {
     case DriveScreenEnd::F1:
     case DriveScreenEnd::Abandon:
