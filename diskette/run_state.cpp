@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "diskette/entry_variants.h"
 #include "form/layout.h"
 
 namespace ft {
@@ -29,6 +30,20 @@ std::string CountInMask(std::int64_t count, int width) {
 
 void ShowRecordCount(DisketteRun& run, std::int64_t count) {
   WriteAt(run.form.console, 14, 31, "RECORD COUNT = " + CountInMask(count, 5));
+}
+
+void ShowFileCopied(DisketteRun& run, int column, std::string_view text) {
+  run.form.console.Clear();
+  WriteAt(run.form.console, 12, column, text);
+  ShowRecordCount(run, run.recordCount);
+  WaitForEnter(run.form);
+}
+
+void ShowAllFilesCopied(DisketteRun& run, int column, std::string_view text) {
+  run.form.console.Clear();
+  WriteAt(run.form.console, 12, column, text);
+  WriteAt(run.form.console, 14, 29, "PRESS ENTER TO CONTINUE");
+  WaitForEnter(run.form);
 }
 
 }  // namespace ft
