@@ -130,10 +130,9 @@ inline void WriteHistory(const std::filesystem::path& dir,
 
   RecordFile counters = RecordFile::Open(dir / HistorySet.counters, CountersKind.length);
   EndOfDataCounters c;
-  c.counter[MasterCounter] =
-      static_cast<float>(options.counter1.value_or(static_cast<int>(entries.size())));
-  c.counter[DetailCounter] = static_cast<float>(12 * fighters.size());
-  c.counter[RatesCounter] = static_cast<float>(fighters.size());
+  c.counter[0] = static_cast<float>(options.counter1.value_or(static_cast<int>(entries.size())));
+  c.counter[1] = static_cast<float>(12 * fighters.size());
+  c.counter[4] = static_cast<float>(fighters.size());
   WriteCounters(counters, c);
   counters.Close();
 
