@@ -2,6 +2,7 @@
 
 #include "app/registry.h"
 #include "console/scripted_console.h"
+#include "form/layout.h"
 #include "form/prompts.h"
 #include "storage/fault.h"
 #include "storage/replace.h"
@@ -16,8 +17,7 @@ namespace {
 void ShowFault(Session& session, const std::string& message) {
   std::string line = FitMessage(message, " - PRESS ANY KEY");
   line.resize(ScreenColumns, ' ');
-  session.console.PlaceCursor(24, 1, Cursor::Hidden);
-  session.console.Write(line);
+  WriteAt(session.console, 24, 1, line);
   try {
     session.console.ReadKey();
   } catch (const KeysRanOut&) {

@@ -4,17 +4,17 @@ namespace ft {
 
 const std::array<FunctionKey, 11>& DefineFunctionKeys() {
   static constexpr std::array<FunctionKey, 11> map{{
-      {1, KeyF1, 11},
-      {2, KeyF2, 12},
-      {3, KeyF3, 13},
-      {4, KeyF4, 14},
-      {5, KeyF5, 15},
-      {6, KeyF6, 16},
-      {7, KeyF7, 17},
-      {8, KeyF8, 18},
-      {9, KeyF9, 19},
-      {10, KeyF10, 20},
-      {0, KeyCtrlW, 21},  // no key of its own: typed as Ctrl+W
+      {1, KeyF1, StatusF1},
+      {2, KeyF2, StatusF2},
+      {3, KeyF3, StatusF3},
+      {4, KeyF4, StatusF4},
+      {5, KeyF5, StatusF5},
+      {6, KeyF6, StatusF6},
+      {7, KeyF7, StatusF7},
+      {8, KeyF8, StatusF8},
+      {9, KeyF9, StatusF9},
+      {10, KeyF10, StatusF10},
+      {0, KeyCtrlW, StatusCtrlW},  // no key of its own: typed as Ctrl+W
   }};
   return map;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The key map: the function keys arrive as the control characters every
 // program's field routines test, and the extended keys (cursor keys and the
-// like) arrive as codes above 255 that no routine accepts.
+// like) arrive as codes above 255 that no routine accepts. The one table of
+// entry statuses stands here too, beside the keys that give them.
 #include <array>
 #include <cstdint>
 
@@ -34,6 +35,25 @@ inline constexpr int KeyPageDown = 0x108;
 inline constexpr int KeyOther = 0x1FF;  // any other extended key
 // A character outside ASCII: shown in one cell and then ignored, like "{".
 inline constexpr int KeyNonAscii = 0x200;
+
+// The entry statuses: the value of EntryStatus a field ends with, by the key
+// that ended it. Enter ends a field with 0, the minus key with -1, Backspace
+// in the field's first position with 8, and each function key with its own
+// status from 11 on.
+inline constexpr int16_t StatusEnter = 0;
+inline constexpr int16_t StatusMinus = -1;
+inline constexpr int16_t StatusBackspace = 8;
+inline constexpr int16_t StatusF1 = 11;
+inline constexpr int16_t StatusF2 = 12;
+inline constexpr int16_t StatusF3 = 13;
+inline constexpr int16_t StatusF4 = 14;
+inline constexpr int16_t StatusF5 = 15;
+inline constexpr int16_t StatusF6 = 16;
+inline constexpr int16_t StatusF7 = 17;
+inline constexpr int16_t StatusF8 = 18;
+inline constexpr int16_t StatusF9 = 19;
+inline constexpr int16_t StatusF10 = 20;
+inline constexpr int16_t StatusCtrlW = 21;
 
 // One row of the key map: function key number, code delivered, entry status.
 struct FunctionKey {

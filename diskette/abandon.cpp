@@ -1,6 +1,7 @@
 #include "diskette/abandon.h"
 
 #include "diskette/entry_variants.h"
+#include "form/layout.h"
 
 namespace ft {
 
@@ -8,8 +9,7 @@ namespace {
 
 void WriteCentred(Console& console, int row, std::string_view text) {
   const std::string fitted = FitToWidth(text);
-  console.PlaceCursor(row, CentredColumn(fitted), Cursor::Hidden);
-  console.Write(fitted);
+  WriteAt(console, row, CentredColumn(fitted), fitted);
 }
 
 }  // namespace
@@ -53,8 +53,7 @@ void ShowAbandoned(DisketteRun& run, const std::vector<std::string>& lines) {
     if (i == 1) row = 12;
     WriteCentred(console, row++, lines[i]);
   }
-  console.PlaceCursor(row + 1, 29, Cursor::Hidden);
-  console.Write("PRESS ENTER TO CONTINUE");
+  WriteAt(console, row + 1, 29, "PRESS ENTER TO CONTINUE");
   WaitForEnter(run.form, /*honourF1=*/true);
 }
 

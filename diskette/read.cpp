@@ -5,25 +5,13 @@
 #include "diskette/abandon.h"
 #include "diskette/entry_variants.h"
 #include "form/entry.h"
+#include "form/layout.h"
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/record_file.h"
 #include "storage/replace.h"
 
 namespace ft {
-
-namespace {
-
-void WriteAt(Console& console, int row, int column, std::string_view text) {
-  console.PlaceCursor(row, column, Cursor::Hidden);
-  console.Write(text);
-}
-
-void Breathe(Console& console, std::int64_t count) {
-  if (count % 256 == 0) console.Refresh();
-}
-
-}  // namespace
 
 std::optional<OpenedDiskette> OpenDisketteFile(DisketteRun& run, const DisketteFile& file) {
   std::optional<DisketteReader> reader =

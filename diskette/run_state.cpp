@@ -2,16 +2,22 @@
 
 #include <string>
 
+#include "diskette/entry_variants.h"
+#include "form/layout.h"
+
 namespace ft {
 
 void ShowCopyNotice(DisketteRun& run) {
   Console& console = run.form.console;
   console.Clear();
   if (run.showFileHeading) run.showFileHeading();
-  console.PlaceCursor(12, 36, Cursor::Hidden);
-  console.Write("PLEASE WAIT");
+  WriteAt(console, 12, 36, "PLEASE WAIT");
   // Shown now, before the copying.
   console.Refresh();
+}
+
+void Breathe(Console& console, std::int64_t count) {
+  if (count % 256 == 0) console.Refresh();
 }
 
 std::string CountInMask(std::int64_t count, int width) {
@@ -23,9 +29,21 @@ std::string CountInMask(std::int64_t count, int width) {
 }
 
 void ShowRecordCount(DisketteRun& run, std::int64_t count) {
-  Console& console = run.form.console;
-  console.PlaceCursor(14, 31, Cursor::Hidden);
-  console.Write("RECORD COUNT = " + CountInMask(count, 5));
+  WriteAt(run.form.console, 14, 31, "RECORD COUNT = " + CountInMask(count, 5));
+}
+
+void ShowFileCopied(DisketteRun& run, int column, std::string_view text) {
+  run.form.console.Clear();
+  WriteAt(run.form.console, 12, column, text);
+  ShowRecordCount(run, run.recordCount);
+  WaitForEnter(run.form);
+}
+
+void ShowAllFilesCopied(DisketteRun& run, int column, std::string_view text) {
+  run.form.console.Clear();
+  WriteAt(run.form.console, 12, column, text);
+  WriteAt(run.form.console, 14, 29, "PRESS ENTER TO CONTINUE");
+  WaitForEnter(run.form);
 }
 
 }  // namespace ft

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diskette/diskette_set.h"
@@ -65,6 +66,19 @@ void ShowCopyNotice(DisketteRun& run);
 
 // Writes "RECORD COUNT = " at row 14, column 31 and the count in "#####".
 void ShowRecordCount(DisketteRun& run, std::int64_t count);
+
+// The screen after one file is copied: clears it, writes text at row 12,
+// column and the run's record count below it, then waits for Enter.
+void ShowFileCopied(DisketteRun& run, int column, std::string_view text);
+
+// The closing screen of a run that copied every file: clears it, writes
+// text at row 12, column and "PRESS ENTER TO CONTINUE" at row 14, column
+// 29, then waits for Enter.
+void ShowAllFilesCopied(DisketteRun& run, int column, std::string_view text);
+
+// Refreshes the terminal now and then while a long copy runs: at every
+// 256th record (a script does not wait).
+void Breathe(Console& console, std::int64_t count);
 
 // A whole number in the print mask of width positions, right-aligned; a
 // number wider than the mask is shown whole.

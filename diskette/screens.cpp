@@ -1,10 +1,12 @@
 #include "diskette/screens.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "diskette/entry_variants.h"
 #include "form/entry.h"
+#include "form/layout.h"
 #include "storage/fault.h"
 #include "storage/record_file.h"
 
@@ -46,11 +48,6 @@ ScreenLayout FormatHelpScreenLayout(std::string_view screenId) {
 }
 
 namespace {
-
-void WriteAt(Console& console, int row, int column, std::string_view text) {
-  console.PlaceCursor(row, column, Cursor::Hidden);
-  console.Write(text);
-}
 
 void PaintDriveScreen(DisketteRun& run, const DriveScreenSetup& setup) {
   Console& console = run.form.console;
@@ -213,56 +210,78 @@ bool ValidDate(int month, int day, int year) {
   }
 }
 
-DateEnd AskDate(DisketteRun& run, const LayoutTable& table, int layout) {
-  Form& form = run.form;
-  Console& console = form.console;
-  for (;;) {
-    PaintScreen(form, table, layout);
-    int month = 0;
-    int day = 0;
-    int year = 0;
-    // One field of the date: a non-zero status returns; 0 is asked again
-    // where zeroAllowed is not set.
-    auto datePart = [&](int column, float maximum, bool zeroAllowed, int& value) {
-      for (;;) {
-        float previous = 0;
-        const float result = EnterNumber(form, {6, column, 2, 0, maximum}, previous);
-        value = static_cast<int>(result);
-        if (form.EntryStatus != StatusEnter) return;
-        if (result != 0 || zeroAllowed) return;
-      }
-    };
-    for (;;) {
-      const LoopEnd end = RunFieldLoop(form, 3, [&](int field) {
-        if (field == 1) datePart(37, 12, false, month);
-        if (field == 2) datePart(40, 31, false, day);
-        if (field == 3) {
-          datePart(43, 99, true, year);
-          if (form.EntryStatus == StatusEnter && !ValidDate(month, day, year)) {
-            form.CurrentField = 0;
-          }
-        }
-      });
-      if (end == LoopEnd::F1) return DateEnd::F1;
-      // A date left through a field by another key is tested here too, so
-      // that no impossible date reaches a diskette.
-      if (ValidDate(month, day, year)) break;
-    }
-    run.dateStamp = MakeDateStamp(month, day, year);
+namespace {
 
+// The date as typed on the date screen.
+struct TypedDate {
+  int month = 0;
+  int day = 0;
+  int year = 0;
+};
+
+// One part of the date at row 6: a non-zero status returns; 0 is asked
+// again where zeroAllowed is not set.
+int EnterDatePart(Form& form, int column, float maximum, bool zeroAllowed) {
+  for (;;) {
+    float previous = 0;
+    const float result = EnterNumber(form, {6, column, 2, 0, maximum}, previous);
+    if (form.EntryStatus != StatusEnter || result != 0 || zeroAllowed) {
+      return static_cast<int>(result);
+    }
+  }
+}
+
+// The month, day and year fields until they hold a date of the calendar;
+// std::nullopt on F1.
+std::optional<TypedDate> EnterDate(Form& form) {
+  TypedDate date;
+  for (;;) {
+    const LoopEnd end = RunFieldLoop(form, 3, [&](int field) {
+      if (field == 1) date.month = EnterDatePart(form, 37, 12, /*zeroAllowed=*/false);
+      if (field == 2) date.day = EnterDatePart(form, 40, 31, /*zeroAllowed=*/false);
+      if (field == 3) {
+        date.year = EnterDatePart(form, 43, 99, /*zeroAllowed=*/true);
+        if (form.EntryStatus == StatusEnter && !ValidDate(date.month, date.day, date.year)) {
+          form.CurrentField = 0;
+        }
+      }
+    });
+    if (end == LoopEnd::F1) return std::nullopt;
+    // A date left through a field by another key is tested here too, so
+    // that no impossible date reaches a diskette.
+    if (ValidDate(date.month, date.day, date.year)) return date;
+  }
+}
+
+// "DATE CORRECT (Y/N) _" until it is answered "Y" or "N" with Enter;
+// std::nullopt on F1.
+std::optional<std::string> AskDateCorrect(Form& form) {
+  for (;;) {
+    WriteAt(form.console, 9, 31, "DATE CORRECT (Y/N) _");
     std::string answer;
     for (;;) {
-      WriteAt(console, 9, 31, "DATE CORRECT (Y/N) _");
-      for (;;) {
-        std::string previous;
-        answer = EnterText(form, 9, 50, 1, previous);
-        if (form.EntryStatus == StatusF1) return DateEnd::F1;
-        if (form.EntryStatus == StatusEnter) break;
-      }
-      if (answer == "Y" || answer == "N") break;
+      std::string previous;
+      answer = EnterText(form, 9, 50, 1, previous);
+      if (form.EntryStatus == StatusF1) return std::nullopt;
+      if (form.EntryStatus == StatusEnter) break;
     }
-    if (answer == "Y") {
-      WriteAt(console, 9, 31, std::string(20, ' '));
+    if (answer == "Y" || answer == "N") return answer;
+  }
+}
+
+}  // namespace
+
+DateEnd AskDate(DisketteRun& run, const LayoutTable& table, int layout) {
+  Form& form = run.form;
+  for (;;) {
+    PaintScreen(form, table, layout);
+    const std::optional<TypedDate> date = EnterDate(form);
+    if (!date) return DateEnd::F1;
+    run.dateStamp = MakeDateStamp(date->month, date->day, date->year);
+    const std::optional<std::string> answer = AskDateCorrect(form);
+    if (!answer) return DateEnd::F1;
+    if (*answer == "Y") {
+      WriteAt(form.console, 9, 31, std::string(20, ' '));
       return DateEnd::Done;
     }
   }

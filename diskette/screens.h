@@ -24,15 +24,17 @@ struct SourceFile {
   int recordLength;
 };
 
+// What a program's drive screen shows and asks; written with designated
+// initializers, the members left out keep these defaults.
 struct DriveScreenSetup {
-  const LayoutTable* table;
-  int layout;                             // the DriveScreen in the table
-  std::string_view title;                 // written at row 1, column 34
-  bool eraseHelpLegend;                   // the history restore has no help: "F2 = HELP" goes
-  bool askCapacity;                       // the programs that write diskettes
-  int helpLayout;                         // the FormatHelpScreen, 0 when the program has none
-  std::vector<SourceFile> estimateFiles;  // what EstimateDiskettes measures
-  std::string_view estimateLine;          // "TO DO THIS BACKUP" and the like
+  const LayoutTable* table = nullptr;
+  int layout = 0;                           // the DriveScreen in the table
+  std::string_view title{};                 // written at row 1, column 34
+  bool eraseHelpLegend = false;             // the history restore has no help: "F2 = HELP" goes
+  bool askCapacity = false;                 // the programs that write diskettes
+  int helpLayout = 0;                       // the FormatHelpScreen, 0 when the program has none
+  std::vector<SourceFile> estimateFiles{};  // what EstimateDiskettes measures
+  std::string_view estimateLine{};          // "TO DO THIS BACKUP" and the like
 };
 
 enum class DriveScreenEnd {

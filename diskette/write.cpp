@@ -9,22 +9,13 @@
 #include "diskette/abandon.h"
 #include "diskette/entry_variants.h"
 #include "diskette/reader.h"
+#include "form/layout.h"
 #include "storage/files.h"
 #include "storage/record_file.h"
 
 namespace ft {
 
 namespace {
-
-void WriteAt(Console& console, int row, int column, std::string_view text) {
-  console.PlaceCursor(row, column, Cursor::Hidden);
-  console.Write(text.substr(0, static_cast<std::size_t>(std::max(0, 81 - column))));
-}
-
-int Centred(std::string_view text) {
-  const int length = static_cast<int>(text.size());
-  return length >= 80 ? 1 : 1 + (80 - length) / 2;
-}
 
 // A failure reading a data file on the disk is not the diskette's: it ends
 // the run with its own message instead of asking for another diskette.
@@ -51,12 +42,6 @@ void WriteHeader(RecordFile& file, const DisketteHeader& header) {
   file.WriteRecord(1, PackDisketteHeader(header, file.RecordLength()));
 }
 
-// Refreshes the terminal now and then while a long copy runs (a script does
-// not wait).
-void Breathe(Console& console, std::int64_t count) {
-  if (count % 256 == 0) console.Refresh();
-}
-
 }  // namespace
 
 bool DriveHoldsDiskette(DisketteRun& run, std::string_view name, DateStamp setDate,
@@ -81,7 +66,7 @@ bool WaitForNextDiskette(DisketteRun& run, const std::function<bool()>& fullOneS
     console.Clear();
     if (stillThere) {
       constexpr std::string_view note = "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE";
-      WriteAt(console, 10, Centred(note), note);
+      WriteAt(console, 10, CentredColumn(note), note);
     }
     WriteAt(console, 12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY");
     if (!WaitOrAbandon(run)) return false;
@@ -192,15 +177,15 @@ bool ReportWriteFailure(DisketteRun& run, std::string_view name, const Fault& fa
   const std::string heading =
       "DISKETTE ERROR - " + DisketteFileLabel(run.drive, name) + " COULD NOT BE WRITTEN";
   const std::string retry = "INSERT A FORMATTED DISKETTE AND PRESS 'ENTER' TO TRY AGAIN";
-  const std::string abandon = "OR PRESS 'F1' TO ABANDON THE " + std::string(run.workName);
+  const std::string abandon = AbandonLine(run);
   std::string detail = fault.what();
   for (char& c : detail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   console.Clear();
-  WriteAt(console, 8, Centred(heading), heading);
-  WriteAt(console, 10, Centred(cause), cause);
-  WriteAt(console, 13, Centred(retry), retry);
-  WriteAt(console, 14, Centred(abandon), abandon);
-  WriteAt(console, 18, Centred(detail), detail);
+  WriteAt(console, 8, CentredColumn(heading), heading);
+  WriteAt(console, 10, CentredColumn(cause), cause);
+  WriteAt(console, 13, CentredColumn(retry), retry);
+  WriteAt(console, 14, CentredColumn(abandon), abandon);
+  WriteAt(console, 18, CentredColumn(detail), detail);
   const bool again = WaitForEnter(run.form, /*honourF1=*/true);
   return again;
 }
@@ -296,7 +281,7 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
         }
         console.Clear();
         constexpr std::string_view note = "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE";
-        WriteAt(console, 12, Centred(note), note);
+        WriteAt(console, 12, CentredColumn(note), note);
         if (!WaitOrAbandon(run)) return Abandon(run);
       }
       // This diskette's part of the file is written again on the diskette

@@ -7,18 +7,9 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/keys.h"
 
 namespace ft {
-
-// Values of EntryStatus.
-inline constexpr int16_t StatusEnter = 0;
-inline constexpr int16_t StatusMinus = -1;
-inline constexpr int16_t StatusBackspace = 8;
-inline constexpr int16_t StatusF1 = 11;
-inline constexpr int16_t StatusF2 = 12;
-inline constexpr int16_t StatusF3 = 13;
-inline constexpr int16_t StatusF10 = 20;
-inline constexpr int16_t StatusCtrlW = 21;
 
 // The entry state of one program: its console, EntryStatus and CurrentField,
 // shared by all of the program's screens. A program makes one at its start.
@@ -27,7 +18,7 @@ struct Form {
       : console(console), disketteVariant(disketteVariant) {}
 
   Console& console;
-  int16_t EntryStatus = 0;
+  int16_t EntryStatus = StatusEnter;  // the statuses are in console/keys.h
   int16_t CurrentField = 0;
   // The diskette programs' variant: the painter shows the cursor as a block,
   // and EnterNumber keeps the sign of a previous value (see entry.h).
@@ -42,15 +33,15 @@ void StepBack(Form& form);
 
 enum class LoopEnd {
   Done,  // every field was run
-  F1,    // a field ended with F1 (status 11)
-  F2,    // a field ended with F2 (status 12) on a screen with an F2 action
+  F1,    // a field ended with StatusF1
+  F2,    // a field ended with StatusF2 on a screen with an F2 action
   Left,  // a handler set form.leaveLoop
 };
 
 // Runs fields 1..fieldCount through handler(CurrentField), as the frame's
-// field loop does: after each handler, status 11 leaves the loop (and 12 when
-// the screen has an F2 action); then CurrentField goes up by 1. Starts at
-// field 1.
+// field loop does: after each handler, StatusF1 leaves the loop (and StatusF2
+// when the screen has an F2 action); then CurrentField goes up by 1. Starts
+// at field 1.
 LoopEnd RunFieldLoop(Form& form, int fieldCount, const std::function<void(int field)>& handler,
                      bool hasF2Action = false);
 

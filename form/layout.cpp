@@ -19,4 +19,9 @@ int PaintScreen(Form& form, const LayoutTable& table, int k) {
   return layout.fieldCount;
 }
 
+void WriteAt(Console& console, int row, int column, std::string_view text) {
+  console.PlaceCursor(row, column, Cursor::Hidden);
+  console.Write(text);
+}
+
 }  // namespace ft

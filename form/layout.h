@@ -1,8 +1,10 @@
 #pragma once
-// The screen painter: every screen is drawn from a program's layout table.
+// The screen painter: every screen is drawn from a program's layout table,
+// and what stands beside the layout is written with WriteAt.
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
 #include "form/form.h"
 
 namespace ft {
@@ -26,5 +28,10 @@ using LayoutTable = std::vector<ScreenLayout>;
 // in the diskette programs' variant. A k outside the table is a fault in the
 // calling code and throws std::out_of_range.
 int PaintScreen(Form& form, const LayoutTable& table, int k);
+
+// Writes text at (row, column) with the cursor hidden: what a screen shows
+// beside its layout items (values, notices, prompts). Text past column 80
+// is cut, as every write is.
+void WriteAt(Console& console, int row, int column, std::string_view text);
 
 }  // namespace ft

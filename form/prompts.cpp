@@ -1,6 +1,7 @@
 #include "form/prompts.h"
 
 #include "form/entry.h"
+#include "form/layout.h"
 
 namespace ft {
 
@@ -63,8 +64,7 @@ std::string PrinterFaultMessage(std::string_view head, const PrinterFault& fault
 }
 
 void ShowMessage(Form& form, std::string_view text) {
-  form.console.PlaceCursor(24, 1, Cursor::Hidden);
-  form.console.Write(FitMessage(text));
+  WriteAt(form.console, 24, 1, FitMessage(text));
 }
 
 std::string AskYesNo(Form& form, int row, int column) {
@@ -81,8 +81,7 @@ std::string AskYesNo(Form& form, int row, int column) {
 void ShowWaitNotice(Form& form) {
   form.console.Clear();
   form.console.PlaceCursor(1, 1, Cursor::Hidden);
-  form.console.PlaceCursor(12, 36, Cursor::Hidden);
-  form.console.Write("PLEASE WAIT");
+  WriteAt(form.console, 12, 36, "PLEASE WAIT");
   // Shown at once: the work that follows reads no key for a while.
   form.console.Refresh();
 }

@@ -38,7 +38,7 @@ void WriteCounters(RecordFile& file, const EndOfDataCounters& counters) {
 }
 
 int IdIndexSize(const EndOfDataCounters& counters) {
-  const float n = std::round(counters.counter[0]);
+  const float n = std::round(counters.counter[MasterCounter]);
   if (!(n > 0)) return 0;
   if (n > 32767) return 32767;
   return static_cast<int>(n);

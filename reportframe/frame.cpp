@@ -4,6 +4,7 @@
 
 #include "console/keys.h"
 #include "form/entry.h"
+#include "form/layout.h"
 #include "form/prompts.h"
 #include "records/constants.h"
 #include "records/control.h"
@@ -212,8 +213,7 @@ bool ReportFrame::AskPrintAnother() {
   // The report just printed is a print job of its own: it is on the
   // printer file, or handed to the print command, before the question.
   session.printer.EndJob();
-  session.console.PlaceCursor(12, 31, Cursor::Hidden);
-  session.console.Write("PRINT ANOTHER REPORT (Y/N) _");
+  WriteAt(session.console, 12, 31, "PRINT ANOTHER REPORT (Y/N) _");
   return AskYesNo(form, 12, 58) == "Y";
 }
 

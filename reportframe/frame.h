@@ -87,8 +87,6 @@ class ReportFrame {
   int indexSize = 0;
 
   const ReportDateRecord& Date() const { return date_; }
-  const std::array<std::string, 4>& TitleLines() const { return titleLines_; }
-  const std::array<std::int64_t, 3>& HourTotals() const { return hourTotals_; }
 
  private:
   ReportDateRecord date_;

@@ -26,7 +26,6 @@ std::int64_t IndexEntryMaster(ReportFrame& frame, std::int64_t p) {
 void PrintFireFighterPage(ReportFrame& frame, const Selection& selection,
                           const FireFighter& fighter) {
   const ReportDefinition& report = frame.report;
-  const std::int64_t groupStart = DetailGroupStart(fighter.masterRecord);
   const int month = report.monthly ? TrainingMonth(selection.month) : 0;
 
   frame.PrintPageHeading(report.monthly ? MonthName(selection.month) : std::string_view{});
@@ -37,7 +36,8 @@ void PrintFireFighterPage(ReportFrame& frame, const Selection& selection,
   for (int group = 1; group <= 4; ++group) {
     for (int level = 1; level <= 3; ++level) {
       const bool upper = group >= 3;  // categories 15-28 are in the level's second record
-      const std::int64_t n = groupStart + 4 * (level - 1) + (upper ? 1 : 0);
+      const std::int64_t n =
+          DetailRecordNumber(fighter.masterRecord, level, upper, /*prior=*/false);
       if (!frame.ReadDetail(n, record)) throw ReportFrame::Damaged(HistorySet.detail);
       const int firstPosition = group % 2 == 1 ? 1 : 8;
       GroupValues hours{};

@@ -12,15 +12,24 @@ constexpr std::string_view MonthlyByCategory = "MONTHLY ACTIVITY BY LEVEL AND CA
 constexpr std::string_view AnnualByIndividual = "ANNUAL ACTIVITY BY INDIVIDUAL";
 constexpr std::string_view AnnualByCategory = "ANNUAL ACTIVITY BY LEVEL AND CATEGORY";
 
+// The three choices that set the reports apart, as the table's columns
+// read them.
+constexpr bool Monthly = true;
+constexpr bool Annual = false;
+constexpr bool ByIndividual = true;
+constexpr bool ByCategory = false;
+constexpr bool WithRates = true;
+constexpr bool HoursOnly = false;
+
 const std::array<ReportDefinition, 8> Reports{{
-    {1, "RPTMIND", MonthlyByIndividual, true, true, false, ""},
-    {2, "RPTMINDR", MonthlyByIndividual, true, true, true, "#####.##"},
-    {3, "RPTMCAT", MonthlyByCategory, true, false, false, ""},
-    {4, "RPTMCATR", MonthlyByCategory, true, false, true, "#,###.##"},
-    {5, "RPTAIND", AnnualByIndividual, false, true, false, ""},
-    {6, "RPTAINDR", AnnualByIndividual, false, true, true, "#,###.##"},
-    {7, "RPTACAT", AnnualByCategory, false, false, false, ""},
-    {8, "RPTACATR", AnnualByCategory, false, false, true, "#####.##"},
+    {1, "RPTMIND", MonthlyByIndividual, Monthly, ByIndividual, HoursOnly, ""},
+    {2, "RPTMINDR", MonthlyByIndividual, Monthly, ByIndividual, WithRates, "#####.##"},
+    {3, "RPTMCAT", MonthlyByCategory, Monthly, ByCategory, HoursOnly, ""},
+    {4, "RPTMCATR", MonthlyByCategory, Monthly, ByCategory, WithRates, "#,###.##"},
+    {5, "RPTAIND", AnnualByIndividual, Annual, ByIndividual, HoursOnly, ""},
+    {6, "RPTAINDR", AnnualByIndividual, Annual, ByIndividual, WithRates, "#,###.##"},
+    {7, "RPTACAT", AnnualByCategory, Annual, ByCategory, HoursOnly, ""},
+    {8, "RPTACATR", AnnualByCategory, Annual, ByCategory, WithRates, "#####.##"},
 }};
 
 constexpr std::array<std::string_view, 12> MonthNames{

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "form/entry.h"
+#include "form/layout.h"
 #include "form/prompts.h"
 #include "records/format.h"
 
@@ -51,8 +52,7 @@ void EnterMonth(ReportFrame& frame, Selection& selection) {
     if (AskAgain(form.EntryStatus)) continue;
     if (form.EntryStatus != StatusEnter) return;
     selection.month = static_cast<int>(value);
-    form.console.PlaceCursor(7, 51, Cursor::Hidden);
-    form.console.Write(PadText(MonthName(selection.month), 9));
+    WriteAt(form.console, 7, 51, PadText(MonthName(selection.month), 9));
     return;
   }
 }
@@ -118,8 +118,7 @@ bool RunSelectionScreen(ReportFrame& frame, Selection& selection) {
   const int fieldCount = PaintScreen(frame.form, SelectionLayouts(), screen.layout);
   if (!frame.report.byIndividual && frame.report.withRates) {
     // The level-and-category layout has no title; report 4 writes its own.
-    frame.form.console.PlaceCursor(1, 22, Cursor::Hidden);
-    frame.form.console.Write(frame.report.title);
+    WriteAt(frame.form.console, 1, 22, frame.report.title);
   }
   const LoopEnd end = RunFieldLoop(frame.form, fieldCount, [&](int field) {
     if (field < 1 || field > static_cast<int>(screen.fields.size())) return;

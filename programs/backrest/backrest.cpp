@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "console/keys.h"
 #include "diskette/abandon.h"
@@ -21,6 +22,7 @@
 #include "diskette/read.h"
 #include "diskette/run_state.h"
 #include "diskette/screens.h"
+#include "diskette/steps.h"
 #include "diskette/write.h"
 #include "form/entry.h"
 #include "form/layout.h"
@@ -62,11 +64,6 @@ const LayoutTable& Layouts() {
   return table;
 }
 
-void WriteAt(Console& console, int row, int column, std::string_view text) {
-  console.PlaceCursor(row, column, Cursor::Hidden);
-  console.Write(text);
-}
-
 enum class Step { Menu, Drive, Date, Backup, Restore, End };
 
 // How far the old data set is safe while a restore runs.
@@ -87,16 +84,24 @@ class BackRest {
   HandOver Run();
 
  private:
+  // Where the run starts: the menu, or the restore again after a sort.
+  Step FirstStep();
   Step Menu();
   Step Drive();
   Step Date();
   Step Backup();
-  // Restores from file k_ on; returns the hand-over to the sort when one
-  // is due, or std::nullopt with the next step in next.
-  std::optional<HandOver> Restore(Step& next);
-  HandOver End();
+  // Restores file k_ and leads to the next step: Step::Restore again for
+  // the next file (or, after a wrong first diskette, for the first), or
+  // the hand-over to the sort when one is due.
+  NextStep<Step> Restore();
+  // Reads the file from its diskettes into its data file: the record count,
+  // or the step the restore goes on with when the file is not read.
+  std::variant<std::int64_t, Step> ReadFromDiskettes(const BackupFile& file);
+  // Hands the drive and the index over to the sort, which starts this
+  // program again in the phase given.
+  HandOver SortAfterRestore(char phase, std::string_view index, int recordLength);
   void ShowFileHeading();
-  void SetCounter(int k, std::int64_t count);
+  void SetCounter(std::size_t slot, std::int64_t count);
   void RebuildIndex(std::string_view name, const RecordKind& kind,
                     std::string (*entry)(std::string_view master, int n));
   void RebuildIdIndex();
@@ -126,47 +131,37 @@ void BackRest::ShowFileHeading() {
 HandOver BackRest::Run() {
   DefineFunctionKeys();
   form_.console.Clear();
+  const std::vector<StepHandler<Step>> steps{
+      {Step::Menu, [this] { return Menu(); }},        // back-up or restore
+      {Step::Drive, [this] { return Drive(); }},      // the drive, and the capacity for a back-up
+      {Step::Date, [this] { return Date(); }},        // the date, and the first diskette
+      {Step::Backup, [this] { return Backup(); }},    // the five files to diskettes
+      {Step::Restore, [this] { return Restore(); }},  // from the diskettes, again after each sort
+      {Step::End, [this] { return ReturnToUtilityMenu(run_); }},  // back to the utilities menu
+  };
+  return RunSteps(FirstStep(), steps);
+}
 
-  Step step = Step::Menu;
+Step BackRest::FirstStep() {
   // The request is consumed whatever it holds; only the two requests this
   // program writes during a restore bring it back into the restore.
   const std::optional<SortRequest> request = ReadSortRequest(session_.dir);
   const std::optional<char> phase = CheckSortRequest(session_.dir);
-  if (phase && request && request->NextProgram == "BACKREST" && (*phase == '1' || *phase == '2')) {
-    function_ = 2;
-    k_ = *phase - '0' + 1;
-    const std::optional<DriveLetter> drive = TakeDriveHandOff(session_);
-    if (!drive) {
-      MissingDriveHandOff();
-      return End();
-    }
-    run_.drive = *drive;
-    run_.workName = "RESTORE";
-    oldSet_ = HasKeptSet(session_) ? OldSet::Kept : OldSet::Lost;
-    step = Step::Restore;
+  if (!phase || !request || request->NextProgram != "BACKREST" ||
+      (*phase != '1' && *phase != '2')) {
+    return Step::Menu;
   }
-
-  for (;;) {
-    switch (step) {
-      case Step::Menu:
-        step = Menu();
-        break;
-      case Step::Drive:
-        step = Drive();
-        break;
-      case Step::Date:
-        step = Date();
-        break;
-      case Step::Backup:
-        step = Backup();
-        break;
-      case Step::Restore:
-        if (std::optional<HandOver> sort = Restore(step)) return *sort;
-        break;
-      case Step::End:
-        return End();
-    }
+  function_ = 2;
+  k_ = *phase - '0' + 1;
+  const std::optional<DriveLetter> drive = TakeDriveHandOff(session_);
+  if (!drive) {
+    MissingDriveHandOff();
+    return Step::End;
   }
+  run_.drive = *drive;
+  run_.workName = "RESTORE";
+  oldSet_ = HasKeptSet(session_) ? OldSet::Kept : OldSet::Lost;
+  return Step::Restore;
 }
 
 Step BackRest::Menu() {
@@ -188,10 +183,13 @@ Step BackRest::Drive() {
       files.push_back({file.dataFile, file.recordLength});
     return files;
   }();
-  const DriveScreenSetup setup{
-      &Layouts(), DriveScreen,        function_ == 1 ? "BACK-UP" : "RESTORE",
-      false,      function_ == 1,     HelpScreen,
-      sources,    "TO DO THIS BACKUP"};
+  const DriveScreenSetup setup{.table = &Layouts(),
+                               .layout = DriveScreen,
+                               .title = function_ == 1 ? "BACK-UP" : "RESTORE",
+                               .askCapacity = function_ == 1,
+                               .helpLayout = HelpScreen,
+                               .estimateFiles = sources,
+                               .estimateLine = "TO DO THIS BACKUP"};
   switch (RunDriveScreen(run_, setup)) {
     case DriveScreenEnd::F1:
       return Step::Menu;
@@ -217,7 +215,6 @@ Step BackRest::Date() {
 }
 
 Step BackRest::Backup() {
-  Console& console = form_.console;
   run_.workName = "BACK-UP";
   for (k_ = 1; k_ <= static_cast<int>(BackupFiles().size()); ++k_) {
     const BackupFile& file = BackupFiles()[static_cast<std::size_t>(k_ - 1)];
@@ -227,97 +224,88 @@ Step BackRest::Backup() {
       AbandonBackup();
       return Step::End;
     }
-    console.Clear();
-    WriteAt(console, 12, 9, "BACK-UP COMPLETE - LOG RECORD COUNT AND PRESS 'ENTER' TO CONTINUE");
-    WriteAt(console, 14, 31, "RECORD COUNT = " + CountInMask(run_.recordCount, 5));
-    WaitForEnter(form_);
+    ShowFileCopied(run_, 9, "BACK-UP COMPLETE - LOG RECORD COUNT AND PRESS 'ENTER' TO CONTINUE");
   }
   k_ = static_cast<int>(BackupFiles().size());
-  console.Clear();
-  WriteAt(console, 12, 18, "ALL FILES SUCCESSFULLY BACKED UP.  THANK YOU.");
-  WriteAt(console, 14, 29, "PRESS ENTER TO CONTINUE");
-  WaitForEnter(form_);
+  ShowAllFilesCopied(run_, 18, "ALL FILES SUCCESSFULLY BACKED UP.  THANK YOU.");
   return Step::End;
 }
 
-std::optional<HandOver> BackRest::Restore(Step& next) {
-  Console& console = form_.console;
+NextStep<Step> BackRest::Restore() {
   run_.workName = "RESTORE";
-  for (;;) {
-    const BackupFile& file = BackupFiles()[static_cast<std::size_t>(k_ - 1)];
-    const DisketteFile onDiskette{BackupFileName(file.dataFile), file.recordLength};
-    ShowCopyNotice(run_);
-    std::optional<OpenedDiskette> opened;
-    const FirstDiskette first = OpenFirstDiskette(run_, onDiskette, firstFile_, opened);
-    if (first == FirstDiskette::Declined) {
+  const BackupFile& file = BackupFiles()[static_cast<std::size_t>(k_ - 1)];
+  const std::variant<std::int64_t, Step> read = ReadFromDiskettes(file);
+  if (const Step* next = std::get_if<Step>(&read)) return *next;
+  const std::int64_t count = std::get<std::int64_t>(read);
+
+  ShowFileCopied(run_, 8, "RESTORE COMPLETE - CHECK RECORD COUNT AND PRESS 'ENTER' TO CONTINUE");
+  form_.console.Clear();
+  SetCounter(file.counter, count);
+
+  // A master or detail file with records has its index rebuilt and sorted;
+  // the sort starts this program again with the file after it.
+  if (file.dataFile == CurrentSet.master && count > 0) {
+    RebuildIdIndex();
+    return SortAfterRestore('1', CurrentSet.idIndex, IdIndexKind.length);
+  }
+  if (file.dataFile == CurrentSet.detail && count > 0) {
+    RebuildNameIndex();
+    return SortAfterRestore('2', CurrentSet.nameIndex, NameIndexKind.length);
+  }
+  if (k_ < static_cast<int>(BackupFiles().size())) {
+    ++k_;
+    return Step::Restore;
+  }
+  // The whole set is in: the old one is no longer needed.
+  DropKeptSet(session_);
+  oldSet_ = OldSet::Untouched;
+  ShowAllFilesCopied(run_, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
+  return Step::End;
+}
+
+std::variant<std::int64_t, Step> BackRest::ReadFromDiskettes(const BackupFile& file) {
+  const DisketteFile onDiskette{BackupFileName(file.dataFile), file.recordLength};
+  ShowCopyNotice(run_);
+  std::optional<OpenedDiskette> opened;
+  switch (OpenFirstDiskette(run_, onDiskette, firstFile_, opened)) {
+    case FirstDiskette::Declined:
       // Declined once files have been restored: the restore is given up,
       // and the old set comes back before the drive screen.
       if (oldSet_ == OldSet::Kept) AbandonRestore();
-      next = Step::Drive;
-      return std::nullopt;
-    }
-    if (first == FirstDiskette::Abandoned) {
+      return Step::Drive;
+    case FirstDiskette::Abandoned:
       AbandonRestore();
-      next = Step::End;
-      return std::nullopt;
-    }
-    if (first == FirstDiskette::Wrong) {
+      return Step::End;
+    case FirstDiskette::Wrong:
       k_ = 1;
       firstFile_ = true;
-      continue;
-    }
-    if (oldSet_ == OldSet::Untouched) {
-      KeepDataSet(session_);
-      oldSet_ = OldSet::Kept;
-    }
-    if (ReadDisketteFile(run_, *opened, onDiskette, file.dataFile) == ReadEnd::Abandoned) {
-      opened.reset();
-      AbandonRestore();
-      next = Step::End;
-      return std::nullopt;
-    }
-    opened.reset();
-    const std::int64_t count = run_.recordCount;
-
-    console.Clear();
-    WriteAt(console, 12, 8, "RESTORE COMPLETE - CHECK RECORD COUNT AND PRESS 'ENTER' TO CONTINUE");
-    WriteAt(console, 14, 31, "RECORD COUNT = " + CountInMask(count, 5));
-    WaitForEnter(form_);
-    console.Clear();
-    SetCounter(k_, count);
-
-    if (k_ == 1 && count > 0) {
-      RebuildIdIndex();
-      WriteDriveHandOff(session_, run_.drive);
-      return HandOver{
-          RequestSort(session_.dir, {"BACKREST", '1', std::string(CurrentSet.idIndex), 13})};
-    }
-    if (k_ == 2 && count > 0) {
-      RebuildNameIndex();
-      WriteDriveHandOff(session_, run_.drive);
-      return HandOver{
-          RequestSort(session_.dir, {"BACKREST", '2', std::string(CurrentSet.nameIndex), 33})};
-    }
-    if (k_ < static_cast<int>(BackupFiles().size())) {
-      ++k_;
-      continue;
-    }
-    // The whole set is in: the old one is no longer needed.
-    DropKeptSet(session_);
-    oldSet_ = OldSet::Untouched;
-    console.Clear();
-    WriteAt(console, 12, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
-    WriteAt(console, 14, 29, "PRESS ENTER TO CONTINUE");
-    WaitForEnter(form_);
-    next = Step::End;
-    return std::nullopt;
+      return Step::Restore;
+    case FirstDiskette::Accepted:
+      break;
   }
+  if (oldSet_ == OldSet::Untouched) {
+    KeepDataSet(session_);
+    oldSet_ = OldSet::Kept;
+  }
+  const ReadEnd end = ReadDisketteFile(run_, *opened, onDiskette, file.dataFile);
+  opened.reset();
+  if (end == ReadEnd::Abandoned) {
+    AbandonRestore();
+    return Step::End;
+  }
+  return run_.recordCount;
 }
 
-void BackRest::SetCounter(int k, std::int64_t count) {
+HandOver BackRest::SortAfterRestore(char phase, std::string_view index, int recordLength) {
+  WriteDriveHandOff(session_, run_.drive);
+  return {RequestSort(session_.dir,
+                      {"BACKREST", phase, std::string(index), static_cast<float>(recordLength)})};
+}
+
+void BackRest::SetCounter(std::size_t slot, std::int64_t count) {
   RecordFile file = RecordFile::Open(session_.File(CurrentSet.counters), CountersKind.length);
   EndOfDataCounters counters = ReadCounters(file);
-  counters.counter[static_cast<std::size_t>(k - 1)] = static_cast<float>(count);
+  counters.counter[slot] = static_cast<float>(count);
   WriteCounters(file, counters);
   file.Close();
 }
@@ -385,12 +373,6 @@ void BackRest::AbandonBackup() {
     lines.push_back("ITS FILES WERE REMOVED FROM THE DISKETTE IN THE DRIVE.");
   }
   ShowAbandoned(run_, lines);
-}
-
-HandOver BackRest::End() {
-  form_.console.Clear();
-  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
-  return {RequestSort(session_.dir, {"UTILMENU", '1', "UTILMENU", 0})};
 }
 
 }  // namespace

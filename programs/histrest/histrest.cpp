@@ -20,9 +20,9 @@
 #include "diskette/reader.h"
 #include "diskette/run_state.h"
 #include "diskette/screens.h"
+#include "diskette/steps.h"
 #include "form/layout.h"
 #include "records/files.h"
-#include "records/sort_request.h"
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/record_file.h"
@@ -60,11 +60,6 @@ const std::array<DisketteFile, 8>& RestoreList() {
 }
 
 constexpr int CountersLength = 75;
-
-void WriteAt(Console& console, int row, int column, std::string_view text) {
-  console.PlaceCursor(row, column, Cursor::Hidden);
-  console.Write(text);
-}
 
 enum class Step { Drive, Date, Restore, End };
 
@@ -128,7 +123,6 @@ class HistRest {
   Step Restore();
   bool CopyCounters();
   void Abandoned();
-  HandOver End();
 
   Session& session_;
   Form form_;
@@ -138,26 +132,18 @@ class HistRest {
 HandOver HistRest::Run() {
   DefineFunctionKeys();
   form_.console.Clear();
-  Step step = Step::Drive;
-  for (;;) {
-    switch (step) {
-      case Step::Drive:
-        step = Drive();
-        break;
-      case Step::Date:
-        step = Date();
-        break;
-      case Step::Restore:
-        step = Restore();
-        break;
-      case Step::End:
-        return End();
-    }
-  }
+  const std::vector<StepHandler<Step>> steps{
+      {Step::Drive, [this] { return Drive(); }},      // the drive
+      {Step::Date, [this] { return Date(); }},        // the first diskette
+      {Step::Restore, [this] { return Restore(); }},  // the history set from the diskettes
+      {Step::End, [this] { return ReturnToUtilityMenu(run_); }},  // back to the utilities menu
+  };
+  return RunSteps(Step::Drive, steps);
 }
 
 Step HistRest::Drive() {
-  const DriveScreenSetup setup{&Layouts(), DriveScreen, "RESTORE", true, false, 0, {}, ""};
+  const DriveScreenSetup setup{
+      .table = &Layouts(), .layout = DriveScreen, .title = "RESTORE", .eraseHelpLegend = true};
   switch (RunDriveScreen(run_, setup)) {
     case DriveScreenEnd::F1:
     case DriveScreenEnd::Abandon:
@@ -216,10 +202,7 @@ Step HistRest::Restore() {
     return Step::End;
   }
   read.PutInPlace();
-  console.Clear();
-  WriteAt(console, 12, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
-  WriteAt(console, 14, 29, "PRESS ENTER TO CONTINUE");
-  WaitForEnter(form_);
+  ShowAllFilesCopied(run_, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
   return Step::End;
 }
 
@@ -256,12 +239,6 @@ bool HistRest::CopyCounters() {
 void HistRest::Abandoned() {
   ShowAbandoned(run_, {"THE RESTORE WAS ABANDONED.",
                        "THE HISTORY FILES ARE AS THEY WERE BEFORE THE RESTORE."});
-}
-
-HandOver HistRest::End() {
-  form_.console.Clear();
-  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
-  return {RequestSort(session_.dir, {"UTILMENU", '1', "UTILMENU", 0})};
 }
 
 }  // namespace

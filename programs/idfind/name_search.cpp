@@ -52,10 +52,8 @@ class SearchScreen {
   void ShowMatches() {
     Console& console = form_.console;
     for (int r = 1; r <= 10; ++r) {
-      console.PlaceCursor(r + 6, 7, Cursor::Hidden);
-      console.Write(Blanks80.substr(0, 28));
-      console.PlaceCursor(r + 6, 47, Cursor::Hidden);
-      console.Write(Blanks80.substr(0, 28));
+      WriteAt(console, r + 6, 7, Blanks80.substr(0, 28));
+      WriteAt(console, r + 6, 47, Blanks80.substr(0, 28));
     }
     ShowMessage(form_, Blanks80);
 
@@ -76,19 +74,16 @@ class SearchScreen {
         ++k;
         const int row = k <= 10 ? k + 6 : k - 4;
         const int column = k <= 10 ? 7 : 47;
-        console.PlaceCursor(row, column, Cursor::Hidden);
-        console.Write(MaskNumber(KeyNumber(std::string_view(entry).substr(20, 5)), 5));
-        console.PlaceCursor(row, column + 8, Cursor::Hidden);
-        console.Write(entry.substr(0, 20));
+        WriteAt(console, row, column,
+                MaskNumber(KeyNumber(std::string_view(entry).substr(20, 5)), 5));
+        WriteAt(console, row, column + 8, entry.substr(0, 20));
       }
       ++s;
     }
 
-    console.PlaceCursor(2, 71, Cursor::Hidden);
-    console.Write(next_ != 0 ? MoreLegend : Blanks80.substr(0, MoreLegend.size()));
+    WriteAt(console, 2, 71, next_ != 0 ? MoreLegend : Blanks80.substr(0, MoreLegend.size()));
     if (next_ != 0) ShowMessage(form_, MoreMessage);
-    console.PlaceCursor(3, 36, Cursor::Hidden);
-    console.Write(Blanks80.substr(0, 20));
+    WriteAt(console, 3, 36, Blanks80.substr(0, 20));
   }
 
   Form& form_;

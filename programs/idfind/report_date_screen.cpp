@@ -3,12 +3,16 @@
 #include <string>
 
 #include "form/entry.h"
+#include "form/layout.h"
 #include "form/prompts.h"
 #include "records/format.h"
 
 namespace ft {
 
 namespace {
+
+// The fields of the date screen.
+enum DateField : int { MonthField = 1, DayField, YearField, AnswerField };
 
 class DateScreen {
  public:
@@ -18,12 +22,11 @@ class DateScreen {
     for (;;) {
       Console& console = form_.console;
       console.Clear();
-      console.PlaceCursor(11, 28, Cursor::Hidden);
-      console.Write("ENTER REPORT DATE __/__/__");
+      WriteAt(console, 11, 28, "ENTER REPORT DATE __/__/__");
       if (!message.empty()) ShowMessage(form_, message);
       message = {};
       answer_.clear();
-      const LoopEnd end = RunFieldLoop(form_, 4, [this](int field) { RunField(field); });
+      const LoopEnd end = RunFieldLoop(form_, AnswerField, [this](int field) { RunField(field); });
       if (end == LoopEnd::F1) return std::nullopt;
       if (answer_ == "Y") {
         return MakeReportDate(static_cast<int>(month_), static_cast<int>(day_),
@@ -35,18 +38,17 @@ class DateScreen {
  private:
   void RunField(int field) {
     switch (field) {
-      case 1:
-        DatePart(field, {11, 46, 2, 1, 12}, month_, false);
+      case MonthField:
+        DatePart(field, {11, 46, 2, 1, 12}, month_);
         break;
-      case 2:
-        DatePart(field, {11, 49, 2, 1, 31}, day_, true);
+      case DayField:
+        DatePart(field, {11, 49, 2, 1, 31}, day_);
         break;
-      case 3:
-        DatePart(field, {11, 52, 2, 0, 99}, year_, true);
+      case YearField:
+        DatePart(field, {11, 52, 2, 0, 99}, year_);
         break;
-      case 4:
-        form_.console.PlaceCursor(13, 31, Cursor::Hidden);
-        form_.console.Write("DATE CORRECT (Y/N) _");
+      case AnswerField:
+        WriteAt(form_.console, 13, 31, "DATE CORRECT (Y/N) _");
         answer_ = AskYesNo(form_, 13, 50);
         break;
       default:
@@ -58,14 +60,14 @@ class DateScreen {
   // leaves, Backspace goes back to the part before (not from the month);
   // any other key takes the part again. Every part offers 1, also after
   // "N" and when Backspace comes back to it.
-  void DatePart(int field, const NumberField& entry, float& value, bool canStepBack) {
+  void DatePart(int field, const NumberField& entry, float& value) {
+    const bool canStepBack = field != MonthField;
     for (;;) {
       float previous = 1;
       const float result = EnterNumber(form_, entry, previous);
       if (form_.EntryStatus == StatusEnter) {
         value = result;
-        form_.console.PlaceCursor(entry.row, entry.column, Cursor::Hidden);
-        form_.console.Write(ZeroFill(value, 2));
+        WriteAt(form_.console, entry.row, entry.column, ZeroFill(value, 2));
         return;
       }
       if (form_.EntryStatus == StatusF1) return;

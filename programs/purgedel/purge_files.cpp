@@ -44,6 +44,42 @@ void Finish(RecordFile& file) {
   file.Close();
 }
 
+// The indexes go into place already in the order the record sort gives
+// them, so that lookups never meet an index out of order, whenever the run
+// may be stopped; the sorts that follow leave them as they are.
+void WriteSortedIndexes(RecordFile& idIndex, std::vector<std::string> idEntries,
+                        RecordFile& nameIndex, std::vector<std::string> nameEntries) {
+  std::sort(idEntries.begin(), idEntries.end());
+  std::sort(nameEntries.begin(), nameEntries.end());
+  for (std::size_t i = 0; i < idEntries.size(); ++i) {
+    const auto n = static_cast<std::int64_t>(i + 1);
+    WriteRecordAt(idIndex, IdIndexKind, n, {{idEntries[i]}});
+    WriteRecordAt(nameIndex, NameIndexKind, n, {{nameEntries[i]}});
+  }
+}
+
+// The counters are replaced with the files they count: the counters as
+// read, the bytes behind them included, with counters 1, 2, 3 and 5 lowered
+// by the masters removed, are written to their copy, which is returned as
+// the replacement of "EOD28.DAT".
+Replacement WriteLoweredCounters(const Session& session, std::int64_t removedCount) {
+  RecordFile counters = OpenFile(session, CurrentSet.counters, CountersKind);
+  EndOfDataCounters lowered = ReadCounters(counters);
+  counters.Close();
+  const auto lower = [&](std::size_t slot, std::int64_t by) {
+    lowered.counter[slot] =
+        static_cast<float>(std::max<double>(0, lowered.counter[slot] - static_cast<double>(by)));
+  };
+  lower(MasterCounter, removedCount);
+  lower(DetailCounter, 12 * removedCount);
+  lower(SummaryCounter, removedCount);
+  lower(RatesCounter, removedCount);
+  RecordFile copy = CreateFile(session, CountersCopy, CountersKind);
+  WriteCounters(copy, lowered);
+  Finish(copy);
+  return {CountersCopy, std::string(CurrentSet.counters)};
+}
+
 }  // namespace
 
 MasterFlags ReadDeletedMarks(const Session& session) {
@@ -134,16 +170,7 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
     hooks.Reached("master copied");
   }
 
-  // The indexes go into place already in the order the record sort gives
-  // them, so that lookups never meet an index out of order, whenever the
-  // run may be stopped; the sorts that follow leave them as they are.
-  std::sort(idEntries.begin(), idEntries.end());
-  std::sort(nameEntries.begin(), nameEntries.end());
-  for (std::size_t i = 0; i < idEntries.size(); ++i) {
-    const auto n = static_cast<std::int64_t>(i + 1);
-    WriteRecordAt(newIdIndex, IdIndexKind, n, {{idEntries[i]}});
-    WriteRecordAt(newNameIndex, NameIndexKind, n, {{nameEntries[i]}});
-  }
+  WriteSortedIndexes(newIdIndex, std::move(idEntries), newNameIndex, std::move(nameEntries));
   for (RecordFile* file :
        {&newMaster, &newIdIndex, &newNameIndex, &newDetail, &newSummary, &newRates}) {
     Finish(*file);
@@ -152,24 +179,7 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
 
   std::vector<Replacement> set = PurgeReplacementSet();
   if (removedCount > 0) {
-    // The counters are replaced with the files they count.
-    // The counters as read, the bytes behind them included, with counters
-    // 1, 2, 3 and 5 lowered.
-    RecordFile counters = OpenFile(session, CurrentSet.counters, CountersKind);
-    EndOfDataCounters lowered = ReadCounters(counters);
-    counters.Close();
-    const auto lower = [&](int i, std::int64_t by) {
-      lowered.counter[static_cast<std::size_t>(i)] = static_cast<float>(std::max<double>(
-          0, lowered.counter[static_cast<std::size_t>(i)] - static_cast<double>(by)));
-    };
-    lower(0, removedCount);
-    lower(1, 12 * removedCount);
-    lower(2, removedCount);
-    lower(4, removedCount);
-    RecordFile copy = CreateFile(session, CountersCopy, CountersKind);
-    WriteCounters(copy, lowered);
-    Finish(copy);
-    set.push_back({CountersCopy, std::string(CurrentSet.counters)});
+    set.push_back(WriteLoweredCounters(session, removedCount));
     hooks.Reached("counters written");
   }
   return set;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "form/entry.h"
+#include "form/layout.h"
 #include "form/prompts.h"
 #include "records/format.h"
 
@@ -12,8 +13,7 @@ namespace {
 
 void ShowTitle(Console& console) {
   console.Clear();
-  console.PlaceCursor(1, 28, Cursor::Hidden);
-  console.Write("ELIMINATING DELETED MASTERS");
+  WriteAt(console, 1, 28, "ELIMINATING DELETED MASTERS");
 }
 
 // The ID with the mask "#####".
@@ -26,19 +26,15 @@ std::string IdText(float id) {
 
 void ShowPurgeWorking(Form& form) {
   ShowTitle(form.console);
-  form.console.PlaceCursor(12, 36, Cursor::Hidden);
-  form.console.Write("PLEASE WAIT");
+  WriteAt(form.console, 12, 36, "PLEASE WAIT");
 }
 
 bool AskDeleteMaster(Form& form, const MasterRecord& master) {
   Console& console = form.console;
   ShowTitle(console);
-  console.PlaceCursor(12, 28, Cursor::Hidden);
-  console.Write(IdText(master.IdNumber()));
-  console.PlaceCursor(12, 34, Cursor::Hidden);
-  console.Write(master.FighterName());
-  console.PlaceCursor(15, 34, Cursor::Hidden);
-  console.Write("DELETE (Y/N) _");
+  WriteAt(console, 12, 28, IdText(master.IdNumber()));
+  WriteAt(console, 12, 34, master.FighterName());
+  WriteAt(console, 15, 34, "DELETE (Y/N) _");
   for (;;) {
     std::string previous;
     const std::string answer = EnterText(form, 15, 47, 1, previous);
@@ -55,8 +51,7 @@ void ShowPurgeRefused(Form& form, const std::vector<std::string>& lines) {
   int row = 10;
   for (const std::string& line : lines) {
     const int column = line.size() < 80 ? static_cast<int>(80 - line.size()) / 2 + 1 : 1;
-    console.PlaceCursor(row, column, Cursor::Hidden);
-    console.Write(line);
+    WriteAt(console, row, column, line);
     row += 2;
   }
   ShowMessage(form, "PRESS ENTER TO RETURN TO THE MENU");

@@ -10,10 +10,15 @@ namespace ft {
 
 // Layout 1: 22 text items, 27 fields.
 const LayoutTable& RateMaintenanceLayout();
+inline constexpr int RateScreen = 1;
 
 // Field numbers: 1 the ID, 2..13 the current rate of month 1..12, 14..25 the
 // prior rate of month 1..12, 26 the time lost, 27 the confirmation.
 inline constexpr int RateIdField = 1;
+inline constexpr int FirstCurrentRateField = 2;  // July
+inline constexpr int LastCurrentRateField = 13;  // June
+inline constexpr int FirstPriorRateField = 14;
+inline constexpr int LastPriorRateField = 25;
 inline constexpr int RateTimeLostField = 26;
 inline constexpr int RateConfirmField = 27;
 inline constexpr int RateFieldCount = 27;

@@ -35,6 +35,13 @@ constexpr int PriorColumn = 1;
 int RateRow(int month) { return month + 5; }
 int RateShowColumn(int column) { return column == CurrentColumn ? 34 : 55; }
 int RateEntryColumn(int column) { return column == CurrentColumn ? 35 : 56; }
+// The fields of a column: its July and its June rate.
+int FirstRateField(int column) {
+  return column == CurrentColumn ? FirstCurrentRateField : FirstPriorRateField;
+}
+int LastRateField(int column) {
+  return column == CurrentColumn ? LastCurrentRateField : LastPriorRateField;
+}
 
 class RateMaintenance {
  public:
@@ -63,7 +70,7 @@ class RateMaintenance {
 
   HandOver Run() {
     for (;;) {
-      PaintScreen(form_, RateMaintenanceLayout(), 1);
+      PaintScreen(form_, RateMaintenanceLayout(), RateScreen);
       if (!files_) ShowMessage(form_, unusable_);
       const LoopEnd end =
           RunFieldLoop(form_, RateFieldCount, [this](int field) { RunField(field); });
@@ -80,15 +87,15 @@ class RateMaintenance {
   void RunField(int field) {
     if (field == RateIdField) {
       IdField();
-    } else if (field < RateTimeLostField) {
-      const int column = field <= 13 ? CurrentColumn : PriorColumn;
-      RateField(column, column == CurrentColumn ? field - 1 : field - 13);
+    } else if (field <= LastPriorRateField) {
+      const int column = field <= LastCurrentRateField ? CurrentColumn : PriorColumn;
+      RateField(column, field - FirstRateField(column) + 1);
     } else if (field == RateTimeLostField) {
       EnterText(form_, 19, 32, 21, timeLost_);
       if (form_.EntryStatus == StatusF3) form_.CurrentField = RateConfirmField - 1;
     } else if (field == RateConfirmField) {
       // "N" goes on with the July current rate; "Y" ends the loop and saves.
-      if (AskYesNo(form_, 21, 50) == "N") form_.CurrentField = 1;
+      if (AskYesNo(form_, 21, 50) == "N") form_.CurrentField = FirstCurrentRateField - 1;
     }
   }
 
@@ -110,8 +117,7 @@ class RateMaintenance {
 
   void Lookup(float id) {
     ShowMessage(form_, Blanks80.substr(0, 20));
-    session_.console.PlaceCursor(4, 41, Cursor::Hidden);
-    session_.console.Write(Blanks80.substr(0, 20));
+    WriteAt(session_.console, 4, 41, Blanks80.substr(0, 20));
 
     if (!files_) return LookupFailed(unusable_);
     const std::optional<int> n = FindById(files_->idIndex, indexSize_, IdKey(id));
@@ -139,19 +145,16 @@ class RateMaintenance {
     timeLost_ = PadText(rates.TimeLost, 21);
 
     Console& console = session_.console;
-    console.PlaceCursor(3, 41, Cursor::Hidden);
-    console.Write(PadText(master.FighterName(), 20));
-    console.PlaceCursor(4, 41, Cursor::Hidden);
-    console.Write(master.IsDeleted() ? "** DELETED MASTER **" : Blanks80.substr(0, 20));
+    WriteAt(console, 3, 41, PadText(master.FighterName(), 20));
+    WriteAt(console, 4, 41, master.IsDeleted() ? "** DELETED MASTER **" : Blanks80.substr(0, 20));
     for (int column : {CurrentColumn, PriorColumn}) {
       for (int m = 1; m <= 12; ++m) ShowRate(column, m);
     }
-    console.PlaceCursor(19, 32, Cursor::Hidden);
-    console.Write(timeLost_);
+    WriteAt(console, 19, 32, timeLost_);
   }
 
   void LookupFailed(std::string_view message) {
-    PaintScreen(form_, RateMaintenanceLayout(), 1);
+    PaintScreen(form_, RateMaintenanceLayout(), RateScreen);
     ShowMessage(form_, message);
     form_.CurrentField = 0;
   }
@@ -175,15 +178,15 @@ class RateMaintenance {
         entry_[column][j - 1] = entry_[column][j - 2];
         ShowRate(column, j);
       }
-      form_.CurrentField = column == CurrentColumn ? 13 : 25;
+      form_.CurrentField = LastRateField(column);
     } else if (form_.EntryStatus == StatusF3) {
       form_.CurrentField = RateConfirmField - 1;
     }
   }
 
   void ShowRate(int column, int month) {
-    session_.console.PlaceCursor(RateRow(month), RateShowColumn(column), Cursor::Hidden);
-    session_.console.Write(RateText(entry_[column][month - 1] / 10000.0f));
+    WriteAt(session_.console, RateRow(month), RateShowColumn(column),
+            RateText(entry_[column][month - 1] / 10000.0f));
   }
 
   // The entry value of a rate: its whole number of ten-thousandths.

@@ -45,6 +45,13 @@ const LayoutTable& MenuLayout() {
   return table;
 }
 
+constexpr int MenuScreen = 1;
+
+// The fields of the menu: the report number, then the month, day and year.
+constexpr int ReportNumberField = 1;
+constexpr int FirstDateField = 2;
+constexpr int LastDateField = 4;
+
 // The month, day and year fields: row 3, columns 50, 53 and 56.
 struct DatePart {
   int column;
@@ -66,8 +73,7 @@ struct MenuState {
 void ShowTakenDate(Form& form, const MenuState& state) {
   for (std::size_t part = 0; part < DateParts.size(); ++part) {
     if (!state.taken[part]) continue;
-    form.console.PlaceCursor(3, DateParts[part].column, Cursor::Hidden);
-    form.console.Write(ZeroFill(std::fabs(state.date[part]), 2));
+    WriteAt(form.console, 3, DateParts[part].column, ZeroFill(std::fabs(state.date[part]), 2));
   }
 }
 
@@ -84,7 +90,7 @@ void EnterReportNumber(Form& form, MenuState& state) {
     // Backspace, minus and F3..F10 keep the cursor in this field. Backspace
     // has stepped the field loop back; it stays on this field, so that the
     // report number is not asked a second time.
-    if (status == StatusBackspace) form.CurrentField = 1;
+    if (status == StatusBackspace) form.CurrentField = ReportNumberField;
   }
 }
 
@@ -102,15 +108,13 @@ void EnterDatePart(Form& form, MenuState& state, std::size_t part) {
     if (status == StatusF1 || status == StatusBackspace) return;
     if (status != StatusEnter) continue;  // F2..F10, Ctrl+W and minus take no value
     state.date[part] = value;
-    form.console.PlaceCursor(3, field.column, Cursor::Hidden);
-    form.console.Write(ZeroFill(value, 2));
+    WriteAt(form.console, 3, field.column, ZeroFill(value, 2));
     return;
   }
 }
 
 std::string AskDataCorrect(Form& form) {
-  form.console.PlaceCursor(4, 31, Cursor::Hidden);
-  form.console.Write("DATA CORRECT (Y/N) _");
+  WriteAt(form.console, 4, 31, "DATA CORRECT (Y/N) _");
   return AskYesNo(form, 4, 50);
 }
 
@@ -137,6 +141,46 @@ HandOver Leave(Session& session, Form& form, std::string program) {
   return {std::move(program)};
 }
 
+// The fields of the menu: the report number and the three parts of the
+// date.
+LoopEnd RunMenuFields(Form& form, MenuState& state, int fieldCount) {
+  return RunFieldLoop(
+      form, fieldCount,
+      [&](int field) {
+        if (field == ReportNumberField) {
+          EnterReportNumber(form, state);
+        } else if (field >= FirstDateField && field <= LastDateField) {
+          EnterDatePart(form, state, static_cast<std::size_t>(field - FirstDateField));
+        }
+      },
+      /*hasF2Action=*/true);
+}
+
+// F2: the form advances now, the form-feed line ended as a job at once.
+// Returns the message for a printer that did not take it, empty otherwise.
+std::string AdvanceForm(Session& session) {
+  try {
+    session.printer.PrintLine(FormFeedLine);
+    session.printer.EndJob();
+  } catch (const PrinterFault& fault) {
+    return FormNotAdvanced(fault);
+  }
+  return {};
+}
+
+// Writes the date as typed to "HDRREC.DAT" for the report program. Returns
+// the message for a file that could not be written, empty otherwise.
+std::string WriteHeaderDate(Session& session, const MenuState& state) {
+  try {
+    WriteReportDate(session.File(HeaderRecordFile),
+                    MakeReportDate(static_cast<int>(state.date[0]), static_cast<int>(state.date[1]),
+                                   static_cast<int>(state.date[2])));
+  } catch (const FileFault&) {
+    return "THE REPORT DATE CANNOT BE WRITTEN (HDRREC.DAT) - CHECK THE DISK";
+  }
+  return {};
+}
+
 }  // namespace
 
 HandOver RunRptMenu(Session& session) {
@@ -145,44 +189,22 @@ HandOver RunRptMenu(Session& session) {
   MenuState state;
   std::string message;  // shown after the screen is painted again
   for (;;) {
-    const int fieldCount = PaintScreen(form, MenuLayout(), 1);
+    const int fieldCount = PaintScreen(form, MenuLayout(), MenuScreen);
     ShowTakenDate(form, state);
     if (!message.empty()) {
       ShowMessage(form, message);
       message.clear();
     }
     state.reportNumber = 1;
-    const LoopEnd end = RunFieldLoop(
-        form, fieldCount,
-        [&](int field) {
-          if (field == 1) {
-            EnterReportNumber(form, state);
-          } else if (field >= 2 && field <= 4) {
-            EnterDatePart(form, state, static_cast<std::size_t>(field - 2));
-          }
-        },
-        true);
+    const LoopEnd end = RunMenuFields(form, state, fieldCount);
     if (end == LoopEnd::F1) return Leave(session, form, "UTILMENU");
     if (end == LoopEnd::F2) {
-      // The form advances now: the form-feed line is ended as a job at once.
-      try {
-        session.printer.PrintLine(FormFeedLine);
-        session.printer.EndJob();
-      } catch (const PrinterFault& fault) {
-        message = FormNotAdvanced(fault);
-      }
+      message = AdvanceForm(session);
       continue;
     }
     if (AskDataCorrect(form) == "N") continue;
-    try {
-      WriteReportDate(
-          session.File(HeaderRecordFile),
-          MakeReportDate(static_cast<int>(state.date[0]), static_cast<int>(state.date[1]),
-                         static_cast<int>(state.date[2])));
-    } catch (const FileFault&) {
-      message = "THE REPORT DATE CANNOT BE WRITTEN (HDRREC.DAT) - CHECK THE DISK";
-      continue;
-    }
+    message = WriteHeaderDate(session, state);
+    if (!message.empty()) continue;
     return Leave(session, form, std::string(ReportByNumber(state.reportNumber).program));
   }
 }

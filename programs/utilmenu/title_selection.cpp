@@ -3,6 +3,7 @@
 #include <string>
 
 #include "form/entry.h"
+#include "form/layout.h"
 #include "form/prompts.h"
 #include "records/control.h"
 #include "records/files.h"
@@ -12,11 +13,10 @@ namespace ft {
 
 namespace {
 
-constexpr int TitleLayout = 2;
-constexpr int AnswerField = 39;
+// The category titles stand fourteen to a row.
+constexpr int CategoriesPerRow = 14;
 
-// Where a title field stands: fields 1..8 the achievement titles, 11..24 and
-// 25..38 the category titles 1..14 and 15..28.
+// Where a title field stands, and the title it edits.
 struct TitlePlace {
   int row;
   int column;
@@ -25,21 +25,13 @@ struct TitlePlace {
 };
 
 TitlePlace PlaceOf(int field, ControlRecord& record) {
-  if (field <= 8) {
-    return {7, 2 + 10 * (field - 1), 8,
-            &record.AchievementTitle[static_cast<std::size_t>(field - 1)]};
+  if (field <= LastAchievementField) {
+    const int i = field - FirstAchievementField;
+    return {7, 2 + 10 * i, 8, &record.AchievementTitle[static_cast<std::size_t>(i)]};
   }
-  if (field <= 24) {
-    return {17, 11 + 5 * (field - 11), 4,
-            &record.CategoryTitle[static_cast<std::size_t>(field - 11)]};
-  }
-  return {22, 11 + 5 * (field - 25), 4,
-          &record.CategoryTitle[static_cast<std::size_t>(field - 11)]};
-}
-
-void WriteAt(Form& form, int row, int column, const std::string& text) {
-  form.console.PlaceCursor(row, column, Cursor::Hidden);
-  form.console.Write(text);
+  const int k = field - FirstCategoryField;  // category k + 1
+  return {field < SecondCategoryRowField ? 17 : 22, 11 + 5 * (k % CategoriesPerRow), 4,
+          &record.CategoryTitle[static_cast<std::size_t>(k)]};
 }
 
 // Reads record 1 and shows the values as stored. A control file without
@@ -50,15 +42,15 @@ ControlRecord ShowCurrentTitles(Form& form, RecordFile& control, float monthNumb
   ReadRecordAt(control, ControlKind, 1, texts);
   ControlRecord record = UnpackControlRecord(texts);
   for (int i = 0; i < 8; ++i)
-    WriteAt(form, 5, 2 + 10 * i, record.AchievementTitle[static_cast<std::size_t>(i)]);
+    WriteAt(form.console, 5, 2 + 10 * i, record.AchievementTitle[static_cast<std::size_t>(i)]);
   for (int m = 0; m < 2; ++m) {
     const auto& month = record.McsMonth[static_cast<std::size_t>(m)];
-    WriteAt(form, 9, 34 + 12 * m, month.number);
-    WriteAt(form, 9, 39 + 12 * m, month.abbreviation);
+    WriteAt(form.console, 9, 34 + 12 * m, month.number);
+    WriteAt(form.console, 9, 39 + 12 * m, month.abbreviation);
     monthNumber[m] = NumberFromText(month.number);
   }
   for (int k = 0; k < 28; ++k) {
-    WriteAt(form, k < 14 ? 15 : 20, 11 + 5 * (k % 14),
+    WriteAt(form.console, k < CategoriesPerRow ? 15 : 20, 11 + 5 * (k % CategoriesPerRow),
             record.CategoryTitle[static_cast<std::size_t>(k)]);
   }
   return record;
@@ -83,32 +75,33 @@ void EnterMonth(Form& form, ControlRecord& record, float& number, int m) {
   }
   month.abbreviation = MonthAbbreviation(value);
   month.number = ZeroFill(static_cast<float>(value), 2);
-  WriteAt(form, 10, 34 + 12 * m, month.number);
-  WriteAt(form, 10, 39 + 12 * m, month.abbreviation);
+  WriteAt(form.console, 10, 34 + 12 * m, month.number);
+  WriteAt(form.console, 10, 39 + 12 * m, month.abbreviation);
 }
 
 }  // namespace
 
 void RunTitleSelection(Form& form, RecordFile& control) {
   for (;;) {
-    const int fields = PaintScreen(form, UtilMenuLayouts(), TitleLayout);
+    const int fields = PaintScreen(form, UtilMenuLayouts(), TitleSelectionLayout);
     float monthNumber[2] = {0, 0};
     ControlRecord record = ShowCurrentTitles(form, control, monthNumber);
     std::string answer;
     const LoopEnd end = RunFieldLoop(form, fields, [&](int field) {
-      if (field == 9 || field == 10) {
-        EnterMonth(form, record, monthNumber[field - 9], field - 9);
-      } else if (field == AnswerField) {
-        // After Backspace here and then the answer, the loop takes up field
-        // 38 and then asks again.
+      if (field >= FirstMonthField && field <= LastMonthField) {
+        const int m = field - FirstMonthField;
+        EnterMonth(form, record, monthNumber[m], m);
+      } else if (field == TitleAnswerField) {
+        // After Backspace here and then the answer, the loop takes up the
+        // last category field and then asks again.
         answer = AskYesNo(form, 24, 50);
-      } else if (field >= 1 && field <= 38) {
+      } else if (field >= FirstAchievementField && field <= LastCategoryField) {
         const TitlePlace place = PlaceOf(field, record);
         const std::string result =
             EnterText(form, place.row, place.column, place.width, *place.title);
         // The field shows the title it keeps, also when it was left with a
         // function key over what had been typed.
-        WriteAt(form, place.row, place.column, result);
+        WriteAt(form.console, place.row, place.column, result);
         *place.title = PadText(result, place.width);
       }
     });

@@ -11,6 +11,20 @@ namespace ft {
 // The layout table of UTILMENU: layout 1 the menu "KWS30000", layout 2 the
 // title selection "KWS30010".
 const LayoutTable& UtilMenuLayouts();
+inline constexpr int UtilMenuLayout = 1;
+inline constexpr int TitleSelectionLayout = 2;
+
+// The fields of the title selection: the eight titles of the dates of
+// achievement (row 7), the two MCS evaluation months (row 10), the category
+// titles 1 to 14 (row 17) and 15 to 28 (row 22), and the answer.
+inline constexpr int FirstAchievementField = 1;
+inline constexpr int LastAchievementField = 8;
+inline constexpr int FirstMonthField = 9;
+inline constexpr int LastMonthField = 10;
+inline constexpr int FirstCategoryField = 11;      // category 1
+inline constexpr int SecondCategoryRowField = 25;  // category 15
+inline constexpr int LastCategoryField = 38;       // category 28
+inline constexpr int TitleAnswerField = 39;
 
 // Runs the title selection on the open control file and returns to the menu
 // loop: after "Y" with record 1 written, or after F1 with nothing written.

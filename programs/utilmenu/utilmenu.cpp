@@ -20,7 +20,6 @@ namespace ft {
 
 namespace {
 
-constexpr int MenuLayout = 1;
 constexpr NumberField SelectionField{23, 29, 1, 1, 8};
 
 // The program each selection 1..7 hands control to.
@@ -45,7 +44,7 @@ HandOver RunUtilMenu(Session& session) {
 
   float lastSelection = 0;
   for (;;) {
-    const int fields = PaintScreen(form, UtilMenuLayouts(), MenuLayout);
+    const int fields = PaintScreen(form, UtilMenuLayouts(), UtilMenuLayout);
     if (!control) ShowMessage(form, NoDepartmentMenuMessage);
     const LoopEnd end = RunFieldLoop(form, fields, [&](int field) {
       if (field == 1) EnterNumber(form, SelectionField, lastSelection);

@@ -16,12 +16,12 @@
 #include "diskette/entry_variants.h"
 #include "diskette/run_state.h"
 #include "diskette/screens.h"
+#include "diskette/steps.h"
 #include "diskette/write.h"
 #include "form/entry.h"
 #include "form/layout.h"
 #include "programs/yearend/rollover.h"
 #include "records/files.h"
-#include "records/sort_request.h"
 #include "storage/fault.h"
 #include "storage/record_file.h"
 
@@ -67,11 +67,6 @@ const std::vector<SourceFile>& EstimatedFiles() {
 constexpr std::string_view CountersOnDiskette = "EODH28.DAT";
 constexpr int CountersLength = 75;
 
-void WriteAt(Console& console, int row, int column, std::string_view text) {
-  console.PlaceCursor(row, column, Cursor::Hidden);
-  console.Write(text);
-}
-
 enum class Step { Drive, Date, Copy, Transfer, End };
 
 class YearEnd {
@@ -91,7 +86,6 @@ class YearEnd {
   bool CopyCounters();
   void Abandoned();
   Step Transfer();
-  HandOver End();
 
   Session& session_;
   Form form_;
@@ -100,26 +94,15 @@ class YearEnd {
 
 HandOver YearEnd::Run() {
   DefineFunctionKeys();
-  if (!Warning()) return End();
-  Step step = Step::Drive;
-  for (;;) {
-    switch (step) {
-      case Step::Drive:
-        step = Drive();
-        break;
-      case Step::Date:
-        step = Date();
-        break;
-      case Step::Copy:
-        step = Copy();
-        break;
-      case Step::Transfer:
-        step = Transfer();
-        break;
-      case Step::End:
-        return End();
-    }
-  }
+  if (!Warning()) return ReturnToUtilityMenu(run_);
+  const std::vector<StepHandler<Step>> steps{
+      {Step::Drive, [this] { return Drive(); }},        // the drive and the capacity
+      {Step::Date, [this] { return Date(); }},          // the date, and the first diskette
+      {Step::Copy, [this] { return Copy(); }},          // the history set to diskettes
+      {Step::Transfer, [this] { return Transfer(); }},  // the roll-over, when confirmed
+      {Step::End, [this] { return ReturnToUtilityMenu(run_); }},  // back to the utilities menu
+  };
+  return RunSteps(Step::Drive, steps);
 }
 
 bool YearEnd::Warning() {
@@ -144,9 +127,13 @@ bool YearEnd::Warning() {
 }
 
 Step YearEnd::Drive() {
-  const DriveScreenSetup setup{
-      &Layouts(), DriveScreen, "CREATE HISTORY DISKETTE", false,
-      true,       HelpScreen,  EstimatedFiles(),          "TO DO THIS HISTORY TRANSFER"};
+  const DriveScreenSetup setup{.table = &Layouts(),
+                               .layout = DriveScreen,
+                               .title = "CREATE HISTORY DISKETTE",
+                               .askCapacity = true,
+                               .helpLayout = HelpScreen,
+                               .estimateFiles = EstimatedFiles(),
+                               .estimateLine = "TO DO THIS HISTORY TRANSFER"};
   switch (RunDriveScreen(run_, setup)) {
     case DriveScreenEnd::F1:
     case DriveScreenEnd::Abandon:
@@ -164,7 +151,6 @@ Step YearEnd::Date() {
 }
 
 Step YearEnd::Copy() {
-  Console& console = form_.console;
   for (const SourceFile& file : HistoryList) {
     ShowCopyNotice(run_);
     if (WriteDisketteFile(run_, file.name, file.recordLength, HistoryFileName(file.name)) ==
@@ -177,10 +163,7 @@ Step YearEnd::Copy() {
     Abandoned();
     return Step::End;
   }
-  console.Clear();
-  WriteAt(console, 12, 21, "ALL FILES SUCCESSFULLY COPIED.  THANK YOU.");
-  WriteAt(console, 14, 29, "PRESS ENTER TO CONTINUE");
-  WaitForEnter(form_);
+  ShowAllFilesCopied(run_, 21, "ALL FILES SUCCESSFULLY COPIED.  THANK YOU.");
   return Step::Transfer;
 }
 
@@ -218,12 +201,6 @@ Step YearEnd::Transfer() {
   console.Refresh();
   RollOverYear(session_);
   return Step::End;
-}
-
-HandOver YearEnd::End() {
-  form_.console.Clear();
-  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
-  return {RequestSort(session_.dir, {"UTILMENU", '1', "UTILMENU", 0})};
 }
 
 }  // namespace

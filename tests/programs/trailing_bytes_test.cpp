@@ -76,7 +76,7 @@ void ChangeATitle(Harness& h) {
 void WriteTheCounters(Harness& h) {
   RecordFile file = RecordFile::Open(h.File(std::string(CurrentSet.counters)), 75);
   EndOfDataCounters counters = ReadCounters(file);
-  counters.counter[0] += 1;
+  counters.counter[MasterCounter] += 1;
   WriteCounters(file, counters);
   file.Close();
 }

@@ -254,9 +254,9 @@ TEST(Counters, MissingEmptyAndShortFilesReadAsZeros) {
   test::WriteFileBytes(dir.path() / "EODH28.DAT", bytes);
   RecordFile shortFile = RecordFile::Open(dir.path() / "EODH28.DAT", 75);
   const EndOfDataCounters c = ReadCounters(shortFile);
-  EXPECT_EQ(c.counter[0], 1);
-  EXPECT_EQ(c.counter[1], 12);
-  EXPECT_EQ(c.counter[2], 0);
+  EXPECT_EQ(c.counter[MasterCounter], 1);
+  EXPECT_EQ(c.counter[DetailCounter], 12);
+  EXPECT_EQ(c.counter[SummaryCounter], 0);
   EXPECT_EQ(IdIndexSize(c), 1);
 }
 
@@ -270,8 +270,8 @@ TEST(Counters, WriteKeepsTheUnusedBytes) {
     RecordFile file = RecordFile::Open(dir.path() / "EOD28.DAT", 75);
     EndOfDataCounters c = ReadCounters(file);
     EXPECT_EQ(c.counter[9], 10);
-    c.counter[0] -= 2;
-    c.counter[1] -= 24;
+    c.counter[MasterCounter] -= 2;
+    c.counter[DetailCounter] -= 24;
     WriteCounters(file, c);
     file.Close();
   }
@@ -284,7 +284,7 @@ TEST(Counters, IndexSizeIsRoundedAndBounded) {
   EndOfDataCounters c;
   for (const auto& [value, size] : std::initializer_list<std::pair<float, int>>{
            {0, 0}, {1, 1}, {2.6f, 3}, {-4, 0}, {32767, 32767}, {40000, 32767}, {1e30f, 32767}}) {
-    c.counter[0] = value;
+    c.counter[MasterCounter] = value;
     EXPECT_EQ(IdIndexSize(c), size) << value;
   }
 }

@@ -220,6 +220,155 @@ std::vector<std::string> DepartmentFilesIn(const std::filesystem::path& dir) {
   return names;
 }
 
+namespace {
+
+// The control record: the sample titles and two evaluation months.
+void WriteSampleControl(const std::filesystem::path& dir) {
+  ControlRecord control;
+  for (std::size_t i = 0; i < 8; ++i) control.AchievementTitle[i] = AchievementTitles[i];
+  for (std::size_t k = 0; k < 28; ++k) control.CategoryTitle[k] = CategoryTitles[k];
+  control.McsMonth[0] = {"03", MonthAbbreviation(3)};
+  control.McsMonth[1] = {"09", MonthAbbreviation(9)};
+  RecordFile file = RecordFile::Open(dir / CurrentSet.control, ControlKind.length);
+  WriteRecordAt(file, ControlKind, 1, PackControlRecord(control));
+  file.Close();
+}
+
+// Unique IDs in master order: a shuffle of 1..99999, the first n of it.
+std::vector<int> DrawIds(Draw& draw, std::size_t n) {
+  std::vector<int> ids(99999);
+  for (int i = 0; i < 99999; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = i + draw.Below(static_cast<std::uint32_t>(ids.size() - i));
+    std::swap(ids[i], ids[j]);
+  }
+  ids.resize(n);
+  return ids;
+}
+
+// The deleted marks of n masters: count of them, drawn.
+std::vector<bool> DrawDeletedMarks(Draw& draw, std::size_t n, int count) {
+  std::vector<bool> deleted(n, false);
+  for (int marked = 0; marked < count;) {
+    const std::size_t i = draw.Below(static_cast<std::uint32_t>(n));
+    if (!deleted[i]) {
+      deleted[i] = true;
+      ++marked;
+    }
+  }
+  return deleted;
+}
+
+// Twelve detail records of master record: per level current 1-14, current
+// 15-28, prior 1-14, prior 15-28; the prior copies carry the code + 2.
+// Returns the hours total of each record.
+std::array<int, 12> WriteDetailGroup(RecordFile& detail, Draw& draw, int id, std::int64_t record) {
+  std::array<int, 12> totals{};
+  for (int r = 0; r < 12; ++r) {
+    const int level = r / 4;
+    const int activity = level == 0 ? 70 : level == 1 ? 40 : 15;
+    const std::string text = DetailText(draw, id, r + 1, activity);
+    for (int k = 0; k < 168; ++k) {
+      totals[static_cast<std::size_t>(r)] +=
+          (text[static_cast<std::size_t>(7 + 3 * k)] - '0') * 100 +
+          (text[static_cast<std::size_t>(8 + 3 * k)] - '0') * 10 +
+          (text[static_cast<std::size_t>(9 + 3 * k)] - '0');
+    }
+    WriteRecordAt(detail, DetailKind, DetailGroupStart(record) + r, Cut(text, DetailKind));
+  }
+  return totals;
+}
+
+// The entries of both indexes, one per master, in master order.
+struct IndexEntries {
+  std::vector<std::string> id;
+  std::vector<std::string> name;
+};
+
+// The masters with their detail, summary and pay-rate records, one fire
+// fighter at a time.
+IndexEntries WriteFireFighters(const std::filesystem::path& dir, Draw& draw,
+                               const std::vector<int>& ids, const std::vector<bool>& deleted) {
+  const FileSet& set = CurrentSet;
+  IndexEntries entries;
+  entries.id.reserve(ids.size());
+  entries.name.reserve(ids.size());
+  RecordFile masters = RecordFile::Open(dir / set.master, MasterKind.length);
+  RecordFile detail = RecordFile::Open(dir / set.detail, DetailKind.length);
+  RecordFile summary = RecordFile::Open(dir / set.summary, SummaryKind.length);
+  RecordFile rates = RecordFile::Open(dir / set.rates, RatesKind.length);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const int id = ids[i];
+    const auto record = static_cast<std::int64_t>(i + 1);
+    std::string name = std::string(draw.Pick(Surnames)) + " " + draw.Pick(FirstNames);
+    if (draw.Chance(30)) name += std::string(" ") + static_cast<char>('A' + draw.Below(26));
+    const MasterRecord master = MakeMaster(draw, id, name, deleted[i]);
+    WriteRecordAt(masters, MasterKind, record, PackMaster(master));
+    entries.id.push_back(
+        PackIdIndexEntry({IdKey(static_cast<float>(id)), static_cast<int>(record)}));
+    entries.name.push_back(PackNameIndexEntry(
+        {master.FighterName(), IdKey(static_cast<float>(id)), static_cast<int>(record)}));
+
+    const std::array<int, 12> totals = WriteDetailGroup(detail, draw, id, record);
+
+    // The summary: the ID and the hours totals of each record, carried as a block.
+    std::string text = ZeroFill(static_cast<float>(id), 5);
+    for (int total : totals) text += ZeroFill(static_cast<float>(total), 6);
+    WriteRecordAt(summary, SummaryKind, record, {{PadText(text, 215)}});
+
+    WriteRecordAt(rates, RatesKind, record, PackRates(MakeRates(draw, id)));
+  }
+  masters.Close();
+  detail.Close();
+  summary.Close();
+  rates.Close();
+  return entries;
+}
+
+void WriteCustomTitles(const std::filesystem::path& dir) {
+  RecordFile custom = RecordFile::Open(dir / CurrentSet.custom, CustomKind.length);
+  for (int r = 1; r <= CustomRecords; ++r) {
+    const std::string title = "CUSTOM TITLE " + ZeroFill(static_cast<float>(r), 2);
+    WriteRecordAt(custom, CustomKind, r,
+                  {{PadText(ZeroFill(static_cast<float>(r), 3) + " " + title, 210)}});
+  }
+  custom.Close();
+}
+
+// Both indexes as the sort leaves them, and the name directory.
+void WriteIndexes(const std::filesystem::path& dir, IndexEntries entries) {
+  std::sort(entries.id.begin(), entries.id.end());
+  std::sort(entries.name.begin(), entries.name.end());
+  RecordFile idIndex = RecordFile::Open(dir / CurrentSet.idIndex, IdIndexKind.length);
+  for (std::size_t i = 0; i < entries.id.size(); ++i) {
+    WriteRecordAt(idIndex, IdIndexKind, static_cast<std::int64_t>(i + 1), {{entries.id[i]}});
+  }
+  idIndex.Close();
+  RecordFile nameIndex = RecordFile::Open(dir / CurrentSet.nameIndex, NameIndexKind.length);
+  for (std::size_t i = 0; i < entries.name.size(); ++i) {
+    WriteRecordAt(nameIndex, NameIndexKind, static_cast<std::int64_t>(i + 1), {{entries.name[i]}});
+  }
+  RecordFile directory = RecordFile::Open(dir / NameDirectoryFile, NameDirectoryKind.length);
+  WriteNameDirectory(directory, BuildNameDirectory(nameIndex));
+  directory.Close();
+  nameIndex.Close();
+}
+
+// The counters of n fire fighters and the custom titles.
+void WriteSampleCounters(const std::filesystem::path& dir, std::size_t n) {
+  EndOfDataCounters counters;
+  counters.counter[MasterCounter] = static_cast<float>(n);
+  counters.counter[DetailCounter] = static_cast<float>(12 * n);
+  counters.counter[SummaryCounter] = static_cast<float>(n);
+  counters.counter[CustomCounter] = CustomRecords;
+  counters.counter[RatesCounter] = static_cast<float>(n);
+  RecordFile file = RecordFile::Open(dir / CurrentSet.counters, CountersKind.length);
+  WriteCounters(file, counters);
+  file.Close();
+}
+
+}  // namespace
+
 void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions& options) {
   if (options.fighters < 1 || options.fighters > 32767) {
     throw std::invalid_argument("the number of fire fighters must be 1 to 32767");
@@ -238,125 +387,13 @@ void MakeSampleDepartment(const std::filesystem::path& dir, const SampleOptions&
   const std::size_t n = static_cast<std::size_t>(options.fighters);
   Draw draw(options.seed);
 
-  // Control record.
-  {
-    ControlRecord control;
-    for (std::size_t i = 0; i < 8; ++i) control.AchievementTitle[i] = AchievementTitles[i];
-    for (std::size_t k = 0; k < 28; ++k) control.CategoryTitle[k] = CategoryTitles[k];
-    control.McsMonth[0] = {"03", MonthAbbreviation(3)};
-    control.McsMonth[1] = {"09", MonthAbbreviation(9)};
-    RecordFile file = RecordFile::Open(dir / set.control, ControlKind.length);
-    WriteRecordAt(file, ControlKind, 1, PackControlRecord(control));
-    file.Close();
-  }
-
-  // Unique IDs in master order: a shuffle of 1..99999, the first n of it.
-  std::vector<int> ids(99999);
-  for (int i = 0; i < 99999; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t j = i + draw.Below(static_cast<std::uint32_t>(ids.size() - i));
-    std::swap(ids[i], ids[j]);
-  }
-  ids.resize(n);
-  std::vector<bool> deleted(n, false);
-  for (int marked = 0; marked < options.deleted;) {
-    const std::size_t i = draw.Below(static_cast<std::uint32_t>(n));
-    if (!deleted[i]) {
-      deleted[i] = true;
-      ++marked;
-    }
-  }
-
-  std::vector<std::string> idEntries;
-  std::vector<std::string> nameEntries;
-  idEntries.reserve(n);
-  nameEntries.reserve(n);
-  {
-    RecordFile masters = RecordFile::Open(dir / set.master, MasterKind.length);
-    RecordFile detail = RecordFile::Open(dir / set.detail, DetailKind.length);
-    RecordFile summary = RecordFile::Open(dir / set.summary, SummaryKind.length);
-    RecordFile rates = RecordFile::Open(dir / set.rates, RatesKind.length);
-    for (std::size_t i = 0; i < n; ++i) {
-      const int id = ids[i];
-      const auto record = static_cast<std::int64_t>(i + 1);
-      std::string name = std::string(draw.Pick(Surnames)) + " " + draw.Pick(FirstNames);
-      if (draw.Chance(30)) name += std::string(" ") + static_cast<char>('A' + draw.Below(26));
-      const MasterRecord master = MakeMaster(draw, id, name, deleted[i]);
-      WriteRecordAt(masters, MasterKind, record, PackMaster(master));
-      idEntries.push_back(
-          PackIdIndexEntry({IdKey(static_cast<float>(id)), static_cast<int>(record)}));
-      nameEntries.push_back(PackNameIndexEntry(
-          {master.FighterName(), IdKey(static_cast<float>(id)), static_cast<int>(record)}));
-
-      // Twelve detail records: per level current 1-14, current 15-28, prior
-      // 1-14, prior 15-28; the prior copies carry the code + 2.
-      std::array<int, 12> totals{};
-      for (int r = 0; r < 12; ++r) {
-        const int level = r / 4;
-        const int activity = level == 0 ? 70 : level == 1 ? 40 : 15;
-        const std::string text = DetailText(draw, id, r + 1, activity);
-        for (int k = 0; k < 168; ++k) {
-          totals[static_cast<std::size_t>(r)] +=
-              (text[static_cast<std::size_t>(7 + 3 * k)] - '0') * 100 +
-              (text[static_cast<std::size_t>(8 + 3 * k)] - '0') * 10 +
-              (text[static_cast<std::size_t>(9 + 3 * k)] - '0');
-        }
-        WriteRecordAt(detail, DetailKind, DetailGroupStart(record) + r, Cut(text, DetailKind));
-      }
-
-      // The summary: the ID and the hours totals of each record, carried as a block.
-      std::string text = ZeroFill(static_cast<float>(id), 5);
-      for (int total : totals) text += ZeroFill(static_cast<float>(total), 6);
-      WriteRecordAt(summary, SummaryKind, record, {{PadText(text, 215)}});
-
-      WriteRecordAt(rates, RatesKind, record, PackRates(MakeRates(draw, id)));
-    }
-    masters.Close();
-    detail.Close();
-    summary.Close();
-    rates.Close();
-  }
-
-  {
-    RecordFile custom = RecordFile::Open(dir / set.custom, CustomKind.length);
-    for (int r = 1; r <= CustomRecords; ++r) {
-      const std::string title = "CUSTOM TITLE " + ZeroFill(static_cast<float>(r), 2);
-      WriteRecordAt(custom, CustomKind, r,
-                    {{PadText(ZeroFill(static_cast<float>(r), 3) + " " + title, 210)}});
-    }
-    custom.Close();
-  }
-
-  // Both indexes as the sort leaves them.
-  std::sort(idEntries.begin(), idEntries.end());
-  std::sort(nameEntries.begin(), nameEntries.end());
-  {
-    RecordFile idIndex = RecordFile::Open(dir / set.idIndex, IdIndexKind.length);
-    for (std::size_t i = 0; i < n; ++i) {
-      WriteRecordAt(idIndex, IdIndexKind, static_cast<std::int64_t>(i + 1), {{idEntries[i]}});
-    }
-    idIndex.Close();
-    RecordFile nameIndex = RecordFile::Open(dir / set.nameIndex, NameIndexKind.length);
-    for (std::size_t i = 0; i < n; ++i) {
-      WriteRecordAt(nameIndex, NameIndexKind, static_cast<std::int64_t>(i + 1), {{nameEntries[i]}});
-    }
-    RecordFile directory = RecordFile::Open(dir / NameDirectoryFile, NameDirectoryKind.length);
-    WriteNameDirectory(directory, BuildNameDirectory(nameIndex));
-    directory.Close();
-    nameIndex.Close();
-  }
-
-  {
-    EndOfDataCounters counters;
-    counters.counter[0] = static_cast<float>(n);
-    counters.counter[1] = static_cast<float>(12 * n);
-    counters.counter[2] = static_cast<float>(n);
-    counters.counter[3] = CustomRecords;
-    counters.counter[4] = static_cast<float>(n);
-    RecordFile file = RecordFile::Open(dir / set.counters, CountersKind.length);
-    WriteCounters(file, counters);
-    file.Close();
-  }
+  WriteSampleControl(dir);
+  const std::vector<int> ids = DrawIds(draw, n);
+  const std::vector<bool> deleted = DrawDeletedMarks(draw, n, options.deleted);
+  IndexEntries entries = WriteFireFighters(dir, draw, ids, deleted);
+  WriteCustomTitles(dir);
+  WriteIndexes(dir, std::move(entries));
+  WriteSampleCounters(dir, n);
 
   if (options.history) {
     // A year-end writes the current set to the history diskettes and the

@@ -581,8 +581,8 @@ TEST(Restore, AnEmptyMasterFileNeedsNoSortAndAsksAgainForTheDetail) {
   EXPECT_EQ(std::filesystem::file_size(h.File("KWR28001.DAT")), 0u);
   RecordFile eod = RecordFile::Open(h.File("EOD28.DAT"), 75);
   const EndOfDataCounters counters = ReadCounters(eod);
-  EXPECT_EQ(counters.counter[0], 0.0f);
-  EXPECT_EQ(counters.counter[1], 24.0f);
+  EXPECT_EQ(counters.counter[MasterCounter], 0.0f);
+  EXPECT_EQ(counters.counter[DetailCounter], 24.0f);
 }
 
 TEST(Restore, TheRebuiltIdIndexHoldsEveryMasterSorted) {

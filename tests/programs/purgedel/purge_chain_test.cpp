@@ -60,10 +60,10 @@ void ExpectConsistent(const Harness& h, int masters) {
   }
   RecordFile counterFile = RecordFile::Open(h.File("EOD28.DAT"), 75);
   const EndOfDataCounters counters = ReadCounters(counterFile);
-  EXPECT_EQ(counters.counter[0], masters);
-  EXPECT_EQ(counters.counter[1], 12 * masters);
-  EXPECT_EQ(counters.counter[2], masters);
-  EXPECT_EQ(counters.counter[4], masters);
+  EXPECT_EQ(counters.counter[MasterCounter], masters);
+  EXPECT_EQ(counters.counter[DetailCounter], 12 * masters);
+  EXPECT_EQ(counters.counter[SummaryCounter], masters);
+  EXPECT_EQ(counters.counter[RatesCounter], masters);
   // The directory is the one the name index gives.
   RecordFile nameFile = RecordFile::Open(h.File("KWR28001.ADX"), 33);
   std::string expected;

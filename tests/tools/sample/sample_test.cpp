@@ -26,10 +26,10 @@ void CheckDepartment(const std::filesystem::path& dir, const FileSet& set, int n
                      bool everything) {
   RecordFile counterFile = RecordFile::Open(dir / set.counters, 75);
   const EndOfDataCounters counters = ReadCounters(counterFile);
-  EXPECT_EQ(counters.counter[0], n);
-  EXPECT_EQ(counters.counter[1], 12 * n);
-  EXPECT_EQ(counters.counter[2], n);
-  EXPECT_EQ(counters.counter[4], n);
+  EXPECT_EQ(counters.counter[MasterCounter], n);
+  EXPECT_EQ(counters.counter[DetailCounter], 12 * n);
+  EXPECT_EQ(counters.counter[SummaryCounter], n);
+  EXPECT_EQ(counters.counter[RatesCounter], n);
 
   RecordFile masters = RecordFile::Open(dir / set.master, 510);
   RecordFile idIndex = RecordFile::Open(dir / set.idIndex, 13);
