@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <stdexcept>
 
-#include "app/printers.h"
 #include "bench/shelf.h"
 #include "console/drives.h"
+#include "console/printer.h"
 #include "console/scripted_console.h"
 #include "console/session.h"
 #include "records/indexes.h"
