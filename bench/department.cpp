@@ -1,5 +1,6 @@
 #include "bench/department.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -99,6 +100,14 @@ std::int64_t CountByte(const fs::path& path, char byte) {
     count += std::count(piece.begin(), piece.begin() + in.gcount(), byte);
   }
   return count;
+}
+
+void SettleDisk(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot open " + dir.string());
+  const int rc = ::syncfs(fd);
+  ::close(fd);
+  if (rc != 0) throw std::runtime_error("cannot sync the disk of " + dir.string());
 }
 
 std::int64_t FileSize(const fs::path& path) {

@@ -39,6 +39,10 @@ std::string ReadHead(const std::filesystem::path& path, std::size_t count);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 // How often the byte occurs in the file (read in pieces).
 std::int64_t CountByte(const std::filesystem::path& path, char byte);
+// Writes out whatever the file system of dir holds unwritten (syncfs), so
+// that the copies and removals made before a timed run are not paid for
+// inside it.
+void SettleDisk(const std::filesystem::path& dir);
 // The size of a file, or -1 when it is missing.
 std::int64_t FileSize(const std::filesystem::path& path);
 

@@ -139,6 +139,7 @@ struct JobRun {
 JobRun RunJob(const Job& job, const Place& place) {
   if (job.prepare) job.prepare();
   fs::remove(PeakFile(place));
+  SettleDisk(place.work);
   const Timed timed = RunTimed({{ChildArguments(job, place), false}});
   if (!timed.ok) {
     throw BenchFailure(job.title + " at " + Thousands(place.size.fighters) +
@@ -178,6 +179,7 @@ Timed RunBaseline(const Job& job, const Place& place) {
     sync.argv.push_back(into.string());
   }
   if (b.sync) commands.push_back(sync);
+  SettleDisk(place.work);
   const Timed timed = RunTimed(commands);
   if (!timed.ok) throw BenchFailure("the baseline of " + job.title + " failed: " + timed.failed);
   return timed;
