@@ -275,20 +275,24 @@ std::string Memory() {
   return text;
 }
 
-// Where the numbers came from: the machine, the day, its load, the commit.
-std::string Machine(const Options& options) {
+// The load average of the last minute, as /proc/loadavg gives it.
+std::string Load() {
+  std::string load = "?";
+  std::ifstream in("/proc/loadavg");
+  in >> load;
+  return load;
+}
+
+// Where the numbers came from: the machine, the day, its load (other work
+// on it shows in the times), the commit.
+std::string Machine(const Options& options, const std::string& loadAtStart) {
   const std::time_t now = std::time(nullptr);
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
-  std::string load = "?";
-  {
-    std::ifstream in("/proc/loadavg");
-    in >> load;
-  }
   std::string text = "Measured " + std::string(date) + " on " +
                      std::to_string(::sysconf(_SC_NPROCESSORS_ONLN)) + " CPUs (" +
                      FirstLineWith("/proc/cpuinfo", "model name") + "), " + Memory() +
-                     " memory, load " + load + " at the start";
+                     " memory, load " + loadAtStart + " at the start and " + Load() + " at the end";
   if (!options.commit.empty()) text += ", commit " + options.commit;
   return text + ".";
 }
@@ -375,10 +379,11 @@ int Main(int argc, char** argv) {
   const std::optional<Options> options = Parse(argc, argv);
   if (!options) return 2;
   try {
-    const std::string machine = Machine(*options);
+    const std::string loadAtStart = Load();
     std::vector<Row> rows;
     MeasureSize(*options, Small(options->seed), rows, false);
     MeasureSize(*options, Large(options->seed), rows, true);
+    const std::string machine = Machine(*options, loadAtStart);
     TableHeading heading{Small(options->seed).fighters, Large(options->seed).fighters,
                          options->pairs};
     const std::string block = Heading(*options, machine) + "\n" + TableText(heading, rows);
