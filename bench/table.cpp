@@ -24,6 +24,16 @@ std::string Seconds(double s) {
 
 std::string Times(double x) { return Format(x >= 100 ? "%.0fx" : "%.1fx", x); }
 
+// The middle half of the runs (first to third quartile) spreads over more
+// than a fifth of their median.
+bool Noisy(std::vector<double> values) {
+  if (values.size() < 4) return false;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  return median > 0 && (values[(3 * n) / 4] - values[n / 4]) / median > 0.2;
+}
+
 }  // namespace
 
 double Median(std::vector<double> values) {
@@ -46,18 +56,26 @@ std::string TableText(const TableHeading& heading, const std::vector<Row>& rows)
   const std::string small = Thousands(heading.smallFighters);
   std::string text = "| job | seconds | baseline seconds | ratio | peak memory | growth " + small +
                      " -> " + large + " |\n|---|---:|---:|---:|---:|---:|\n";
+  bool anyNoisy = false;
   for (const Row& row : rows) {
     const double job = Median(row.large.job);
     const double base = Median(row.large.baseline);
     const double smallJob = Median(row.small.job);
     const long peak = std::max(row.large.peakKiB, row.small.peakKiB);
+    const bool noisy = Noisy(row.large.job) || Noisy(row.large.baseline) || Noisy(row.small.job);
+    anyNoisy = anyNoisy || noisy;
     text +=
         "| " + row.title + " | " + (job > 0 ? Seconds(job) : "-") + " | " +
         (base > 0 ? Seconds(base) + " (" + row.baselineKind + ")" : "-") + " | " +
-        (job > 0 && base > 0 ? Times(job / base) : "-") + " | " +
+        (job > 0 && base > 0 ? Times(job / base) : "-") + (noisy ? " *" : "") + " | " +
         (peak > 0 ? Format("%.1f MiB", static_cast<double>(peak) / 1024.0) : "-") + " | " +
         (job > 0 && smallJob > 0 ? Times(job / smallJob) + " (" + Seconds(smallJob) + " s)" : "-") +
         " |\n";
+  }
+  if (anyNoisy) {
+    text +=
+        "\n\\* The middle half of the runs of a row so marked spread over more than a fifth of "
+        "their median (other work on the machine, most likely): take its figures with care.\n";
   }
   return text;
 }
