@@ -32,10 +32,12 @@ demo: build
 	@test -d demo || ./$(BUILD)/firetrain-sample --fighters 40 --deleted 3 --history demo
 	cd demo && ../$(BUILD)/firetrain UTILMENU
 
+# Times every bulk job beside cat/cp/sync of its bytes (a few minutes) and
+# keeps the table in bench/README.md; BENCH_ARGS="--pairs 3 --only report3"
+# for fewer pairs or jobs (see build/firetrain_bench --help).
 bench: build
-	@grep -q firetrain_bench $(BUILD)/build.ninja || { echo "Google Benchmark missing: install the Debian package libbenchmark-dev"; exit 1; }
-	cmake --build $(BUILD) --target firetrain_bench
-	./$(BUILD)/firetrain_bench
+	./$(BUILD)/firetrain_bench --readme bench/README.md \
+	  --commit "$$(git describe --always --dirty 2>/dev/null)" $(BENCH_ARGS)
 
 # The whole suite under the address and undefined-behaviour sanitizers, built
 # into its own folder; a finding fails the test that met it.

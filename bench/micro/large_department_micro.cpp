@@ -1,31 +1,26 @@
-// Timings on the largest department the files allow: 32,767 fire fighters,
-// about 200 MB of training-hours detail. Run with `make bench`.
+// Micro-benchmarks of the pieces under the bulk jobs, on the bench's
+// department of 32,767 fire fighters: index lookups and the walk of the
+// training-hours detail (about 200 MB). Built only where Google Benchmark
+// is installed: `cmake --build build --target firetrain_microbench`.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
 
-#include "app/dispatcher.h"
-#include "console/scripted_console.h"
+#include "bench/department.h"
+#include "storage/record_file.h"
 #include "records/counters.h"
 #include "records/detail.h"
 #include "records/files.h"
 #include "records/indexes.h"
-#include "storage/printer.h"
-#include "storage/record_file.h"
-#include "tools/sample/sample.h"
 
 namespace ft {
 namespace {
 
 const std::filesystem::path& Department() {
-  static const std::filesystem::path dir = [] {
-    const auto path = std::filesystem::temp_directory_path() / "firetrain-bench-32767";
-    if (!std::filesystem::exists(path / "EODH28.DAT")) {
-      MakeSampleDepartment(path, SampleOptions{32767, 100, 7, true});
-    }
-    return path;
-  }();
+  static const std::filesystem::path dir = bench::CachedDepartment(
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench-data",
+      {32767, 300, 7});
   return dir;
 }
 
@@ -53,21 +48,6 @@ void WalkDetailFile(benchmark::State& state) {
   }
 }
 BENCHMARK(WalkDetailFile)->Unit(benchmark::kMillisecond);
-
-// Annual activity by level and category with rates: the whole detail walk
-// with a lookup and a pay-rate record per fire fighter, printed to memory.
-void AnnualCategoryReport(benchmark::State& state) {
-  for (auto _ : state) {
-    ScriptedConsole console;
-    MemoryPrinter printer;
-    DriveMap drives(Department());
-    Session session{console, printer, drives, Department()};
-    console.AddKeys("8122226YN{F1}");
-    RunPrograms(session, "RPTMENU");
-    benchmark::DoNotOptimize(printer.lines.size());
-  }
-}
-BENCHMARK(AnnualCategoryReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ft
