@@ -1,0 +1,149 @@
+#include "tools/export/export_set.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "records/control.h"
+#include "records/counters.h"
+#include "records/detail.h"
+#include "records/indexes.h"
+#include "records/master.h"
+#include "records/rates.h"
+#include "storage/replace.h"
+
+namespace ft::exporter {
+
+namespace {
+
+std::string Shown(const std::filesystem::path& path) { return path.string(); }
+
+// The folder, once it is known to hold the set: a folder, not in the middle
+// of a replacement, with every file the export reads. Nothing is opened
+// before this, so that nothing is created in a folder that is not a
+// department.
+std::filesystem::path CheckedFolder(const std::filesystem::path& dir, const FileSet& set) {
+  std::error_code ec;
+  if (!std::filesystem::exists(dir, ec)) throw ExportFault(Shown(dir) + ": no such folder");
+  if (!std::filesystem::is_directory(dir, ec)) throw ExportFault(Shown(dir) + ": not a folder");
+  // A replacement that a killed run left half done is completed by the next
+  // start of firetrain; until then the files may be part old, part new.
+  if (std::filesystem::exists(dir / ReplaceJournalFile, ec)) {
+    throw ExportFault(Shown(dir) + ": a replacement of its files was interrupted (" +
+                      ReplaceJournalFile + "); start firetrain there once to complete it");
+  }
+  const auto there = [&](std::string_view file) { return std::filesystem::exists(dir / file, ec); };
+  if (!there(set.control) && !there(set.master) && !there(set.counters)) {
+    const std::string none = std::string(set.control) + ", " + std::string(set.master) + ", " +
+                             std::string(set.counters);
+    if (set.master == CurrentSet.master) {
+      throw ExportFault(Shown(dir) + " is not a department: it holds none of " + none);
+    }
+    throw ExportFault(Shown(dir) + " holds no history set: none of " + none);
+  }
+  for (const std::string_view file :
+       {set.control, set.master, set.idIndex, set.detail, set.rates, set.counters}) {
+    if (!there(file)) throw ExportFault(Shown(dir / file) + " is missing");
+    if (!std::filesystem::is_regular_file(dir / file, ec)) {
+      throw ExportFault(Shown(dir / file) + " is not a plain file");
+    }
+  }
+  return dir;
+}
+
+}  // namespace
+
+ExportSet::ExportSet(const std::filesystem::path& dir, const FileSet& set, Year year)
+    : dir_(CheckedFolder(dir, set)),
+      set_(set),
+      year_(year),
+      master_(RecordFile::Open(Named(set.master), MasterKind.length)),
+      index_(RecordFile::Open(Named(set.idIndex), IdIndexKind.length)),
+      detail_(RecordFile::Open(Named(set.detail), DetailKind.length)),
+      rates_(RecordFile::Open(Named(set.rates), RatesKind.length)) {
+  {
+    RecordFile counters = RecordFile::Open(Named(set.counters), CountersKind.length);
+    // Masters without counter 1 are not "no fire fighters": the counters are lost.
+    if (counters.ByteLength() < 4 && master_.ByteLength() > 0) {
+      throw ExportFault(Shown(Named(set.counters)) + " holds no end-of-data counters");
+    }
+    entries_ = IdIndexSize(ReadCounters(counters));
+  }
+  {
+    RecordFile control = RecordFile::Open(Named(set.control), ControlKind.length);
+    if (ReadRecordAt(control, ControlKind, 1, texts_) != 0) {
+      throw ExportFault(Shown(Named(set.control)) + " holds no control record");
+    }
+    titles_ = UnpackControlRecord(texts_).CategoryTitle;
+  }
+  CheckEntries();
+}
+
+std::int64_t ExportSet::MasterOfEntry(int p) {
+  if (ReadRecordAt(index_, IdIndexKind, p, texts_) != 0) {
+    throw ExportFault(Shown(Named(set_.idIndex)) + " holds " +
+                      std::to_string(index_.RecordCount()) + " entries, but counter 1 of " +
+                      std::string(set_.counters) + " is " + std::to_string(entries_));
+  }
+  const std::int64_t n = UnpackIdIndexEntry(texts_.chunks[0]).recordNumber;
+  if (n < 1 || n > master_.RecordCount()) {
+    throw ExportFault(Shown(Named(set_.idIndex)) + ": entry " + std::to_string(p) +
+                      " names master " + std::to_string(n) + ", but " + std::string(set_.master) +
+                      " holds " + std::to_string(master_.RecordCount()) + " masters");
+  }
+  return n;
+}
+
+void ExportSet::CheckEntries() {
+  std::int64_t lastLive = 0;
+  for (int p = 1; p <= entries_; ++p) {
+    const std::int64_t n = MasterOfEntry(p);
+    ReadRecordAt(master_, MasterKind, n, texts_);
+    if (!UnpackMaster(texts_).IsDeleted()) lastLive = std::max(lastLive, n);
+  }
+  if (rates_.RecordCount() < lastLive) {
+    throw ExportFault(Shown(Named(set_.rates)) + " holds " + std::to_string(rates_.RecordCount()) +
+                      " pay-rate records, but master " + std::to_string(lastLive) + " has its own");
+  }
+  if (detail_.RecordCount() < DetailGroupStart(lastLive) + DetailGroupSize - 1) {
+    throw ExportFault(Shown(Named(set_.detail)) + " holds " +
+                      std::to_string(detail_.RecordCount()) + " records, but master " +
+                      std::to_string(lastLive) + " owns records " +
+                      std::to_string(DetailGroupStart(lastLive)) + "-" +
+                      std::to_string(DetailGroupStart(lastLive) + DetailGroupSize - 1));
+  }
+}
+
+std::optional<ExportFighter> ExportSet::Read(int p) {
+  const std::int64_t n = MasterOfEntry(p);
+  ReadRecordAt(master_, MasterKind, n, texts_);
+  const MasterRecord master = UnpackMaster(texts_);
+  if (master.IsDeleted()) return std::nullopt;
+  ExportFighter fighter;
+  fighter.id = std::llround(master.IdNumber());
+  fighter.name = master.FighterName();
+
+  ReadRecordAt(rates_, RatesKind, n, texts_);
+  const PayRateRecord rates = UnpackRates(texts_);
+  const auto& yearRates = year_ == Year::Prior ? rates.PriorRate : rates.CurrentRate;
+  for (std::size_t m = 0; m < Months; ++m) fighter.rates[m] = RateTenThousandths(yearRates[m]);
+
+  const bool prior = year_ == Year::Prior;
+  for (int level = 1; level <= Levels; ++level) {
+    for (int upper = 0; upper <= 1; ++upper) {
+      ReadRecordAt(detail_, DetailKind, DetailRecordNumber(n, level, upper == 1, prior), texts_);
+      const DetailRecord record = UnpackDetailRecord(texts_);
+      for (int position = 1; position <= 14; ++position) {
+        auto& byMonth = fighter.tenths[static_cast<std::size_t>(level - 1)]
+                                      [static_cast<std::size_t>(position - 1 + 14 * upper)];
+        for (int month = 1; month <= Months; ++month) {
+          byMonth[static_cast<std::size_t>(month - 1)] =
+              record.cells[static_cast<std::size_t>(DetailCell(month, position) - 1)];
+        }
+      }
+    }
+  }
+  return fighter;
+}
+
+}  // namespace ft::exporter
