@@ -103,7 +103,8 @@ void ExportSet::CheckEntries() {
   }
   if (rates_.RecordCount() < lastLive) {
     throw ExportFault(Shown(Named(set_.rates)) + " holds " + std::to_string(rates_.RecordCount()) +
-                      " pay-rate records, but master " + std::to_string(lastLive) + " has its own");
+                      " pay-rate records, but master " + std::to_string(lastLive) +
+                      " needs record " + std::to_string(lastLive));
   }
   if (detail_.RecordCount() < DetailGroupStart(lastLive) + DetailGroupSize - 1) {
     throw ExportFault(Shown(Named(set_.detail)) + " holds " +
