@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
 
 #include "records/control.h"
 #include "records/counters.h"
 #include "records/detail.h"
+#include "records/encoding.h"
 #include "records/indexes.h"
 #include "records/master.h"
 #include "records/rates.h"
+#include "storage/files.h"
 #include "storage/replace.h"
 
 namespace ft::exporter {
@@ -19,21 +20,20 @@ namespace {
 std::string Shown(const std::filesystem::path& path) { return path.string(); }
 
 // The folder, once it is known to hold the set: a folder, not in the middle
-// of a replacement, with every file the export reads. Nothing is opened
-// before this, so that nothing is created in a folder that is not a
-// department.
+// of a replacement, with every file the export reads.
 std::filesystem::path CheckedFolder(const std::filesystem::path& dir, const FileSet& set) {
-  std::error_code ec;
-  if (!std::filesystem::exists(dir, ec)) throw ExportFault(Shown(dir) + ": no such folder");
-  if (!std::filesystem::is_directory(dir, ec)) throw ExportFault(Shown(dir) + ": not a folder");
+  const FileKind folder = StateOf(dir).kind;
+  if (folder == FileKind::None) throw ExportFault(Shown(dir) + ": no such folder");
+  if (folder != FileKind::Folder) throw ExportFault(Shown(dir) + ": not a folder");
   // A replacement that a killed run left half done is completed by the next
   // start of firetrain; until then the files may be part old, part new.
-  if (std::filesystem::exists(dir / ReplaceJournalFile, ec)) {
+  if (FileExists(dir / ReplaceJournalFile)) {
     throw ExportFault(Shown(dir) + ": a replacement of its files was interrupted (" +
                       ReplaceJournalFile + "); start firetrain there once to complete it");
   }
-  const auto there = [&](std::string_view file) { return std::filesystem::exists(dir / file, ec); };
-  if (!there(set.control) && !there(set.master) && !there(set.counters)) {
+  const auto kind = [&](std::string_view file) { return StateOf(dir / file).kind; };
+  if (kind(set.control) == FileKind::None && kind(set.master) == FileKind::None &&
+      kind(set.counters) == FileKind::None) {
     const std::string none = std::string(set.control) + ", " + std::string(set.master) + ", " +
                              std::string(set.counters);
     if (set.master == CurrentSet.master) {
@@ -43,12 +43,18 @@ std::filesystem::path CheckedFolder(const std::filesystem::path& dir, const File
   }
   for (const std::string_view file :
        {set.control, set.master, set.idIndex, set.detail, set.rates, set.counters}) {
-    if (!there(file)) throw ExportFault(Shown(dir / file) + " is missing");
-    if (!std::filesystem::is_regular_file(dir / file, ec)) {
-      throw ExportFault(Shown(dir / file) + " is not a plain file");
-    }
+    const FileKind k = kind(file);
+    if (k == FileKind::None) throw ExportFault(Shown(dir / file) + " is missing");
+    if (k != FileKind::File) throw ExportFault(Shown(dir / file) + " is not a plain file");
   }
   return dir;
+}
+
+RecordReader OpenSetFile(const std::filesystem::path& dir, std::string_view file,
+                         const RecordKind& kind) {
+  std::optional<RecordReader> reader = RecordReader::Open(dir / file, kind);
+  if (!reader) throw ExportFault(Shown(dir / file) + " is missing");
+  return std::move(*reader);
 }
 
 }  // namespace
@@ -57,21 +63,24 @@ ExportSet::ExportSet(const std::filesystem::path& dir, const FileSet& set, Year 
     : dir_(CheckedFolder(dir, set)),
       set_(set),
       year_(year),
-      master_(RecordFile::Open(Named(set.master), MasterKind.length)),
-      index_(RecordFile::Open(Named(set.idIndex), IdIndexKind.length)),
-      detail_(RecordFile::Open(Named(set.detail), DetailKind.length)),
-      rates_(RecordFile::Open(Named(set.rates), RatesKind.length)) {
+      master_(OpenSetFile(dir_, set.master, MasterKind)),
+      index_(OpenSetFile(dir_, set.idIndex, IdIndexKind)),
+      detail_(OpenSetFile(dir_, set.detail, DetailKind)),
+      rates_(OpenSetFile(dir_, set.rates, RatesKind)) {
   {
-    RecordFile counters = RecordFile::Open(Named(set.counters), CountersKind.length);
+    RecordReader counters = OpenSetFile(dir_, set.counters, CountersKind);
+    const std::string counter1 = counters.Front(4);
     // Masters without counter 1 are not "no fire fighters": the counters are lost.
-    if (counters.ByteLength() < 4 && master_.ByteLength() > 0) {
+    if (counter1.size() < 4 && master_.ByteLength() > 0) {
       throw ExportFault(Shown(Named(set.counters)) + " holds no end-of-data counters");
     }
-    entries_ = IdIndexSize(ReadCounters(counters));
+    EndOfDataCounters read;
+    if (counter1.size() == 4) read.counter[0] = FromMbf(counter1);
+    entries_ = IdIndexSize(read);
   }
   {
-    RecordFile control = RecordFile::Open(Named(set.control), ControlKind.length);
-    if (ReadRecordAt(control, ControlKind, 1, texts_) != 0) {
+    RecordReader control = OpenSetFile(dir_, set.control, ControlKind);
+    if (!control.Read(1, texts_)) {
       throw ExportFault(Shown(Named(set.control)) + " holds no control record");
     }
     titles_ = UnpackControlRecord(texts_).CategoryTitle;
@@ -80,7 +89,7 @@ ExportSet::ExportSet(const std::filesystem::path& dir, const FileSet& set, Year 
 }
 
 std::int64_t ExportSet::MasterOfEntry(int p) {
-  if (ReadRecordAt(index_, IdIndexKind, p, texts_) != 0) {
+  if (!index_.Read(p, texts_)) {
     throw ExportFault(Shown(Named(set_.idIndex)) + " holds " +
                       std::to_string(index_.RecordCount()) + " entries, but counter 1 of " +
                       std::string(set_.counters) + " is " + std::to_string(entries_));
@@ -98,7 +107,7 @@ void ExportSet::CheckEntries() {
   std::int64_t lastLive = 0;
   for (int p = 1; p <= entries_; ++p) {
     const std::int64_t n = MasterOfEntry(p);
-    ReadRecordAt(master_, MasterKind, n, texts_);
+    master_.Read(n, texts_);
     if (!UnpackMaster(texts_).IsDeleted()) lastLive = std::max(lastLive, n);
   }
   if (rates_.RecordCount() < lastLive) {
@@ -117,14 +126,14 @@ void ExportSet::CheckEntries() {
 
 std::optional<ExportFighter> ExportSet::Read(int p) {
   const std::int64_t n = MasterOfEntry(p);
-  ReadRecordAt(master_, MasterKind, n, texts_);
+  master_.Read(n, texts_);
   const MasterRecord master = UnpackMaster(texts_);
   if (master.IsDeleted()) return std::nullopt;
   ExportFighter fighter;
   fighter.id = std::llround(master.IdNumber());
   fighter.name = master.FighterName();
 
-  ReadRecordAt(rates_, RatesKind, n, texts_);
+  rates_.Read(n, texts_);
   const PayRateRecord rates = UnpackRates(texts_);
   const auto& yearRates = year_ == Year::Prior ? rates.PriorRate : rates.CurrentRate;
   for (std::size_t m = 0; m < Months; ++m) fighter.rates[m] = RateTenThousandths(yearRates[m]);
@@ -132,7 +141,7 @@ std::optional<ExportFighter> ExportSet::Read(int p) {
   const bool prior = year_ == Year::Prior;
   for (int level = 1; level <= Levels; ++level) {
     for (int upper = 0; upper <= 1; ++upper) {
-      ReadRecordAt(detail_, DetailKind, DetailRecordNumber(n, level, upper == 1, prior), texts_);
+      detail_.Read(DetailRecordNumber(n, level, upper == 1, prior), texts_);
       const DetailRecord record = UnpackDetailRecord(texts_);
       for (int position = 1; position <= 14; ++position) {
         auto& byMonth = fighter.tenths[static_cast<std::size_t>(level - 1)]

@@ -13,6 +13,7 @@
 
 #include "records/files.h"
 #include "storage/record_file.h"
+#include "tools/export/record_reader.h"
 
 namespace ft::exporter {
 
@@ -64,10 +65,10 @@ class ExportSet {
   Year year_;
   std::array<std::string, Categories> titles_;
   int entries_ = 0;
-  RecordFile master_;
-  RecordFile index_;
-  RecordFile detail_;
-  RecordFile rates_;
+  RecordReader master_;
+  RecordReader index_;
+  RecordReader detail_;
+  RecordReader rates_;
   RecordTexts texts_;
 };
 
