@@ -1,0 +1,46 @@
+#pragma once
+// Comma-separated values as spreadsheets read them: a header row, lines
+// ended by carriage return and line feed, a field that holds a comma, a
+// double quote, a carriage return or a line feed enclosed in double quotes
+// with each double quote doubled. The files hold their texts in Latin-1;
+// what is written is UTF-8.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace ft::exporter {
+
+// Each Latin-1 byte as the UTF-8 of the character with its code.
+std::string Latin1ToUtf8(std::string_view latin1);
+
+// The text without the blanks at its end.
+std::string_view WithoutTrailingBlanks(std::string_view text);
+
+// A whole number of hundredths, tenths, ... as a decimal text with that
+// many decimals: (1234, 2) is "12.34", (7, 4) is "0.0007", (-5, 1) "-0.5".
+std::string Decimal(std::int64_t units, int decimals);
+
+// The rows written to a stream, through a buffer of its own so that a large
+// export costs a few large writes.
+class CsvWriter {
+ public:
+  explicit CsvWriter(std::ostream& out) : out_(out) {}
+  CsvWriter(const CsvWriter&) = delete;
+  CsvWriter& operator=(const CsvWriter&) = delete;
+  ~CsvWriter() { Flush(); }
+
+  // The next field of the row: a UTF-8 text, quoted when it needs to be.
+  void Field(std::string_view text);
+  // Ends the row.
+  void EndRow();
+  // Hands what is buffered to the stream and flushes it.
+  void Flush();
+
+ private:
+  std::ostream& out_;
+  std::string buffer_;
+  bool rowStarted_ = false;
+};
+
+}  // namespace ft::exporter

@@ -1,0 +1,46 @@
+#include "tools/export/export.h"
+
+#include <exception>
+#include <variant>
+
+#include "storage/fault.h"
+#include "tools/export/csv.h"
+#include "tools/export/export_set.h"
+#include "tools/export/hold.h"
+#include "tools/export/options.h"
+#include "tools/export/rows.h"
+
+namespace ft::exporter {
+
+int RunExport(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const auto parsed = ParseExportOptions(argc, argv, out, err);
+  if (const auto* exit = std::get_if<ExitNow>(&parsed)) return exit->status;
+  const ExportOptions& options = std::get<ExportOptions>(parsed);
+  try {
+    [[maybe_unused]] const DepartmentHold hold = HoldDepartment(options.dir);
+    ExportSet set(options.dir, *options.set, options.year);
+    CsvWriter csv(out);
+    if (options.wide) {
+      WriteWideRows(set, csv);
+    } else {
+      WriteCellRows(set, csv);
+    }
+    csv.Flush();
+  } catch (const ExportFault& fault) {
+    err << "firetrain-export: " << fault.what() << "\n";
+    return 1;
+  } catch (const FileFault& fault) {
+    err << "firetrain-export: " << options.dir << ": " << fault.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    err << "firetrain-export: " << e.what() << "\n";
+    return 1;
+  }
+  if (!out) {
+    err << "firetrain-export: the rows could not all be written to standard output\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace ft::exporter

@@ -1,0 +1,159 @@
+#include "tools/export/export_set.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "records/control.h"
+#include "records/counters.h"
+#include "records/detail.h"
+#include "records/encoding.h"
+#include "records/indexes.h"
+#include "records/master.h"
+#include "records/rates.h"
+#include "storage/files.h"
+#include "storage/replace.h"
+
+namespace ft::exporter {
+
+namespace {
+
+std::string Shown(const std::filesystem::path& path) { return path.string(); }
+
+// The folder, once it is known to hold the set: a folder, not in the middle
+// of a replacement, with every file the export reads.
+std::filesystem::path CheckedFolder(const std::filesystem::path& dir, const FileSet& set) {
+  const FileKind folder = StateOf(dir).kind;
+  if (folder == FileKind::None) throw ExportFault(Shown(dir) + ": no such folder");
+  if (folder != FileKind::Folder) throw ExportFault(Shown(dir) + ": not a folder");
+  // A replacement that a killed run left half done is completed by the next
+  // start of firetrain; until then the files may be part old, part new.
+  if (FileExists(dir / ReplaceJournalFile)) {
+    throw ExportFault(Shown(dir) + ": a replacement of its files was interrupted (" +
+                      ReplaceJournalFile + "); start firetrain there once to complete it");
+  }
+  const auto kind = [&](std::string_view file) { return StateOf(dir / file).kind; };
+  if (kind(set.control) == FileKind::None && kind(set.master) == FileKind::None &&
+      kind(set.counters) == FileKind::None) {
+    const std::string none = std::string(set.control) + ", " + std::string(set.master) + ", " +
+                             std::string(set.counters);
+    if (set.master == CurrentSet.master) {
+      throw ExportFault(Shown(dir) + " is not a department: it holds none of " + none);
+    }
+    throw ExportFault(Shown(dir) + " holds no history set: none of " + none);
+  }
+  for (const std::string_view file :
+       {set.control, set.master, set.idIndex, set.detail, set.rates, set.counters}) {
+    const FileKind k = kind(file);
+    if (k == FileKind::None) throw ExportFault(Shown(dir / file) + " is missing");
+    if (k != FileKind::File) throw ExportFault(Shown(dir / file) + " is not a plain file");
+  }
+  return dir;
+}
+
+RecordReader OpenSetFile(const std::filesystem::path& dir, std::string_view file,
+                         const RecordKind& kind) {
+  std::optional<RecordReader> reader = RecordReader::Open(dir / file, kind);
+  if (!reader) throw ExportFault(Shown(dir / file) + " is missing");
+  return std::move(*reader);
+}
+
+}  // namespace
+
+ExportSet::ExportSet(const std::filesystem::path& dir, const FileSet& set, Year year)
+    : dir_(CheckedFolder(dir, set)),
+      set_(set),
+      year_(year),
+      master_(OpenSetFile(dir_, set.master, MasterKind)),
+      index_(OpenSetFile(dir_, set.idIndex, IdIndexKind)),
+      detail_(OpenSetFile(dir_, set.detail, DetailKind)),
+      rates_(OpenSetFile(dir_, set.rates, RatesKind)) {
+  {
+    RecordReader counters = OpenSetFile(dir_, set.counters, CountersKind);
+    const std::string counter1 = counters.Front(4);
+    // Masters without counter 1 are not "no fire fighters": the counters are lost.
+    if (counter1.size() < 4 && master_.ByteLength() > 0) {
+      throw ExportFault(Shown(Named(set.counters)) + " holds no end-of-data counters");
+    }
+    EndOfDataCounters read;
+    if (counter1.size() == 4) read.counter[0] = FromMbf(counter1);
+    entries_ = IdIndexSize(read);
+  }
+  {
+    RecordReader control = OpenSetFile(dir_, set.control, ControlKind);
+    if (!control.Read(1, texts_)) {
+      throw ExportFault(Shown(Named(set.control)) + " holds no control record");
+    }
+    titles_ = UnpackControlRecord(texts_).CategoryTitle;
+  }
+  CheckEntries();
+}
+
+std::int64_t ExportSet::MasterOfEntry(int p) {
+  if (!index_.Read(p, texts_)) {
+    throw ExportFault(Shown(Named(set_.idIndex)) + " holds " +
+                      std::to_string(index_.RecordCount()) + " entries, but counter 1 of " +
+                      std::string(set_.counters) + " is " + std::to_string(entries_));
+  }
+  const std::int64_t n = UnpackIdIndexEntry(texts_.chunks[0]).recordNumber;
+  if (n < 1 || n > master_.RecordCount()) {
+    throw ExportFault(Shown(Named(set_.idIndex)) + ": entry " + std::to_string(p) +
+                      " names master " + std::to_string(n) + ", but " + std::string(set_.master) +
+                      " holds " + std::to_string(master_.RecordCount()) + " masters");
+  }
+  return n;
+}
+
+void ExportSet::CheckEntries() {
+  std::int64_t lastLive = 0;
+  for (int p = 1; p <= entries_; ++p) {
+    const std::int64_t n = MasterOfEntry(p);
+    master_.Read(n, texts_);
+    if (!UnpackMaster(texts_).IsDeleted()) lastLive = std::max(lastLive, n);
+  }
+  if (rates_.RecordCount() < lastLive) {
+    throw ExportFault(Shown(Named(set_.rates)) + " holds " + std::to_string(rates_.RecordCount()) +
+                      " pay-rate records, but master " + std::to_string(lastLive) +
+                      " needs record " + std::to_string(lastLive));
+  }
+  if (detail_.RecordCount() < DetailGroupStart(lastLive) + DetailGroupSize - 1) {
+    throw ExportFault(Shown(Named(set_.detail)) + " holds " +
+                      std::to_string(detail_.RecordCount()) + " records, but master " +
+                      std::to_string(lastLive) + " owns records " +
+                      std::to_string(DetailGroupStart(lastLive)) + "-" +
+                      std::to_string(DetailGroupStart(lastLive) + DetailGroupSize - 1));
+  }
+}
+
+std::optional<ExportFighter> ExportSet::Read(int p) {
+  const std::int64_t n = MasterOfEntry(p);
+  master_.Read(n, texts_);
+  const MasterRecord master = UnpackMaster(texts_);
+  if (master.IsDeleted()) return std::nullopt;
+  ExportFighter fighter;
+  fighter.id = std::llround(master.IdNumber());
+  fighter.name = master.FighterName();
+
+  rates_.Read(n, texts_);
+  const PayRateRecord rates = UnpackRates(texts_);
+  const auto& yearRates = year_ == Year::Prior ? rates.PriorRate : rates.CurrentRate;
+  for (std::size_t m = 0; m < Months; ++m) fighter.rates[m] = RateTenThousandths(yearRates[m]);
+
+  const bool prior = year_ == Year::Prior;
+  for (int level = 1; level <= Levels; ++level) {
+    for (int upper = 0; upper <= 1; ++upper) {
+      detail_.Read(DetailRecordNumber(n, level, upper == 1, prior), texts_);
+      const DetailRecord record = UnpackDetailRecord(texts_);
+      for (int position = 1; position <= 14; ++position) {
+        auto& byMonth = fighter.tenths[static_cast<std::size_t>(level - 1)]
+                                      [static_cast<std::size_t>(position - 1 + 14 * upper)];
+        for (int month = 1; month <= Months; ++month) {
+          byMonth[static_cast<std::size_t>(month - 1)] =
+              record.cells[static_cast<std::size_t>(DetailCell(month, position) - 1)];
+        }
+      }
+    }
+  }
+  return fighter;
+}
+
+}  // namespace ft::exporter

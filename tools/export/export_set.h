@@ -1,0 +1,75 @@
+#pragma once
+// One set of a department (current or history) opened for the export: its
+// files checked before anything is written, the category titles of its
+// control record, and its fire fighters in the order of the ID index, each
+// with the hours and rates of the year asked for. Only reads: a file that is
+// not there is reported, never created.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "records/files.h"
+#include "storage/record_file.h"
+#include "tools/export/record_reader.h"
+
+namespace ft::exporter {
+
+// The department cannot be exported: the message names the folder or file.
+class ExportFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class Year { Current, Prior };
+
+inline constexpr int Levels = 3;
+inline constexpr int Categories = 28;
+inline constexpr int Months = 12;  // training-year months, July first
+
+// A fire fighter whose master is not marked deleted, with one year.
+struct ExportFighter {
+  std::int64_t id = 0;
+  std::string name;  // FighterName as stored, 20 Latin-1 characters
+  // The year's rate of each training month, in ten-thousandths.
+  std::array<std::int64_t, Months> rates{};
+  // Tenths of an hour by level, category and training month, from 0.
+  std::array<std::array<std::array<int, Months>, Categories>, Levels> tenths{};
+};
+
+class ExportSet {
+ public:
+  // Opens the set in dir and checks that every fire fighter of the ID index
+  // can be read whole: the index holds its counter-1 entries, each names a
+  // master of the master file, and each live master has its pay-rate record
+  // and its twelve detail records. Throws ExportFault otherwise.
+  ExportSet(const std::filesystem::path& dir, const FileSet& set, Year year);
+
+  // The 28 category titles as stored, 4 Latin-1 characters each.
+  const std::array<std::string, Categories>& Titles() const { return titles_; }
+  // The number of ID index entries exported (counter 1).
+  int Entries() const { return entries_; }
+  // The fire fighter of ID index entry p (1..Entries()); none when the
+  // master is marked deleted.
+  std::optional<ExportFighter> Read(int p);
+
+ private:
+  std::filesystem::path Named(std::string_view file) const { return dir_ / file; }
+  std::int64_t MasterOfEntry(int p);
+  void CheckEntries();
+
+  std::filesystem::path dir_;
+  FileSet set_;
+  Year year_;
+  std::array<std::string, Categories> titles_;
+  int entries_ = 0;
+  RecordReader master_;
+  RecordReader index_;
+  RecordReader detail_;
+  RecordReader rates_;
+  RecordTexts texts_;
+};
+
+}  // namespace ft::exporter

@@ -1,0 +1,29 @@
+#pragma once
+// The command line of firetrain-export:
+//   firetrain-export [--set current|history] [--year current|prior] [--wide] DIR
+#include <ostream>
+#include <string>
+#include <variant>
+
+#include "records/files.h"
+#include "tools/export/export_set.h"
+
+namespace ft::exporter {
+
+struct ExportOptions {
+  const FileSet* set = &CurrentSet;
+  Year year = Year::Current;
+  bool wide = false;
+  std::string dir;
+};
+
+// The exit status when the command line ends the run before any export:
+// 0 after --help (the usage on out), 2 for an option refused (why on err).
+struct ExitNow {
+  int status;
+};
+
+std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* const* argv,
+                                                        std::ostream& out, std::ostream& err);
+
+}  // namespace ft::exporter

@@ -1,0 +1,98 @@
+#include "tools/export/rows.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "reportframe/amount.h"
+
+namespace ft::exporter {
+
+namespace {
+
+constexpr std::array<std::string_view, Levels> LevelNames{"I", "II", "III"};
+
+// Calendar month (1 = January) of training month m (1 = July).
+int CalendarMonth(int trainingMonth) {
+  return trainingMonth <= 6 ? trainingMonth + 6 : trainingMonth - 6;
+}
+
+// A text of the files as a field: UTF-8, without its trailing blanks.
+std::string Text(std::string_view latin1) { return Latin1ToUtf8(WithoutTrailingBlanks(latin1)); }
+
+}  // namespace
+
+void WriteCellRows(ExportSet& set, CsvWriter& csv) {
+  for (const std::string_view heading :
+       {"id", "name", "month", "level", "category", "title", "hours", "rate", "amount"}) {
+    csv.Field(heading);
+  }
+  csv.EndRow();
+  std::array<std::string, Categories> titles;
+  for (std::size_t c = 0; c < Categories; ++c) titles[c] = Text(set.Titles()[c]);
+  for (int p = 1; p <= set.Entries(); ++p) {
+    const std::optional<ExportFighter> fighter = set.Read(p);
+    if (!fighter) continue;
+    const std::string id = std::to_string(fighter->id);
+    const std::string name = Text(fighter->name);
+    for (std::size_t m = 0; m < Months; ++m) {
+      const std::int64_t rate = fighter->rates[m];
+      const std::string month = std::to_string(CalendarMonth(static_cast<int>(m) + 1));
+      const std::string rateText = Decimal(rate, 4);
+      for (std::size_t l = 0; l < Levels; ++l) {
+        for (std::size_t c = 0; c < Categories; ++c) {
+          const int tenths = fighter->tenths[l][c][m];
+          if (tenths == 0) continue;
+          csv.Field(id);
+          csv.Field(name);
+          csv.Field(month);
+          csv.Field(LevelNames[l]);
+          csv.Field(std::to_string(c + 1));
+          csv.Field(titles[c]);
+          csv.Field(Decimal(tenths, 1));
+          csv.Field(rateText);
+          csv.Field(Decimal(Amount(tenths, rate), 2));
+          csv.EndRow();
+        }
+      }
+    }
+  }
+}
+
+void WriteWideRows(ExportSet& set, CsvWriter& csv) {
+  csv.Field("id");
+  csv.Field("name");
+  for (std::size_t c = 0; c < Categories; ++c) {
+    const std::string title = Text(set.Titles()[c]);
+    const std::string number = std::to_string(c + 1);
+    csv.Field(title.empty() ? number : number + " " + title);
+  }
+  csv.Field("hours");
+  csv.Field("amount");
+  csv.EndRow();
+  for (int p = 1; p <= set.Entries(); ++p) {
+    const std::optional<ExportFighter> fighter = set.Read(p);
+    if (!fighter) continue;
+    csv.Field(std::to_string(fighter->id));
+    csv.Field(Text(fighter->name));
+    std::int64_t hours = 0;
+    std::int64_t cents = 0;
+    for (std::size_t c = 0; c < Categories; ++c) {
+      std::int64_t category = 0;
+      for (std::size_t l = 0; l < Levels; ++l) {
+        for (std::size_t m = 0; m < Months; ++m) {
+          const int tenths = fighter->tenths[l][c][m];
+          category += tenths;
+          cents += Amount(tenths, fighter->rates[m]);
+        }
+      }
+      hours += category;
+      csv.Field(Decimal(category, 1));
+    }
+    csv.Field(Decimal(hours, 1));
+    csv.Field(Decimal(cents, 2));
+    csv.EndRow();
+  }
+}
+
+}  // namespace ft::exporter
