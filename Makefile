@@ -16,6 +16,7 @@ deps-check:
 	@test -f /usr/include/ncurses.h || { echo "ncurses missing: install the Debian package libncurses-dev"; exit 1; }
 	@test -d /usr/include/gtest || { echo "GoogleTest missing: install the Debian package libgtest-dev"; exit 1; }
 	@test -f /usr/include/hpdf.h || { echo "libharu missing: install the Debian package libhpdf-dev"; exit 1; }
+	@test -f /usr/include/CLI/CLI.hpp || { echo "CLI11 missing: install the Debian package libcli11-dev"; exit 1; }
 	@command -v pdftotext >/dev/null || echo "note: pdftotext missing (the PDF read-back tests skip): install the Debian package poppler-utils"
 	@command -v tmux >/dev/null || echo "note: tmux missing (end-to-end tests skip): install the Debian package tmux"
 
