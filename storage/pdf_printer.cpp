@@ -69,26 +69,35 @@ JobOutcome PdfPrinter::Deliver(const std::filesystem::path& job) {
   return WriteNewFile(stem, pdf);
 }
 
+// The PDF is written whole beside its name ("NAME.pdf.part"), synced, and
+// only then linked to its name, which fails rather than write over a file
+// that is there: a run killed while writing leaves no PDF cut short under a
+// name the user would open.
 JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, PdfDocument& pdf) {
-  for (int n = 1; n < 1000; ++n) {
+  const std::filesystem::path part = dir_ / (stem + ".pdf.part");
+  std::error_code ec;
+  std::filesystem::remove(part, ec);  // a part left by a killed run: made again below
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    return {false, "PDF: no folder " + dir_.string()};  // short: it fits the message line
+  }
+  if (fd < 0) return {false, Cause(errno)};
+  std::string cause = pdf.WriteTo(fd);
+  if (cause.empty() && ::fsync(fd) != 0) cause = Cause(errno);
+  if (::close(fd) != 0 && cause.empty()) cause = Cause(errno);
+  for (int n = 1; cause.empty() && n < 1000; ++n) {
     const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".pdf";
-    const std::filesystem::path path = dir_ / name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-      return {false, "PDF: no folder " + dir_.string()};  // short: it fits the message line
+    if (::link(part.c_str(), (dir_ / name).c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      cause = Cause(errno);
+      break;
     }
-    if (fd < 0) return {false, Cause(errno)};
-    std::string cause = pdf.WriteTo(fd);
-    if (::close(fd) != 0 && cause.empty()) cause = Cause(errno);
-    if (!cause.empty()) {
-      std::error_code ec;
-      std::filesystem::remove(path, ec);  // no part of a PDF is left
-      return {false, cause};
-    }
+    std::filesystem::remove(part, ec);  // the PDF stands under its name now
     files_.push_back(name);
     return {true, ""};
   }
+  std::filesystem::remove(part, ec);  // no part of a PDF is left
+  if (!cause.empty()) return {false, cause};
   return {false, "PDF: " + stem + ".pdf and 998 more of its name are there already"};
 }
 
