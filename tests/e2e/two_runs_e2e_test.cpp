@@ -1,6 +1,7 @@
 // Two real runs on one department: the first waits at the utilities menu in
-// a terminal, the second is refused at once, names the first by its process
-// number and touches nothing; once the first is killed the folder is free.
+// a terminal, the second (of firetrain, firetrain-sample or firetrain-export)
+// is refused at once, names the first by its process number and touches
+// nothing; once the first is killed the folder is free.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -77,6 +78,15 @@ TEST(TwoRuns, ASecondRunOnAFolderInUseIsRefusedWithTheHoldersNumberAndTouchesNot
   EXPECT_EQ(sample.err, "firetrain-sample: the data folder " + folder +
                             " is in use by another run (process " + pid +
                             "); nothing was written\n");
+  // The export only reads, but not while a run may replace the files.
+  const std::string exporter =
+      (std::filesystem::path(FT_SAMPLE_BINARY).parent_path() / "firetrain-export").string();
+  const Ended exported = RunIn(scripts.path(), exporter + " " + Quote(folder));
+  EXPECT_EQ(exported.status, 1);
+  EXPECT_EQ(exported.out, "");
+  EXPECT_EQ(exported.err, "firetrain-export: " + folder +
+                              " is in use by a run that writes it (process " + pid +
+                              "); export it when that run has ended\n");
   // A run of another department whose drive A is this folder is refused
   // when it comes to use the drive.
   const Ended backUp =
