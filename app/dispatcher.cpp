@@ -4,6 +4,7 @@
 #include "console/scripted_console.h"
 #include "form/layout.h"
 #include "form/prompts.h"
+#include "records/replacements.h"
 #include "storage/fault.h"
 #include "storage/replace.h"
 
@@ -37,6 +38,7 @@ std::string WaitingPlace(const std::string& screen, const std::string& prompt) {
 
 RunResult RunPrograms(Session& session, std::string first) {
   RunResult result;
+  bool journalTold = false;
   std::string name = std::move(first);
   while (!name.empty()) {
     const ProgramFunction run = FindProgram(name);
@@ -49,8 +51,20 @@ RunResult RunPrograms(Session& session, std::string first) {
     HandOver next;
     try {
       // Whatever program starts, a replacement of data files that a killed
-      // run left half done is completed before anything reads them.
-      CompleteInterruptedReplacement(session.dir);
+      // run left half done is completed before anything reads them. A
+      // journal that is not the system's own is never obeyed: it is told
+      // once, on the message line and at the end of the run.
+      try {
+        CompleteInterruptedReplacement(session.dir, SystemReplacements());
+      } catch (const JournalRefused& e) {
+        if (!journalTold) {
+          journalTold = true;
+          result.notices.push_back(e.what());
+          ShowFault(session, e.what());
+          session.console.Clear();
+          session.console.PlaceCursor(1, 1, Cursor::Hidden);
+        }
+      }
       session.printer.BeginRun(name);
       next = run(session);
       session.printer.EndRun();

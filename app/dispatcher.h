@@ -13,6 +13,7 @@ struct RunResult {
   int exitStatus = 0;                // 0 normal end, 3 scripted keys ran out, 1 failure
   std::string message;               // what ended the run, when not normal
   std::vector<std::string> started;  // every program started, in order
+  std::vector<std::string> notices;  // told at the end of the run, on standard error
 };
 
 RunResult RunPrograms(Session& session, std::string first);

@@ -17,6 +17,7 @@
 #include "storage/drives.h"
 #include "storage/fault.h"
 #include "storage/files.h"
+#include "storage/folder_lock.h"
 #include "storage/printer_destinations.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,19 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   const std::filesystem::path dir = std::filesystem::current_path();
+  // One run per department: the lock is taken before anything is read or
+  // completed here, and held by this process through every hand-over.
+  FolderLock department;
+  try {
+    department = LockDepartment(dir, LockMode::Exclusive);
+  } catch (const FolderInUse& e) {
+    std::cerr << "firetrain: the data folder " << dir.string() << " is in use by another run ("
+              << HoldersText(e.Holders()) << "); this run ends and changes nothing\n";
+    return 1;
+  } catch (const Fault& e) {
+    std::cerr << "firetrain: " << e.what() << "\n";
+    return 1;
+  }
   DriveMap drives(dir);
   for (const auto& [letter, folder] : options.drives) {
     // A diskette written into the data folder itself would lay diskette
@@ -95,6 +109,7 @@ int main(int argc, char** argv) {
     result.exitStatus = 1;
     result.message = e.what();
   }
+  for (const std::string& notice : result.notices) std::cerr << "firetrain: " << notice << "\n";
   if (!result.message.empty()) std::cerr << "firetrain: " << result.message << "\n";
   if (printer->Printed()) {
     std::cout << "firetrain: printed output went to " << printer->Describe() << "\n";

@@ -4,6 +4,7 @@
 
 #include "diskette/entry_variants.h"
 #include "records/encoding.h"
+#include "records/files.h"
 #include "records/format.h"
 
 namespace ft {
@@ -77,6 +78,8 @@ std::string StandardNumberForm(float number) {
   return std::string(number < 0 ? "-" : " ") + NumberToText(number) + " ";
 }
 
-std::string BesideName(std::string_view name) { return std::string(name) + ".NEW"; }
+std::string BesideName(std::string_view name) {
+  return std::string(name) + std::string(BesideSuffix);
+}
 
 }  // namespace ft

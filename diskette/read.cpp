@@ -14,6 +14,7 @@
 namespace ft {
 
 std::optional<OpenedDiskette> OpenDisketteFile(DisketteRun& run, const DisketteFile& file) {
+  UseDrive(run, LockMode::Shared);
   std::optional<DisketteReader> reader =
       DisketteReader::Open(DisketteFilePath(run.session, run.drive, file.name), file.recordLength);
   if (!reader || reader->RecordCount() < 1) return std::nullopt;

@@ -4,8 +4,34 @@
 
 #include "diskette/entry_variants.h"
 #include "form/layout.h"
+#include "storage/fault.h"
 
 namespace ft {
+
+void UseDrive(DisketteRun& run, LockMode mode) {
+  // A drive folder that is a link may be pointed at another folder while
+  // the program waits (a diskette changed that way): the folder is checked
+  // at every use.
+  if (run.driveLock.Held() && run.lockedDrive == run.drive &&
+      (mode == LockMode::Shared || run.driveLock.Mode() == LockMode::Exclusive) &&
+      run.driveLock.IsFolder(run.session.drives.Directory(run.drive))) {
+    return;
+  }
+  // Another drive or folder, or writing where this run has read so far: the
+  // lock is taken anew.
+  run.driveLock = FolderLock();
+  run.lockedDrive = 0;
+  try {
+    run.driveLock = run.session.drives.Lock(run.drive, mode);
+    run.lockedDrive = run.drive;
+  } catch (const FolderInUse& e) {
+    throw FolderInUse("drive " + std::string(1, run.drive) + ": (" + e.Folder().string() +
+                          ") is in use by another run (" + HoldersText(e.Holders()) + ")",
+                      e.Folder(), e.Holders());
+  } catch (const FileFault&) {
+    // Not there (yet): the read or write that follows says so.
+  }
+}
 
 void ShowCopyNotice(DisketteRun& run) {
   Console& console = run.form.console;

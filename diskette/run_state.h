@@ -11,6 +11,7 @@
 #include "diskette/diskette_set.h"
 #include "form/form.h"
 #include "form/session.h"
+#include "storage/folder_lock.h"
 
 namespace ft {
 
@@ -58,7 +59,19 @@ struct DisketteRun {
   // those still found in the drive and leaves their number here.
   std::vector<WrittenDisketteFile> writtenHere;
   int removedOnAbandon = 0;
+  // The lock on the folder of the drive this run uses (lockedDrive), from
+  // its first use to the end of the program or the use of another drive.
+  FolderLock driveLock;
+  DriveLetter lockedDrive = 0;
 };
+
+// Takes the run's drive before its folder is read (Shared) or written
+// (Exclusive): a drive whose folder is the data folder is refused
+// (DriveRefused), one that another run uses ends this run (FolderInUse),
+// both before anything there is touched. A folder that cannot be opened
+// (not there yet) is left to the copy procedures to report and is taken at
+// the next use.
+void UseDrive(DisketteRun& run, LockMode mode);
 
 // Clears the screen, shows the program's file heading (if it has one) and
 // "PLEASE WAIT" at row 12, column 36.

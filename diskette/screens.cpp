@@ -160,6 +160,9 @@ DriveScreenEnd RunDriveScreen(DisketteRun& run, const DriveScreenSetup& setup) {
     }
     if (!help) {
       run.driveEntered = true;
+      // The drive is this run's from here on: the programs that ask the
+      // capacity write diskettes, the others read them.
+      UseDrive(run, setup.askCapacity ? LockMode::Exclusive : LockMode::Shared);
       return DriveScreenEnd::Done;
     }
     RunFormatHelp(run, setup);

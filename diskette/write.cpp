@@ -46,6 +46,7 @@ void WriteHeader(RecordFile& file, const DisketteHeader& header) {
 
 bool DriveHoldsDiskette(DisketteRun& run, std::string_view name, DateStamp setDate,
                         float disketteNumber) {
+  UseDrive(run, LockMode::Shared);
   const std::filesystem::path path = DisketteFilePath(run.session, run.drive, name);
   std::optional<DisketteReader> reader = DisketteReader::Open(path, 12);
   if (!reader || reader->RecordCount() < 1) return false;
@@ -210,6 +211,7 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
 
   for (;;) {
     try {
+      UseDrive(run, LockMode::Exclusive);
       RecordFile diskette = CreateRecordFile(path, recordLength);
       WriteHeader(diskette, {run.dateStamp, run.disketteNumber, 0});
       std::int64_t place = 2;  // P
@@ -247,6 +249,12 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
         if (!atEnd) run.remaining -= 5 * L;
       }
       diskette.Sync();
+      if (!full) {
+        // The file's last diskette: its header says so, once the records
+        // are on the disk.
+        WriteHeader(diskette, {run.dateStamp, run.disketteNumber, -1});
+        diskette.Sync();
+      }
       diskette.Close();
       NoteWritten(
           run, disketteName, run.disketteNumber,
@@ -259,12 +267,7 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
         changed = true;
         continue;
       }
-      // The file's last diskette: its header says so.
       run.lastDisketteFlag = -1;
-      RecordFile again = RecordFile::Open(path, recordLength);
-      WriteHeader(again, {run.dateStamp, run.disketteNumber, -1});
-      again.Sync();
-      again.Close();
       run.recordCount = count;
       return WriteEnd::Written;
     } catch (const SourceFault&) {
@@ -301,6 +304,7 @@ WriteEnd WriteSingleRecordFile(DisketteRun& run, std::string_view source, int re
   RecordFile from = RecordFile::Open(run.session.File(source), recordLength);
   for (;;) {
     try {
+      UseDrive(run, LockMode::Exclusive);
       RecordFile onDiskette = CreateRecordFile(path, recordLength);
       if (run.remaining - static_cast<float>(recordLength) > 0) {
         // What the file holds of its record; the bytes it lacks go as zeros.

@@ -41,6 +41,12 @@ inline constexpr std::string_view PurgeSummaryFile = "KWR28003.TMP";
 inline constexpr std::string_view PurgeRatesFile = "KWR28005.TMP";
 inline constexpr std::string_view PurgeIdIndexFile = "TMP28001.IDX";
 inline constexpr std::string_view PurgeNameIndexFile = "TMP28001.ADX";
+inline constexpr std::string_view PurgeCountersFile = "EOD28.TMP";
+// A file written beside its final name before it replaces it (a restored
+// file, a rebuilt index, the year-end's new detail and rates) has this
+// behind its name; a file a restore keeps until the whole set is in, this.
+inline constexpr std::string_view BesideSuffix = ".NEW";
+inline constexpr std::string_view KeptSuffix = ".OLD";
 
 // Record kinds.
 inline const RecordKind ControlKind{200, {186}};

@@ -23,4 +23,15 @@ std::filesystem::path DriveMap::Directory(char letter) const {
   return dir;
 }
 
+FolderLock DriveMap::Lock(char letter, LockMode mode) const {
+  const std::filesystem::path dir = Directory(letter);
+  std::error_code ec;
+  if (std::filesystem::equivalent(dir, base_, ec)) {
+    const std::string drive = std::string(1, letter) + ":";
+    throw DriveRefused("drive " + drive + " is the folder of the data files (" + dir.string() +
+                       " leads there); give the drive a folder of its own");
+  }
+  return LockFolder(dir, mode);
+}
+
 }  // namespace ft

@@ -5,7 +5,18 @@
 #include <filesystem>
 #include <optional>
 
+#include "storage/fault.h"
+#include "storage/folder_lock.h"
+
 namespace ft {
+
+// A drive whose folder is the folder of the data files, however it is
+// reached: a diskette written there would lay its files over the data files
+// of the same names (the history set).
+class DriveRefused : public Fault {
+ public:
+  using Fault::Fault;
+};
 
 class DriveMap {
  public:
@@ -15,6 +26,11 @@ class DriveMap {
   // The directory of drive letter (created when it is the default and
   // missing). letter must be 'A'..'P'.
   std::filesystem::path Directory(char letter) const;
+  // Takes drive letter for a program run: its folder (as Directory gives
+  // it), refused with DriveRefused when that is the data folder, and locked,
+  // shared to read and exclusive to write, for as long as the lock is held.
+  // Throws FolderInUse when another run holds the folder.
+  FolderLock Lock(char letter, LockMode mode) const;
   static bool ValidLetter(char letter) { return letter >= 'A' && letter <= 'P'; }
 
  private:

@@ -14,6 +14,7 @@
 
 #include "storage/fault.h"
 #include "storage/input_file.h"
+#include "storage/new_file.h"
 
 namespace ft {
 
@@ -121,18 +122,44 @@ bool RemoveFile(const std::filesystem::path& path) {
   throw Failure("cannot delete", path);
 }
 
+void WriteNewTextFile(const std::filesystem::path& path, std::string_view text) {
+  RemoveFile(path);
+  const int fd = OpenNewFile(path, 0666);
+  WriteAll(fd, path, text);
+  if (::close(fd) != 0) throw Failure("cannot write", path);
+}
+
 RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength) {
   RemoveFile(path);
-  return RecordFile::Open(path, recordLength);
+  return RecordFile::CreateNew(path, recordLength);
 }
 
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const auto refused = [&](int error) {
+    return FileFault("cannot copy " + Name(from) + " to " + Name(to) + ": " + Reason(error));
+  };
+  const Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.Get() < 0) throw refused(errno);
+  struct stat st {};
+  if (::fstat(in.Get(), &st) != 0) throw refused(errno);
+  if (S_ISDIR(st.st_mode)) throw refused(EISDIR);
   RemoveFile(to);
   // Created new, so that the copy is never written through a link or into
-  // another file's content.
-  std::error_code ec;
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, ec);
-  if (ec) throw FileFault("cannot copy " + Name(from) + " to " + Name(to) + ": " + ec.message());
+  // another file's content; with the permissions of the original.
+  const int out = OpenNewFile(to, st.st_mode & 07777);
+  std::vector<char> block(64 * 1024);
+  for (;;) {
+    const ssize_t got = ::read(in.Get(), block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(out);
+      throw refused(error);
+    }
+    if (got == 0) break;
+    WriteAll(out, to, std::string_view(block.data(), static_cast<std::size_t>(got)));
+  }
+  if (::close(out) != 0) throw Failure("cannot write", to);
 }
 
 bool LinkFile(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -48,14 +48,21 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
 // half written is written beside its name and put in place by ReplaceFiles.
 void WriteTextFile(const std::filesystem::path& path, std::string_view text);
 
+// Writes text into a file made new at path, for a file written beside its
+// final name: what stood at the name is removed (a link itself, never what
+// it names) and the file is created exclusively, never through a link.
+void WriteNewTextFile(const std::filesystem::path& path, std::string_view text);
+
 // Removes the file (or an empty folder in its place). False when nothing
 // stood there; throws FileFault when something does and cannot be removed.
 bool RemoveFile(const std::filesystem::path& path);
 
-// The record file opened new and empty, whatever a file of that name held.
+// The record file opened new and empty, whatever a file of that name held:
+// made new as WriteNewTextFile makes a file, never written through a link.
 RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength);
 
-// Copies the file from into a new file to, in place of whatever to held.
+// Copies the file from into a new file to, in place of whatever to held
+// (made new the same way).
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Gives the file from the second name to (a hard link, which takes no room).

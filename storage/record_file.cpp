@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "storage/fault.h"
+#include "storage/new_file.h"
 
 namespace ft {
 
@@ -24,13 +25,17 @@ std::string Describe(const std::filesystem::path& path, const char* what) {
   return std::string(what) + " " + path.filename().string() + ": " + std::strerror(errno);
 }
 
-}  // namespace
-
-RecordFile RecordFile::Open(const std::filesystem::path& path, int recordLength) {
+void CheckLength(const std::filesystem::path& path, int recordLength) {
   if (recordLength < 1) {
     throw FileFault("record length " + std::to_string(recordLength) + " for " +
                     path.filename().string());
   }
+}
+
+}  // namespace
+
+RecordFile RecordFile::Open(const std::filesystem::path& path, int recordLength) {
+  CheckLength(path, recordLength);
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) throw FileFault(Describe(path, "cannot open"));
   struct stat st {};
@@ -44,6 +49,11 @@ RecordFile RecordFile::Open(const std::filesystem::path& path, int recordLength)
     throw FileFault("cannot open " + path.filename().string() + ": not a plain file");
   }
   return RecordFile(fd, path, recordLength, static_cast<std::int64_t>(st.st_size));
+}
+
+RecordFile RecordFile::CreateNew(const std::filesystem::path& path, int recordLength) {
+  CheckLength(path, recordLength);
+  return RecordFile(OpenNewFile(path), path, recordLength, 0);
 }
 
 RecordFile::RecordFile(int fd, std::filesystem::path path, int recordLength, std::int64_t size)

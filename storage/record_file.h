@@ -21,6 +21,10 @@ class RecordFile {
   // Opens the file for reading and writing; a file that does not exist is
   // created empty. Throws FileFault when it cannot be opened.
   static RecordFile Open(const std::filesystem::path& path, int recordLength);
+  // Creates the file new and empty, exclusively and never through a link:
+  // throws FileFault when anything stands at the name (CreateRecordFile
+  // removes a leftover first) or it cannot be made.
+  static RecordFile CreateNew(const std::filesystem::path& path, int recordLength);
 
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;

@@ -1,5 +1,8 @@
 #include "storage/replace.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -44,14 +47,68 @@ std::optional<std::vector<Replacement>> ReadJournal(const std::filesystem::path&
     if (line == JournalEnd) return set;
     const auto tab = line.find('\t');
     if (tab == std::string::npos) return std::nullopt;
-    Replacement r{line.substr(0, tab), line.substr(tab + 1)};
-    if (!IsPlainName(r.from) || !IsPlainName(r.to)) {
-      throw FileFault(std::string(ReplaceJournalFile) + " is damaged: it names " + r.from +
-                      " and " + r.to + "; check the files and delete it");
-    }
-    set.push_back(std::move(r));
+    set.push_back({line.substr(0, tab), line.substr(tab + 1)});
   }
   return std::nullopt;
+}
+
+// A name read from a journal, fit to be shown in a message.
+std::string Shown(const std::string& name) {
+  std::string shown;
+  for (char c : name.substr(0, 40)) shown.push_back(c >= ' ' && c <= '~' ? c : '?');
+  if (name.size() > 40) shown += "...";
+  return shown.empty() ? "\"\"" : shown;
+}
+
+[[noreturn]] void Refuse(const std::string& why) {
+  throw JournalRefused(std::string(ReplaceJournalFile) +
+                       " was not obeyed (check the files, then delete it): " + why);
+}
+
+// What stands at path, without following a link: a plain file, a folder,
+// a link, something else, or nothing.
+enum class Kind { None, File, Folder, Link, Other };
+
+Kind KindAt(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return Kind::None;
+    throw FileFault("cannot look up " + path.filename().string() + ": " + std::strerror(errno));
+  }
+  if (S_ISREG(st.st_mode)) return Kind::File;
+  if (S_ISDIR(st.st_mode)) return Kind::Folder;
+  if (S_ISLNK(st.st_mode)) return Kind::Link;
+  return Kind::Other;
+}
+
+std::string KindText(Kind kind) {
+  switch (kind) {
+    case Kind::Folder:
+      return "a folder";
+    case Kind::Link:
+      return "a link";
+    default:
+      return "not a plain file";
+  }
+}
+
+// Refuses the whole journal unless every entry is an allowed rename of a
+// plain file (or of one already renamed) over anything but a folder.
+void CheckJournal(const std::filesystem::path& dir, const std::vector<Replacement>& set,
+                  const std::vector<Replacement>& allowed) {
+  for (const Replacement& r : set) {
+    const bool known = IsPlainName(r.from) && IsPlainName(r.to) &&
+                       std::any_of(allowed.begin(), allowed.end(), [&](const Replacement& a) {
+                         return a.from == r.from && a.to == r.to;
+                       });
+    if (!known) {
+      Refuse("it would rename " + Shown(r.from) + " over " + Shown(r.to) +
+             ", which this system never does");
+    }
+    const Kind from = KindAt(dir / r.from);
+    if (from != Kind::None && from != Kind::File) Refuse(r.from + " is " + KindText(from));
+    if (KindAt(dir / r.to) == Kind::Folder) Refuse(r.to + " is a folder");
+  }
 }
 
 }  // namespace
@@ -72,7 +129,8 @@ void ReplaceFiles(const std::filesystem::path& dir, const std::vector<Replacemen
   std::string journal = std::string(JournalHeader) + '\n';
   for (const Replacement& r : set) journal += r.from + '\t' + r.to + '\n';
   journal += std::string(JournalEnd) + '\n';
-  WriteTextFile(dir / JournalScratch, journal);
+  // Made new, never through a link of its name.
+  WriteNewTextFile(dir / JournalScratch, journal);
   SyncFile(dir / JournalScratch);
   Rename(dir, JournalScratch, ReplaceJournalFile);
   SyncFolder(dir);
@@ -83,14 +141,19 @@ void ReplaceFiles(const std::filesystem::path& dir, const std::vector<Replacemen
   SyncFolder(dir);
 }
 
-bool CompleteInterruptedReplacement(const std::filesystem::path& dir) {
+bool CompleteInterruptedReplacement(const std::filesystem::path& dir,
+                                    const std::vector<Replacement>& allowed) {
   RemoveFile(dir / JournalScratch);  // never committed: the old set stands
   const std::filesystem::path journal = dir / ReplaceJournalFile;
+  const Kind kind = KindAt(journal);
+  if (kind == Kind::None) return false;
+  if (kind != Kind::File) Refuse("it is " + KindText(kind));
   const auto set = ReadJournal(journal);
   if (!set) {
     RemoveFile(journal);
     return false;
   }
+  CheckJournal(dir, *set, allowed);
   for (const Replacement& r : *set) {
     if (FileExists(dir / r.from)) Rename(dir, r.from, r.to);
   }

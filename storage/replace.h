@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/fault.h"
+
 namespace ft {
 
 struct Replacement {
@@ -23,10 +25,25 @@ inline constexpr const char* ReplaceJournalScratchFile = "REPLACE.JN$";
 // syncs the directory and removes the journal. Throws FileFault on failure.
 void ReplaceFiles(const std::filesystem::path& dir, const std::vector<Replacement>& set);
 
+// A journal that is not obeyed: it asks for a rename that is not one of
+// those allowed, or names a folder or a link, or is not a plain file itself.
+// Nothing is renamed and the journal is left where it is; the message says
+// what is wrong with it and that it is to be deleted.
+class JournalRefused : public FileFault {
+ public:
+  using FileFault::FileFault;
+};
+
 // Completes a replacement that a killed run left half done: when a complete
 // journal is present, renames every "from" that still exists into place and
 // removes the journal; a journal that was not completely written is removed
 // (the old set still stands). Returns true when anything was completed.
-bool CompleteInterruptedReplacement(const std::filesystem::path& dir);
+//
+// A journal is obeyed only where every entry is one of the allowed renames:
+// those the caller's system writes, each a file beside its own final name
+// into that name. Any other journal is refused whole (JournalRefused),
+// before anything is renamed.
+bool CompleteInterruptedReplacement(const std::filesystem::path& dir,
+                                    const std::vector<Replacement>& allowed);
 
 }  // namespace ft

@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 8> RestoredFiles{
 constexpr std::string_view ListScratch = "RESTORE.OL$";
 constexpr std::string_view ListEnd = "END";
 
-std::string KeptName(std::string_view name) { return std::string(name) + ".OLD"; }
+std::string KeptName(std::string_view name) { return std::string(name) + std::string(KeptSuffix); }
 
 // Keeps one file: a hard link, or a copy where the file is rewritten in
 // place or the file system has no links.
@@ -68,7 +68,7 @@ void KeepDataSet(const Session& session) {
   }
   list += std::string(ListEnd) + "\n";
   // Written beside and renamed into place: a list that is there is whole.
-  WriteTextFile(session.File(ListScratch), list);
+  WriteNewTextFile(session.File(ListScratch), list);
   ReplaceFiles(session.dir, {{std::string(ListScratch), std::string(KeptSetList)}});
 }
 

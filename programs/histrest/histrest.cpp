@@ -217,6 +217,7 @@ bool HistRest::CopyCounters() {
   bool asked = false;
   std::string record;
   for (;;) {
+    UseDrive(run_, LockMode::Shared);
     std::optional<DisketteReader> reader = DisketteReader::Open(path, CountersLength);
     if (reader && reader->RecordCount() >= 1 && reader->Read(1, record)) break;
     console.Clear();

@@ -15,13 +15,13 @@ namespace ft {
 
 namespace {
 
-constexpr const char* CountersCopy = "EOD28.TMP";
+constexpr std::string_view CountersCopy = PurgeCountersFile;
 
 RecordFile OpenFile(const Session& session, std::string_view name, const RecordKind& kind) {
   return RecordFile::Open(session.File(name), kind.length);
 }
 
-// A new copy, created empty.
+// A new copy, created empty (never through a link of its name).
 RecordFile CreateFile(const Session& session, std::string_view name, const RecordKind& kind) {
   return CreateRecordFile(session.File(name), kind.length);
 }
@@ -77,7 +77,7 @@ Replacement WriteLoweredCounters(const Session& session, std::int64_t removedCou
   RecordFile copy = CreateFile(session, CountersCopy, CountersKind);
   WriteCounters(copy, lowered);
   Finish(copy);
-  return {CountersCopy, std::string(CurrentSet.counters)};
+  return {std::string(CountersCopy), std::string(CurrentSet.counters)};
 }
 
 }  // namespace

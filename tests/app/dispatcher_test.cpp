@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/registry.h"
+#include "programs/purgedel/purge_files.h"
+#include "records/files.h"
 #include "records/program_names.h"
 #include "storage/fault.h"
 #include "storage/replace.h"
@@ -100,13 +102,13 @@ TEST(Dispatcher, AnyProgramStartsOnACompletedReplacement) {
   // the rate maintenance, started directly).
   Harness h;
   WriteFileBytes(h.File("KWR28002.DAT"), "old detail");
-  WriteFileBytes(h.File("KWR28002.NEW"), "new detail");
-  WriteFileBytes(h.File("KWR28005.NEW"), "new rates");
+  WriteFileBytes(h.File("KWR28002.DAT.NEW"), "new detail");
+  WriteFileBytes(h.File("KWR28005.DAT.NEW"), "new rates");
   // The second rename is made to fail (its target is a folder that is not
   // empty), which stops the replacement just where a kill could.
   std::filesystem::create_directories(h.File("KWR28005.DAT") / "in-the-way");
-  EXPECT_THROW(ReplaceFiles(h.temp.path(),
-                            {{"KWR28002.NEW", "KWR28002.DAT"}, {"KWR28005.NEW", "KWR28005.DAT"}}),
+  EXPECT_THROW(ReplaceFiles(h.temp.path(), {{"KWR28002.DAT.NEW", "KWR28002.DAT"},
+                                            {"KWR28005.DAT.NEW", "KWR28005.DAT"}}),
                FileFault);
   std::filesystem::remove_all(h.File("KWR28005.DAT"));
   WriteFileBytes(h.File("KWR28005.DAT"), "old rates");
@@ -115,6 +117,93 @@ TEST(Dispatcher, AnyProgramStartsOnACompletedReplacement) {
   EXPECT_EQ(ReadFileBytes(h.File("KWR28002.DAT")), "new detail");
   EXPECT_EQ(ReadFileBytes(h.File("KWR28005.DAT")), "new rates");
   EXPECT_FALSE(std::filesystem::exists(h.File(ReplaceJournalFile)));
+}
+
+}  // namespace
+}  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+// A replacement of set stopped after its journal was written and every file
+// but the last renamed (that rename is made to fail by a folder in the
+// way), as a kill there leaves it.
+void StopReplacementBeforeItsLastRename(const Harness& h, const std::vector<Replacement>& set) {
+  for (const Replacement& r : set) {
+    WriteFileBytes(h.File(r.to), "old " + r.to);
+    WriteFileBytes(h.File(r.from), "new " + r.to);
+  }
+  const std::string last = set.back().to;
+  std::filesystem::remove(h.File(last));
+  std::filesystem::create_directories(h.File(last) / "in-the-way");
+  EXPECT_THROW(ReplaceFiles(h.temp.path(), set), FileFault);
+  std::filesystem::remove_all(h.File(last));
+  WriteFileBytes(h.File(last), "old " + last);
+  ASSERT_TRUE(std::filesystem::exists(h.File(ReplaceJournalFile)));
+}
+
+TEST(Dispatcher, TheJournalOfEverySetTheSystemReplacesIsCompleted) {
+  const auto beside = [](const FileSet& set, std::string_view suffix) {
+    std::vector<Replacement> pairs;
+    for (std::string_view name : {set.master, set.idIndex, set.nameIndex, set.detail, set.summary,
+                                  set.custom, set.rates, set.counters, set.control}) {
+      pairs.push_back({std::string(name) + std::string(suffix), std::string(name)});
+    }
+    return pairs;
+  };
+  std::vector<Replacement> purge = PurgeReplacementSet();
+  purge.push_back({std::string(PurgeCountersFile), std::string(CurrentSet.counters)});
+  const struct {
+    const char* what;
+    std::vector<Replacement> set;
+  } sets[] = {
+      {"the purge", purge},
+      {"the year-end roll-over",
+       {{"KWR28002.DAT.NEW", "KWR28002.DAT"}, {"KWR28005.DAT.NEW", "KWR28005.DAT"}}},
+      {"the history restore", beside(HistorySet, ".NEW")},
+      {"a restore's files", beside(CurrentSet, ".NEW")},
+      {"a restore's kept set put back", beside(CurrentSet, ".OLD")},
+  };
+  for (const auto& s : sets) {
+    Harness h;
+    StopReplacementBeforeItsLastRename(h, s.set);
+    h.Run("RATEMNT");
+    for (const Replacement& r : s.set) {
+      EXPECT_EQ(ReadFileBytes(h.File(r.to)), "new " + r.to) << s.what;
+      EXPECT_FALSE(std::filesystem::exists(h.File(r.from))) << s.what << " " << r.from;
+    }
+    EXPECT_FALSE(std::filesystem::exists(h.File(ReplaceJournalFile))) << s.what;
+  }
+}
+
+TEST(Dispatcher, AJournalThatIsNotTheSystemsOwnIsToldOnceAndNeverObeyed) {
+  // A journal that would rename the masters over the detail file.
+  Harness h;
+  MakeSampleDepartment(h.temp.path(), SampleOptions{});
+  const std::string masters = ReadFileBytes(h.File("KWR28001.DAT"));
+  const std::string detail = ReadFileBytes(h.File("KWR28002.DAT"));
+  const std::string journal =
+      "FIRETRAIN REPLACE 1\nKWR28005.DAT.NEW\tKWR28005.DAT\nKWR28001.DAT\tKWR28002.DAT\nEND\n";
+  WriteFileBytes(h.File("KWR28005.DAT.NEW"), "new rates");
+  WriteFileBytes(h.File(ReplaceJournalFile), journal);
+  std::string told;
+  h.console.AddAction([&] { told = h.console.Row(24); });
+  // A key for the message, then the report menu and back, and the end.
+  h.console.AddKeys("x7{F1}{F1}");
+  const RunResult result = h.Run("UTILMENU");
+  EXPECT_EQ(result.exitStatus, 0) << result.message;
+  EXPECT_EQ(result.started,
+            (std::vector<std::string>{"UTILMENU", "RPTMENU", "UTILMENU", "MAINMENU"}));
+  EXPECT_EQ(told,
+            "REPLACE.JNL was not obeyed (check the files, then delete it)... - PRESS ANY KEY ");
+  ASSERT_EQ(result.notices.size(), 1u);
+  EXPECT_EQ(result.notices[0],
+            "REPLACE.JNL was not obeyed (check the files, then delete it): it would rename "
+            "KWR28001.DAT over KWR28002.DAT, which this system never does");
+  EXPECT_EQ(ReadFileBytes(h.File("KWR28001.DAT")), masters);
+  EXPECT_EQ(ReadFileBytes(h.File("KWR28002.DAT")), detail);
+  EXPECT_EQ(ReadFileBytes(h.File("KWR28005.DAT.NEW")), "new rates");
+  EXPECT_EQ(ReadFileBytes(h.File(ReplaceJournalFile)), journal);
 }
 
 }  // namespace

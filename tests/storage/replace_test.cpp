@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "storage/fault.h"
 #include "tests/support/harness.h"
 
@@ -11,6 +14,9 @@ namespace {
 
 using test::ReadFileBytes;
 using test::WriteFileBytes;
+
+// The renames the journals of these tests may ask for.
+const std::vector<Replacement> Allowed{{"A.TMP", "A.DAT"}, {"B.TMP", "B.DAT"}, {"C.TMP", "C.DAT"}};
 
 TEST(ReplaceFiles, RenamesEveryNewFileIntoPlace) {
   test::TempDir dir;
@@ -26,7 +32,7 @@ TEST(ReplaceFiles, RenamesEveryNewFileIntoPlace) {
   for (const char* gone : {"A.TMP", "B.TMP", "C.TMP", ReplaceJournalFile}) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / gone)) << gone;
   }
-  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path()));
+  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path(), Allowed));
 }
 
 TEST(ReplaceFiles, RefusesNamesThatAreNotPlainAndTouchesNothing) {
@@ -61,13 +67,13 @@ TEST(CompleteInterruptedReplacement, FinishesARunKilledAfterTheJournal) {
       }
     }
     WriteFileBytes(dir.path() / ReplaceJournalFile, journal);
-    EXPECT_TRUE(CompleteInterruptedReplacement(dir.path())) << k;
+    EXPECT_TRUE(CompleteInterruptedReplacement(dir.path(), Allowed)) << k;
     for (const std::string& name : names) {
       EXPECT_EQ(ReadFileBytes(dir.path() / (name + ".DAT")), "new " + name) << k;
       EXPECT_FALSE(std::filesystem::exists(dir.path() / (name + ".TMP"))) << k;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / ReplaceJournalFile)) << k;
-    EXPECT_FALSE(CompleteInterruptedReplacement(dir.path())) << k;
+    EXPECT_FALSE(CompleteInterruptedReplacement(dir.path(), Allowed)) << k;
   }
 }
 
@@ -78,7 +84,7 @@ TEST(CompleteInterruptedReplacement, AJournalWrittenButNotCommittedLeavesTheOldS
   WriteFileBytes(dir.path() / "A.DAT", "old a");
   WriteFileBytes(dir.path() / "A.TMP", "new a");
   WriteFileBytes(dir.path() / "REPLACE.JN$", "FIRETRAIN REPLACE 1\nA.TMP\tA.DAT\nEND\n");
-  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path()));
+  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path(), Allowed));
   EXPECT_EQ(ReadFileBytes(dir.path() / "A.DAT"), "old a");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "REPLACE.JN$"));
 }
@@ -89,7 +95,7 @@ TEST(CompleteInterruptedReplacement, AJournalNotCompletelyWrittenLeavesTheOldSet
   WriteFileBytes(dir.path() / "A.TMP", "new a");
   WriteFileBytes(dir.path() / ReplaceJournalFile, "FIRETRAIN REPLACE 1\nA.TMP\tA.DAT\n");
   WriteFileBytes(dir.path() / "REPLACE.JN$", "FIRETRAIN REPL");
-  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path()));
+  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path(), Allowed));
   EXPECT_EQ(ReadFileBytes(dir.path() / "A.DAT"), "old a");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / ReplaceJournalFile));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "REPLACE.JN$"));
@@ -99,9 +105,115 @@ TEST(CompleteInterruptedReplacement, AJournalNamingAPathIsNotFollowed) {
   test::TempDir dir;
   WriteFileBytes(dir.path() / "A.TMP", "new a");
   WriteFileBytes(dir.path() / ReplaceJournalFile, "FIRETRAIN REPLACE 1\nA.TMP\t../A.DAT\nEND\n");
-  EXPECT_THROW(CompleteInterruptedReplacement(dir.path()), FileFault);
+  EXPECT_THROW(CompleteInterruptedReplacement(dir.path(), Allowed), FileFault);
   EXPECT_EQ(ReadFileBytes(dir.path() / "A.TMP"), "new a");
   EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "A.DAT"));
+}
+
+}  // namespace
+}  // namespace ft
+
+namespace ft {
+namespace {
+
+using test::ReadFileBytes;
+using test::WriteFileBytes;
+
+TEST(CompleteInterruptedReplacement, AJournalOutsideTheAllowedRenamesIsRefusedWholeAndLeft) {
+  const std::vector<Replacement> allowed{{"A.TMP", "A.DAT"}, {"B.TMP", "B.DAT"}};
+  const std::string header = "FIRETRAIN REPLACE 1\n";
+  const struct {
+    const char* what;
+    std::string journal;  // empty: the case plants its own
+    std::function<void(const std::filesystem::path& dir, const std::filesystem::path& outside)>
+        plant;
+    const char* says;
+  } cases[] = {
+      {"a data file renamed over another",
+       header + "A.TMP\tA.DAT\nA.DAT\tB.DAT\nEND\n",
+       {},
+       "it would rename A.DAT over B.DAT, which this system never does"},
+      {"a copy renamed over a file not its own",
+       header + "B.TMP\tA.DAT\nEND\n",
+       {},
+       "it would rename B.TMP over A.DAT"},
+      {"a path", header + "A.TMP\t../A.DAT\nEND\n", {}, "over ../A.DAT"},
+      {"a copy that is a folder", header + "A.TMP\tA.DAT\nB.TMP\tB.DAT\nEND\n",
+       [](const auto& dir, const auto&) {
+         std::filesystem::remove(dir / "B.TMP");
+         std::filesystem::create_directories(dir / "B.TMP" / "inside");
+       },
+       "B.TMP is a folder"},
+      {"a copy that is a link", header + "A.TMP\tA.DAT\nB.TMP\tB.DAT\nEND\n",
+       [](const auto& dir, const auto& outside) {
+         std::filesystem::remove(dir / "B.TMP");
+         std::filesystem::create_symlink(outside / "victim", dir / "B.TMP");
+       },
+       "B.TMP is a link"},
+      {"a target that is a folder", header + "A.TMP\tA.DAT\nB.TMP\tB.DAT\nEND\n",
+       [](const auto& dir, const auto&) {
+         std::filesystem::remove(dir / "B.DAT");
+         std::filesystem::create_directories(dir / "B.DAT" / "inside");
+       },
+       "B.DAT is a folder"},
+      {"a journal that is a folder", "",
+       [](const auto& dir, const auto&) {
+         std::filesystem::create_directories(dir / ReplaceJournalFile / "inside");
+       },
+       "it is a folder"},
+      {"a journal that is a link", "",
+       [&header](const auto& dir, const auto& outside) {
+         WriteFileBytes(outside / "journal", header + "A.TMP\tA.DAT\nEND\n");
+         std::filesystem::create_symlink(outside / "journal", dir / ReplaceJournalFile);
+       },
+       "it is a link"},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    test::TempDir outside;
+    WriteFileBytes(outside.path() / "victim", "outside");
+    for (const char* name : {"A.DAT", "B.DAT"}) WriteFileBytes(dir.path() / name, "old");
+    for (const char* name : {"A.TMP", "B.TMP"}) WriteFileBytes(dir.path() / name, "new");
+    if (!c.journal.empty()) WriteFileBytes(dir.path() / ReplaceJournalFile, c.journal);
+    if (c.plant) c.plant(dir.path(), outside.path());
+    const auto entries = [&] {
+      std::map<std::string, std::string> files;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
+        files[e.path().string()] = e.is_regular_file() ? ReadFileBytes(e.path()) : "";
+      }
+      return files;
+    };
+    const auto before = entries();
+    try {
+      CompleteInterruptedReplacement(dir.path(), allowed);
+      ADD_FAILURE() << c.what << ": obeyed";
+    } catch (const JournalRefused& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind("REPLACE.JNL was not obeyed (check the files, then delete it): ", 0),
+                0u)
+          << c.what << ": " << message;
+      EXPECT_NE(message.find(c.says), std::string::npos) << c.what << ": " << message;
+    }
+    // Nothing renamed, the journal left for the user, nothing outside touched.
+    EXPECT_EQ(entries(), before) << c.what;
+    EXPECT_EQ(ReadFileBytes(outside.path() / "victim"), "outside") << c.what;
+  }
+}
+
+TEST(ReplaceFiles, AJournalScratchPlantedAsALinkIsNotWrittenThrough) {
+  test::TempDir dir;
+  test::TempDir outside;
+  WriteFileBytes(outside.path() / "victim", "outside");
+  WriteFileBytes(dir.path() / "A.TMP", "new a");
+  WriteFileBytes(dir.path() / "B.TMP", "new b");
+  std::filesystem::create_symlink(outside.path() / "victim",
+                                  dir.path() / ReplaceJournalScratchFile);
+  ReplaceFiles(dir.path(), {{"A.TMP", "A.DAT"}, {"B.TMP", "B.DAT"}});
+  EXPECT_EQ(ReadFileBytes(outside.path() / "victim"), "outside");
+  EXPECT_EQ(ReadFileBytes(dir.path() / "A.DAT"), "new a");
+  EXPECT_EQ(ReadFileBytes(dir.path() / "B.DAT"), "new b");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ReplaceJournalFile));
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.path() / ReplaceJournalScratchFile));
 }
 
 }  // namespace

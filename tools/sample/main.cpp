@@ -1,12 +1,16 @@
 // firetrain-sample: makes a consistent sample department.
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "storage/fault.h"
+#include "storage/files.h"
+#include "storage/folder_lock.h"
 #include "tools/sample/sample.h"
 
 namespace {
@@ -78,6 +82,21 @@ int main(int argc, char** argv) {
   if (!dir) {
     std::cerr << Usage;
     return 2;
+  }
+  // It writes a department: the same lock as a run of the system, taken
+  // before the folder is looked at.
+  ft::FolderLock lock;
+  try {
+    ft::MakeFolder(*dir);
+    lock = ft::LockDepartment(*dir, ft::LockMode::Exclusive);
+  } catch (const ft::FolderInUse& e) {
+    std::cerr << "firetrain-sample: the data folder " << std::filesystem::absolute(*dir).string()
+              << " is in use by another run (" << ft::HoldersText(e.Holders())
+              << "); nothing was written\n";
+    return 1;
+  } catch (const ft::Fault& e) {
+    std::cerr << "firetrain-sample: " << e.what() << "\n";
+    return 1;
   }
   try {
     if (const std::vector<std::string> found = ft::DepartmentFilesIn(*dir);

@@ -16,6 +16,7 @@
 #include "records/files.h"
 #include "records/format.h"
 #include "records/rates.h"
+#include "records/replacements.h"
 #include "storage/record_file.h"
 #include "storage/replace.h"
 #include "tests/diskette/diskette_support.h"
@@ -340,7 +341,7 @@ TEST(RollOver, KilledAtAnyMomentLeavesBothFilesOldOrBothNew) {
     int status = 0;
     waitpid(child, &status, 0);
     // The next start completes an interrupted replacement.
-    CompleteInterruptedReplacement(dir.path());
+    CompleteInterruptedReplacement(dir.path(), SystemReplacements());
     const std::string detail = test::ReadFileBytes(dir.path() / "KWR28002.DAT");
     const std::string rates = test::ReadFileBytes(dir.path() / "KWR28005.DAT");
     const bool bothOld = detail == oldDetail && rates == oldRates;

@@ -12,6 +12,7 @@
 #include "records/indexes.h"
 #include "records/master.h"
 #include "records/rates.h"
+#include "records/replacements.h"
 #include "storage/replace.h"
 #include "tests/support/harness.h"
 
@@ -176,7 +177,8 @@ TEST(Sample, MakingItAgainReplacesTheOldFiles) {
       dir.path() / "KWSORTK.DAT",
       "PURGEDEL  1KWR28001.IDX  " + std::string("\x00\x00\x50\x84", 4) + std::string(21, ' '));
   MakeSampleDepartment(dir.path(), {3, 1, 1, false});
-  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path()));  // what the next start does
+  // What the next start does.
+  EXPECT_FALSE(CompleteInterruptedReplacement(dir.path(), SystemReplacements()));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "KWSORTK.DAT"));
   CheckDepartment(dir.path(), CurrentSet, 3, 1, true);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "HST28001.DAT"));

@@ -1,0 +1,42 @@
+#include "records/replacements.h"
+
+#include <string>
+
+#include "records/files.h"
+
+namespace ft {
+
+namespace {
+
+std::vector<std::string_view> Names(const FileSet& set) {
+  return {set.control, set.master, set.idIndex, set.nameIndex, set.detail,
+          set.summary, set.custom, set.rates,   set.counters};
+}
+
+std::vector<Replacement> Build() {
+  std::vector<Replacement> allowed;
+  const auto beside = [&](std::string_view name, std::string_view suffix) {
+    allowed.push_back({std::string(name) + std::string(suffix), std::string(name)});
+  };
+  for (std::string_view name : Names(CurrentSet)) {
+    beside(name, BesideSuffix);
+    beside(name, KeptSuffix);
+  }
+  for (std::string_view name : Names(HistorySet)) beside(name, BesideSuffix);
+  const std::pair<std::string_view, std::string_view> purge[] = {
+      {PurgeMasterFile, CurrentSet.master},    {PurgeDetailFile, CurrentSet.detail},
+      {PurgeSummaryFile, CurrentSet.summary},  {PurgeRatesFile, CurrentSet.rates},
+      {PurgeIdIndexFile, CurrentSet.idIndex},  {PurgeNameIndexFile, CurrentSet.nameIndex},
+      {PurgeCountersFile, CurrentSet.counters}};
+  for (const auto& [from, to] : purge) allowed.push_back({std::string(from), std::string(to)});
+  return allowed;
+}
+
+}  // namespace
+
+const std::vector<Replacement>& SystemReplacements() {
+  static const std::vector<Replacement> allowed = Build();
+  return allowed;
+}
+
+}  // namespace ft

@@ -1,0 +1,16 @@
+#pragma once
+// The renames a replacement journal may ask for: those this system's sets
+// are replaced by, each a file beside its own final name into that name. A
+// journal asking for any other is not obeyed.
+#include <vector>
+
+#include "storage/replace.h"
+
+namespace ft {
+
+// Every "X.NEW" into X and every "X.OLD" into X of the current set, every
+// "X.NEW" into X of the history set, and the purge's copies into the files
+// they replace.
+const std::vector<Replacement>& SystemReplacements();
+
+}  // namespace ft

@@ -1,0 +1,211 @@
+// A link planted at a name that a program writes beside its final name (a
+// copy, a sorted file, the journal's scratch, a diskette file) is never
+// written through: the file it leads to stays as it was, and the program
+// leaves the same department as it does where no link was planted.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/diskette/diskette_support.h"
+#include "tools/sample/sample.h"
+
+namespace ft {
+namespace {
+
+enum class Flow { YearEnd, Purge, BackUp, Restore, HistoryRestore };
+
+const char* FlowName(Flow flow) {
+  switch (flow) {
+    case Flow::YearEnd:
+      return "the year-end with the roll-over";
+    case Flow::Purge:
+      return "the purge with its sorts";
+    case Flow::BackUp:
+      return "the back-up";
+    case Flow::Restore:
+      return "the restore with its sorts";
+    case Flow::HistoryRestore:
+      return "the history restore";
+  }
+  return "";
+}
+
+// Every file of the data folder (the drive and shelf folders aside), by name.
+std::map<std::string, std::string> DataFolder(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.is_directory()) continue;
+    files[entry.path().filename().string()] = test::ReadFileBytes(entry.path());
+  }
+  return files;
+}
+
+std::map<std::string, std::string> Drive(const test::DisketteHarness& h) {
+  return DataFolder(h.temp.path() / "drives" / "A");
+}
+
+// The names whose bytes differ, or that only one side has.
+std::vector<std::string> Differing(const std::map<std::string, std::string>& a,
+                                   const std::map<std::string, std::string>& b) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : a) {
+    const auto it = b.find(name);
+    if (it == b.end() || it->second != bytes) names.push_back(name);
+  }
+  for (const auto& [name, bytes] : b) {
+    if (!a.count(name)) names.push_back(name);
+  }
+  return names;
+}
+
+// Makes the department (and the diskettes the flow reads), then runs the
+// flow; plant runs at the first screen that shows plantAt, before the
+// answer (empty: before the run).
+void RunFlow(test::DisketteHarness& h, Flow flow, const std::string& plantAt,
+             const std::function<void()>& plant) {
+  SampleOptions options;
+  options.fighters = 9;
+  options.deleted = flow == Flow::Purge ? 2 : 0;
+  options.seed = 5;
+  options.history = flow == Flow::HistoryRestore;
+  MakeSampleDepartment(h.temp.path(), options);
+  bool planted = false;
+  const auto answer = [&](const std::string& text, const std::string& keys) {
+    h.user.On(text, [&, text, keys] {
+      if (text == plantAt && !planted) {
+        planted = true;
+        plant();
+      }
+      return keys;
+    });
+  };
+  const auto run = [&h](const char* program) {
+    h.user.Start();
+    const RunResult result = h.Run(program);
+    // Every flow ends at the utilities menu, where the keys run out.
+    EXPECT_EQ(result.exitStatus, 3) << program << ": " << result.message;
+    EXPECT_EQ(result.started.back(), "UTILMENU") << program;
+  };
+  const auto backUp = [&] {
+    h.console.AddKeys("1A1200{ENTER}{ENTER}120586Y{ENTER}");
+    answer("BACK-UP COMPLETE - LOG RECORD COUNT", "{ENTER}");
+    answer("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
+  };
+  const auto yearEnd = [&](const char* transfer) {
+    h.console.AddKeys("{ENTER}A1200{ENTER}{ENTER}063089Y{ENTER}");
+    answer("TRANSFER FILES? (Y/N)", transfer);
+    answer("ALL FILES SUCCESSFULLY COPIED.", "{ENTER}");
+  };
+  const auto restore = [&](const char* keys) {
+    h.console.AddKeys(keys);
+    answer("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
+    answer("RESTORE COMPLETE - CHECK RECORD COUNT", "{ENTER}");
+    answer("ALL FILES SUCCESSFULLY RESTORED.", "{ENTER}");
+  };
+  switch (flow) {
+    case Flow::YearEnd:
+      if (plantAt.empty()) plant();
+      yearEnd("Y");
+      run("YEAREND");
+      break;
+    case Flow::Purge:
+      if (plantAt.empty()) plant();
+      answer("DELETE (Y/N)", "Y");
+      run("PURGEDEL");
+      break;
+    case Flow::BackUp:
+      if (plantAt.empty()) plant();
+      backUp();
+      run("BACKREST");
+      break;
+    case Flow::Restore:
+      backUp();
+      run("BACKREST");
+      if (plantAt.empty()) plant();
+      restore("2A{ENTER}{ENTER}");
+      run("BACKREST");
+      break;
+    case Flow::HistoryRestore:
+      yearEnd("N");
+      run("YEAREND");
+      for (const char* name : {"HST28001.DAT", "HST28002.DAT", "EODH28.DAT"}) {
+        std::filesystem::remove(h.File(name));
+      }
+      if (plantAt.empty()) plant();
+      restore("A{ENTER}{ENTER}");
+      run("HISTREST");
+      break;
+  }
+  EXPECT_TRUE(plantAt.empty() || planted) << FlowName(flow) << ": never showed " << plantAt;
+}
+
+TEST(PlantedLinks, ALinkAtABesideNameIsNeverWrittenThrough) {
+  const struct {
+    Flow flow;
+    const char* name;
+    bool onDrive;         // the name is a diskette file in drive A's folder
+    const char* plantAt;  // planted when the screen shows this (after any clean-up); "" before
+  } cases[] = {
+      {Flow::YearEnd, "KWR28002.DAT.NEW", false, "TRANSFER FILES? (Y/N)"},
+      {Flow::YearEnd, "KWR28005.DAT.NEW", false, "TRANSFER FILES? (Y/N)"},
+      {Flow::YearEnd, "REPLACE.JN$", false, "TRANSFER FILES? (Y/N)"},
+      {Flow::YearEnd, "HST28001.DAT", true, ""},
+      {Flow::YearEnd, "HST28002.DAT", true, ""},
+      {Flow::YearEnd, "EODH28.DAT", true, ""},
+      {Flow::Purge, "KWR28001.TMP", false, "DELETE (Y/N)"},
+      {Flow::Purge, "KWR28002.TMP", false, "DELETE (Y/N)"},
+      {Flow::Purge, "KWR28003.TMP", false, "DELETE (Y/N)"},
+      {Flow::Purge, "KWR28005.TMP", false, "DELETE (Y/N)"},
+      {Flow::Purge, "TMP28001.IDX", false, "DELETE (Y/N)"},
+      {Flow::Purge, "TMP28001.ADX", false, "DELETE (Y/N)"},
+      {Flow::Purge, "EOD28.TMP", false, "DELETE (Y/N)"},
+      {Flow::Purge, "REPLACE.JN$", false, "DELETE (Y/N)"},
+      {Flow::Purge, "KWSORT.TMP", false, ""},
+      {Flow::Purge, "ALF28001.TMP", false, ""},
+      {Flow::BackUp, "KWR28001.BUP", true, ""},
+      {Flow::BackUp, "KWR28002.BUP", true, ""},
+      {Flow::Restore, "KWR28001.DAT.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+      {Flow::Restore, "KWR28002.DAT.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+      {Flow::Restore, "KWR28001.IDX.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+      {Flow::Restore, "KWR28001.ADX.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+      {Flow::Restore, "RESTORE.OL$", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+      {Flow::Restore, "KWR28002.DAT.OLD", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+      {Flow::Restore, "KWSORT.TMP", false, ""},
+      {Flow::HistoryRestore, "HST28001.DAT.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+      {Flow::HistoryRestore, "HST28002.DAT.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+      {Flow::HistoryRestore, "EODH28.DAT.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+      {Flow::HistoryRestore, "REPLACE.JN$", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+  };
+  // What each flow leaves where no link was planted.
+  std::map<Flow, std::pair<std::map<std::string, std::string>, std::map<std::string, std::string>>>
+      expected;
+  for (const auto& c : cases) {
+    if (expected.count(c.flow)) continue;
+    test::DisketteHarness h;
+    RunFlow(h, c.flow, "", [] {});
+    expected[c.flow] = {DataFolder(h.temp.path()), Drive(h)};
+  }
+  for (const auto& c : cases) {
+    const std::string what = std::string(FlowName(c.flow)) + ", a link at " + c.name;
+    test::DisketteHarness h;
+    test::TempDir outside;
+    const std::filesystem::path victim = outside.path() / "victim";
+    test::WriteFileBytes(victim, "outside, untouched");
+    const std::filesystem::path at =
+        (c.onDrive ? h.temp.path() / "drives" / "A" : h.temp.path()) / c.name;
+    RunFlow(h, c.flow, c.plantAt, [&] { std::filesystem::create_symlink(victim, at); });
+    EXPECT_TRUE(test::ReadFileBytes(victim) == "outside, untouched")
+        << what << ": the file it leads to was written";
+    EXPECT_FALSE(std::filesystem::is_symlink(at)) << what;
+    EXPECT_EQ(Differing(DataFolder(h.temp.path()), expected[c.flow].first),
+              std::vector<std::string>{})
+        << what;
+    EXPECT_EQ(Differing(Drive(h), expected[c.flow].second), std::vector<std::string>{}) << what;
+  }
+}
+
+}  // namespace
+}  // namespace ft

@@ -1,0 +1,35 @@
+// The export reads a department under the shared lock: a run that writes it
+// keeps the export out, with a message that names it; other readers do not.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "storage/folder_lock.h"
+#include "tests/tools/export/export_support.h"
+
+namespace ft {
+namespace {
+
+TEST(ExportLock, ARunThatWritesTheDepartmentKeepsTheExportOutAndReadersShareIt) {
+  test::TempDir dir;
+  test::WriteCurrent(dir.path(),
+                     {{205, "BAKER MARY", false, test::RatesAll(10.0f), {{1, 3, 10, 20}}}});
+  const auto before = test::FolderBytes(dir.path());
+  {
+    const FolderLock run = LockDepartment(dir.path(), LockMode::Exclusive);
+    const test::ExportRun refused = test::Export({dir.path().string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "firetrain-export: " + dir.path().string() +
+                               " is in use by a run that writes it (process " +
+                               std::to_string(::getpid()) +
+                               "); export it when that run has ended\n");
+  }
+  const FolderLock reader = LockDepartment(dir.path(), LockMode::Shared);
+  const test::ExportRun shared = test::Export({dir.path().string()});
+  EXPECT_EQ(shared.status, 0) << shared.err;
+  EXPECT_NE(shared.out, "");
+  EXPECT_EQ(test::FolderBytes(dir.path()), before);
+}
+
+}  // namespace
+}  // namespace ft
