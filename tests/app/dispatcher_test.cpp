@@ -12,7 +12,6 @@
 #include "storage/replace.h"
 #include "tests/support/department.h"
 #include "tests/support/harness.h"
-#include "tests/support/history_fixture.h"
 #include "tools/sample/sample.h"
 
 namespace ft::test {
@@ -44,8 +43,8 @@ TEST(Dispatcher, KeysRunningOutSayWhereTheProgramWaited) {
   };
   for (const auto& c : cases) {
     Harness h;
-    MakeSampleDepartment(h.temp.path(), SampleOptions{});
-    WriteHistory(h.temp.path(), OctoberDepartment());
+    MakeSampleDepartment(h.Dir(), SampleOptions{});
+    OctoberDepartment().WriteHistory(h.Dir());
     h.console.AddKeys(c.keys);
     const RunResult result = h.Run(c.program);
     EXPECT_EQ(result.exitStatus, 3) << c.program << " " << c.keys;
@@ -78,7 +77,7 @@ TEST(Dispatcher, FileFaultIsShownAndEndsTheRun) {
 
 TEST(Dispatcher, AFaultThatNamesALongPathIsShortenedAndStillAsksForAKey) {
   Harness h;
-  Department::Numbered(3).Write(h.temp.path());
+  Department::Numbered(3).Write(h.Dir());
   // The list's report date cannot be kept: its file is a folder.
   std::filesystem::create_directory(h.File("RPTDAT.DAT"));
   h.console.AddKeys("2011589Yx");
@@ -107,8 +106,8 @@ TEST(Dispatcher, AnyProgramStartsOnACompletedReplacement) {
   // The second rename is made to fail (its target is a folder that is not
   // empty), which stops the replacement just where a kill could.
   std::filesystem::create_directories(h.File("KWR28005.DAT") / "in-the-way");
-  EXPECT_THROW(ReplaceFiles(h.temp.path(), {{"KWR28002.DAT.NEW", "KWR28002.DAT"},
-                                            {"KWR28005.DAT.NEW", "KWR28005.DAT"}}),
+  EXPECT_THROW(ReplaceFiles(h.Dir(), {{"KWR28002.DAT.NEW", "KWR28002.DAT"},
+                                      {"KWR28005.DAT.NEW", "KWR28005.DAT"}}),
                FileFault);
   std::filesystem::remove_all(h.File("KWR28005.DAT"));
   WriteFileBytes(h.File("KWR28005.DAT"), "old rates");
@@ -136,7 +135,7 @@ void StopReplacementBeforeItsLastRename(const Harness& h, const std::vector<Repl
   const std::string last = set.back().to;
   std::filesystem::remove(h.File(last));
   std::filesystem::create_directories(h.File(last) / "in-the-way");
-  EXPECT_THROW(ReplaceFiles(h.temp.path(), set), FileFault);
+  EXPECT_THROW(ReplaceFiles(h.Dir(), set), FileFault);
   std::filesystem::remove_all(h.File(last));
   WriteFileBytes(h.File(last), "old " + last);
   ASSERT_TRUE(std::filesystem::exists(h.File(ReplaceJournalFile)));
@@ -179,7 +178,7 @@ TEST(Dispatcher, TheJournalOfEverySetTheSystemReplacesIsCompleted) {
 TEST(Dispatcher, AJournalThatIsNotTheSystemsOwnIsToldOnceAndNeverObeyed) {
   // A journal that would rename the masters over the detail file.
   Harness h;
-  MakeSampleDepartment(h.temp.path(), SampleOptions{});
+  MakeSampleDepartment(h.Dir(), SampleOptions{});
   const std::string masters = ReadFileBytes(h.File("KWR28001.DAT"));
   const std::string detail = ReadFileBytes(h.File("KWR28002.DAT"));
   const std::string journal =

@@ -32,7 +32,7 @@ using test::ScreenWith;
 // and are left out), with its bytes.
 std::map<std::string, std::string> DataDirectory(const DisketteHarness& h) {
   std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().filename().string();
     // The end request the program leaves for the utilities menu, which the
@@ -64,7 +64,7 @@ void Department(DisketteHarness& h, int fighters, bool history = false) {
   options.fighters = fighters;
   options.deleted = 1;
   options.history = history;
-  MakeSampleDepartment(h.temp.path(), options);
+  MakeSampleDepartment(h.Dir(), options);
 }
 
 // A back-up of 12 fire fighters on diskettes of 5 thousand bytes (each file
@@ -241,8 +241,8 @@ const std::vector<AbandonCase>& Cases() {
        [](DisketteHarness& h) { Department(h, 12); },
        [](DisketteHarness& h, const Abandon& abandon) {
          // Drive B is a folder of its own, not made when it is missing.
-         const auto drive = h.temp.path() / "mounted" / "B";
-         const auto out = h.temp.path() / "mounted" / "out";
+         const auto drive = h.Dir() / "mounted" / "B";
+         const auto out = h.Dir() / "mounted" / "out";
          std::filesystem::create_directories(drive);
          h.drives.Set('B', drive);
          h.console.AddKeys("1B5{ENTER}{ENTER}120586Y{ENTER}");
@@ -324,7 +324,7 @@ const std::vector<AbandonCase>& Cases() {
       {"RestoreIntoAnEmptyFolderAfterBothSorts", "BACKREST",
        [](DisketteHarness& h) {
          BackedUpSet(h);
-         for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+         for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
            if (entry.is_regular_file()) std::filesystem::remove(entry.path());
          }
        },

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,6 +18,8 @@
 #include "diskette/diskette_set.h"
 #include "records/encoding.h"
 #include "tests/support/harness.h"
+#include "tests/support/mbf.h"
+#include "tests/support/pausing_console.h"
 
 namespace ft::test {
 
@@ -125,34 +126,12 @@ class ScreenUser {
   int answers_ = 0;
 };
 
-// A scripted console that keeps the screen of every pause (the closing
-// apology of a read), which a script does not wait for.
-class PausingConsole : public ScriptedConsole {
- public:
-  struct Paused {
-    std::chrono::milliseconds duration;
-    std::string screen;
-  };
-  void Pause(std::chrono::milliseconds duration) override {
-    if (duration.count() > 0) pauses.push_back({duration, ScreenText()});
-  }
-  std::vector<Paused> pauses;
-};
-
 // The harness of the diskette tests: a data directory with drive A as a
 // folder and a shelf of diskettes beside it, and a user reading the screen.
-struct DisketteHarness {
-  TempDir temp;
-  PausingConsole console;
-  MemoryPrinter printer;
-  DriveMap drives{temp.path()};
-  Session session{console, printer, drives, temp.path()};
-  Shelf shelf{temp.path() / "drives" / "A", temp.path() / "shelf"};
+struct DisketteHarness : BasicHarness<PausingConsole> {
+  Shelf shelf{Dir() / "drives" / "A", Dir() / "shelf"};
   ScreenUser user{console};
 
-  std::filesystem::path File(const std::string& name) const { return temp.path() / name; }
-  RunResult Run(const std::string& program) { return RunPrograms(session, program); }
-  std::string Screen() const { return console.ScreenText(); }
   // The next diskette of the set: labels count 1, 2, 3, ...
   std::string NextLabel() const { return std::to_string(std::stoi(shelf.Current()) + 1); }
 };
@@ -175,8 +154,6 @@ inline DisketteContent ReadDisketteContent(const std::filesystem::path& path, in
   }
   return content;
 }
-
-inline std::string Mbf(float value) { return ToMbf(value).value(); }
 
 // An expected screen: the texts at their rows and columns on 80 x 25 blanks.
 struct At {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/reportframe/golden_pages.h"
+#include "tests/support/department.h"
 #include "tests/support/harness.h"
-#include "tests/support/history_fixture.h"
 #include "tests/support/tmux.h"
 
 namespace ft::test {
@@ -26,7 +26,7 @@ std::string Row(const std::string& screen, int row) {
 TEST(ReportsTerminal, MonthlyReportWithRatesForOneFireFighter) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   TempDir dir;
-  WriteHistory(dir.path(), OctoberDepartment());
+  OctoberDepartment().WriteHistory(dir.path());
   TmuxSession tmux(dir.path(),
                    EndingCommand(std::string(FT_BINARY) + " --printer PRINTOUT.TXT UTILMENU"));
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
@@ -78,7 +78,7 @@ TEST(ReportsTerminal, MonthlyReportWithRatesForOneFireFighter) {
 TEST(ReportsTerminal, APrintCommandWritesNothingOnTheScreen) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   TempDir dir;
-  WriteHistory(dir.path(), OctoberDepartment());
+  OctoberDepartment().WriteHistory(dir.path());
   const std::string printer = Quote("|cat; echo LOUD; echo NOISE >&2; exit 1");
   TmuxSession tmux(dir.path(),
                    EndingCommand(std::string(FT_BINARY) + " --printer " + printer + " RPTMENU"));

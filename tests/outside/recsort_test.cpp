@@ -73,7 +73,7 @@ TEST(RecSort, SortsEachFileOfTheSystemAndStartsTheNextProgram) {
       EXPECT_EQ(sorted.back().substr(0, 4), "\xC9LAN");
     }
     EXPECT_EQ(ReadFileBytes(h.File("KWSORTK.DAT")), request);  // left for the next program
-    const auto files = Snapshot(h.temp.path());
+    const auto files = Snapshot(h.Dir());
     EXPECT_EQ(files.size(), 2u) << "nothing but the sorted file and the request";
   }
 }
@@ -106,10 +106,10 @@ TEST(RecSort, RefusesWhatTheSystemDoesNotAskForAndTouchesNothing) {
       WriteFileBytes(h.File(name), Records({"ZZZZ", "AAAA"}, 13));
     }
     RequestSort(h.session.dir, {c.next, '1', c.file, c.length});
-    const auto before = Snapshot(h.temp.path());
+    const auto before = Snapshot(h.Dir());
     h.console.AddKeys("x");
     EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU") << c.next << " " << c.file;
-    EXPECT_EQ(Snapshot(h.temp.path()), before) << c.file;
+    EXPECT_EQ(Snapshot(h.Dir()), before) << c.file;
     EXPECT_EQ(h.console.Row(24).substr(0, 13), "SORT REFUSED:") << h.console.Row(24);
     EXPECT_NE(h.console.Row(24).find("PRESS ANY KEY"), std::string::npos) << h.console.Row(24);
     EXPECT_EQ(h.console.KeysLeft(), 0u);
@@ -121,7 +121,7 @@ TEST(RecSort, NoRequestOrNoFileIsRefused) {
   h.console.AddKeys("xy");
   EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU");
   EXPECT_NE(h.console.Row(24).find("NO SORT REQUEST"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::is_empty(h.temp.path()));
+  EXPECT_TRUE(std::filesystem::is_empty(h.Dir()));
   RequestSort(h.session.dir, {"IDFIND", '1', "WORKDETL.DAT", 35});
   EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU");
   EXPECT_NE(h.console.Row(24).find("WORKDETL.DAT IS NOT ON THE DISK"), std::string::npos);

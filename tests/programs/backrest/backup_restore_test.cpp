@@ -80,7 +80,7 @@ void MakeDepartment(test::DisketteHarness& h, int fighters) {
   SampleOptions options;
   options.fighters = fighters;
   options.deleted = fighters > 3 ? 1 : 0;
-  MakeSampleDepartment(h.temp.path(), options);
+  MakeSampleDepartment(h.Dir(), options);
 }
 
 // Every diskette file of one data file, in set order, checked for its
@@ -221,7 +221,7 @@ TEST(BackUp, AMissingDriveDirectoryIsReportedAndTheUserGoesOn) {
   test::DisketteHarness h;
   MakeDepartment(h, 2);
   const auto before = Snapshot(h);
-  const auto driveB = h.temp.path() / "mounted" / "B";
+  const auto driveB = h.Dir() / "mounted" / "B";
   h.drives.Set('B', driveB);
   h.console.AddKeys("1B362{ENTER}{ENTER}120586Y{ENTER}");
   std::string failure;
@@ -253,8 +253,8 @@ TEST(BackUp, AbandoningAfterAFailedWriteNeverSaysBackedUp) {
   MakeDepartment(h, 2);
   const auto before = Snapshot(h);
   // A drive that is a plain file cannot hold diskette files.
-  test::WriteFileBytes(h.temp.path() / "notadrive", "x");
-  h.drives.Set('C', h.temp.path() / "notadrive");
+  test::WriteFileBytes(h.Dir() / "notadrive", "x");
+  h.drives.Set('C', h.Dir() / "notadrive");
   h.console.AddKeys("1C362{ENTER}{ENTER}120586Y{ENTER}");
   h.user.On("COULD NOT BE WRITTEN", "{F3}{F1}");
   std::string abandoned;
@@ -348,7 +348,7 @@ TEST(Restore, ReadsTheSetBackThroughTheSortToTheSameBytes) {
   EXPECT_FALSE(std::filesystem::exists(h.File("DRVNAM.$$$")));
   EXPECT_FALSE(std::filesystem::exists(h.File("KWR28001.DAT.NEW")));
   // The old set, kept while the restore ran, is gone with it.
-  for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
     EXPECT_NE(entry.path().extension(), ".OLD") << entry.path();
   }
 }

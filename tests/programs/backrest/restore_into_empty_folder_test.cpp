@@ -13,7 +13,7 @@ namespace {
 
 TEST(WrongFolder, RestoringABackUpIntoAnEmptyFolderMakesTheDepartment) {
   test::DisketteHarness h;
-  MakeSampleDepartment(h.temp.path(), {12, 1, 5, false});
+  MakeSampleDepartment(h.Dir(), {12, 1, 5, false});
   const char* const restored[] = {"KWR28001.DAT", "KWR28001.IDX", "KWR28001.ADX", "KWR28002.DAT",
                                   "KWR28003.DAT", "KWR28004.DAT", "KWR28005.DAT", "EOD28.DAT"};
   std::map<std::string, std::string> before;
@@ -29,7 +29,7 @@ TEST(WrongFolder, RestoringABackUpIntoAnEmptyFolderMakesTheDepartment) {
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
     if (entry.is_regular_file()) std::filesystem::remove(entry.path());
   }
 

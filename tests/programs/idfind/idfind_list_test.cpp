@@ -9,6 +9,7 @@
 #include "storage/fault.h"
 #include "storage/printer_destinations.h"
 #include "tests/support/department.h"
+#include "tests/support/harness.h"
 #include "tests/support/print_commands.h"
 #include "tests/support/screen_text.h"
 
@@ -63,7 +64,7 @@ struct ListRun {
   RunResult result;
   ListRun(const Department& d, const std::string& keys,
           const std::function<void(Harness&)>& change = {}) {
-    d.Write(h.temp.path());
+    d.Write(h.Dir());
     if (change) change(h);
     h.console.AddKeys(keys);
     result = h.Run("IDFIND");
@@ -162,7 +163,7 @@ TEST(IdList, AnEmptyMasterFileGivesTheHeadingAndATotalOfNone) {
 TEST(IdList, TheWorkListAndTheSortRequestBeforeTheSort) {
   Harness h;
   Department d = Department::Numbered(2);
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   h.console.AddKeys("2011589Y");
   EXPECT_EQ(RunIdFind(h.session).program, "RECSORT");
   std::string expected;
@@ -179,7 +180,7 @@ TEST(IdList, TheWorkListAndTheSortRequestBeforeTheSort) {
 
 TEST(IdList, TheReportDateScreen) {
   Harness h;
-  Department::Numbered(1).Write(h.temp.path());
+  Department::Numbered(1).Write(h.Dir());
   h.console.AddKeys("2");
   std::string empty;
   h.console.AddAction([&] { empty = h.Screen(); });
@@ -215,7 +216,7 @@ TEST(IdList, TheReportDateScreen) {
 
 TEST(IdList, ADateLostAcrossTheSortIsAskedAgainAndChoosesTheRates) {
   Harness h;
-  Department::Numbered(3).Write(h.temp.path());
+  Department::Numbered(3).Write(h.Dir());
   h.console.AddKeys("2011589Y");
   RunIdFind(h.session);
   std::filesystem::remove(h.File("RPTDAT.DAT"));
@@ -238,7 +239,7 @@ TEST(IdList, ADateLostAcrossTheSortIsAskedAgainAndChoosesTheRates) {
 
   // F1 in the date asked again prints nothing and says so.
   Harness left;
-  Department::Numbered(3).Write(left.temp.path());
+  Department::Numbered(3).Write(left.Dir());
   left.console.AddKeys("2011589Y");
   RunIdFind(left.session);
   std::filesystem::remove(left.File("RPTDAT.DAT"));
@@ -254,7 +255,7 @@ TEST(IdList, AWorkListThatCannotBeRemovedIsReported) {
   // folder holding a file stands at its name, and the run says so instead
   // of passing over it.
   Harness h;
-  Department::Numbered(3).Write(h.temp.path());
+  Department::Numbered(3).Write(h.Dir());
   RequestSort(h.session.dir, {"IDFIND", '1', "WORKDETL.DAT", 35});
   std::filesystem::create_directories(h.File("WORKDETL.DAT") / "in-the-way");
   h.console.AddKeys("{F1}x");
@@ -267,7 +268,7 @@ TEST(IdList, AWorkListThatCannotBeRemovedIsReported) {
 TEST(IdList, AWorkListLostBeforeThePrintIsMadeAgainForTheKeptDate) {
   // A request of phase "1" and the date, but no work list.
   Harness h;
-  Department::Numbered(3).Write(h.temp.path());
+  Department::Numbered(3).Write(h.Dir());
   WriteReportDate(h.File("RPTDAT.DAT"), MakeReportDate(1, 15, 89));
   RequestSort(h.session.dir, {"IDFIND", '1', "WORKDETL.DAT", 35});
   const RunResult result = h.Run("IDFIND");
@@ -284,12 +285,9 @@ class BrokenPrinter : public MemoryPrinter {
 };
 
 TEST(IdList, APrinterFaultIsReportedAndTheListNotTakenAsPrinted) {
-  Harness h;
-  Department::Numbered(3).Write(h.temp.path());
-  BrokenPrinter printer;
-  Session session{h.console, printer, h.drives, h.temp.path()};
-  h.console.AddKeys("2011589Y");
-  const RunResult result = RunPrograms(session, "IDFIND");
+  BasicHarness<ScriptedConsole, BrokenPrinter> h;
+  Department::Numbered(3).Write(h.Dir());
+  const RunResult result = h.Run("IDFIND", "2011589Y");
   EXPECT_EQ(result.started, RoundTrip);
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
   EXPECT_EQ(
@@ -321,12 +319,9 @@ class FailingAtEndPrinter : public MemoryPrinter {
 };
 
 TEST(IdList, AListTheDestinationCannotTakeInTheEndIsReportedAndTheRunGoesOn) {
-  Harness h;
-  Department::Numbered(3).Write(h.temp.path());
-  FailingAtEndPrinter printer;
-  Session session{h.console, printer, h.drives, h.temp.path()};
-  h.console.AddKeys("2011589Y");
-  const RunResult result = RunPrograms(session, "IDFIND");
+  BasicHarness<ScriptedConsole, FailingAtEndPrinter> h;
+  Department::Numbered(3).Write(h.Dir());
+  const RunResult result = h.Run("IDFIND", "2011589Y");
   EXPECT_EQ(result.exitStatus, 3) << result.message;  // waits on the menu
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
   EXPECT_EQ(
@@ -347,26 +342,25 @@ std::string JoinedBytes(const std::vector<std::string>& lines) {
 }
 
 TEST(IdList, TheListIsAJobOfItsOwnOnThePrinterBeforeTheMenuShows) {
-  Harness h;
-  Department::Numbered(3).Write(h.temp.path());
+  BasicHarness<ScriptedConsole, CommandPrinter> h([](const std::filesystem::path& dir) {
+    return CommandPrinter(AppendingCommand(dir / "jobs.txt"), dir);
+  });
+  Department::Numbered(3).Write(h.Dir());
   const std::filesystem::path jobs = h.File("jobs.txt");
-  CommandPrinter printer(AppendingCommand(jobs), h.temp.path());
-  Session session{h.console, printer, h.drives, h.temp.path()};
   std::string atMenu;
   h.console.AddKeys("2011589Y");
   h.console.AddAction([&] { atMenu = ReadFileBytes(jobs); });
-  RunPrograms(session, "IDFIND");
+  h.Run("IDFIND");
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
   EXPECT_EQ(atMenu, JoinedBytes(ExpectedList(3, 7, "01-15-89")) + "====\n");
 }
 
 TEST(IdList, AListTheCommandRefusedIsKeptAndTheMenuNamesTheFile) {
-  Harness h;
-  Department::Numbered(3).Write(h.temp.path());
-  CommandPrinter printer(RefusingCommand("lpr: printer offline"), h.temp.path());
-  Session session{h.console, printer, h.drives, h.temp.path()};
-  h.console.AddKeys("2011589Y");
-  RunPrograms(session, "IDFIND");
+  BasicHarness<ScriptedConsole, CommandPrinter> h([](const std::filesystem::path& dir) {
+    return CommandPrinter(RefusingCommand("lpr: printer offline"), dir);
+  });
+  Department::Numbered(3).Write(h.Dir());
+  h.Run("IDFIND", "2011589Y");
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
   EXPECT_EQ(h.console.Row(24), PadText("THE LIST WAS NOT PRINTED: lpr: printer offline - KEPT IN "
                                        "PRINTER-IDFIND-001.TXT",

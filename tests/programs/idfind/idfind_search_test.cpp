@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/department.h"
+#include "tests/support/harness.h"
 #include "tests/support/screen_text.h"
 
 namespace ft::test {
@@ -36,7 +37,7 @@ struct Search {
   RunResult result;
   Search(const Department& d, const std::string& keys,
          const std::function<void(Harness&)>& change = {}) {
-    d.Write(h.temp.path());
+    d.Write(h.Dir());
     if (change) change(h);
     h.console.AddKeys("1" + keys);
     result = h.Run("IDFIND");

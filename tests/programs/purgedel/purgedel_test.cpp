@@ -51,14 +51,14 @@ TEST_P(PurgeAnswers, LeavesTheKeptMastersWithoutGapsAndAsksForTheIdSort) {
   Harness h;
   Department d = Department::Numbered(5);
   for (int n : c.marked) d.fighters[static_cast<std::size_t>(n - 1)].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   h.console.AddKeys(c.keys);
 
   const HandOver next = RunPurgeDel(h.session);
 
   EXPECT_EQ(next.program, "RECSORT");
   EXPECT_EQ(h.console.KeysLeft(), 0u);
-  EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()), FilesAfterPurge(d, c.keep)),
+  EXPECT_EQ(Differences(ReadPurgedFiles(h.Dir()), FilesAfterPurge(d, c.keep)),
             std::vector<std::string>{});
   // Also when nothing was removed the new indexes are sorted through RECSORT.
   ExpectRequest(h, "PURGEDEL", '1', "KWR28001.IDX", 13);
@@ -92,7 +92,7 @@ TEST(Purge, AsksForEachMarkedMasterOnItsOwnScreen) {
   Harness h;
   Department d = Department::Numbered(5);
   d.fighters[2].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   std::string question;
   h.console.AddAction([&] { question = h.Screen(); });
   h.console.AddKeys("Y");
@@ -107,10 +107,10 @@ TEST(Purge, AsksForEachMarkedMasterOnItsOwnScreen) {
 TEST(Purge, WithoutMarkedMastersChangesNothing) {
   Harness h;
   const Department d = Department::Numbered(5);
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   const HandOver next = RunPurgeDel(h.session);
   EXPECT_EQ(next.program, "UTILMENU");
-  EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()), FilesOf(d)), std::vector<std::string>{});
+  EXPECT_EQ(Differences(ReadPurgedFiles(h.Dir()), FilesOf(d)), std::vector<std::string>{});
   EXPECT_FALSE(Exists(h, SortRequestFile));
   ExpectNoWorkFilesLeft(h);
 }
@@ -119,32 +119,32 @@ TEST(Purge, BackFromTheIdSortAsksForTheNameSortOnly) {
   Harness h;
   Department d = Department::Numbered(5);
   d.fighters[2].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   RequestSort(h.session.dir, {"PURGEDEL", '1', "KWR28001.IDX", 13});
   const HandOver next = RunPurgeDel(h.session);
   EXPECT_EQ(next.program, "RECSORT");
   ExpectRequest(h, "SORTNEXT", 'X', "KWR28001.ADX", 33);
-  EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()), FilesOf(d)), std::vector<std::string>{});
+  EXPECT_EQ(Differences(ReadPurgedFiles(h.Dir()), FilesOf(d)), std::vector<std::string>{});
 }
 
 TEST(Purge, ALeftOverRequestOfAnotherPhaseStartsANewPurge) {
   Harness h;
   Department d = Department::Numbered(5);
   d.fighters[2].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   RequestSort(h.session.dir, {"PURGEDEL", 'X', "KWR28001.IDX", 13});
   h.console.AddKeys("Y");
   EXPECT_EQ(RunPurgeDel(h.session).program, "RECSORT");
-  EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()),
-                        FilesAfterPurge(d, {true, true, false, true, true})),
-            std::vector<std::string>{});
+  EXPECT_EQ(
+      Differences(ReadPurgedFiles(h.Dir()), FilesAfterPurge(d, {true, true, false, true, true})),
+      std::vector<std::string>{});
 }
 
 TEST(Purge, AKeptMasterComesOutInItsEncodingsWithItsTailBytes) {
   Harness h;
   Department d = Department::Numbered(3);
   d.fighters[1].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   // Master 3 holds blanks in a six-position number field (bytes 293-298)
   // and a leading blank in the ID.
   std::string master = d.MasterBytes();
@@ -180,19 +180,19 @@ TEST_P(PurgeRefused, WhenAKeptMasterLacksARecordNothingChanges) {
   Department d = Department::Numbered(5);
   d.fighters[2].deleted = true;
   d.fighters[4].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   const std::string cut =
       ReadFileBytes(h.File(c.file))
           .substr(0, static_cast<std::size_t>(c.length) * static_cast<std::size_t>(c.records));
   WriteFileBytes(h.File(c.file), cut);
-  const FileBytes before = ReadPurgedFiles(h.temp.path());
+  const FileBytes before = ReadPurgedFiles(h.Dir());
   std::string refusal;
   h.console.AddKeys(c.keys);
   h.console.AddAction([&] { refusal = h.Screen(); });
   h.console.AddKeys("{ENTER}");
 
   EXPECT_EQ(RunPurgeDel(h.session).program, "UTILMENU");
-  EXPECT_EQ(ReadPurgedFiles(h.temp.path()), before);
+  EXPECT_EQ(ReadPurgedFiles(h.Dir()), before);
   EXPECT_NE(refusal.find(c.line), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("NOTHING WAS CHANGED"), std::string::npos) << refusal;
   EXPECT_FALSE(Exists(h, SortRequestFile));
@@ -224,12 +224,12 @@ TEST(Purge, AMarkedMasterWithoutItsRecordsCanStillBeRemoved) {
   Harness h;
   Department d = Department::Numbered(5);
   d.fighters[4].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   WriteFileBytes(h.File("KWR28005.DAT"), d.RatesBytes().substr(0, 4 * 200));
   h.console.AddKeys("Y");
   EXPECT_EQ(RunPurgeDel(h.session).program, "RECSORT");
   const FileBytes expected = FilesAfterPurge(d, {true, true, true, true, false});
-  EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()), expected), std::vector<std::string>{});
+  EXPECT_EQ(Differences(ReadPurgedFiles(h.Dir()), expected), std::vector<std::string>{});
 }
 
 }  // namespace

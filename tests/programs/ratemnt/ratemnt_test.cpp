@@ -9,6 +9,7 @@
 #include "records/rates.h"
 #include "storage/record_file.h"
 #include "tests/support/department.h"
+#include "tests/support/harness.h"
 #include "tests/support/screen_text.h"
 
 namespace ft::test {
@@ -47,7 +48,7 @@ struct RateRun {
   RunResult result;
 
   explicit RateRun(const std::string& keys, const std::function<void(RateRun&)>& change = {}) {
-    d.Write(h.temp.path());
+    d.Write(h.Dir());
     if (change) change(*this);
     h.console.AddKeys(keys);
     result = h.Run("RATEMNT");

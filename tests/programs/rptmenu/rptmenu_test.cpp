@@ -6,7 +6,7 @@
 
 #include "records/format.h"
 #include "storage/fault.h"
-#include "tests/reportframe/report_rig.h"
+#include "tests/reportframe/report_support.h"
 #include "tests/support/harness.h"
 
 namespace ft {
@@ -226,11 +226,9 @@ TEST(ReportMenu, APrinterThatCannotBeOpenedIsReportedOnTheMessageLine) {
       throw PrinterFault("the printer file X cannot be opened");
     }
   };
-  test::Harness h;
-  BrokenPrinter broken;
-  Session session{h.console, broken, h.drives, h.temp.path()};
+  test::BasicHarness<ScriptedConsole, BrokenPrinter> h;
   h.console.AddKeys("{F2}");
-  EXPECT_THROW(RunRptMenu(session), KeysRanOut);
+  EXPECT_THROW(RunRptMenu(h.session), KeysRanOut);
   EXPECT_EQ(h.console.Row(24).substr(0, 19), "FORM NOT ADVANCED -");
   EXPECT_EQ(h.console.Row(1).substr(1, 8), "KWS30009");
 }
@@ -238,19 +236,16 @@ TEST(ReportMenu, APrinterThatCannotBeOpenedIsReportedOnTheMessageLine) {
 TEST(ReportMenu, AFormAdvanceThePrinterCannotWriteOutIsReportedAtOnce) {
   // The printer takes the form-feed line but fails when its print job ends,
   // at once after F2: the message is on the menu, and the report still starts.
-  test::Harness h;
-  test::CapturingConsole console;
-  test::FailingAtEndPrinter printer;
-  Session session{console, printer, h.drives, h.temp.path()};
+  test::ReportHarness<test::FailingAtEndPrinter> h;
   std::string shown;
-  console.AddKeys("{F2}");
-  console.AddAction([&] { shown = console.Row(24); });
-  console.AddKeys("1070489Y");
-  EXPECT_EQ(RunRptMenu(session).program, "RPTMIND");
+  h.console.AddKeys("{F2}");
+  h.console.AddAction([&] { shown = h.console.Row(24); });
+  h.console.AddKeys("1070489Y");
+  EXPECT_EQ(RunRptMenu(h.session).program, "RPTMIND");
   EXPECT_EQ(shown,
             PadText("FORM NOT ADVANCED - the printer file PRINTER.TXT cannot be written", 80));
-  EXPECT_TRUE(console.pausedMessages.empty());
-  EXPECT_EQ(printer.Bytes(), "\f\r\n");
+  EXPECT_TRUE(h.console.pauses.empty());
+  EXPECT_EQ(h.printer.Bytes(), "\f\r\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "records/department.h"
 #include "records/files.h"
 #include "tests/support/department.h"
+#include "tests/support/harness.h"
 #include "tests/support/screen_text.h"
 
 namespace ft::test {
@@ -96,7 +97,7 @@ TEST(WrongFolder, TheUtilitiesMenuSaysSoAndCreatesNothing) {
   const RunResult result = walk.Run("UTILMENU");
   EXPECT_EQ(result.started, (std::vector<std::string>{"UTILMENU", "RATEMNT", "UTILMENU", "IDFIND",
                                                       "UTILMENU", "MAINMENU"}));
-  EXPECT_EQ(FilesIn(walk.temp.path()), std::set<std::string>{});
+  EXPECT_EQ(FilesIn(walk.Dir()), std::set<std::string>{});
 }
 
 TEST(WrongFolder, AnyOfTheThreeFilesMakesADepartment) {
@@ -115,7 +116,7 @@ TEST(WrongFolder, RateMaintenanceWithoutADepartment) {
   h.console.AddKeys("101{ENTER}");
   h.Run("RATEMNT");
   EXPECT_EQ(h.Screen(), ScreenOf(With(RateScreen, {{24, 1, NoDepartmentMessage}})));
-  EXPECT_EQ(FilesIn(h.temp.path()), std::set<std::string>{});
+  EXPECT_EQ(FilesIn(h.Dir()), std::set<std::string>{});
 }
 
 TEST(WrongFolder, RateMaintenanceWithoutTheCounters) {
@@ -124,10 +125,10 @@ TEST(WrongFolder, RateMaintenanceWithoutTheCounters) {
   for (const bool emptyFile : {false, true}) {
     Harness h;
     const Department d = Department::Numbered(3);
-    d.Write(h.temp.path());
+    d.Write(h.Dir());
     std::filesystem::remove(h.File("EOD28.DAT"));
     if (emptyFile) WriteFileBytes(h.File("EOD28.DAT"), "");
-    const std::set<std::string> before = FilesIn(h.temp.path());
+    const std::set<std::string> before = FilesIn(h.Dir());
     h.console.AddKeys("");
     h.Run("RATEMNT");
     EXPECT_EQ(h.Screen(), ScreenOf(With(RateScreen, {{24, 1, MissingCountersMessage}})))
@@ -138,7 +139,7 @@ TEST(WrongFolder, RateMaintenanceWithoutTheCounters) {
         << emptyFile;
     EXPECT_EQ(h.console.CursorRow(), 3);
     EXPECT_EQ(h.console.CursorColumn(), 32);
-    EXPECT_EQ(FilesIn(h.temp.path()), before);
+    EXPECT_EQ(FilesIn(h.Dir()), before);
     EXPECT_EQ(ReadFileBytes(h.File("KWR28005.DAT")), d.RatesBytes());
   }
 }
@@ -148,15 +149,15 @@ TEST(WrongFolder, IdFindWithoutADepartment) {
   h.console.AddKeys("12");
   h.Run("IDFIND");
   EXPECT_EQ(h.Screen(), ScreenOf(With(IdFindMenu, {{24, 1, NoDepartmentMessage}})));
-  EXPECT_EQ(FilesIn(h.temp.path()), std::set<std::string>{});
+  EXPECT_EQ(FilesIn(h.Dir()), std::set<std::string>{});
 }
 
 TEST(WrongFolder, IdFindWithoutTheCountersSearchesButPrintsNoList) {
   Harness h;
   const Department d = Department::Numbered(3);
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   std::filesystem::remove(h.File("EOD28.DAT"));
-  const std::set<std::string> before = FilesIn(h.temp.path());
+  const std::set<std::string> before = FilesIn(h.Dir());
   h.console.AddKeys("2");
   h.Run("IDFIND");
   EXPECT_EQ(h.Screen(), ScreenOf(With(IdFindMenu, {{24, 1, IdListWithoutCounters}})));
@@ -165,7 +166,7 @@ TEST(WrongFolder, IdFindWithoutTheCountersSearchesButPrintsNoList) {
   h.console.AddKeys("1FIGHTER 02{ENTER}");
   h.Run("IDFIND");
   EXPECT_EQ(h.console.Row(7).substr(6, 18), "  102   FIGHTER 02");
-  EXPECT_EQ(FilesIn(h.temp.path()), before);
+  EXPECT_EQ(FilesIn(h.Dir()), before);
 }
 
 }  // namespace

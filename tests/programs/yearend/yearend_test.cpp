@@ -120,12 +120,12 @@ TEST(YearEnd, NoToTheTransferLeavesAValidHistorySetAndTheFilesUnchanged) {
   test::DisketteHarness h;
   SampleOptions options;
   options.fighters = 30;
-  MakeSampleDepartment(h.temp.path(), options);
-  const auto before = Snapshot(h.temp.path());
+  MakeSampleDepartment(h.Dir(), options);
+  const auto before = Snapshot(h.Dir());
   const RunResult result = YearEndRun(h, 60, "N");
   EXPECT_EQ(result.started, (std::vector<std::string>{"YEAREND", "UTILMENU"})) << result.message;
   EXPECT_EQ(h.user.Count("TRANSFER FILES? (Y/N)"), 1);
-  EXPECT_EQ(Snapshot(h.temp.path()), before);
+  EXPECT_EQ(Snapshot(h.Dir()), before);
   // Every file of the set is on the diskettes under its history name.
   const int diskettes = std::stoi(h.shelf.Current());
   EXPECT_GT(diskettes, 2);
@@ -154,8 +154,8 @@ TEST(YearEnd, YesRollsTheDetailAndTheRatesOver) {
   test::DisketteHarness h;
   SampleOptions options;
   options.fighters = 9;
-  MakeSampleDepartment(h.temp.path(), options);
-  const auto before = Snapshot(h.temp.path());
+  MakeSampleDepartment(h.Dir(), options);
+  const auto before = Snapshot(h.Dir());
   std::string asked;
   h.user.On("TRANSFER FILES? (Y/N)", [&] {
     asked = h.Screen();
@@ -165,7 +165,7 @@ TEST(YearEnd, YesRollsTheDetailAndTheRatesOver) {
   EXPECT_EQ(asked, ScreenWith({{12, 21, "ALL FILES SUCCESSFULLY COPIED.  THANK YOU."},
                                {14, 29, "PRESS ENTER TO CONTINUE"},
                                {16, 29, "TRANSFER FILES? (Y/N) _"}}));
-  const auto after = Snapshot(h.temp.path());
+  const auto after = Snapshot(h.Dir());
   EXPECT_EQ(after.at("KWR28002.DAT"), RolledDetail(before.at("KWR28002.DAT")));
   ExpectRolledRates(before.at("KWR28005.DAT"), after.at("KWR28005.DAT"));
   for (const char* name : CurrentFiles) {
@@ -304,10 +304,9 @@ TEST(RollOver, KilledAtAnyMomentLeavesBothFilesOldOrBothNew) {
   // A whole roll-over, timed, gives the new files.
   test::TempDir whole;
   prepare(whole.path());
-  test::Harness h;
-  Session session{h.console, h.printer, h.drives, whole.path()};
+  test::Harness h(whole.path());
   const auto start = std::chrono::steady_clock::now();
-  RollOverYear(session);
+  RollOverYear(h.session);
   const auto took = std::chrono::steady_clock::now() - start;
   const std::string newDetail = test::ReadFileBytes(whole.path() / "KWR28002.DAT");
   const std::string newRates = test::ReadFileBytes(whole.path() / "KWR28005.DAT");
@@ -325,11 +324,11 @@ TEST(RollOver, KilledAtAnyMomentLeavesBothFilesOldOrBothNew) {
   for (std::size_t i = 0; i < delays.size(); ++i) {
     test::TempDir dir;
     prepare(dir.path());
-    Session killed{h.console, h.printer, h.drives, dir.path()};
+    test::Harness killed(dir.path());
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      RollOverYear(killed);
+      RollOverYear(killed.session);
       _exit(0);
     }
     // The last run is not killed: a busy machine can make a forked
