@@ -90,6 +90,17 @@ void ExpectScreen(std::string_view shown, std::string_view expected, std::source
       << failure << "\nThe screen shown:\nR\"(" << ScreenAsText(shown) << ")\"";
 }
 
+std::string WithMessage(std::string_view expected, std::string_view message) {
+  std::vector<std::string_view> rows;
+  if (!ReadExpected(expected, rows).empty()) return std::string(expected);
+  std::string screen = "\n";
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    screen += r == 23 ? message : rows[r];
+    screen += '\n';
+  }
+  return screen;
+}
+
 std::string MessageLine(const ScriptedConsole& console) {
   return MessageLine(console.ScreenText());
 }

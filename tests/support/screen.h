@@ -42,6 +42,11 @@ void ExpectScreen(std::string_view shown, std::string_view expected,
 // trailing blanks, each ended by a line break, after a first line break.
 std::string ScreenAsText(std::string_view shown);
 
+// The expected screen with the message on row 24 in place of what stands
+// there: for a table of cases that show the same screen, each with its own
+// message.
+std::string WithMessage(std::string_view expected, std::string_view message);
+
 // Row 24, where the programs give their messages, without its trailing
 // blanks.
 std::string MessageLine(const ScriptedConsole& console);
