@@ -11,7 +11,7 @@
 #include "tests/support/department.h"
 #include "tests/support/harness.h"
 #include "tests/support/print_commands.h"
-#include "tests/support/screen_text.h"
+#include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
@@ -95,6 +95,35 @@ std::vector<std::string> ExpectedList(int n, int slot, const std::string& date) 
   return lines;
 }
 
+// The menu of IDFIND, shown again after a list, printed or not.
+constexpr std::string_view MenuScreen = R"(
+KWS30003                       TRAINING UTILITIES                     F1 = MENU
+
+
+
+
+
+
+
+                            1 - SEARCH FOR ID NUMBER
+
+                            2 - PRINT ALL ID NUMBERS
+
+                            _ - SELECT FUNCTION
+
+
+
+
+
+
+
+
+
+
+
+
+)";
+
 TEST(IdList, FiftyTwoFireFightersTakeTwoPages) {
   ListRun run(Backwards(52), "2011589Y");
   EXPECT_EQ(run.result.exitStatus, 3);
@@ -175,8 +204,63 @@ TEST(IdList, TheWorkListAndTheSortRequestBeforeTheSort) {
   EXPECT_EQ(ReadFileBytes(h.File("KWSORTK.DAT")).substr(0, 29),
             std::string("IDFIND    1WORKDETL.DAT  \x00\x00\x0c\x86", 29));
   EXPECT_EQ(ReadFileBytes(h.File("RPTDAT.DAT")), "\"01\",\"15\",\"89\"\r\n");
-  EXPECT_EQ(h.Screen(), ScreenOf({{12, 36, "PLEASE WAIT"}}));
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
+
+// The report date asked, nothing typed yet.
+constexpr std::string_view EmptyDateScreen = R"(
+
+
+
+
+
+
+
+
+
+
+                           ENTER REPORT DATE __/__/__
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)";
 
 TEST(IdList, TheReportDateScreen) {
   Harness h;
@@ -188,14 +272,39 @@ TEST(IdList, TheReportDateScreen) {
   // The day typed before is offered no more: Enter there gives 1.
   h.console.AddKeys("7{BS}{BS}{BS}2{ENTER}4{ENTER}{BS}{BS}{BS}{ENTER}{ENTER}89");
   h.Run("IDFIND");
-  EXPECT_EQ(empty, ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"}}));
-  EXPECT_EQ(h.Screen(),
-            ScreenOf({{11, 28, "ENTER REPORT DATE 01/01/89"}, {13, 31, "DATE CORRECT (Y/N) _"}}));
+  ExpectScreen(empty, EmptyDateScreen);
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+                           ENTER REPORT DATE 01/01/89
+
+                              DATE CORRECT (Y/N) _
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(h.console.CursorRow(), 13);
   EXPECT_EQ(h.console.CursorColumn(), 50);
 
   ListRun no(Department::Numbered(1), "2011589N");
-  EXPECT_EQ(no.h.Screen(), ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"}}));
+  ExpectScreen(no.h.console, EmptyDateScreen);
   // Asked again, every part offers 1, as it does at first.
   ListRun again(Department::Numbered(1), "2011589N{ENTER}{ENTER}{ENTER}Y");
   ASSERT_GE(again.h.printer.lines.size(), 2u);
@@ -226,8 +335,33 @@ TEST(IdList, ADateLostAcrossTheSortIsAskedAgainAndChoosesTheRates) {
   const RunResult result = h.Run("RECSORT");
   // The work list is made again for the date typed now, and sorted again.
   EXPECT_EQ(result.started, (std::vector<std::string>{"RECSORT", "IDFIND", "RECSORT", "IDFIND"}));
-  EXPECT_EQ(asked, ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"},
-                             {24, 1, "THE REPORT DATE WAS LOST - PLEASE ENTER IT AGAIN"}}));
+  ExpectScreen(asked, R"(
+
+
+
+
+
+
+
+
+
+
+                           ENTER REPORT DATE __/__/__
+
+
+
+
+
+
+
+
+
+
+
+
+THE REPORT DATE WAS LOST - PLEASE ENTER IT AGAIN
+
+)");
   ASSERT_EQ(h.printer.lines.size(), 11u);
   EXPECT_EQ(h.printer.lines[1].substr(60, 8), "02-02-89");
   // The rates are those of February (training month 8), the month printed.
@@ -246,7 +380,7 @@ TEST(IdList, ADateLostAcrossTheSortIsAskedAgainAndChoosesTheRates) {
   left.console.AddKeys("{F1}");
   EXPECT_EQ(left.Run("RECSORT").started, (std::vector<std::string>{"RECSORT", "IDFIND"}));
   EXPECT_TRUE(left.printer.lines.empty());
-  EXPECT_EQ(left.console.Row(24), PadText("THE LIST WAS NOT PRINTED", 80));
+  ExpectScreen(left.console, WithMessage(MenuScreen, "THE LIST WAS NOT PRINTED"));
   EXPECT_FALSE(std::filesystem::exists(left.File("WORKDETL.DAT")));
 }
 
@@ -290,9 +424,10 @@ TEST(IdList, APrinterFaultIsReportedAndTheListNotTakenAsPrinted) {
   const RunResult result = h.Run("IDFIND", "2011589Y");
   EXPECT_EQ(result.started, RoundTrip);
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
-  EXPECT_EQ(
-      h.console.Row(24),
-      PadText("THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written", 80));
+  ExpectScreen(
+      h.console,
+      WithMessage(MenuScreen,
+                  "THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written"));
   EXPECT_FALSE(std::filesystem::exists(h.File("WORKDETL.DAT")));
   EXPECT_FALSE(std::filesystem::exists(h.File("RPTDAT.DAT")));
 }
@@ -324,9 +459,10 @@ TEST(IdList, AListTheDestinationCannotTakeInTheEndIsReportedAndTheRunGoesOn) {
   const RunResult result = h.Run("IDFIND", "2011589Y");
   EXPECT_EQ(result.exitStatus, 3) << result.message;  // waits on the menu
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
-  EXPECT_EQ(
-      h.console.Row(24),
-      PadText("THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written", 80));
+  ExpectScreen(
+      h.console,
+      WithMessage(MenuScreen,
+                  "THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written"));
 }
 
 }  // namespace
@@ -362,9 +498,11 @@ TEST(IdList, AListTheCommandRefusedIsKeptAndTheMenuNamesTheFile) {
   Department::Numbered(3).Write(h.Dir());
   h.Run("IDFIND", "2011589Y");
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
-  EXPECT_EQ(h.console.Row(24), PadText("THE LIST WAS NOT PRINTED: lpr: printer offline - KEPT IN "
-                                       "PRINTER-IDFIND-001.TXT",
-                                       80));
+  ExpectScreen(
+      h.console,
+      WithMessage(
+          MenuScreen,
+          "THE LIST WAS NOT PRINTED: lpr: printer offline - KEPT IN PRINTER-IDFIND-001.TXT"));
   EXPECT_EQ(ReadFileBytes(h.File("PRINTER-IDFIND-001.TXT")),
             JoinedBytes(ExpectedList(3, 7, "01-15-89")));
 }
