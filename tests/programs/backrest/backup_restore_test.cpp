@@ -14,13 +14,14 @@
 #include "records/files.h"
 #include "records/sort_request.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
 namespace {
 
 using test::At;
-using test::ScreenWith;
+using test::ExpectScreen;
 
 struct DataFile {
   const char* name;
@@ -131,16 +132,42 @@ TEST(BackUp, SmallFileOnOneDisketteAndTheCountShown) {
   std::string rates;
   for (int i = 0; i < 7; ++i) rates += std::string(200, static_cast<char>('a' + i));
   test::WriteFileBytes(h.File("KWR28005.DAT"), rates);
-  std::string lastCount;
+  std::string complete;
   h.console.AddKeys("1A362{ENTER}{ENTER}120586Y{ENTER}");
-  h.user.On("BACK-UP COMPLETE - LOG RECORD COUNT", [&h, &lastCount] {
-    lastCount = h.console.Row(14);
+  h.user.On("BACK-UP COMPLETE - LOG RECORD COUNT", [&h, &complete] {
+    complete = h.Screen();
     return std::string("{ENTER}");
   });
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(lastCount.substr(30, 20), "RECORD COUNT =     7");
+  ExpectScreen(complete, R"(
+
+
+
+
+
+
+
+
+
+
+
+        BACK-UP COMPLETE - LOG RECORD COUNT AND PRESS 'ENTER' TO CONTINUE
+
+                              RECORD COUNT =     7
+
+
+
+
+
+
+
+
+
+
+
+)");
   const auto content = test::ReadDisketteContent(h.File("drives/A/KWR28005.BUP"), 200);
   EXPECT_EQ(content.records.size(), 7u);
   EXPECT_EQ(std::filesystem::file_size(h.File("drives/A/KWR28005.BUP")), 8u * 200);
@@ -207,11 +234,33 @@ TEST(BackUp, TheFullDisketteLeftInTheDriveIsNotWrittenOver) {
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(
-      warned,
-      ScreenWith({{10, 18, "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"},
-                  {12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                  {24, 23, "OR PRESS 'F1' TO ABANDON THE BACK-UP"}}));
+  ExpectScreen(warned, R"(
+
+
+
+
+
+
+
+
+
+                 THE DISKETTE JUST FILLED IS STILL IN THE DRIVE
+
+        DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE BACK-UP
+
+)");
   const int diskettes = std::stoi(h.shelf.Current());
   EXPECT_EQ(CollectFromDiskettes(h, diskettes, "KWR28001.BUP", 510, 120586),
             before.at("KWR28001.DAT"));
@@ -234,14 +283,33 @@ TEST(BackUp, AMissingDriveDirectoryIsReportedAndTheUserGoesOn) {
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_NE(failure.find("DISKETTE ERROR - B:\\KWR28001.BUP COULD NOT BE WRITTEN"),
-            std::string::npos)
-      << failure;
-  EXPECT_NE(failure.find("DRIVE B: IS NOT READY - ITS DIRECTORY DOES NOT EXIST"),
-            std::string::npos);
-  EXPECT_NE(failure.find("INSERT A FORMATTED DISKETTE AND PRESS 'ENTER' TO TRY AGAIN"),
-            std::string::npos);
-  EXPECT_NE(failure.find("OR PRESS 'F1' TO ABANDON THE BACK-UP"), std::string::npos);
+  ExpectScreen(failure, R"(
+
+
+
+
+
+
+
+             DISKETTE ERROR - B:\KWR28001.BUP COULD NOT BE WRITTEN
+
+              DRIVE B: IS NOT READY - ITS DIRECTORY DOES NOT EXIST
+
+
+           INSERT A FORMATTED DISKETTE AND PRESS 'ENTER' TO TRY AGAIN
+                      OR PRESS 'F1' TO ABANDON THE BACK-UP
+
+
+
+             CANNOT CREATE KWR28001.BUP: NO SUCH FILE OR DIRECTORY
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY BACKED UP."), 1);
   const auto content = test::ReadDisketteContent(driveB / "KWR28001.BUP", 510);
   EXPECT_EQ(content.records.size(), 2u);
@@ -267,10 +335,33 @@ TEST(BackUp, AbandoningAfterAFailedWriteNeverSaysBackedUp) {
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"}));
   EXPECT_EQ(h.user.Count("COULD NOT BE WRITTEN"), 1);
-  EXPECT_EQ(abandoned,
-            ScreenWith({{10, 12, "THE BACK-UP WAS ABANDONED - THE DATA FILES ARE UNCHANGED."},
-                        {12, 11, "THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE BACK-UP."},
-                        {14, 29, "PRESS ENTER TO CONTINUE"}}));
+  ExpectScreen(abandoned, R"(
+
+
+
+
+
+
+
+
+
+           THE BACK-UP WAS ABANDONED - THE DATA FILES ARE UNCHANGED.
+
+          THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE BACK-UP.
+
+                            PRESS ENTER TO CONTINUE
+
+
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY BACKED UP."), 0);
   EXPECT_EQ(Snapshot(h), before);
 }
@@ -366,11 +457,33 @@ TEST(Restore, ConfirmationScreenAndDeclining) {
   });
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(asked, ScreenWith({{6, 33, "FILE RESTORE FOR"},
-                               {8, 31, "FIRE FIGHTER MASTER"},
-                               {12, 36, "PLEASE WAIT"},
-                               {14, 23, "THIS BACK-UP WAS CREATED ON 12-05-86"},
-                               {15, 23, "IS THIS THE CORRECT DISKETTE? (Y/N) _"}}));
+  ExpectScreen(asked, R"(
+
+
+
+
+
+                                FILE RESTORE FOR
+
+                              FIRE FIGHTER MASTER
+
+
+
+                                   PLEASE WAIT
+
+                      THIS BACK-UP WAS CREATED ON 12-05-86
+                      IS THIS THE CORRECT DISKETTE? (Y/N) _
+
+
+
+
+
+
+
+
+
+
+)");
   // "N" goes back to the drive screen with nothing changed.
   EXPECT_EQ(h.console.ScreenId(), "KWS30012");
   EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")), "old");
@@ -393,11 +506,33 @@ TEST(Restore, WrongFirstDisketteStartsTheRestoreAgain) {
   RestoreUser(h);
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(wrong,
-            ScreenWith({{9, 12, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  2 "},
-                        {11, 12, "EXPECTING DISKETTE NUMBER  1 "},
-                        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
+  ExpectScreen(wrong, R"(
+
+
+
+
+
+
+
+
+           WRONG DISKETTE - THIS IS DISKETTE NUMBER  2
+
+           EXPECTING DISKETTE NUMBER  1
+
+           PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)");
   EXPECT_EQ(Snapshot(h), before);
 }
 
@@ -430,21 +565,117 @@ TEST(Restore, ContinuationWithTheWrongNumberAndTheWholeApology) {
   h.user.Start();
   h.Run("BACKREST");
   ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[0],
-            ScreenWith({{9, 11, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  1 "},
-                        {11, 11, "EXPECTING DISKETTE NUMBER  2 "},
-                        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
-  EXPECT_EQ(screens[1], ScreenWith({{12, 22, "STILL NOT THE RIGHT ONE - TRY AGAIN!!"},
-                                    {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
-  const std::string boss =
-      ScreenWith({{12, 10, "IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!"},
-                  {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}});
-  EXPECT_EQ(screens[2], boss);
-  EXPECT_EQ(screens[3], boss);
+  ExpectScreen(screens[0], R"(
+
+
+
+
+
+
+
+
+          WRONG DISKETTE - THIS IS DISKETTE NUMBER  1
+
+          EXPECTING DISKETTE NUMBER  2
+
+          PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)");
+  ExpectScreen(screens[1], R"(
+
+
+
+
+
+
+
+
+
+
+
+                     STILL NOT THE RIGHT ONE - TRY AGAIN!!
+
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)");
+  const std::string_view boss = R"(
+
+
+
+
+
+
+
+
+
+
+
+         IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!
+
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)";
+  ExpectScreen(screens[2], boss);
+  ExpectScreen(screens[3], boss);
   ASSERT_EQ(h.console.pauses.size(), 1u);
-  EXPECT_EQ(h.console.pauses[0].screen,
-            ScreenWith({{12, 20, "I WOULDN'T TELL YOUR BOSS - ONLY JOKING!!"}}));
+  ExpectScreen(h.console.pauses[0].screen, R"(
+
+
+
+
+
+
+
+
+
+
+
+                   I WOULDN'T TELL YOUR BOSS - ONLY JOKING!!
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(h.console.pauses[0].duration, std::chrono::milliseconds(1000));
 }
 
@@ -467,8 +698,33 @@ TEST(Restore, TwoWrongDiskettesThenThanks) {
   h.user.Start();
   h.Run("BACKREST");
   ASSERT_EQ(h.console.pauses.size(), 1u);
-  EXPECT_EQ(h.console.pauses[0].screen,
-            ScreenWith({{12, 24, "THANKS - I KNEW YOU COULD DO IT!!"}}));
+  ExpectScreen(h.console.pauses[0].screen, R"(
+
+
+
+
+
+
+
+
+
+
+
+                       THANKS - I KNEW YOU COULD DO IT!!
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(Restore, ContinuationFromAnotherSetShowsBothDates) {
@@ -496,11 +752,33 @@ TEST(Restore, ContinuationFromAnotherSetShowsBothDates) {
   });
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(wrong,
-            ScreenWith({{9, 11, "WRONG DISKETTE - THIS DISKETTE IS DATED: 01/02/87"},
-                        {11, 11, "EXPECTING DISKETTE DATED: 12/05/86"},
-                        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
+  ExpectScreen(wrong, R"(
+
+
+
+
+
+
+
+
+          WRONG DISKETTE - THIS DISKETTE IS DATED: 01/02/87
+
+          EXPECTING DISKETTE DATED: 12/05/86
+
+          PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)");
 }
 
 TEST(Restore, ARefusedContinuationLeavesTheOldFileWhole) {
@@ -516,7 +794,33 @@ TEST(Restore, ARefusedContinuationLeavesTheOldFileWhole) {
   h.user.Start();
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(result.exitStatus, 3);
-  EXPECT_NE(h.Screen().find("WRONG DISKETTE - THIS IS DISKETTE NUMBER  1 "), std::string::npos);
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+          WRONG DISKETTE - THIS IS DISKETTE NUMBER  1
+
+          EXPECTING DISKETTE NUMBER  2
+
+          PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)");
   EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")), "the old masters");
 }
 
@@ -559,9 +863,33 @@ TEST(Restore, MissingDriveHandOffAtTheRestartEndsWithAMessage) {
   h.user.Start();
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"}));
-  EXPECT_NE(message.find("HAND-OFF FILE DRVNAM.$$$ IS MISSING OR DAMAGED."), std::string::npos)
-      << message;
-  EXPECT_NE(message.find("PRESS ENTER TO CONTINUE"), std::string::npos);
+  ExpectScreen(message, R"(
+
+
+
+
+
+
+
+
+
+                THE RESTORE CANNOT GO ON AFTER THE SORT: THE DRIVE
+                HAND-OFF FILE DRVNAM.$$$ IS MISSING OR DAMAGED.
+
+                PLEASE RESTORE THE DATA FILES AGAIN FROM THE FIRST
+                BACK-UP DISKETTE.
+
+
+                            PRESS ENTER TO CONTINUE
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(Restore, AnEmptyMasterFileNeedsNoSortAndAsksAgainForTheDetail) {
