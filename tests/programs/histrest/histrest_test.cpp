@@ -5,13 +5,14 @@
 
 #include "reportframe/report_date.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
 namespace {
 
 using test::At;
-using test::ScreenWith;
+using test::ExpectScreen;
 
 const char* const HistoryFiles[] = {"HST28000.DAT", "HST28001.DAT", "HST28001.IDX",
                                     "HST28001.ADX", "HST28002.DAT", "HST28003.DAT",
@@ -112,13 +113,60 @@ TEST(HistoryRestore, ASetOnOneDisketteAsksOnceAndNeedsNoChange) {
   h.user.On("ALL FILES SUCCESSFULLY RESTORED.", "{ENTER}");
   h.user.Start();
   h.Run("HISTREST");
-  EXPECT_EQ(insert, ScreenWith({{1, 1, "KWS30001"},
-                                {1, 71, "F1 = MENU"},
-                                {12, 30, "INSERT BACK-UP DISKETTE"},
-                                {14, 34, "AND PRESS ENTER"}}));
-  EXPECT_EQ(asked, ScreenWith({{12, 36, "PLEASE WAIT"},
-                               {14, 23, "THIS BACK-UP WAS CREATED ON 06-30-89"},
-                               {15, 23, "IS THIS THE CORRECT DISKETTE? (Y/N) _"}}));
+  ExpectScreen(insert, R"(
+KWS30001                                                              F1 = MENU
+
+
+
+
+
+
+
+
+
+
+                             INSERT BACK-UP DISKETTE
+
+                                 AND PRESS ENTER
+
+
+
+
+
+
+
+
+
+
+
+)");
+  ExpectScreen(asked, R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+                      THIS BACK-UP WAS CREATED ON 06-30-89
+                      IS THIS THE CORRECT DISKETTE? (Y/N) _
+
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 1);
   EXPECT_EQ(HistorySnapshot(h.Dir()), sampleHistory);
 }
@@ -141,18 +189,67 @@ TEST(HistoryRestore, AMissingSecondFileStartsTheRestoreAgainFromTheFirst) {
       return std::string("x");
     }
     // What is typed at this wait is shown at row 23.
-    typed = h.console.Row(23);
+    typed = h.Screen();
     std::filesystem::rename(aside, h.shelf.PathOf("1", "HST28001.IDX"));
     return std::string("{ENTER}");
   });
   RestoreUser(h);
   h.user.Start();
   h.Run("HISTREST");
-  EXPECT_EQ(wrong,
-            ScreenWith({{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"},
-                        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
-  EXPECT_EQ(typed.substr(0, 2), "x ");
+  ExpectScreen(wrong, R"(
+
+
+
+
+
+
+
+
+             WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE
+
+
+
+           PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)");
+  ExpectScreen(typed, R"(
+
+
+
+
+
+
+
+
+             WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE
+
+
+
+           PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+x
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)");
   EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 2);
   EXPECT_EQ(HistorySnapshot(h.Dir()), sampleHistory);
 }
@@ -188,7 +285,33 @@ TEST(HistoryRestore, DecliningGoesBackToTheDriveScreenWithNothingChanged) {
   h.Run("HISTREST");
   // The letter stays: the drive field is skipped in this run.
   EXPECT_EQ(h.console.ScreenId(), "KWS30008");
-  EXPECT_EQ(h.console.Row(4).substr(59, 1), "A");
+  ExpectScreen(h.console, R"(
+KWS30008                         RESTORE                              F1 = MENU
+
+
+                    ENTER DISKETTE DRIVE DESIGNATION (A-P) A
+
+
+
+
+
+
+
+
+
+
+
+
+                   PRESS 'ENTER' TO CONTINUE OR 'F3' TO ABORT
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(HistorySnapshot(h.Dir()), sampleHistory);
 }
 
