@@ -20,13 +20,14 @@
 #include "storage/record_file.h"
 #include "storage/replace.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
 namespace {
 
 using test::At;
-using test::ScreenWith;
+using test::ExpectScreen;
 
 const char* const CurrentFiles[] = {"KWR28000.DAT", "KWR28001.DAT", "KWR28001.IDX",
                                     "KWR28001.ADX", "KWR28002.DAT", "KWR28003.DAT",
@@ -101,16 +102,33 @@ RunResult YearEndRun(test::DisketteHarness& h, int capacity, const char* answer)
 TEST(YearEnd, OpeningWarning) {
   test::Harness h;
   const RunResult result = h.Run("YEAREND");
-  EXPECT_EQ(h.Screen(),
-            ScreenWith({{1, 1, "KWS03002"},
-                        {1, 28, "TRANSFER FILES AT YEAR-END"},
-                        {6, 13, "CAUTION -- This function copies your current year training"},
-                        {8, 13, "detail to diskette and then transfers the current year files"},
-                        {10, 13, "to the prior year.  Once this transfer has been made, only"},
-                        {12, 13, "reports numbered 19-26 can be run by restoring the history"},
-                        {14, 13, "diskette to hard disk.  Any reports numbered 1-18 should be"},
-                        {16, 13, "run at this time if current year files are required."},
-                        {19, 21, "Press 'ENTER' to continue     'F1' to abort"}}));
+  ExpectScreen(h.console, R"(
+KWS03002                   TRANSFER FILES AT YEAR-END
+
+
+
+
+            CAUTION -- This function copies your current year training
+
+            detail to diskette and then transfers the current year files
+
+            to the prior year.  Once this transfer has been made, only
+
+            reports numbered 19-26 can be run by restoring the history
+
+            diskette to hard disk.  Any reports numbered 1-18 should be
+
+            run at this time if current year files are required.
+
+
+                    Press 'ENTER' to continue     'F1' to abort
+
+
+
+
+
+
+)");
   test::Harness h2;
   h2.console.AddKeys("x{F3}{F1}");
   EXPECT_EQ(h2.Run("YEAREND").started, (std::vector<std::string>{"YEAREND", "UTILMENU"}));
@@ -162,9 +180,33 @@ TEST(YearEnd, YesRollsTheDetailAndTheRatesOver) {
     return std::string("Y");
   });
   YearEndRun(h, 362, "Y");
-  EXPECT_EQ(asked, ScreenWith({{12, 21, "ALL FILES SUCCESSFULLY COPIED.  THANK YOU."},
-                               {14, 29, "PRESS ENTER TO CONTINUE"},
-                               {16, 29, "TRANSFER FILES? (Y/N) _"}}));
+  ExpectScreen(asked, R"(
+
+
+
+
+
+
+
+
+
+
+
+                    ALL FILES SUCCESSFULLY COPIED.  THANK YOU.
+
+                            PRESS ENTER TO CONTINUE
+
+                            TRANSFER FILES? (Y/N) _
+
+
+
+
+
+
+
+
+
+)");
   const auto after = Snapshot(h.Dir());
   EXPECT_EQ(after.at("KWR28002.DAT"), RolledDetail(before.at("KWR28002.DAT")));
   ExpectRolledRates(before.at("KWR28005.DAT"), after.at("KWR28005.DAT"));
@@ -271,17 +313,92 @@ TEST(YearEndCounters, EodGoesAloneOnAFurtherDisketteWhenThePlannedSpaceIsUsedUp)
   EXPECT_EQ(WriteSingleRecordFile(run, "EOD28.DAT", 75, "EODH28.DAT", "HST28000.DAT"),
             WriteEnd::Written);
   ASSERT_EQ(screens.size(), 2u);
-  EXPECT_EQ(
-      screens[0],
-      ScreenWith({{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                  {24, 18, "OR PRESS 'F1' TO ABANDON THE HISTORY TRANSFER"}}));
-  EXPECT_NE(screens[1].find("THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"), std::string::npos);
+  ExpectScreen(screens[0], R"(
+
+
+
+
+
+
+
+
+
+
+
+        DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+
+                 OR PRESS 'F1' TO ABANDON THE HISTORY TRANSFER
+
+)");
+  ExpectScreen(screens[1], R"(
+
+
+
+
+
+
+
+
+
+                 THE DISKETTE JUST FILLED IS STILL IN THE DRIVE
+
+        DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+
+                 OR PRESS 'F1' TO ABANDON THE HISTORY TRANSFER
+
+)");
   EXPECT_EQ(std::filesystem::file_size(h.shelf.PathOf("1", "EODH28.DAT")), 0u);
   EXPECT_EQ(test::ReadFileBytes(h.shelf.PathOf("2", "EODH28.DAT")),
             test::ReadFileBytes(h.File("EOD28.DAT")));
   EXPECT_EQ(h.shelf.Files("2"), (std::vector<std::string>{"EODH28.DAT"}));
   EXPECT_EQ(run.remaining, 790.0f);
-  EXPECT_EQ(h.Screen(), ScreenWith({{12, 36, "PLEASE WAIT"}}));
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 // A roll-over killed at any moment leaves both files as they were or both
