@@ -90,15 +90,22 @@ void ExpectScreen(std::string_view shown, std::string_view expected, std::source
       << failure << "\nThe screen shown:\nR\"(" << ScreenAsText(shown) << ")\"";
 }
 
-std::string WithMessage(std::string_view expected, std::string_view message) {
+std::string WithRow(std::string_view expected, int row, std::string_view text) {
+  // A text that is no screen is left for ExpectScreen to refuse; a row
+  // that is not on the screen makes one that it refuses.
   std::vector<std::string_view> rows;
   if (!ReadExpected(expected, rows).empty()) return std::string(expected);
+  if (row < 1 || row > ScreenRows) return std::string();
   std::string screen = "\n";
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    screen += r == 23 ? message : rows[r];
+    screen += r + 1 == static_cast<std::size_t>(row) ? text : rows[r];
     screen += '\n';
   }
   return screen;
+}
+
+std::string WithMessage(std::string_view expected, std::string_view message) {
+  return WithRow(expected, 24, message);
 }
 
 std::string MessageLine(const ScriptedConsole& console) {

@@ -42,9 +42,10 @@ void ExpectScreen(std::string_view shown, std::string_view expected,
 // trailing blanks, each ended by a line break, after a first line break.
 std::string ScreenAsText(std::string_view shown);
 
-// The expected screen with the message on row 24 in place of what stands
+// The expected screen with row 1..25 holding text in place of what stands
 // there: for a table of cases that show the same screen, each with its own
-// message.
+// line. WithMessage puts the message on row 24.
+std::string WithRow(std::string_view expected, int row, std::string_view text);
 std::string WithMessage(std::string_view expected, std::string_view message);
 
 // Row 24, where the programs give their messages, without its trailing

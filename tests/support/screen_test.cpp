@@ -85,6 +85,18 @@ TEST(ExpectScreen, NamesEveryRowThatDiffersWithItsFirstColumn) {
                           "The screen shown:\nR\"(" + std::string(Expected) + ")\"");
 }
 
+TEST(ExpectScreen, ARowOfTheExpectedScreenIsReplacedWhole) {
+  const ScriptedConsole console = Painted();
+  std::string blank(Expected);
+  blank.replace(blank.find("INVALID ID NO"), 13, "");
+  ExpectScreen(console, WithMessage(blank, "INVALID ID NO"));
+  ExpectScreen(console, WithRow(WithRow(Expected, 1, "anything"), 1, "KWS30003"));
+  EXPECT_NONFATAL_FAILURE(ExpectScreen(console, WithMessage(Expected, "VALID")), "row 24");
+  // A row that is not on the screen gives no screen at all.
+  EXPECT_NONFATAL_FAILURE(ExpectScreen(console, WithRow(Expected, 26, "")),
+                          "opens with a line break");
+}
+
 TEST(ExpectScreen, RefusesATextThatIsNoScreen) {
   const ScriptedConsole console = Painted();
   EXPECT_NONFATAL_FAILURE(ExpectScreen(console, Expected.substr(0, Expected.size() - 1)),
