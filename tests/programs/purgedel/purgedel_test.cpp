@@ -9,7 +9,7 @@
 
 #include "records/sort_request.h"
 #include "tests/programs/purgedel/purge_support.h"
-#include "tests/support/screen_text.h"
+#include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
@@ -97,11 +97,61 @@ TEST(Purge, AsksForEachMarkedMasterOnItsOwnScreen) {
   h.console.AddAction([&] { question = h.Screen(); });
   h.console.AddKeys("Y");
   RunPurgeDel(h.session);
-  EXPECT_EQ(question, ScreenOf({{1, 28, "ELIMINATING DELETED MASTERS"},
-                                {12, 28, "  103"},
-                                {12, 34, "FIGHTER 03          "},
-                                {15, 34, "DELETE (Y/N) _"}}));
-  EXPECT_EQ(h.Screen(), ScreenOf({}));
+  ExpectScreen(question, R"(
+                           ELIMINATING DELETED MASTERS
+
+
+
+
+
+
+
+
+
+
+                             103 FIGHTER 03
+
+
+                                 DELETE (Y/N) _
+
+
+
+
+
+
+
+
+
+
+)");
+  // The purge clears the screen before it hands over to the sort.
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(Purge, WithoutMarkedMastersChangesNothing) {
@@ -167,8 +217,37 @@ struct MissingCase {
   int length;        // its record length
   int records;       // the records it keeps
   const char* keys;  // answers to the questions, then Enter on the refusal
-  const char* line;  // what the refusal says
+  const char* line;  // row 12 of the refusal: what is missing
 };
+
+// The refusal of a purge, row 12 left for the record that is missing.
+constexpr std::string_view RefusalScreen = R"(
+                           ELIMINATING DELETED MASTERS
+
+
+
+
+
+
+
+
+          THE FILES DO NOT HOLD EVERY RECORD OF THE MASTERS THAT STAY:
+
+
+
+                              NOTHING WAS CHANGED
+
+
+
+
+
+
+
+
+
+PRESS ENTER TO RETURN TO THE MENU
+
+)";
 
 void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.what; }
 
@@ -193,8 +272,7 @@ TEST_P(PurgeRefused, WhenAKeptMasterLacksARecordNothingChanges) {
 
   EXPECT_EQ(RunPurgeDel(h.session).program, "UTILMENU");
   EXPECT_EQ(ReadPurgedFiles(h.Dir()), before);
-  EXPECT_NE(refusal.find(c.line), std::string::npos) << refusal;
-  EXPECT_NE(refusal.find("NOTHING WAS CHANGED"), std::string::npos) << refusal;
+  ExpectScreen(refusal, WithRow(RefusalScreen, 12, c.line));
   EXPECT_FALSE(Exists(h, SortRequestFile));
   ExpectNoWorkFilesLeft(h);
 }
@@ -203,15 +281,18 @@ INSTANTIATE_TEST_SUITE_P(Purge, PurgeRefused,
                          ::testing::Values(
                              // Master 4 always stays: refused before any question.
                              MissingCase{"summary", "KWR28003.DAT", 220, 3, "",
-                                         "ID NO. 104 (MASTER 4) HAS NO SUMMARY RECORD"},
+                                         "                  ID NO. 104 (MASTER 4) HAS NO "
+                                         "SUMMARY RECORD"},
                              MissingCase{"rates", "KWR28005.DAT", 200, 3, "",
-                                         "ID NO. 104 (MASTER 4) HAS NO PAY-RATE RECORD"},
-                             MissingCase{
-                                 "detail", "KWR28002.DAT", 515, 47, "",
-                                 "ID NO. 104 (MASTER 4) HAS NO TRAINING-HOURS DETAIL RECORD"},
+                                         "                  ID NO. 104 (MASTER 4) HAS NO "
+                                         "PAY-RATE RECORD"},
+                             MissingCase{"detail", "KWR28002.DAT", 515, 47, "",
+                                         "           ID NO. 104 (MASTER 4) HAS NO "
+                                         "TRAINING-HOURS DETAIL RECORD"},
                              // Marked master 5 lacks its pay rates: refused only when it stays.
                              MissingCase{"marked master kept", "KWR28005.DAT", 200, 4, "YN",
-                                         "ID NO. 105 (MASTER 5) HAS NO PAY-RATE RECORD"}),
+                                         "                  ID NO. 105 (MASTER 5) HAS NO "
+                                         "PAY-RATE RECORD"}),
                          [](const auto& info) {
                            std::string name = info.param.what;
                            for (char& ch : name) {
