@@ -14,6 +14,7 @@
 #include "records/files.h"
 #include "records/sort_request.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/diskette/diskette_waits.h"
 #include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
@@ -234,33 +235,7 @@ TEST(BackUp, TheFullDisketteLeftInTheDriveIsNotWrittenOver) {
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  ExpectScreen(warned, R"(
-
-
-
-
-
-
-
-
-
-                 THE DISKETTE JUST FILLED IS STILL IN THE DRIVE
-
-        DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY
-
-
-
-
-
-
-
-
-
-
-
-                      OR PRESS 'F1' TO ABANDON THE BACK-UP
-
-)");
+  ExpectScreen(warned, test::BackUpFullDisketteStillInTheDrive);
   const int diskettes = std::stoi(h.shelf.Current());
   EXPECT_EQ(CollectFromDiskettes(h, diskettes, "KWR28001.BUP", 510, 120586),
             before.at("KWR28001.DAT"));
@@ -335,33 +310,7 @@ TEST(BackUp, AbandoningAfterAFailedWriteNeverSaysBackedUp) {
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"}));
   EXPECT_EQ(h.user.Count("COULD NOT BE WRITTEN"), 1);
-  ExpectScreen(abandoned, R"(
-
-
-
-
-
-
-
-
-
-           THE BACK-UP WAS ABANDONED - THE DATA FILES ARE UNCHANGED.
-
-          THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE BACK-UP.
-
-                            PRESS ENTER TO CONTINUE
-
-
-
-
-
-
-
-
-
-
-
-)");
+  ExpectScreen(abandoned, test::BackUpAbandoned);
   EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY BACKED UP."), 0);
   EXPECT_EQ(Snapshot(h), before);
 }
@@ -506,33 +455,7 @@ TEST(Restore, WrongFirstDisketteStartsTheRestoreAgain) {
   RestoreUser(h);
   h.user.Start();
   h.Run("BACKREST");
-  ExpectScreen(wrong, R"(
-
-
-
-
-
-
-
-
-           WRONG DISKETTE - THIS IS DISKETTE NUMBER  2
-
-           EXPECTING DISKETTE NUMBER  1
-
-           PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
-
-
-
-
-
-
-
-
-
-
-                      OR PRESS 'F1' TO ABANDON THE RESTORE
-
-)");
+  ExpectScreen(wrong, test::RestoreWrongFirstDiskette);
   EXPECT_EQ(Snapshot(h), before);
 }
 
@@ -565,89 +488,10 @@ TEST(Restore, ContinuationWithTheWrongNumberAndTheWholeApology) {
   h.user.Start();
   h.Run("BACKREST");
   ASSERT_EQ(screens.size(), 4u);
-  ExpectScreen(screens[0], R"(
-
-
-
-
-
-
-
-
-          WRONG DISKETTE - THIS IS DISKETTE NUMBER  1
-
-          EXPECTING DISKETTE NUMBER  2
-
-          PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
-
-
-
-
-
-
-
-
-
-
-                      OR PRESS 'F1' TO ABANDON THE RESTORE
-
-)");
-  ExpectScreen(screens[1], R"(
-
-
-
-
-
-
-
-
-
-
-
-                     STILL NOT THE RIGHT ONE - TRY AGAIN!!
-
-
-
-
-
-
-
-
-
-
-
-                      OR PRESS 'F1' TO ABANDON THE RESTORE
-
-)");
-  const std::string_view boss = R"(
-
-
-
-
-
-
-
-
-
-
-
-         IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!
-
-
-
-
-
-
-
-
-
-
-
-                      OR PRESS 'F1' TO ABANDON THE RESTORE
-
-)";
-  ExpectScreen(screens[2], boss);
-  ExpectScreen(screens[3], boss);
+  ExpectScreen(screens[0], test::RestoreWrongContinuation);
+  ExpectScreen(screens[1], test::RestoreStillNotTheRightOne);
+  ExpectScreen(screens[2], test::RestoreTellingTheBoss);
+  ExpectScreen(screens[3], test::RestoreTellingTheBoss);
   ASSERT_EQ(h.console.pauses.size(), 1u);
   ExpectScreen(h.console.pauses[0].screen, R"(
 
@@ -794,33 +638,7 @@ TEST(Restore, ARefusedContinuationLeavesTheOldFileWhole) {
   h.user.Start();
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(result.exitStatus, 3);
-  ExpectScreen(h.console, R"(
-
-
-
-
-
-
-
-
-          WRONG DISKETTE - THIS IS DISKETTE NUMBER  1
-
-          EXPECTING DISKETTE NUMBER  2
-
-          PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
-
-
-
-
-
-
-
-
-
-
-                      OR PRESS 'F1' TO ABANDON THE RESTORE
-
-)");
+  ExpectScreen(h.console, test::RestoreWrongContinuation);
   EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")), "the old masters");
 }
 

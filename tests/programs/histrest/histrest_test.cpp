@@ -5,6 +5,7 @@
 
 #include "reportframe/report_date.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/diskette/diskette_waits.h"
 #include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
@@ -196,33 +197,7 @@ TEST(HistoryRestore, AMissingSecondFileStartsTheRestoreAgainFromTheFirst) {
   RestoreUser(h);
   h.user.Start();
   h.Run("HISTREST");
-  ExpectScreen(wrong, R"(
-
-
-
-
-
-
-
-
-             WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE
-
-
-
-           PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
-
-
-
-
-
-
-
-
-
-
-                      OR PRESS 'F1' TO ABANDON THE RESTORE
-
-)");
+  ExpectScreen(wrong, test::RestoreFileNotOnTheDiskette);
   ExpectScreen(typed, R"(
 
 

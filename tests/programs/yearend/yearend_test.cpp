@@ -20,6 +20,7 @@
 #include "storage/record_file.h"
 #include "storage/replace.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/diskette/diskette_waits.h"
 #include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
@@ -313,33 +314,7 @@ TEST(YearEndCounters, EodGoesAloneOnAFurtherDisketteWhenThePlannedSpaceIsUsedUp)
   EXPECT_EQ(WriteSingleRecordFile(run, "EOD28.DAT", 75, "EODH28.DAT", "HST28000.DAT"),
             WriteEnd::Written);
   ASSERT_EQ(screens.size(), 2u);
-  ExpectScreen(screens[0], R"(
-
-
-
-
-
-
-
-
-
-
-
-        DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY
-
-
-
-
-
-
-
-
-
-
-
-                 OR PRESS 'F1' TO ABANDON THE HISTORY TRANSFER
-
-)");
+  ExpectScreen(screens[0], test::YearEndDisketteFull);
   ExpectScreen(screens[1], R"(
 
 
