@@ -1,8 +1,8 @@
 #pragma once
-// Test support for the diskette programs: a shelf of diskettes for the
-// drive directory (the user changing diskettes at a waiting prompt), a
-// scripted user that answers what the screen asks, and readers of the
-// diskette files.
+// Test support for the diskette programs: the harness with a shelf of
+// diskettes for the drive directory (the user changing diskettes at a
+// waiting prompt), a scripted user that answers what the screen asks, and
+// readers of the diskette files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,23 +153,6 @@ inline DisketteContent ReadDisketteContent(const std::filesystem::path& path, in
     content.records.push_back(bytes.substr(at, static_cast<std::size_t>(length)));
   }
   return content;
-}
-
-// An expected screen: the texts at their rows and columns on 80 x 25 blanks.
-struct At {
-  int row;
-  int column;
-  std::string_view text;
-};
-inline std::string ScreenWith(const std::vector<At>& texts) {
-  std::vector<std::string> rows(25, std::string(80, ' '));
-  for (const At& t : texts) {
-    rows[static_cast<std::size_t>(t.row - 1)].replace(static_cast<std::size_t>(t.column - 1),
-                                                      t.text.size(), t.text);
-  }
-  std::string screen;
-  for (std::size_t r = 0; r < rows.size(); ++r) screen += (r > 0 ? "\n" : "") + rows[r];
-  return screen;
 }
 
 }  // namespace ft::test

@@ -21,7 +21,6 @@
 namespace ft {
 namespace {
 
-using test::At;
 using test::ExpectScreen;
 
 struct DataFile {

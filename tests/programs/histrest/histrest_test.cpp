@@ -12,7 +12,6 @@
 namespace ft {
 namespace {
 
-using test::At;
 using test::ExpectScreen;
 
 const char* const HistoryFiles[] = {"HST28000.DAT", "HST28001.DAT", "HST28001.IDX",

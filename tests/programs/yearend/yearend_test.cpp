@@ -27,7 +27,6 @@
 namespace ft {
 namespace {
 
-using test::At;
 using test::ExpectScreen;
 
 const char* const CurrentFiles[] = {"KWR28000.DAT", "KWR28001.DAT", "KWR28001.IDX",
