@@ -8,6 +8,7 @@
 #include "tests/reportframe/golden_pages.h"
 #include "tests/reportframe/report_support.h"
 #include "tests/support/print_commands.h"
+#include "tests/support/screen.h"
 
 namespace ft {
 namespace {
@@ -86,8 +87,33 @@ TEST(PrintJobs, AReportTheCommandRefusedIsKeptAndTheMessageNamesTheFile) {
   test::October(rig.Dir());
   const RunResult result = rig.Run("RPTMINDR", "10N101{ENTER}");
   EXPECT_EQ(result.started, (std::vector<std::string>{"RPTMINDR", "RPTMENU"}));
-  EXPECT_EQ(rig.console.LastMessage(),
-            "REPORT NOT PRINTED - lp: no such printer - KEPT IN PRINTER-RPTMINDR-001.TXT");
+  test::ExpectScreen(rig.console.LastPause(), R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+REPORT NOT PRINTED - lp: no such printer - KEPT IN PRINTER-RPTMINDR-001.TXT
+
+)");
   EXPECT_EQ(test::ReadFileBytes(rig.File("PRINTER-RPTMINDR-001.TXT")), AdamsPage());
   // The form-feed line of the hand-over is not sent after the fault.
   EXPECT_EQ(rig.printer.Kept(), std::vector<std::string>{"PRINTER-RPTMINDR-001.TXT"});
@@ -98,8 +124,33 @@ TEST(PrintJobs, AFormAdvanceTheCommandRefusedIsReportedOnTheReportMenu) {
     return CommandPrinter(test::RefusingCommand("lp: the printer is not accepting jobs"), dir);
   });
   rig.Run("RPTMENU", "{F2}");
-  EXPECT_EQ(rig.console.Row(24),
-            "FORM NOT ADVANCED - lp: the printer is not... - KEPT IN PRINTER-RPTMENU-001.TXT ");
+  test::ExpectScreen(rig.console, R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
+
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+FORM NOT ADVANCED - lp: the printer is not... - KEPT IN PRINTER-RPTMENU-001.TXT
+
+)");
   EXPECT_EQ(test::ReadFileBytes(rig.File("PRINTER-RPTMENU-001.TXT")), "\f\r\n");
 }
 
@@ -109,8 +160,33 @@ TEST(PrintJobs, AMessageWithALongPrinterFileNameFitsTheLine) {
   });
   test::October(rig.Dir());
   rig.Run("RPTMINDR", "10N101{ENTER}");
-  EXPECT_EQ(rig.console.LastMessage(),
-            "REPORT NOT PRINTED - the printer file .../PRINTER.TXT cannot be opened: No...");
+  test::ExpectScreen(rig.console.LastPause(), R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+REPORT NOT PRINTED - the printer file .../PRINTER.TXT cannot be opened: No...
+
+)");
 }
 
 }  // namespace

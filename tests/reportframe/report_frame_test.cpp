@@ -5,21 +5,13 @@
 
 #include "tests/reportframe/golden_pages.h"
 #include "tests/reportframe/report_support.h"
+#include "tests/support/screen.h"
 
 namespace ft {
 namespace {
 
 using ReportHarness = test::ReportHarness<>;
-
-std::string Rows(const ScriptedConsole& console, int from, int to) {
-  std::string text;
-  for (int r = from; r <= to; ++r) {
-    std::string row = console.Row(r);
-    while (!row.empty() && row.back() == ' ') row.pop_back();
-    text += row + "\n";
-  }
-  return text;
-}
+using test::ExpectScreen;
 
 const std::vector<std::string> kBackToMenu{"RPTMENU"};
 
@@ -31,15 +23,34 @@ TEST(SelectionScreen, MonthlyByIndividual) {
   ReportHarness rig;
   test::October(rig.Dir());
   rig.Run("RPTMIND", "10N");
-  EXPECT_EQ(Rows(rig.console, 1, 12),
-            "KWS29004                 MONTHLY ACTIVITY BY INDIVIDUAL               F1 = MENU\n"
-            "\n\n\n\n\n"
-            "                              SELECT MONTH  10    OCTOBER\n"
-            "\n"
-            "                              LIST ALL PERSONNEL (Y/N) N\n"
-            "\n"
-            "                              ENTER ID NO  _____\n"
-            "\n");
+  ExpectScreen(rig.console, R"(
+KWS29004                 MONTHLY ACTIVITY BY INDIVIDUAL               F1 = MENU
+
+
+
+
+
+                              SELECT MONTH  10    OCTOBER
+
+                              LIST ALL PERSONNEL (Y/N) N
+
+                              ENTER ID NO  _____
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
+
   EXPECT_EQ(rig.console.CursorRow(), 11);
   EXPECT_EQ(rig.console.CursorColumn(), 44);
 }
@@ -50,7 +61,33 @@ TEST(SelectionScreen, MonthNameIsRewrittenWhole) {
   // September, then back from the list-all answer (Backspace, then the
   // answer) to the month: May.
   rig.Run("RPTMIND", "09{BS}N05");
-  EXPECT_EQ(rig.console.Row(7).substr(30, 30), "SELECT MONTH   5    MAY       ");
+  ExpectScreen(rig.console, R"(
+KWS29004                 MONTHLY ACTIVITY BY INDIVIDUAL               F1 = MENU
+
+
+
+
+
+                              SELECT MONTH   5    MAY
+
+                              LIST ALL PERSONNEL (Y/N) N
+
+                              ENTER ID NO  _____
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(rig.console.CursorRow(), 9);
 }
 
@@ -58,29 +95,98 @@ TEST(SelectionScreen, LevelAndCategoryScreens) {
   ReportHarness withRates;
   test::October(withRates.Dir());
   withRates.Run("RPTMCATR", "");
-  EXPECT_EQ(Rows(withRates.console, 1, 8),
-            "KWS29005             MONTHLY ACTIVITY BY LEVEL AND CATEGORY           F1 = MENU\n"
-            "\n\n\n\n\n"
-            "                              SELECT MONTH  __\n"
-            "\n");
+  ExpectScreen(withRates.console, R"(
+KWS29005             MONTHLY ACTIVITY BY LEVEL AND CATEGORY           F1 = MENU
+
+
+
+
+
+                              SELECT MONTH  __
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
+
   ReportHarness withoutRates;
   test::October(withoutRates.Dir());
   withoutRates.Run("RPTMCAT", "");
-  EXPECT_EQ(Rows(withoutRates.console, 1, 1),
-            "KWS29005                                                              F1 = MENU\n");
+  ExpectScreen(withoutRates.console, R"(
+KWS29005                                                              F1 = MENU
+
+
+
+
+
+                              SELECT MONTH  __
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(SelectionScreen, AnnualByIndividual) {
   ReportHarness rig;
   test::October(rig.Dir());
   rig.Run("RPTAINDR", "N");
-  EXPECT_EQ(Rows(rig.console, 1, 10),
-            "KWS29006                  ANNUAL ACTIVITY BY INDIVIDUAL               F1 = MENU\n"
-            "\n\n\n\n\n"
-            "                              LIST ALL PERSONNEL (Y/N) N\n"
-            "\n"
-            "                              ENTER ID NO  _____\n"
-            "\n");
+  ExpectScreen(rig.console, R"(
+KWS29006                  ANNUAL ACTIVITY BY INDIVIDUAL               F1 = MENU
+
+
+
+
+
+                              LIST ALL PERSONNEL (Y/N) N
+
+                              ENTER ID NO  _____
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
+
   EXPECT_EQ(rig.console.CursorRow(), 9);
   EXPECT_EQ(rig.console.CursorColumn(), 44);
 }
@@ -88,11 +194,46 @@ TEST(SelectionScreen, AnnualByIndividual) {
 TEST(SelectionScreen, InvalidIdIsAskedAgain) {
   // 999 is not in the index, 150 and 300 are deleted masters: each gives
   // "INVALID ID NO" and the ID is asked again; 101 is then printed.
-  for (const char* id : {"999", "150", "300"}) {
+  // The ID stays in its field, row 11, under the message.
+  const std::string_view asked = R"(
+KWS29004                 MONTHLY ACTIVITY BY INDIVIDUAL               F1 = MENU
+
+
+
+
+
+                              SELECT MONTH  10    OCTOBER
+
+                              LIST ALL PERSONNEL (Y/N) N
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+INVALID ID NO
+
+)";
+  const struct {
+    const char* id;
+    const char* row11;
+  } cases[] = {{"999", "                              ENTER ID NO    999"},
+               {"150", "                              ENTER ID NO    150"},
+               {"300", "                              ENTER ID NO    300"}};
+  for (const auto& [id, row11] : cases) {
     ReportHarness rig;
     test::October(rig.Dir());
     rig.Run("RPTMINDR", std::string("10N") + id + "{ENTER}");
-    EXPECT_EQ(rig.console.Row(24).substr(0, 14), "INVALID ID NO ") << id;
+    SCOPED_TRACE(id);
+    ExpectScreen(rig.console, test::WithRow(asked, 11, row11));
     EXPECT_EQ(rig.console.CursorRow(), 11) << id;
     EXPECT_EQ(rig.console.CursorColumn(), 44) << id;
     EXPECT_TRUE(rig.printer.lines.empty()) << id;
@@ -119,16 +260,66 @@ TEST(SelectionScreen, EnterTakesMonthOneAndIdOne) {
   ReportHarness rig;
   test::October(rig.Dir());
   rig.Run("RPTMIND", "{ENTER}N{ENTER}");
-  EXPECT_EQ(rig.console.Row(7).substr(44, 16), " 1    JANUARY   ");
-  EXPECT_EQ(rig.console.Row(11).substr(43, 5), "    1");
-  EXPECT_EQ(rig.console.Row(24).substr(0, 13), "INVALID ID NO");
+  ExpectScreen(rig.console, R"(
+KWS29004                 MONTHLY ACTIVITY BY INDIVIDUAL               F1 = MENU
+
+
+
+
+
+                              SELECT MONTH   1    JANUARY
+
+                              LIST ALL PERSONNEL (Y/N) N
+
+                              ENTER ID NO      1
+
+
+
+
+
+
+
+
+
+
+
+
+INVALID ID NO
+
+)");
 }
 
 TEST(ClosingQuestion, YesPrintsTheSameReportAgainBehindAFormFeed) {
   ReportHarness rig;
   test::October(rig.Dir());
   const RunResult result = rig.Run("RPTMINDR", "10N101{ENTER}Y");
-  EXPECT_EQ(rig.console.Row(12).substr(30, 28), "PRINT ANOTHER REPORT (Y/N) _");
+  ExpectScreen(rig.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+                              PRINT ANOTHER REPORT (Y/N) _
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   const std::string page = test::PrinterBytes(test::kReport2AdamsOctober);
   const std::string onePage = page.substr(0, page.size() - 3);  // without the closing form feed
   EXPECT_EQ(rig.printer.Bytes(), onePage + "\f\r\n" + onePage);
@@ -227,8 +418,33 @@ TEST(ReportEnd, WithoutTheReportDateNothingIsPrinted) {
   const RunResult result = rig.Run("RPTACATR", "");
   EXPECT_EQ(Programs(result), kBackToMenu);
   EXPECT_TRUE(rig.printer.lines.empty());
-  EXPECT_EQ(rig.console.LastMessage(),
-            "NO REPORT DATE (HDRREC.DAT) - START THE REPORT FROM THE REPORT MENU");
+  ExpectScreen(rig.console.LastPause(), R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+NO REPORT DATE (HDRREC.DAT) - START THE REPORT FROM THE REPORT MENU
+
+)");
 
   // A damaged date file: the same, and the file is gone afterwards.
   ReportHarness damaged;
@@ -236,8 +452,33 @@ TEST(ReportEnd, WithoutTheReportDateNothingIsPrinted) {
   test::WriteFileBytes(damaged.File("HDRREC.DAT"), "\"07\",\"04\"\r\n");
   damaged.Run("RPTMIND", "");
   EXPECT_TRUE(damaged.printer.lines.empty());
-  EXPECT_EQ(damaged.console.LastMessage(),
-            "NO REPORT DATE (HDRREC.DAT) - START THE REPORT FROM THE REPORT MENU");
+  ExpectScreen(damaged.console.LastPause(), R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+NO REPORT DATE (HDRREC.DAT) - START THE REPORT FROM THE REPORT MENU
+
+)");
   EXPECT_FALSE(std::filesystem::exists(damaged.File("HDRREC.DAT")));
 }
 
@@ -326,9 +567,34 @@ TEST(ReportEnd, APrinterThatFailsIsReportedAndTheReportIsNotTakenAsPrinted) {
     test::October(rig.Dir());
     const RunResult result = rig.Run("RPTMINDR", "10N101{ENTER}");
     EXPECT_EQ(Programs(result), kBackToMenu) << failFrom;
-    EXPECT_EQ(rig.console.LastMessage(),
-              "REPORT NOT PRINTED - the printer file PRINTER.TXT cannot be written")
-        << failFrom;
+    SCOPED_TRACE(failFrom);
+    ExpectScreen(rig.console.LastPause(), R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+REPORT NOT PRINTED - the printer file PRINTER.TXT cannot be written
+
+)");
     EXPECT_EQ(static_cast<int>(rig.printer.lines.size()), failFrom - 1);
   }
   // A destination that takes the lines but fails when the report's print
@@ -339,8 +605,33 @@ TEST(ReportEnd, APrinterThatFailsIsReportedAndTheReportIsNotTakenAsPrinted) {
   const RunResult result = rig.Run("RPTMINDR", "10N101{ENTER}");
   EXPECT_EQ(Programs(result), kBackToMenu);
   EXPECT_EQ(result.exitStatus, 3) << result.message;  // waiting on the report menu
-  EXPECT_EQ(rig.console.LastMessage(),
-            "REPORT NOT PRINTED - the printer file PRINTER.TXT cannot be written");
+  ExpectScreen(rig.console.LastPause(), R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+REPORT NOT PRINTED - the printer file PRINTER.TXT cannot be written
+
+)");
 }
 
 TEST(ReportEnd, AnEmptyHistoryIndex) {
@@ -349,7 +640,33 @@ TEST(ReportEnd, AnEmptyHistoryIndex) {
   test::Department{}.WriteHistory(rig.Dir());
   test::HandOverReportDate(rig.Dir());
   const RunResult result = rig.Run("RPTAINDR", "YNN7{ENTER}");
-  EXPECT_EQ(rig.console.Row(24).substr(0, 13), "INVALID ID NO");
+  ExpectScreen(rig.console, R"(
+KWS29006                  ANNUAL ACTIVITY BY INDIVIDUAL               F1 = MENU
+
+
+
+
+
+                              LIST ALL PERSONNEL (Y/N) N
+
+                              ENTER ID NO      7
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+INVALID ID NO
+
+)");
   EXPECT_TRUE(rig.printer.lines.empty());
   (void)result;
 }

@@ -21,11 +21,11 @@ class PausingConsole : public ScriptedConsole {
     if (duration.count() > 0) pauses.push_back({duration, ScreenText()});
   }
   std::vector<Paused> pauses;
-  // The message shown at the last pause (before the last hand-over),
-  // without trailing blanks; empty when there was no pause.
-  std::string LastMessage() const {
-    return pauses.empty() ? "" : MessageLine(pauses.back().screen);
-  }
+  // The screen of the last pause (before the last hand-over); empty when
+  // there was no pause.
+  std::string LastPause() const { return pauses.empty() ? "" : pauses.back().screen; }
+  // Its message line, without trailing blanks.
+  std::string LastMessage() const { return MessageLine(LastPause()); }
 };
 
 }  // namespace ft::test
