@@ -30,6 +30,10 @@
 
 namespace ft::test {
 
+// The screen with nothing on it.
+inline constexpr std::string_view BlankScreen =
+    "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n";
+
 // Checks the screen the console shows now.
 void ExpectScreen(const ScriptedConsole& console, std::string_view expected,
                   std::source_location where = std::source_location::current());

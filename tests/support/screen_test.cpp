@@ -59,6 +59,7 @@ TEST(ExpectScreen, TakesRowsWithoutTheirTrailingBlanksAndInvisibleCellsAsBlanks)
   ExpectScreen(console.ScreenText(), Expected);
   EXPECT_EQ(ScreenAsText(console.ScreenText()), Expected);
   EXPECT_EQ(MessageLine(console), "INVALID ID NO");
+  ExpectScreen(ScriptedConsole(), BlankScreen);
 }
 
 TEST(ExpectScreen, NamesEveryRowThatDiffersWithItsFirstColumn) {

@@ -125,33 +125,7 @@ TEST(Purge, AsksForEachMarkedMasterOnItsOwnScreen) {
 
 )");
   // The purge clears the screen before it hands over to the sort.
-  ExpectScreen(h.console, R"(
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-)");
+  ExpectScreen(h.console, BlankScreen);
 }
 
 TEST(Purge, WithoutMarkedMastersChangesNothing) {
