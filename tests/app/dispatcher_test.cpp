@@ -12,6 +12,7 @@
 #include "storage/replace.h"
 #include "tests/support/department.h"
 #include "tests/support/harness.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft::test {
@@ -71,7 +72,33 @@ TEST(Dispatcher, FileFaultIsShownAndEndsTheRun) {
   const RunResult result = h.Run("UTILMENU");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_NE(result.message.find("KWR28000.DAT"), std::string::npos) << result.message;
-  EXPECT_NE(h.console.Row(24).find("PRESS ANY KEY"), std::string::npos);
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+UTILMENU stopped: cannot open KWR28000.DAT: Is a directory - PRESS ANY KEY
+
+)");
   EXPECT_EQ(h.console.KeysLeft(), 0u);
 }
 
@@ -84,8 +111,33 @@ TEST(Dispatcher, AFaultThatNamesALongPathIsShortenedAndStillAsksForAKey) {
   const RunResult result = h.Run("IDFIND");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_NE(result.message.find(h.File("RPTDAT.DAT").string()), std::string::npos);
-  EXPECT_EQ(h.console.Row(24),
-            "IDFIND stopped: the report date file .../RPTDAT.DAT cannot be... - PRESS ANY KEY");
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+                           ENTER REPORT DATE 01/15/89
+
+                              DATE CORRECT (Y/N) Y
+
+
+
+
+
+
+
+
+
+
+IDFIND stopped: the report date file .../RPTDAT.DAT cannot be... - PRESS ANY KEY
+
+)");
   EXPECT_EQ(h.console.KeysLeft(), 0u);
 }
 
