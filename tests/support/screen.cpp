@@ -64,14 +64,19 @@ void ExpectScreen(const ScriptedConsole& console, std::string_view expected,
 }
 
 void ExpectScreen(std::string_view shown, std::string_view expected, std::source_location where) {
+  // A capture of a terminal ends its last row with a line break.
+  if (!shown.empty() && shown.back() == '\n') shown.remove_suffix(1);
   std::vector<std::string_view> rows;
   std::string failure = ReadExpected(expected, rows);
   const std::vector<std::string_view> shownRows = Lines(shown);
+  if (failure.empty() && shownRows.size() != rows.size()) {
+    failure = "the screen shown has " + std::to_string(shownRows.size()) + " rows";
+  }
   if (failure.empty()) {
     int differing = 0;
     std::string listed;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-      const std::string_view row = r < shownRows.size() ? TrimEnd(shownRows[r]) : "";
+      const std::string_view row = TrimEnd(shownRows[r]);
       if (TrimEnd(rows[r]) == row) continue;
       ++differing;
       std::size_t column = 0;

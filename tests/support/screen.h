@@ -38,7 +38,8 @@ inline constexpr std::string_view BlankScreen =
 void ExpectScreen(const ScriptedConsole& console, std::string_view expected,
                   std::source_location where = std::source_location::current());
 // Checks a screen kept as text (ScriptedConsole::ScreenText), such as the
-// screen of a pause or one taken while the keys were read.
+// screen of a pause or one taken while the keys were read, or captured from
+// a terminal (its rows ended by line breaks).
 void ExpectScreen(std::string_view shown, std::string_view expected,
                   std::source_location where = std::source_location::current());
 

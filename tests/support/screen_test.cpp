@@ -57,6 +57,8 @@ TEST(ExpectScreen, TakesRowsWithoutTheirTrailingBlanksAndInvisibleCellsAsBlanks)
   for (int r = 1; r <= 25; ++r) filled += console.Row(r) + "\n";
   ExpectScreen(console, filled);
   ExpectScreen(console.ScreenText(), Expected);
+  // As a terminal capture gives it: every row ended by a line break.
+  ExpectScreen(ScreenAsText(console.ScreenText()).substr(1), Expected);
   EXPECT_EQ(ScreenAsText(console.ScreenText()), Expected);
   EXPECT_EQ(MessageLine(console), "INVALID ID NO");
   ExpectScreen(ScriptedConsole(), BlankScreen);
@@ -106,6 +108,9 @@ TEST(ExpectScreen, RefusesATextThatIsNoScreen) {
                           "the expected screen has 26 rows");
   EXPECT_NONFATAL_FAILURE(ExpectScreen(console, Expected.substr(1)), "opens with a line break");
   EXPECT_NONFATAL_FAILURE(ExpectScreen(console, ""), "opens with a line break");
+  // Nor is a screen shown that has other than 25 rows.
+  EXPECT_NONFATAL_FAILURE(ExpectScreen(console.ScreenText() + "\nmore", Expected),
+                          "the screen shown has 26 rows");
   std::string wide(Expected);
   wide.insert(1, 73, ' ');
   EXPECT_NONFATAL_FAILURE(ExpectScreen(console, wide),
