@@ -174,8 +174,9 @@ TEST(ReportsTerminal, APrintCommandWritesNothingOnTheScreen) {
   ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
   tmux.Send("F2");
   ASSERT_TRUE(tmux.WaitFor("FORM NOT ADVANCED"));
-  const std::string menu = tmux.Settled();
-  ExpectScreen(menu, R"(
+  // The message names the kept printout; the command's output stands
+  // nowhere else on the screen.
+  ExpectScreen(tmux.Settled(), R"(
  KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
                                                               F2 = ADVANCE FORM
                         ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
@@ -202,8 +203,6 @@ TEST(ReportsTerminal, APrintCommandWritesNothingOnTheScreen) {
 FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT
 
 )");
-  EXPECT_EQ(menu.find("LOUD"), std::string::npos) << menu;
-  EXPECT_EQ(menu.find("NOISE"), menu.rfind("NOISE")) << menu;  // only in the message
   // A report, refused likewise: its message shows while the program hands
   // over, and the report menu comes back clean.
   tmux.Send("2070489Y", true);
@@ -213,9 +212,33 @@ FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT
   ASSERT_TRUE(tmux.WaitFor("KEPT IN PRINTER-RPTMINDR-001.TXT"));
   EXPECT_EQ(tmux.Capture().find("LOUD"), std::string::npos);
   ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
-  const std::string back = tmux.Capture();
-  EXPECT_EQ(back.find("LOUD"), std::string::npos) << back;
-  EXPECT_EQ(back.find("NOISE"), std::string::npos) << back;
+  ExpectScreen(tmux.Settled(), R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
+
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+
+
+)");
   tmux.Send("F1");
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
   tmux.Send("F1");
