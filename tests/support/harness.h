@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "app/dispatcher.h"
@@ -20,12 +21,13 @@
 
 namespace ft::test {
 
-// Makes a console or a printer for a data folder: a printer file in it, a
-// print command that keeps refused printouts there.
+// Makes the console or the printer of a harness for its data folder: a
+// printer file in it, a print command that keeps refused printouts there.
 template <typename Make, typename Made>
 concept MakerOf = std::invocable<Make&, const std::filesystem::path&> &&
     std::same_as<std::invoke_result_t<Make&, const std::filesystem::path&>, Made>;
 
+// Makes one with no arguments, whatever the folder.
 template <typename Made>
 struct MadeByDefault {
   Made operator()(const std::filesystem::path&) const { return Made(); }
