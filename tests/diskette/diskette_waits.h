@@ -6,7 +6,8 @@
 
 namespace ft::test {
 
-// The waits.
+// The waits for a diskette.
+
 // A diskette of the back-up is full.
 constexpr std::string_view BackUpDisketteFull = R"(
 
@@ -239,7 +240,7 @@ constexpr std::string_view RestoreWrongContinuation = R"(
 
 )";
 
-// The wrong diskette offered a second time,
+// The wrong diskette offered a second time.
 constexpr std::string_view RestoreStillNotTheRightOne = R"(
 
 
@@ -268,7 +269,7 @@ constexpr std::string_view RestoreStillNotTheRightOne = R"(
 
 )";
 
-// and from the third time on.
+// The wrong diskette offered a third time, and every time after.
 constexpr std::string_view RestoreTellingTheBoss = R"(
 
 
@@ -327,6 +328,7 @@ constexpr std::string_view YearEndDisketteFull = R"(
 )";
 
 // The closing screens of an abandoned run.
+
 // A back-up abandoned with its full diskette in the drive, which it cleared.
 constexpr std::string_view BackUpAbandonedDisketteCleared = R"(
 
