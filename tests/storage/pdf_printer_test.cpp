@@ -19,6 +19,7 @@
 #include "tests/reportframe/report_support.h"
 #include "tests/support/harness.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
@@ -215,8 +216,33 @@ TEST(PdfPrinter, AReportWhosePdfCannotBeWrittenIsReportedAndKept) {
   October(rig.Dir());
   std::filesystem::remove(rig.File("pdf"));  // the folder went away while the program ran
   rig.Run("RPTMINDR", "10N101{ENTER}");
-  EXPECT_EQ(rig.console.LastMessage(),
-            "REPORT NOT PRINTED - PDF: no folder .../pdf - KEPT IN PRINTER-RPTMINDR-001.TXT");
+  ExpectScreen(rig.console.LastPause(), R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+REPORT NOT PRINTED - PDF: no folder .../pdf - KEPT IN PRINTER-RPTMINDR-001.TXT
+
+)");
   EXPECT_EQ(pdf.Kept(), std::vector<std::string>{"PRINTER-RPTMINDR-001.TXT"});
   EXPECT_FALSE(pdf.Printed());
   std::string page = PrinterBytes(kReport2AdamsOctober);
