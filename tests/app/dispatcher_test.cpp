@@ -238,15 +238,40 @@ TEST(Dispatcher, AJournalThatIsNotTheSystemsOwnIsToldOnceAndNeverObeyed) {
   WriteFileBytes(h.File("KWR28005.DAT.NEW"), "new rates");
   WriteFileBytes(h.File(ReplaceJournalFile), journal);
   std::string told;
-  h.console.AddAction([&] { told = h.console.Row(24); });
+  h.console.AddAction([&] { told = h.Screen(); });
   // A key for the message, then the report menu and back, and the end.
   h.console.AddKeys("x7{F1}{F1}");
   const RunResult result = h.Run("UTILMENU");
   EXPECT_EQ(result.exitStatus, 0) << result.message;
   EXPECT_EQ(result.started,
             (std::vector<std::string>{"UTILMENU", "RPTMENU", "UTILMENU", "MAINMENU"}));
-  EXPECT_EQ(told,
-            "REPLACE.JNL was not obeyed (check the files, then delete it)... - PRESS ANY KEY ");
+  ExpectScreen(told, R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+REPLACE.JNL was not obeyed (check the files, then delete it)... - PRESS ANY KEY
+
+)");
   ASSERT_EQ(result.notices.size(), 1u);
   EXPECT_EQ(result.notices[0],
             "REPLACE.JNL was not obeyed (check the files, then delete it): it would rename "

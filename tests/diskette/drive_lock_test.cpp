@@ -8,6 +8,7 @@
 
 #include "storage/folder_lock.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
@@ -55,7 +56,8 @@ TEST(DriveLock, ADriveFolderAnotherRunHoldsEndsTheProgramBeforeItIsTouched) {
                                     std::to_string(::getpid()) + ")"),
                 std::string::npos)
           << what << ": " << result.message;
-      EXPECT_NE(h.console.Row(24).find("PRESS ANY KEY"), std::string::npos) << what;
+      // The fault, shortened to the line (its words are checked above), asks for a key.
+      EXPECT_NE(test::MessageLine(h.console).find("PRESS ANY KEY"), std::string::npos) << what;
       EXPECT_TRUE(Files(h.Dir()) == before) << what << ": files were changed";
     }
   }
@@ -72,8 +74,8 @@ TEST(DriveLock, ADriveFolderThatLeadsToTheDataFolderIsRefusedAndNothingWritten) 
       MakeSampleDepartment(h.Dir(), options);
       const std::filesystem::path drive = h.Dir() / "drives" / "A";
       std::filesystem::remove(drive);
-      std::filesystem::create_directory_symlink(
-          *target ? std::filesystem::path(target) : h.Dir(), drive);
+      std::filesystem::create_directory_symlink(*target ? std::filesystem::path(target) : h.Dir(),
+                                                drive);
       const auto before = Files(h.Dir());
       h.console.AddKeys(std::string(p.keys) + "x");
       const RunResult result = h.Run(p.program);
