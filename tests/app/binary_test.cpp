@@ -5,6 +5,7 @@
 
 #include "tests/support/harness.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/support/screen.h"
 #include "tests/support/tmux.h"
 
 namespace ft::test {
@@ -35,7 +36,33 @@ TEST(Binary, KeysRunTheMenuAndEndNormallyOnF1) {
   WriteFileBytes(dir.path() / "keys.txt", "90{F2}-");
   EXPECT_EQ(RunBinary(dir.path(), "--keys keys.txt --screen screen.txt").status, 3);
   const std::string screen = ReadFileBytes(dir.path() / "screen.txt");
-  EXPECT_EQ(screen.substr(0, 8), "KWS30000");
+  ExpectScreen(screen, R"(
+KWS30000                       TRAINING UTILITIES                     F1 = MENU
+
+
+
+                            1 - BACK-UP/RESTORE DATA FILES
+
+                            2 - TRANSFER FILES AT YEAR-END
+
+                            3 - RATE MASTER MAINTENANCE
+
+                            4 - FIND ID NUMBERS BY NAME
+
+                            5 - ELIMINATE DELETED MASTERS
+
+                            6 - RESTORE HISTORY DISKETTE TO
+                                DISK FOR PRINTING REPORTS
+
+                            7 - PRINT REPORTS FROM HISTORY
+
+                            8 - TITLE SELECTION
+
+
+                            - - SELECT FUNCTION
+NO DEPARTMENT HERE - RESTORE A BACK-UP (1, THEN 2) OR START IN ITS FOLDER
+
+)");
   EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 25);
 }
 
@@ -142,9 +169,33 @@ TEST(Binary, APrinterCommandsOutputNeverReachesTheTerminalAndItsRefusalIsKept) {
             std::string::npos)
       << run.output;
   const std::string screen = ReadFileBytes(dir.path() / "screen.txt");
-  EXPECT_NE(screen.find("\nFORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT"),
-            std::string::npos)
-      << screen;
+  ExpectScreen(screen, R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
+
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT
+
+)");
   EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER-RPTMENU-001.TXT"), "\f\r\n");
 }
 

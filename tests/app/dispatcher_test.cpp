@@ -12,7 +12,7 @@
 #include "storage/replace.h"
 #include "tests/support/department.h"
 #include "tests/support/harness.h"
-#include "tests/support/history_fixture.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft::test {
@@ -44,8 +44,8 @@ TEST(Dispatcher, KeysRunningOutSayWhereTheProgramWaited) {
   };
   for (const auto& c : cases) {
     Harness h;
-    MakeSampleDepartment(h.temp.path(), SampleOptions{});
-    WriteHistory(h.temp.path(), OctoberDepartment());
+    MakeSampleDepartment(h.Dir(), SampleOptions{});
+    OctoberDepartment().WriteHistory(h.Dir());
     h.console.AddKeys(c.keys);
     const RunResult result = h.Run(c.program);
     EXPECT_EQ(result.exitStatus, 3) << c.program << " " << c.keys;
@@ -72,21 +72,72 @@ TEST(Dispatcher, FileFaultIsShownAndEndsTheRun) {
   const RunResult result = h.Run("UTILMENU");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_NE(result.message.find("KWR28000.DAT"), std::string::npos) << result.message;
-  EXPECT_NE(h.console.Row(24).find("PRESS ANY KEY"), std::string::npos);
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+UTILMENU stopped: cannot open KWR28000.DAT: Is a directory - PRESS ANY KEY
+
+)");
   EXPECT_EQ(h.console.KeysLeft(), 0u);
 }
 
 TEST(Dispatcher, AFaultThatNamesALongPathIsShortenedAndStillAsksForAKey) {
   Harness h;
-  Department::Numbered(3).Write(h.temp.path());
+  Department::Numbered(3).Write(h.Dir());
   // The list's report date cannot be kept: its file is a folder.
   std::filesystem::create_directory(h.File("RPTDAT.DAT"));
   h.console.AddKeys("2011589Yx");
   const RunResult result = h.Run("IDFIND");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_NE(result.message.find(h.File("RPTDAT.DAT").string()), std::string::npos);
-  EXPECT_EQ(h.console.Row(24),
-            "IDFIND stopped: the report date file .../RPTDAT.DAT cannot be... - PRESS ANY KEY");
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+                           ENTER REPORT DATE 01/15/89
+
+                              DATE CORRECT (Y/N) Y
+
+
+
+
+
+
+
+
+
+
+IDFIND stopped: the report date file .../RPTDAT.DAT cannot be... - PRESS ANY KEY
+
+)");
   EXPECT_EQ(h.console.KeysLeft(), 0u);
 }
 
@@ -107,8 +158,8 @@ TEST(Dispatcher, AnyProgramStartsOnACompletedReplacement) {
   // The second rename is made to fail (its target is a folder that is not
   // empty), which stops the replacement just where a kill could.
   std::filesystem::create_directories(h.File("KWR28005.DAT") / "in-the-way");
-  EXPECT_THROW(ReplaceFiles(h.temp.path(), {{"KWR28002.DAT.NEW", "KWR28002.DAT"},
-                                            {"KWR28005.DAT.NEW", "KWR28005.DAT"}}),
+  EXPECT_THROW(ReplaceFiles(h.Dir(), {{"KWR28002.DAT.NEW", "KWR28002.DAT"},
+                                      {"KWR28005.DAT.NEW", "KWR28005.DAT"}}),
                FileFault);
   std::filesystem::remove_all(h.File("KWR28005.DAT"));
   WriteFileBytes(h.File("KWR28005.DAT"), "old rates");
@@ -136,7 +187,7 @@ void StopReplacementBeforeItsLastRename(const Harness& h, const std::vector<Repl
   const std::string last = set.back().to;
   std::filesystem::remove(h.File(last));
   std::filesystem::create_directories(h.File(last) / "in-the-way");
-  EXPECT_THROW(ReplaceFiles(h.temp.path(), set), FileFault);
+  EXPECT_THROW(ReplaceFiles(h.Dir(), set), FileFault);
   std::filesystem::remove_all(h.File(last));
   WriteFileBytes(h.File(last), "old " + last);
   ASSERT_TRUE(std::filesystem::exists(h.File(ReplaceJournalFile)));
@@ -179,7 +230,7 @@ TEST(Dispatcher, TheJournalOfEverySetTheSystemReplacesIsCompleted) {
 TEST(Dispatcher, AJournalThatIsNotTheSystemsOwnIsToldOnceAndNeverObeyed) {
   // A journal that would rename the masters over the detail file.
   Harness h;
-  MakeSampleDepartment(h.temp.path(), SampleOptions{});
+  MakeSampleDepartment(h.Dir(), SampleOptions{});
   const std::string masters = ReadFileBytes(h.File("KWR28001.DAT"));
   const std::string detail = ReadFileBytes(h.File("KWR28002.DAT"));
   const std::string journal =
@@ -187,15 +238,40 @@ TEST(Dispatcher, AJournalThatIsNotTheSystemsOwnIsToldOnceAndNeverObeyed) {
   WriteFileBytes(h.File("KWR28005.DAT.NEW"), "new rates");
   WriteFileBytes(h.File(ReplaceJournalFile), journal);
   std::string told;
-  h.console.AddAction([&] { told = h.console.Row(24); });
+  h.console.AddAction([&] { told = h.Screen(); });
   // A key for the message, then the report menu and back, and the end.
   h.console.AddKeys("x7{F1}{F1}");
   const RunResult result = h.Run("UTILMENU");
   EXPECT_EQ(result.exitStatus, 0) << result.message;
   EXPECT_EQ(result.started,
             (std::vector<std::string>{"UTILMENU", "RPTMENU", "UTILMENU", "MAINMENU"}));
-  EXPECT_EQ(told,
-            "REPLACE.JNL was not obeyed (check the files, then delete it)... - PRESS ANY KEY ");
+  ExpectScreen(told, R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+REPLACE.JNL was not obeyed (check the files, then delete it)... - PRESS ANY KEY
+
+)");
   ASSERT_EQ(result.notices.size(), 1u);
   EXPECT_EQ(result.notices[0],
             "REPLACE.JNL was not obeyed (check the files, then delete it): it would rename "

@@ -19,20 +19,21 @@
 #include "storage/record_file.h"
 #include "storage/replace.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/diskette/diskette_waits.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
 namespace {
 
-using test::At;
 using test::DisketteHarness;
-using test::ScreenWith;
+using test::ExpectScreen;
 
 // Every file in the data directory (the drive and the shelf are folders
 // and are left out), with its bytes.
 std::map<std::string, std::string> DataDirectory(const DisketteHarness& h) {
   std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().filename().string();
     // The end request the program leaves for the utilities menu, which the
@@ -64,7 +65,7 @@ void Department(DisketteHarness& h, int fighters, bool history = false) {
   options.fighters = fighters;
   options.deleted = 1;
   options.history = history;
-  MakeSampleDepartment(h.temp.path(), options);
+  MakeSampleDepartment(h.Dir(), options);
 }
 
 // A back-up of 12 fire fighters on diskettes of 5 thousand bytes (each file
@@ -118,10 +119,6 @@ constexpr const char* RestoreKeys = "2A{ENTER}{ENTER}";
 constexpr const char* YearEndKeys = "{ENTER}A60{ENTER}{ENTER}063089Y{ENTER}";
 constexpr const char* HistoryRestoreKeys = "A{ENTER}{ENTER}";
 
-constexpr const char* BackUpLine = "OR PRESS 'F1' TO ABANDON THE BACK-UP";
-constexpr const char* RestoreLine = "OR PRESS 'F1' TO ABANDON THE RESTORE";
-constexpr const char* TransferLine = "OR PRESS 'F1' TO ABANDON THE HISTORY TRANSFER";
-
 using Abandon = std::function<std::string()>;
 
 struct AbandonCase {
@@ -131,8 +128,8 @@ struct AbandonCase {
   // Queues the keys and the answers on the way to the wait; the answer at
   // the wait is abandon(), which takes the screen and gives F1.
   std::function<void(DisketteHarness&, const Abandon&)> reach;
-  std::vector<At> wait;              // the whole screen at the wait
-  std::vector<std::string> outcome;  // the lines of the closing screen
+  std::string_view wait;     // the screen at the wait
+  std::string_view closing;  // the closing screen
   // Further checks: the diskettes, the programs started.
   std::function<void(DisketteHarness&, const RunResult&)> after = nullptr;
 };
@@ -165,44 +162,21 @@ void AfterBothSorts(DisketteHarness& h, const Abandon& abandon) {
   Restoring(h);
 }
 
-const std::vector<At> EndOfDiskette(const char* line) {
-  return {{12, 9, "END OF DISKETTE.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-          {24, CentredColumn(line), line}};
-}
-
-const std::vector<std::string> BackUpAbandoned{
-    "THE BACK-UP WAS ABANDONED - THE DATA FILES ARE UNCHANGED.",
-    "THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE BACK-UP."};
-const std::vector<std::string> RestoreAbandoned{
-    "THE RESTORE WAS ABANDONED.", "THE DATA FILES ARE AS THEY WERE BEFORE THE RESTORE."};
-const std::vector<std::string> HistoryRestoreAbandoned{
-    "THE RESTORE WAS ABANDONED.", "THE HISTORY FILES ARE AS THEY WERE BEFORE THE RESTORE."};
-
-std::vector<std::string> And(std::vector<std::string> lines, const std::string& more) {
-  lines.push_back(more);
-  return lines;
-}
-
 void PrintTo(const AbandonCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<AbandonCase>& Cases() {
   static const std::vector<AbandonCase> cases = {
-      {"BackUpDisketteFull",
-       "BACKREST",
-       [](DisketteHarness& h) { Department(h, 12); },
+      {"BackUpDisketteFull", "BACKREST", [](DisketteHarness& h) { Department(h, 12); },
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(BackUpKeys);
          h.user.On("DISKETTE FULL.", abandon);
        },
-       {{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-        {24, 23, BackUpLine}},
-       And(BackUpAbandoned, "ITS FILES WERE REMOVED FROM THE DISKETTE IN THE DRIVE."),
+       test::BackUpDisketteFull, test::BackUpAbandonedDisketteCleared,
        // The full diskette was still in the drive: nothing of the set is left on it.
        [](DisketteHarness& h, const RunResult&) {
          EXPECT_EQ(h.shelf.Files("1"), std::vector<std::string>{});
        }},
-      {"BackUpDisketteFullAfterTheChange",
-       "BACKREST",
+      {"BackUpDisketteFullAfterTheChange", "BACKREST",
        [](DisketteHarness& h) { Department(h, 12); },
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(BackUpKeys);
@@ -211,9 +185,7 @@ const std::vector<AbandonCase>& Cases() {
            return abandon();
          });
        },
-       {{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-        {24, 23, BackUpLine}},
-       BackUpAbandoned,
+       test::BackUpDisketteFull, test::BackUpAbandoned,
        // The full diskette, out of the drive, keeps the master unfinished: a
        // restore reading it asks for a diskette that was never written.
        [](DisketteHarness& h, const RunResult&) {
@@ -222,27 +194,22 @@ const std::vector<AbandonCase>& Cases() {
          EXPECT_EQ(master.header.LastDisketteFlag, 0.0f);
          EXPECT_EQ(h.shelf.Files("2"), std::vector<std::string>{});
        }},
-      {"BackUpFullDisketteStillInTheDrive",
-       "BACKREST",
+      {"BackUpFullDisketteStillInTheDrive", "BACKREST",
        [](DisketteHarness& h) { Department(h, 12); },
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(BackUpKeys);
          h.user.On("THE DISKETTE JUST FILLED IS STILL IN THE DRIVE", abandon);
          h.user.On("DISKETTE FULL.", "{ENTER}");
        },
-       {{10, 18, "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"},
-        {12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-        {24, 23, BackUpLine}},
-       And(BackUpAbandoned, "ITS FILES WERE REMOVED FROM THE DISKETTE IN THE DRIVE.")},
+       test::BackUpFullDisketteStillInTheDrive, test::BackUpAbandonedDisketteCleared},
       // The drive is not ready for the next diskette; when it is, the full
       // one is back in it.
-      {"BackUpFullDisketteBackInTheDriveAfterAFailedWrite",
-       "BACKREST",
+      {"BackUpFullDisketteBackInTheDriveAfterAFailedWrite", "BACKREST",
        [](DisketteHarness& h) { Department(h, 12); },
        [](DisketteHarness& h, const Abandon& abandon) {
          // Drive B is a folder of its own, not made when it is missing.
-         const auto drive = h.temp.path() / "mounted" / "B";
-         const auto out = h.temp.path() / "mounted" / "out";
+         const auto drive = h.Dir() / "mounted" / "B";
+         const auto out = h.Dir() / "mounted" / "out";
          std::filesystem::create_directories(drive);
          h.drives.Set('B', drive);
          h.console.AddKeys("1B5{ENTER}{ENTER}120586Y{ENTER}");
@@ -256,10 +223,8 @@ const std::vector<AbandonCase>& Cases() {
            return std::string("{ENTER}");
          });
        },
-       {{12, 18, "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"}, {24, 23, BackUpLine}},
-       BackUpAbandoned},
-      {"RestoreFromAnEmptyDrive",
-       "BACKREST",
+       test::BackUpFullDisketteBackInTheDrive, test::BackUpAbandoned},
+      {"RestoreFromAnEmptyDrive", "BACKREST",
        [](DisketteHarness& h) {
          BackedUpSet(h);
          h.shelf.Insert("blank");
@@ -268,12 +233,8 @@ const std::vector<AbandonCase>& Cases() {
          h.console.AddKeys(RestoreKeys);
          h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
        },
-       {{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"},
-        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-        {24, 23, RestoreLine}},
-       RestoreAbandoned},
-      {"RestoreWithTheWrongFirstDiskette",
-       "BACKREST",
+       test::RestoreFileNotOnTheDiskette, test::RestoreAbandoned},
+      {"RestoreWithTheWrongFirstDiskette", "BACKREST",
        [](DisketteHarness& h) {
          BackedUpSet(h);
          h.shelf.Insert("2");
@@ -282,15 +243,10 @@ const std::vector<AbandonCase>& Cases() {
          h.console.AddKeys(RestoreKeys);
          h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
        },
-       {{9, 12, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  2 "},
-        {11, 12, "EXPECTING DISKETTE NUMBER  1 "},
-        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-        {24, 23, RestoreLine}},
-       RestoreAbandoned},
+       test::RestoreWrongFirstDiskette, test::RestoreAbandoned},
       // Resumed by a sort request with no kept set behind it: the program
       // cannot tell what the runs before did, and says so.
-      {"RestoreResumedAfterTheSortWithoutAKeptSet",
-       "BACKREST",
+      {"RestoreResumedAfterTheSortWithoutAKeptSet", "BACKREST",
        [](DisketteHarness& h) {
          BackedUpSet(h);
          h.shelf.Insert("blank");
@@ -300,22 +256,18 @@ const std::vector<AbandonCase>& Cases() {
          WriteDriveHandOff(h.session, 'A');
          h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
        },
-       {{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"},
-        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-        {24, 23, RestoreLine}},
-       {"THE RESTORE WAS ABANDONED.", "THE FILES RESTORED BEFORE THE SORT STAY RESTORED;",
-        "THE FILE BEING READ AND THOSE AFTER IT ARE AS THEY WERE."}},
+       test::RestoreFileNotOnTheDiskette, test::RestoreAbandonedAfterTheSort},
       {"RestoreEndOfDisketteInTheMasters", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
          h.user.On("END OF DISKETTE.", abandon);
          Restoring(h);
        },
-       EndOfDiskette(RestoreLine), RestoreAbandoned},
+       test::RestoreEndOfDiskette, test::RestoreAbandoned},
       // The masters and the detail are in, their indexes rebuilt and sorted
       // in the two runs before this one: all of it goes back.
       {"RestoreEndOfDisketteAfterBothSorts", "BACKREST", BackedUpSet, AfterBothSorts,
-       EndOfDiskette(RestoreLine), RestoreAbandoned,
+       test::RestoreEndOfDiskette, test::RestoreAbandoned,
        [](DisketteHarness&, const RunResult& result) {
          EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 2);
        }},
@@ -324,20 +276,18 @@ const std::vector<AbandonCase>& Cases() {
       {"RestoreIntoAnEmptyFolderAfterBothSorts", "BACKREST",
        [](DisketteHarness& h) {
          BackedUpSet(h);
-         for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+         for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
            if (entry.is_regular_file()) std::filesystem::remove(entry.path());
          }
        },
-       AfterBothSorts, EndOfDiskette(RestoreLine), RestoreAbandoned,
+       AfterBothSorts, test::RestoreEndOfDiskette, test::RestoreAbandoned,
        [](DisketteHarness& h, const RunResult& result) {
          EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 2);
          for (const char* name : {"KWR28001.DAT", "KWR28001.IDX", "KWR28002.DAT", "EOD28.DAT"}) {
            EXPECT_FALSE(std::filesystem::exists(h.File(name))) << name;
          }
        }},
-      {"RestoreContinuationNotOnTheDiskette",
-       "BACKREST",
-       BackedUpSet,
+      {"RestoreContinuationNotOnTheDiskette", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
          h.user.On("WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE", abandon);
@@ -347,25 +297,16 @@ const std::vector<AbandonCase>& Cases() {
          });
          Restoring(h);
        },
-       {{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"}, {24, 23, RestoreLine}},
-       RestoreAbandoned},
-      {"RestoreContinuationWithTheWrongNumber",
-       "BACKREST",
-       BackedUpSet,
+       test::RestoreContinuationNotOnTheDiskette, test::RestoreAbandoned},
+      {"RestoreContinuationWithTheWrongNumber", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
          h.user.On("WRONG DISKETTE - THIS IS DISKETTE NUMBER", abandon);
          h.user.On("END OF DISKETTE.", "{ENTER}");
          Restoring(h);
        },
-       {{9, 11, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  1 "},
-        {11, 11, "EXPECTING DISKETTE NUMBER  2 "},
-        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-        {24, 23, RestoreLine}},
-       RestoreAbandoned},
-      {"RestoreStillNotTheRightOne",
-       "BACKREST",
-       BackedUpSet,
+       test::RestoreWrongContinuation, test::RestoreAbandoned},
+      {"RestoreStillNotTheRightOne", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
          h.user.On("STILL NOT THE RIGHT ONE", abandon);
@@ -373,11 +314,8 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("END OF DISKETTE.", "{ENTER}");
          Restoring(h);
        },
-       {{12, 22, "STILL NOT THE RIGHT ONE - TRY AGAIN!!"}, {24, 23, RestoreLine}},
-       RestoreAbandoned},
-      {"RestoreTellingTheBoss",
-       "BACKREST",
-       BackedUpSet,
+       test::RestoreStillNotTheRightOne, test::RestoreAbandoned},
+      {"RestoreTellingTheBoss", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
          h.user.On("I'M TELLING YOUR BOSS", abandon);
@@ -386,26 +324,17 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("END OF DISKETTE.", "{ENTER}");
          Restoring(h);
        },
-       {{12, 10, "IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!"},
-        {24, 23, RestoreLine}},
-       RestoreAbandoned},
-      {"YearEndDisketteFull",
-       "YEAREND",
-       [](DisketteHarness& h) { Department(h, 30); },
+       test::RestoreTellingTheBoss, test::RestoreAbandoned},
+      {"YearEndDisketteFull", "YEAREND", [](DisketteHarness& h) { Department(h, 30); },
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(YearEndKeys);
          h.user.On("DISKETTE FULL.", abandon);
        },
-       {{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-        {24, 18, TransferLine}},
-       {"THE HISTORY TRANSFER WAS ABANDONED - NO FILE WAS TRANSFERRED.",
-        "THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE HISTORY SET.",
-        "ITS FILES WERE REMOVED FROM THE DISKETTE IN THE DRIVE."},
+       test::YearEndDisketteFull, test::TransferAbandoned,
        [](DisketteHarness& h, const RunResult&) {
          EXPECT_EQ(h.shelf.Files("1"), std::vector<std::string>{});
        }},
-      {"HistoryRestoreFromAnEmptyDrive",
-       "HISTREST",
+      {"HistoryRestoreFromAnEmptyDrive", "HISTREST",
        [](DisketteHarness& h) {
          HistorySetOnSeveral(h);
          h.shelf.Insert("blank");
@@ -414,10 +343,7 @@ const std::vector<AbandonCase>& Cases() {
          h.console.AddKeys(HistoryRestoreKeys);
          h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
        },
-       {{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"},
-        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-        {24, 23, RestoreLine}},
-       HistoryRestoreAbandoned},
+       test::RestoreFileNotOnTheDiskette, test::HistoryRestoreAbandoned},
       // The masters and both indexes have been read by then.
       {"HistoryRestoreEndOfDiskette", "HISTREST",
        [](DisketteHarness& h) { HistorySetOnSeveral(h); },
@@ -426,9 +352,8 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("END OF DISKETTE.", abandon);
          Restoring(h);
        },
-       EndOfDiskette(RestoreLine), HistoryRestoreAbandoned},
-      {"HistoryRestoreContinuationWithTheWrongNumber",
-       "HISTREST",
+       test::RestoreEndOfDiskette, test::HistoryRestoreAbandoned},
+      {"HistoryRestoreContinuationWithTheWrongNumber", "HISTREST",
        [](DisketteHarness& h) { HistorySetOnSeveral(h); },
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(HistoryRestoreKeys);
@@ -436,11 +361,7 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("END OF DISKETTE.", "{ENTER}");
          Restoring(h);
        },
-       {{9, 11, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  1 "},
-        {11, 11, "EXPECTING DISKETTE NUMBER  2 "},
-        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-        {24, 23, RestoreLine}},
-       HistoryRestoreAbandoned},
+       test::RestoreWrongContinuation, test::HistoryRestoreAbandoned},
       // All eight files have been read; the counters are on a further diskette.
       {"HistoryRestoreCountersOnAFurtherDiskette", "HISTREST", CountersOnAFurtherDiskette,
        [](DisketteHarness& h, const Abandon& abandon) {
@@ -448,10 +369,8 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("END OF DISKETTE.", abandon);
          Restoring(h);
        },
-       EndOfDiskette(RestoreLine), HistoryRestoreAbandoned},
-      {"HistoryRestoreCountersNotOnTheDiskette",
-       "HISTREST",
-       CountersOnAFurtherDiskette,
+       test::RestoreEndOfDiskette, test::HistoryRestoreAbandoned},
+      {"HistoryRestoreCountersNotOnTheDiskette", "HISTREST", CountersOnAFurtherDiskette,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(HistoryRestoreKeys);
          h.user.On("WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE", abandon);
@@ -461,8 +380,7 @@ const std::vector<AbandonCase>& Cases() {
          });
          Restoring(h);
        },
-       {{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"}, {24, 23, RestoreLine}},
-       HistoryRestoreAbandoned},
+       test::RestoreContinuationNotOnTheDiskette, test::HistoryRestoreAbandoned},
   };
   return cases;
 }
@@ -480,7 +398,7 @@ TEST_P(AbandonAtTheWait, OffersF1AndLeavesTheDataAsItWas) {
   std::map<std::string, std::string> whileSaid;
   // The closing screen first: its text never stands on a wait. What it
   // says holds while it is shown.
-  h.user.On(c.outcome.front(), [&] {
+  h.user.On(" WAS ABANDONED", [&] {
     closing = h.Screen();
     whileSaid = DataDirectory(h);
     return std::string("{ENTER}");
@@ -497,16 +415,8 @@ TEST_P(AbandonAtTheWait, OffersF1AndLeavesTheDataAsItWas) {
   h.user.Start();
   const RunResult result = h.Run(c.program);
 
-  EXPECT_EQ(wait, ScreenWith(c.wait));
-  std::vector<At> expected;
-  for (std::size_t i = 0; i < c.outcome.size(); ++i) {
-    const std::string& line = c.outcome[i];
-    expected.push_back({i == 0 ? 10 : 11 + static_cast<int>(i), CentredColumn(line), line});
-  }
-  expected.push_back(
-      {static_cast<int>(c.outcome.size()) == 1 ? 12 : 12 + static_cast<int>(c.outcome.size()), 29,
-       "PRESS ENTER TO CONTINUE"});
-  EXPECT_EQ(closing, ScreenWith(expected));
+  ExpectScreen(wait, c.wait);
+  ExpectScreen(closing, c.closing);
   // The end as on F1: the hand-over to the utilities menu.
   ASSERT_FALSE(result.started.empty());
   EXPECT_EQ(result.started.front(), c.program);
@@ -568,8 +478,7 @@ TEST(AbandonRestore, DecliningAfterTheSortsPutsTheOldSetBack) {
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 2);
   EXPECT_EQ(confirmations, 2);
-  EXPECT_NE(closing.find("THE DATA FILES ARE AS THEY WERE BEFORE THE RESTORE."), std::string::npos)
-      << closing;
+  ExpectScreen(closing, test::RestoreAbandoned);
   EXPECT_EQ(h.console.ScreenId(), "KWS30012");
   EXPECT_EQ(DataDirectory(h), before);
 }
@@ -595,9 +504,7 @@ TEST(AbandonCounters, TheYearEndsCountersWaitOffersF1) {
   h.user.Start();
   EXPECT_EQ(WriteSingleRecordFile(run, "EOD28.DAT", 75, "EODH28.DAT", "HST28000.DAT"),
             WriteEnd::Abandoned);
-  EXPECT_EQ(wait, ScreenWith(
-                      {{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                       {24, 18, TransferLine}}));
+  ExpectScreen(wait, test::YearEndDisketteFull);
 }
 
 // Every line a diskette wait or an abandoned run shows fits its row whole.
@@ -608,8 +515,13 @@ TEST(AbandonLines, FitTheRowWithoutCuttingAWord) {
   EXPECT_EQ(FitToWidth(std::string(70, 'A') + " BBBBBBBBB"), std::string(70, 'A') + " BBBBBBBBB");
   EXPECT_EQ(FitToWidth(std::string(90, 'A')), std::string(80, 'A'));
   for (const AbandonCase& c : Cases()) {
-    for (const At& at : c.wait) EXPECT_LE(at.column - 1 + static_cast<int>(at.text.size()), 80);
-    for (const std::string& line : c.outcome) EXPECT_LE(line.size(), 80u) << line;
+    for (std::string_view screen : {c.wait, c.closing}) {
+      for (std::size_t at = 0, end = 0; at < screen.size(); at = end + 1) {
+        end = screen.find('\n', at);
+        if (end == std::string_view::npos) end = screen.size();
+        EXPECT_LE(end - at, 80u) << c.name << ": " << screen.substr(at, end - at);
+      }
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "diskette/run_state.h"
 #include "diskette/screens.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/support/screen.h"
 
 namespace ft {
 namespace {
@@ -91,7 +92,33 @@ TEST(DisketteEntry, EnterHiddenShowsNothingOfWhatIsTyped) {
   std::string previous;
   EXPECT_EQ(EnterHidden(form, 24, 1, 3, previous), "AB");
   EXPECT_EQ(form.EntryStatus, 0);
-  EXPECT_EQ(console.Row(24), std::string(80, ' '));
+  test::ExpectScreen(console, R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(console.CursorShape(), Cursor::Hidden);
 }
 

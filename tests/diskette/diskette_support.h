@@ -1,12 +1,11 @@
 #pragma once
-// Test support for the diskette programs: a shelf of diskettes for the
-// drive directory (the user changing diskettes at a waiting prompt), a
-// scripted user that answers what the screen asks, and readers of the
-// diskette files.
+// Test support for the diskette programs: the harness with a shelf of
+// diskettes for the drive directory (the user changing diskettes at a
+// waiting prompt), a scripted user that answers what the screen asks, and
+// readers of the diskette files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,6 +18,8 @@
 #include "diskette/diskette_set.h"
 #include "records/encoding.h"
 #include "tests/support/harness.h"
+#include "tests/support/mbf.h"
+#include "tests/support/pausing_console.h"
 
 namespace ft::test {
 
@@ -125,34 +126,12 @@ class ScreenUser {
   int answers_ = 0;
 };
 
-// A scripted console that keeps the screen of every pause (the closing
-// apology of a read), which a script does not wait for.
-class PausingConsole : public ScriptedConsole {
- public:
-  struct Paused {
-    std::chrono::milliseconds duration;
-    std::string screen;
-  };
-  void Pause(std::chrono::milliseconds duration) override {
-    if (duration.count() > 0) pauses.push_back({duration, ScreenText()});
-  }
-  std::vector<Paused> pauses;
-};
-
 // The harness of the diskette tests: a data directory with drive A as a
 // folder and a shelf of diskettes beside it, and a user reading the screen.
-struct DisketteHarness {
-  TempDir temp;
-  PausingConsole console;
-  MemoryPrinter printer;
-  DriveMap drives{temp.path()};
-  Session session{console, printer, drives, temp.path()};
-  Shelf shelf{temp.path() / "drives" / "A", temp.path() / "shelf"};
+struct DisketteHarness : BasicHarness<PausingConsole> {
+  Shelf shelf{Dir() / "drives" / "A", Dir() / "shelf"};
   ScreenUser user{console};
 
-  std::filesystem::path File(const std::string& name) const { return temp.path() / name; }
-  RunResult Run(const std::string& program) { return RunPrograms(session, program); }
-  std::string Screen() const { return console.ScreenText(); }
   // The next diskette of the set: labels count 1, 2, 3, ...
   std::string NextLabel() const { return std::to_string(std::stoi(shelf.Current()) + 1); }
 };
@@ -174,25 +153,6 @@ inline DisketteContent ReadDisketteContent(const std::filesystem::path& path, in
     content.records.push_back(bytes.substr(at, static_cast<std::size_t>(length)));
   }
   return content;
-}
-
-inline std::string Mbf(float value) { return ToMbf(value).value(); }
-
-// An expected screen: the texts at their rows and columns on 80 x 25 blanks.
-struct At {
-  int row;
-  int column;
-  std::string_view text;
-};
-inline std::string ScreenWith(const std::vector<At>& texts) {
-  std::vector<std::string> rows(25, std::string(80, ' '));
-  for (const At& t : texts) {
-    rows[static_cast<std::size_t>(t.row - 1)].replace(static_cast<std::size_t>(t.column - 1),
-                                                      t.text.size(), t.text);
-  }
-  std::string screen;
-  for (std::size_t r = 0; r < rows.size(); ++r) screen += (r > 0 ? "\n" : "") + rows[r];
-  return screen;
 }
 
 }  // namespace ft::test

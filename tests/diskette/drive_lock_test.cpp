@@ -8,6 +8,7 @@
 
 #include "storage/folder_lock.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
@@ -42,21 +43,22 @@ TEST(DriveLock, ADriveFolderAnotherRunHoldsEndsTheProgramBeforeItIsTouched) {
       SampleOptions options;
       options.fighters = 5;
       options.history = true;
-      MakeSampleDepartment(h.temp.path(), options);
-      test::WriteFileBytes(h.temp.path() / "drives" / "A" / "KWR28001.BUP", "a diskette");
-      const auto before = Files(h.temp.path());
-      const FolderLock held = LockFolder(h.temp.path() / "drives" / "A", other);
+      MakeSampleDepartment(h.Dir(), options);
+      test::WriteFileBytes(h.Dir() / "drives" / "A" / "KWR28001.BUP", "a diskette");
+      const auto before = Files(h.Dir());
+      const FolderLock held = LockFolder(h.Dir() / "drives" / "A", other);
       h.console.AddKeys(std::string(p.keys) + "x");
       const RunResult result = h.Run(p.program);
       const std::string what = std::string(p.program) + " " + p.keys;
       EXPECT_EQ(result.exitStatus, 1) << what << ": " << result.message;
-      EXPECT_NE(result.message.find("drive A: (" + (h.temp.path() / "drives" / "A").string() +
+      EXPECT_NE(result.message.find("drive A: (" + (h.Dir() / "drives" / "A").string() +
                                     ") is in use by another run (process " +
                                     std::to_string(::getpid()) + ")"),
                 std::string::npos)
           << what << ": " << result.message;
-      EXPECT_NE(h.console.Row(24).find("PRESS ANY KEY"), std::string::npos) << what;
-      EXPECT_TRUE(Files(h.temp.path()) == before) << what << ": files were changed";
+      // The fault, shortened to the line (its words are checked above), asks for a key.
+      EXPECT_NE(test::MessageLine(h.console).find("PRESS ANY KEY"), std::string::npos) << what;
+      EXPECT_TRUE(Files(h.Dir()) == before) << what << ": files were changed";
     }
   }
 }
@@ -69,12 +71,12 @@ TEST(DriveLock, ADriveFolderThatLeadsToTheDataFolderIsRefusedAndNothingWritten) 
       SampleOptions options;
       options.fighters = 5;
       options.history = true;
-      MakeSampleDepartment(h.temp.path(), options);
-      const std::filesystem::path drive = h.temp.path() / "drives" / "A";
+      MakeSampleDepartment(h.Dir(), options);
+      const std::filesystem::path drive = h.Dir() / "drives" / "A";
       std::filesystem::remove(drive);
-      std::filesystem::create_directory_symlink(
-          *target ? std::filesystem::path(target) : h.temp.path(), drive);
-      const auto before = Files(h.temp.path());
+      std::filesystem::create_directory_symlink(*target ? std::filesystem::path(target) : h.Dir(),
+                                                drive);
+      const auto before = Files(h.Dir());
       h.console.AddKeys(std::string(p.keys) + "x");
       const RunResult result = h.Run(p.program);
       const std::string what = std::string(p.program) + " " + p.keys + ", drives/A -> " + target;
@@ -83,7 +85,7 @@ TEST(DriveLock, ADriveFolderThatLeadsToTheDataFolderIsRefusedAndNothingWritten) 
                                     " leads there); give the drive a folder of its own"),
                 std::string::npos)
           << what << ": " << result.message;
-      EXPECT_TRUE(Files(h.temp.path()) == before) << what << ": files were changed";
+      EXPECT_TRUE(Files(h.Dir()) == before) << what << ": files were changed";
     }
   }
 }

@@ -4,41 +4,80 @@
 #include <gtest/gtest.h>
 
 #include "tests/reportframe/golden_pages.h"
+#include "tests/support/department.h"
 #include "tests/support/harness.h"
-#include "tests/support/history_fixture.h"
+#include "tests/support/screen.h"
 #include "tests/support/tmux.h"
 
 namespace ft::test {
 namespace {
 
-std::string Row(const std::string& screen, int row) {
-  std::size_t start = 0;
-  for (int r = 1; r < row && start != std::string::npos; ++r) {
-    start = screen.find('\n', start);
-    if (start != std::string::npos) ++start;
-  }
-  if (start == std::string::npos) return "";
-  std::string line = screen.substr(start, screen.find('\n', start) - start);
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line;
-}
-
 TEST(ReportsTerminal, MonthlyReportWithRatesForOneFireFighter) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   TempDir dir;
-  WriteHistory(dir.path(), OctoberDepartment());
+  OctoberDepartment().WriteHistory(dir.path());
   TmuxSession tmux(dir.path(),
                    EndingCommand(std::string(FT_BINARY) + " --printer PRINTOUT.TXT UTILMENU"));
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
   tmux.Send("7", true);
   ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
-  EXPECT_EQ(Row(tmux.Capture(), 2),
-            "                                                              F2 = ADVANCE FORM");
+  ExpectScreen(tmux.Settled(), R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
+
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+
+
+)");
 
   tmux.Send("2070489", true);
   ASSERT_TRUE(tmux.WaitFor("DATA CORRECT (Y/N) _"));
-  EXPECT_EQ(Row(tmux.Capture(), 3),
-            "                        ENTER REPORT NO  2  DATE 07/04/89          ON PRINTER");
+  ExpectScreen(tmux.Settled(), R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  2  DATE 07/04/89          ON PRINTER
+                              DATA CORRECT (Y/N) _
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+
+
+)");
   tmux.Send("Y", true);
 
   ASSERT_TRUE(tmux.WaitFor("KWS29004"));
@@ -50,17 +89,67 @@ TEST(ReportsTerminal, MonthlyReportWithRatesForOneFireFighter) {
   tmux.Send("101", true);
   tmux.Send("Enter");
   ASSERT_TRUE(tmux.WaitFor("PRINT ANOTHER REPORT (Y/N) _"));
-  EXPECT_EQ(Row(tmux.Capture(), 12), "                              PRINT ANOTHER REPORT (Y/N) _");
+  ExpectScreen(tmux.Settled(), R"(
+
+
+
+
+
+
+
+
+
+
+
+                              PRINT ANOTHER REPORT (Y/N) _
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   // The page is on the printer file while the question waits.
   std::string page = PrinterBytes(kReport2AdamsOctober);
   page.resize(page.size() - 3);
   EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTOUT.TXT"), page);
   tmux.Send("N", true);
   ASSERT_TRUE(tmux.WaitFor("SELECT MONTH  __"));
-  const std::string selection = tmux.Capture();
-  EXPECT_EQ(Row(selection, 1),
-            "KWS29004                 MONTHLY ACTIVITY BY INDIVIDUAL               F1 = MENU");
-  EXPECT_EQ(Row(selection, 24), "");  // the screen was cleared: no old message
+  // The screen was cleared: no old message.
+  ExpectScreen(tmux.Settled(), R"(
+KWS29004                 MONTHLY ACTIVITY BY INDIVIDUAL               F1 = MENU
+
+
+
+
+
+                              SELECT MONTH  __
+
+                              LIST ALL PERSONNEL (Y/N) _
+
+                              ENTER ID NO  _____
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 
   tmux.Send("F1");
   ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
@@ -78,17 +167,42 @@ TEST(ReportsTerminal, MonthlyReportWithRatesForOneFireFighter) {
 TEST(ReportsTerminal, APrintCommandWritesNothingOnTheScreen) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   TempDir dir;
-  WriteHistory(dir.path(), OctoberDepartment());
+  OctoberDepartment().WriteHistory(dir.path());
   const std::string printer = Quote("|cat; echo LOUD; echo NOISE >&2; exit 1");
   TmuxSession tmux(dir.path(),
                    EndingCommand(std::string(FT_BINARY) + " --printer " + printer + " RPTMENU"));
   ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
   tmux.Send("F2");
   ASSERT_TRUE(tmux.WaitFor("FORM NOT ADVANCED"));
-  const std::string menu = tmux.Capture();
-  EXPECT_EQ(Row(menu, 24), "FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT") << menu;
-  EXPECT_EQ(menu.find("LOUD"), std::string::npos) << menu;
-  EXPECT_EQ(menu.find("NOISE"), menu.rfind("NOISE")) << menu;  // only in the message
+  // The message names the kept printout; the command's output stands
+  // nowhere else on the screen.
+  ExpectScreen(tmux.Settled(), R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
+
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT
+
+)");
   // A report, refused likewise: its message shows while the program hands
   // over, and the report menu comes back clean.
   tmux.Send("2070489Y", true);
@@ -98,9 +212,33 @@ TEST(ReportsTerminal, APrintCommandWritesNothingOnTheScreen) {
   ASSERT_TRUE(tmux.WaitFor("KEPT IN PRINTER-RPTMINDR-001.TXT"));
   EXPECT_EQ(tmux.Capture().find("LOUD"), std::string::npos);
   ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
-  const std::string back = tmux.Capture();
-  EXPECT_EQ(back.find("LOUD"), std::string::npos) << back;
-  EXPECT_EQ(back.find("NOISE"), std::string::npos) << back;
+  ExpectScreen(tmux.Settled(), R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
+
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+
+
+)");
   tmux.Send("F1");
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
   tmux.Send("F1");

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "tests/support/harness.h"
+#include "tests/support/screen.h"
 #include "tests/support/tmux.h"
 
 namespace ft::test {
@@ -101,7 +102,33 @@ TEST(Terminal, KeysTypedWhileTheListPrintsAnswerNothing) {
     if (!typed) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   ASSERT_TRUE(typed) << "the key did not reach " << tty;
-  EXPECT_NE(tmux.Capture().find("PLEASE WAIT"), std::string::npos);
+  ExpectScreen(tmux.Settled(), R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   WriteFileBytes(dir.path() / "go", "");
 
   // The list is printed and the ID menu asks again; the F1 was dropped, so
@@ -110,7 +137,33 @@ TEST(Terminal, KeysTypedWhileTheListPrintsAnswerNothing) {
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
   tmux.Send("2", true);
   EXPECT_TRUE(tmux.WaitFor("ENTER REPORT DATE")) << tmux.Capture();
-  EXPECT_EQ(tmux.Capture().find("KWS30000"), std::string::npos);
+  ExpectScreen(tmux.Settled(), R"(
+
+
+
+
+
+
+
+
+
+
+                           ENTER REPORT DATE __/__/__
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_NE(ReadFileBytes(dir.path() / "list.txt").find("ID NUMBERS BY NAME"), std::string::npos);
 }
 

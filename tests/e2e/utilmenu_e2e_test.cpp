@@ -2,67 +2,48 @@
 // session, real function-key sequences, the terminal restored at the end.
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <vector>
-
 #include "tests/support/harness.h"
+#include "tests/support/screen.h"
 #include "tests/support/tmux.h"
 
 namespace ft::test {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+// The menu in a folder without a department, as it must stand on screen.
+constexpr std::string_view MenuScreen = R"(
+KWS30000                       TRAINING UTILITIES                     F1 = MENU
 
-// The menu as it must stand on screen, rows 1..25, trailing blanks dropped.
-const std::vector<std::string> MenuScreen{
-    "KWS30000                       TRAINING UTILITIES                     F1 = MENU",
-    "",
-    "",
-    "",
-    "                            1 - BACK-UP/RESTORE DATA FILES",
-    "",
-    "                            2 - TRANSFER FILES AT YEAR-END",
-    "",
-    "                            3 - RATE MASTER MAINTENANCE",
-    "",
-    "                            4 - FIND ID NUMBERS BY NAME",
-    "",
-    "                            5 - ELIMINATE DELETED MASTERS",
-    "",
-    "                            6 - RESTORE HISTORY DISKETTE TO",
-    "                                DISK FOR PRINTING REPORTS",
-    "",
-    "                            7 - PRINT REPORTS FROM HISTORY",
-    "",
-    "                            8 - TITLE SELECTION",
-    "",
-    "",
-    "                            _ - SELECT FUNCTION",
-    "",
-    "",
-};
 
-void ExpectMenu(TmuxSession& tmux) {
-  const auto lines = Lines(tmux.Capture());
-  ASSERT_GE(lines.size(), 23u);
-  for (std::size_t r = 0; r < 23; ++r) {
-    std::string line = lines[r];
-    line.erase(line.find_last_not_of(' ') + 1);
-    EXPECT_EQ(line, MenuScreen[r]) << "row " << r + 1;
-  }
-}
+
+                            1 - BACK-UP/RESTORE DATA FILES
+
+                            2 - TRANSFER FILES AT YEAR-END
+
+                            3 - RATE MASTER MAINTENANCE
+
+                            4 - FIND ID NUMBERS BY NAME
+
+                            5 - ELIMINATE DELETED MASTERS
+
+                            6 - RESTORE HISTORY DISKETTE TO
+                                DISK FOR PRINTING REPORTS
+
+                            7 - PRINT REPORTS FROM HISTORY
+
+                            8 - TITLE SELECTION
+
+
+                            _ - SELECT FUNCTION
+NO DEPARTMENT HERE - RESTORE A BACK-UP (1, THEN 2) OR START IN ITS FOLDER
+
+)";
 
 TEST(UtilMenuTerminal, MenuKeysAndF1EndTheRun) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   TempDir dir;
   TmuxSession tmux(dir.path(), EndingCommand(std::string(FT_BINARY) + " UTILMENU"));
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
-  ExpectMenu(tmux);
+  ExpectScreen(tmux.Settled(), MenuScreen);
   // "9", "0", the minus key and a cursor key restart the field; F2 shows the menu again.
   tmux.Send("9", true);
   tmux.Send("0", true);
@@ -71,7 +52,7 @@ TEST(UtilMenuTerminal, MenuKeysAndF1EndTheRun) {
   tmux.Send("F2");
   tmux.Send("Enter");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ExpectMenu(tmux);
+  ExpectScreen(tmux.Settled(), MenuScreen);
   EXPECT_EQ(tmux.Capture().find("firetrain ended"), std::string::npos);
   tmux.Send("F1");
   ASSERT_TRUE(tmux.WaitFor("firetrain ended: 0"));
@@ -88,9 +69,7 @@ TEST(UtilMenuTerminal, CtrlAEndsTheRunToo) {
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
   // The folder holds no department: row 24 says how to get one.
   ASSERT_TRUE(tmux.WaitFor("NO DEPARTMENT HERE"));
-  const auto lines = Lines(tmux.Capture());
-  ASSERT_GE(lines.size(), 24u);
-  EXPECT_EQ(lines[23], "NO DEPARTMENT HERE - RESTORE A BACK-UP (1, THEN 2) OR START IN ITS FOLDER");
+  ExpectScreen(tmux.Settled(), MenuScreen);
   tmux.Send("C-a");
   ASSERT_TRUE(tmux.WaitFor("firetrain ended: 0"));
   // Nothing is created in it: no empty sort request, no empty control file.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/scripted_console.h"
+#include "tests/support/screen.h"
 
 namespace ft {
 namespace {
@@ -12,12 +13,12 @@ struct NumberCase {
   const char* name;
   NumberField field;
   float previous;
-  int currentField;     // CurrentField before the call
-  const char* keys;     // script; the case ends when the routine returns
+  int currentField;  // CurrentField before the call
+  const char* keys;  // script; the case ends when the routine returns
   float result;
   int16_t status;
   int currentAfter;
-  const char* drawn;    // the field's columns on the screen afterwards
+  const char* drawn;  // the field's row afterwards, from its first column on
 };
 
 class EnterNumberTest : public testing::TestWithParam<NumberCase> {};
@@ -34,9 +35,8 @@ TEST_P(EnterNumberTest, Case) {
   EXPECT_EQ(form.EntryStatus, c.status);
   EXPECT_EQ(form.CurrentField, c.currentAfter);
   EXPECT_EQ(console.KeysLeft(), 0u) << "the routine returned before its last key";
-  const std::string row = console.Row(c.field.row);
-  EXPECT_EQ(row.substr(static_cast<std::size_t>(c.field.column - 1), std::string(c.drawn).size()),
-            c.drawn);
+  test::ExpectScreen(console, test::WithRow(test::BlankScreen, c.field.row,
+                                            std::string(c.field.column - 1, ' ') + c.drawn));
   if (c.status < StatusF1) {
     EXPECT_FLOAT_EQ(previous, c.result);
   }
@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"BackspaceInside", Wide, 0, 1, "12{BS}3{ENTER}", 13, 0, 1, "   13"},
         NumberCase{"MinusNegates", Wide, 0, 1, "7-", -7, -1, 1, "   -7"},
         // Minus with a number above the maximum restarts; the next number is still negated.
-        NumberCase{"MinusRestartKeepsSign", NumberField{3, 3, 3, 1, 50}, 0, 1, "99-7{ENTER}", -7, -1, 1, " -7"},
+        NumberCase{"MinusRestartKeepsSign", NumberField{3, 3, 3, 1, 50}, 0, 1, "99-7{ENTER}", -7,
+                   -1, 1, " -7"},
         NumberCase{"MinusWithNothingTyped", Wide, 42, 1, "-", -42, -1, 1, "  -42"},
         NumberCase{"EnterKeepsAbsolute", Wide, -42, 1, "{ENTER}", 42, 0, 1, "   42"},
         NumberCase{"BackspaceFirstInRange", Wide, 123, 5, "{BS}", 123, 8, 3, "  123"},
@@ -69,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"LettersAndCursorKeysIgnored", Wide, 0, 1, "1a{UP}{LEFT}2{ENTER}", 12, 0, 1,
                    "   12"},
         NumberCase{"LastPositionEnds", Wide, 0, 1, "12345", 12345, 0, 1, "12345"},
-        NumberCase{"NonAsciiIgnored", Menu, 0, 1, "\xc3\xa9"
-                                                  "3",
+        NumberCase{"NonAsciiIgnored", Menu, 0, 1,
+                   "\xc3\xa9"
+                   "3",
                    3, 0, 1, "3"}),
     [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
@@ -79,7 +81,35 @@ TEST(EnterNumber, LetterIsShownUntilOverwritten) {
   Form form(console);
   float previous = 0;
   console.AddKeys("1x");
-  console.AddAction([&] { EXPECT_EQ(console.Row(5).substr(9, 2), "1x"); });
+  console.AddAction([&] {
+    test::ExpectScreen(console, R"(
+
+
+
+
+         1x
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
+  });
   console.AddKeys("2{ENTER}");
   EXPECT_FLOAT_EQ(EnterNumber(form, Wide, previous), 12);
 }
@@ -111,7 +141,7 @@ struct TextCase {
   const char* result;
   int16_t status;
   int currentAfter;
-  const char* drawn;  // the field's columns afterwards (length characters)
+  const char* drawn;  // row 7 afterwards, from the field's first column on
 };
 
 class EnterTextTest : public testing::TestWithParam<TextCase> {};
@@ -130,7 +160,7 @@ TEST_P(EnterTextTest, Case) {
   EXPECT_EQ(form.EntryStatus, c.status);
   EXPECT_EQ(form.CurrentField, c.currentAfter);
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_EQ(console.Row(7).substr(1, static_cast<std::size_t>(c.length)), c.drawn);
+  test::ExpectScreen(console, test::WithRow(test::BlankScreen, 7, std::string(" ") + c.drawn));
   if (c.status == 0) {
     EXPECT_EQ(previous, c.result);
   }

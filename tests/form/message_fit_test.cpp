@@ -5,6 +5,7 @@
 #include "console/scripted_console.h"
 #include "form/prompts.h"
 #include "storage/fault.h"
+#include "tests/support/screen.h"
 
 namespace ft {
 namespace {
@@ -61,8 +62,9 @@ TEST(MessageFit, ShowMessageFitsTheLine) {
   ShowMessage(form,
               "THE LIST WAS NOT PRINTED: the printer file /srv/printouts/training/"
               "station-four/list.txt cannot be opened: Permission denied");
-  EXPECT_EQ(console.Row(24),
-            "THE LIST WAS NOT PRINTED: the printer file .../list.txt cannot be opened...     ");
+  test::ExpectScreen(console, test::WithMessage(test::BlankScreen,
+                                                "THE LIST WAS NOT PRINTED: the printer "
+                                                "file .../list.txt cannot be opened..."));
 }
 
 }  // namespace

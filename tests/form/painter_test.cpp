@@ -3,6 +3,7 @@
 #include "console/scripted_console.h"
 #include "form/layout.h"
 #include "form/prompts.h"
+#include "tests/support/screen.h"
 
 namespace ft {
 namespace {
@@ -19,16 +20,91 @@ TEST(PaintScreen, DrawsItemsInOrderAndClearsTheOther) {
   ScriptedConsole console;
   Form form(console);
   EXPECT_EQ(PaintScreen(form, Table(), 1), 1);
-  EXPECT_EQ(console.Row(1).substr(0, 8), "SCREEN01");
-  EXPECT_EQ(console.Row(1).substr(70), "F1 = MENU ");
+  test::ExpectScreen(console, R"(
+SCREEN01                                                              F1 = MENU
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                            _ - SELECT
+
+
+)");
   EXPECT_EQ(PaintScreen(form, Table(), 2), 0);
-  EXPECT_EQ(console.Row(1).find("F1 = MENU"), std::string::npos);
-  EXPECT_EQ(console.Row(23).find_first_not_of(' '), std::string::npos);
   // A later item overwrites an earlier one where they overlap.
-  EXPECT_EQ(console.Row(5).substr(9, 6), "ABxyEF");
+  test::ExpectScreen(console, R"(
+SCREEN02
+
+
+
+         ABxyEF
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(console.CursorShape(), Cursor::Hidden);
   PaintScreen(form, Table(), 1);
-  EXPECT_EQ(console.Row(5).find_first_not_of(' '), std::string::npos);
+  test::ExpectScreen(console, R"(
+SCREEN01                                                              F1 = MENU
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                            _ - SELECT
+
+
+)");
   EXPECT_THROW(PaintScreen(form, Table(), 3), std::out_of_range);
 }
 
@@ -44,7 +120,7 @@ TEST(Prompts, MessageLeavesTailOfLongerOne) {
   Form form(console);
   ShowMessage(form, "INVALID ID NUMBER");
   ShowMessage(form, "INVALID ID NO");
-  EXPECT_EQ(console.Row(24).substr(0, 18), "INVALID ID NOMBER ");
+  test::ExpectScreen(console, test::WithMessage(test::BlankScreen, "INVALID ID NOMBER"));
 }
 
 TEST(Prompts, YesNoAsksUntilUpperCaseAnswer) {
@@ -66,8 +142,33 @@ TEST(Prompts, WaitNotice) {
   Form form(console);
   console.Write("old");
   ShowWaitNotice(form);
-  EXPECT_EQ(console.Row(1).find_first_not_of(' '), std::string::npos);
-  EXPECT_EQ(console.Row(12).substr(35, 11), "PLEASE WAIT");
+  test::ExpectScreen(console, R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(KeyScript, NamesAndErrors) {

@@ -13,6 +13,7 @@
 #include "records/indexes.h"
 #include "records/sort_request.h"
 #include "tests/support/harness.h"
+#include "tests/support/screen.h"
 
 namespace ft {
 namespace {
@@ -73,7 +74,7 @@ TEST(RecSort, SortsEachFileOfTheSystemAndStartsTheNextProgram) {
       EXPECT_EQ(sorted.back().substr(0, 4), "\xC9LAN");
     }
     EXPECT_EQ(ReadFileBytes(h.File("KWSORTK.DAT")), request);  // left for the next program
-    const auto files = Snapshot(h.temp.path());
+    const auto files = Snapshot(h.Dir());
     EXPECT_EQ(files.size(), 2u) << "nothing but the sorted file and the request";
   }
 }
@@ -91,14 +92,22 @@ TEST(RecSort, RefusesWhatTheSystemDoesNotAskForAndTouchesNothing) {
     std::string next;
     std::string file;
     float length;
+    const char* refusal;  // the message line; the screen is blank above it
   } cases[] = {
-      {"IDFIND", "../KWR28001.IDX", 13}, {"IDFIND", "/etc/passwd", 13},
-      {"IDFIND", "KWR28001.DAT", 510},   {"IDFIND", "./KWR28001.IDX", 13},
-      {"IDFIND", "kwr28001.idx", 13},    {"IDFIND", "KWR28001.IDX", 33},
-      {"IDFIND", "KWR28001.ADX", 13},    {"IDFIND", "WORKDETL.DAT", 0},
-      {"IDFIND", "UTILMENU", 0},         {"IDFIND", "KWR28001.IDX", 13.5f},
-      {"/bin/sh", "KWR28001.IDX", 13},   {"FORMAT", "KWR28001.IDX", 13},
-      {"RECSORT", "KWR28001.IDX", 13},   {"idfind", "KWR28001.IDX", 13},
+      {"IDFIND", "../KWR28001.IDX", 13, "../KWR28001.ID IS NOT A FILE TO SORT"},
+      {"IDFIND", "/etc/passwd", 13, "/etc/passwd IS NOT A FILE TO SORT"},
+      {"IDFIND", "KWR28001.DAT", 510, "KWR28001.DAT IS NOT A FILE TO SORT"},
+      {"IDFIND", "./KWR28001.IDX", 13, "./KWR28001.IDX IS NOT A FILE TO SORT"},
+      {"IDFIND", "kwr28001.idx", 13, "kwr28001.idx IS NOT A FILE TO SORT"},
+      {"IDFIND", "KWR28001.IDX", 33, "RECORD LENGTH 33 IS WRONG FOR KWR28001.IDX"},
+      {"IDFIND", "KWR28001.ADX", 13, "RECORD LENGTH 13 IS WRONG FOR KWR28001.ADX"},
+      {"IDFIND", "WORKDETL.DAT", 0, "RECORD LENGTH 0 IS WRONG FOR WORKDETL.DAT"},
+      {"IDFIND", "UTILMENU", 0, "UTILMENU IS NOT A FILE TO SORT"},
+      {"IDFIND", "KWR28001.IDX", 13.5f, "RECORD LENGTH 13.5 IS WRONG FOR KWR28001.IDX"},
+      {"/bin/sh", "KWR28001.IDX", 13, "/bin/sh IS NOT A PROGRAM TO START"},
+      {"FORMAT", "KWR28001.IDX", 13, "FORMAT IS NOT A PROGRAM TO START"},
+      {"RECSORT", "KWR28001.IDX", 13, "RECSORT IS NOT A PROGRAM TO START"},
+      {"idfind", "KWR28001.IDX", 13, "idfind IS NOT A PROGRAM TO START"},
   };
   for (const auto& c : cases) {
     test::Harness h;
@@ -106,12 +115,13 @@ TEST(RecSort, RefusesWhatTheSystemDoesNotAskForAndTouchesNothing) {
       WriteFileBytes(h.File(name), Records({"ZZZZ", "AAAA"}, 13));
     }
     RequestSort(h.session.dir, {c.next, '1', c.file, c.length});
-    const auto before = Snapshot(h.temp.path());
+    const auto before = Snapshot(h.Dir());
     h.console.AddKeys("x");
     EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU") << c.next << " " << c.file;
-    EXPECT_EQ(Snapshot(h.temp.path()), before) << c.file;
-    EXPECT_EQ(h.console.Row(24).substr(0, 13), "SORT REFUSED:") << h.console.Row(24);
-    EXPECT_NE(h.console.Row(24).find("PRESS ANY KEY"), std::string::npos) << h.console.Row(24);
+    EXPECT_EQ(Snapshot(h.Dir()), before) << c.file;
+    test::ExpectScreen(
+        h.console, test::WithMessage(test::BlankScreen, std::string("SORT REFUSED: ") + c.refusal +
+                                                            " - PRESS ANY KEY"));
     EXPECT_EQ(h.console.KeysLeft(), 0u);
   }
 }
@@ -120,11 +130,63 @@ TEST(RecSort, NoRequestOrNoFileIsRefused) {
   test::Harness h;
   h.console.AddKeys("xy");
   EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU");
-  EXPECT_NE(h.console.Row(24).find("NO SORT REQUEST"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::is_empty(h.temp.path()));
+  test::ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+SORT REFUSED: THERE IS NO SORT REQUEST IN KWSORTK.DAT - PRESS ANY KEY
+
+)");
+  EXPECT_TRUE(std::filesystem::is_empty(h.Dir()));
   RequestSort(h.session.dir, {"IDFIND", '1', "WORKDETL.DAT", 35});
   EXPECT_EQ(RunRecSort(h.session).program, "UTILMENU");
-  EXPECT_NE(h.console.Row(24).find("WORKDETL.DAT IS NOT ON THE DISK"), std::string::npos);
+  test::ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+SORT REFUSED: WORKDETL.DAT IS NOT ON THE DISK - PRESS ANY KEY
+
+)");
   EXPECT_FALSE(std::filesystem::exists(h.File("WORKDETL.DAT")));
 }
 

@@ -13,6 +13,7 @@
 #include "records/files.h"
 #include "storage/record_file.h"
 #include "tests/support/department.h"
+#include "tests/support/harness.h"
 
 namespace ft::test {
 namespace {
@@ -99,7 +100,7 @@ class TrailingBytes : public ::testing::TestWithParam<TailCase> {};
 TEST_P(TrailingBytes, SurviveEveryRewrite) {
   const TailCase& c = GetParam();
   Harness h;
-  ThreeFighters().Write(h.temp.path());
+  ThreeFighters().Write(h.Dir());
   WriteFileBytes(h.File(std::string(CurrentSet.control)), ControlRecordBytes);
   const std::string before = ReadFileBytes(h.File(std::string(c.file)));
   const Tails tails = TailsOf(before, c.kind);

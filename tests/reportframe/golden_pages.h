@@ -1,6 +1,7 @@
 #pragma once
-// The expected printouts of the report tests on the department of
-// history_fixture.h, report date 07-04-89, worked out from the page rules.
+// The expected printouts of the report tests on the October department of
+// tests/support/department.h, report date 07-04-89, worked out from the
+// page rules.
 // One printed line per text line; "<FF>" stands for the line that holds only
 // the form-feed character, and a "$" marks the end of a line that ends in
 // blanks. Every printout ends with the form-feed line of the report's end.

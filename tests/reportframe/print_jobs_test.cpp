@@ -6,8 +6,9 @@
 
 #include "storage/printer_destinations.h"
 #include "tests/reportframe/golden_pages.h"
-#include "tests/reportframe/report_rig.h"
+#include "tests/reportframe/report_support.h"
 #include "tests/support/print_commands.h"
+#include "tests/support/screen.h"
 
 namespace ft {
 namespace {
@@ -20,17 +21,11 @@ std::string AdamsPage() {
   return bytes;
 }
 
-void October(test::ReportRig& rig) {
-  rig.History(test::OctoberDepartment());
-  rig.Date();
-}
-
 TEST(PrintJobs, APrinterFileHoldsEachReportBeforeTheClosingQuestion) {
-  test::ReportRig rig;
-  October(rig);
+  test::ReportHarness<FilePrinter> rig(
+      [](const std::filesystem::path& dir) { return FilePrinter(dir / "PRINTER.TXT"); });
+  test::October(rig.Dir());
   const std::filesystem::path file = rig.File("PRINTER.TXT");
-  FilePrinter printer(file);
-  rig.printer = &printer;
   std::vector<std::string> atQuestion;
   const auto look = [&] { atQuestion.push_back(test::ReadFileBytes(file)); };
   rig.console.AddKeys("10N101{ENTER}");
@@ -48,22 +43,22 @@ TEST(PrintJobs, APrinterFileHoldsEachReportBeforeTheClosingQuestion) {
 TEST(PrintJobs, EachReportEndsAPrintJob) {
   // Twice the page, then back to the report menu: a job for each report,
   // and the form-feed line of the hand-over ended with the run.
-  test::ReportRig rig;
-  October(rig);
+  test::ReportHarness<> rig;
+  test::October(rig.Dir());
   rig.Run("RPTMINDR", "10N101{ENTER}YN{F1}");
   const std::string bytes = AdamsPage();
   const auto page = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-  EXPECT_EQ(rig.memory.jobEnds, (std::vector<std::size_t>{page, 2 * page + 1, 2 * page + 2}));
-  EXPECT_EQ(rig.Bytes(), AdamsPage() + "\f\r\n" + AdamsPage() + "\f\r\n");
-  EXPECT_EQ(rig.memory.program, "RPTMENU");  // the run now printing
+  EXPECT_EQ(rig.printer.jobEnds, (std::vector<std::size_t>{page, 2 * page + 1, 2 * page + 2}));
+  EXPECT_EQ(rig.printer.Bytes(), AdamsPage() + "\f\r\n" + AdamsPage() + "\f\r\n");
+  EXPECT_EQ(rig.printer.program, "RPTMENU");  // the run now printing
 }
 
 TEST(PrintJobs, APrintCommandGetsEachReportAsAJobWhenItIsPrinted) {
-  test::ReportRig rig;
-  October(rig);
+  test::ReportHarness<CommandPrinter> rig([](const std::filesystem::path& dir) {
+    return CommandPrinter(test::AppendingCommand(dir / "jobs.txt"), dir);
+  });
+  test::October(rig.Dir());
   const std::filesystem::path jobs = rig.File("jobs.txt");
-  CommandPrinter printer(test::AppendingCommand(jobs), rig.temp.path());
-  rig.printer = &printer;
   std::vector<std::string> atQuestion;
   const auto look = [&] { atQuestion.push_back(test::ReadFileBytes(jobs)); };
   rig.console.AddKeys("10N101{ENTER}");
@@ -86,38 +81,112 @@ TEST(PrintJobs, APrintCommandGetsEachReportAsAJobWhenItIsPrinted) {
 }
 
 TEST(PrintJobs, AReportTheCommandRefusedIsKeptAndTheMessageNamesTheFile) {
-  test::ReportRig rig;
-  October(rig);
-  CommandPrinter printer(test::RefusingCommand("lp: no such printer"), rig.temp.path());
-  rig.printer = &printer;
+  test::ReportHarness<CommandPrinter> rig([](const std::filesystem::path& dir) {
+    return CommandPrinter(test::RefusingCommand("lp: no such printer"), dir);
+  });
+  test::October(rig.Dir());
   const RunResult result = rig.Run("RPTMINDR", "10N101{ENTER}");
   EXPECT_EQ(result.started, (std::vector<std::string>{"RPTMINDR", "RPTMENU"}));
-  EXPECT_EQ(rig.Message(),
-            "REPORT NOT PRINTED - lp: no such printer - KEPT IN PRINTER-RPTMINDR-001.TXT");
+  test::ExpectScreen(rig.console.LastPause(), R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+REPORT NOT PRINTED - lp: no such printer - KEPT IN PRINTER-RPTMINDR-001.TXT
+
+)");
   EXPECT_EQ(test::ReadFileBytes(rig.File("PRINTER-RPTMINDR-001.TXT")), AdamsPage());
   // The form-feed line of the hand-over is not sent after the fault.
-  EXPECT_EQ(printer.Kept(), std::vector<std::string>{"PRINTER-RPTMINDR-001.TXT"});
+  EXPECT_EQ(rig.printer.Kept(), std::vector<std::string>{"PRINTER-RPTMINDR-001.TXT"});
 }
 
 TEST(PrintJobs, AFormAdvanceTheCommandRefusedIsReportedOnTheReportMenu) {
-  test::ReportRig rig;
-  CommandPrinter printer(test::RefusingCommand("lp: the printer is not accepting jobs"),
-                         rig.temp.path());
-  rig.printer = &printer;
+  test::ReportHarness<CommandPrinter> rig([](const std::filesystem::path& dir) {
+    return CommandPrinter(test::RefusingCommand("lp: the printer is not accepting jobs"), dir);
+  });
   rig.Run("RPTMENU", "{F2}");
-  EXPECT_EQ(rig.console.Row(24),
-            "FORM NOT ADVANCED - lp: the printer is not... - KEPT IN PRINTER-RPTMENU-001.TXT ");
+  test::ExpectScreen(rig.console, R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
+
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+FORM NOT ADVANCED - lp: the printer is not... - KEPT IN PRINTER-RPTMENU-001.TXT
+
+)");
   EXPECT_EQ(test::ReadFileBytes(rig.File("PRINTER-RPTMENU-001.TXT")), "\f\r\n");
 }
 
 TEST(PrintJobs, AMessageWithALongPrinterFileNameFitsTheLine) {
-  test::ReportRig rig;
-  October(rig);
-  FilePrinter printer(rig.temp.path() / "no-such-folder-of-printouts" / "PRINTER.TXT");
-  rig.printer = &printer;
+  test::ReportHarness<FilePrinter> rig([](const std::filesystem::path& dir) {
+    return FilePrinter(dir / "no-such-folder-of-printouts" / "PRINTER.TXT");
+  });
+  test::October(rig.Dir());
   rig.Run("RPTMINDR", "10N101{ENTER}");
-  EXPECT_EQ(rig.Message(),
-            "REPORT NOT PRINTED - the printer file .../PRINTER.TXT cannot be opened: No...");
+  test::ExpectScreen(rig.console.LastPause(), R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+REPORT NOT PRINTED - the printer file .../PRINTER.TXT cannot be opened: No...
+
+)");
 }
 
 }  // namespace

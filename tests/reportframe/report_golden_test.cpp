@@ -1,11 +1,10 @@
-// The eight reports printed on the small department of history_fixture.h,
-// compared byte for byte with the pages worked out by hand.
+// The eight reports printed on the small October department of
+// tests/support/department.h, compared byte for byte with the pages worked
+// out by hand.
 #include <gtest/gtest.h>
 
-#include "reportframe/report_date.h"
 #include "tests/reportframe/golden_pages.h"
-#include "tests/support/harness.h"
-#include "tests/support/history_fixture.h"
+#include "tests/reportframe/report_support.h"
 
 namespace ft {
 namespace {
@@ -21,8 +20,7 @@ class ReportGolden : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(ReportGolden, PrintsThePagesByteForByte) {
   const GoldenCase& c = GetParam();
   test::Harness h;
-  test::WriteHistory(h.temp.path(), test::OctoberDepartment());
-  WriteReportDate(h.File("HDRREC.DAT"), MakeReportDate(7, 4, 89));
+  test::October(h.Dir());
   h.console.AddKeys(c.keys);
   const RunResult result = h.Run(c.program);
   // The report hands back to the report menu, which then waits for a key.

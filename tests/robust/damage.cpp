@@ -5,14 +5,10 @@
 #include <iterator>
 #include <random>
 
-#include "app/dispatcher.h"
-#include "console/scripted_console.h"
-#include "form/session.h"
-#include "records/encoding.h"
 #include "records/files.h"
 #include "records/format.h"
-#include "storage/drives.h"
-#include "storage/printer.h"
+#include "tests/support/harness.h"
+#include "tests/support/mbf.h"
 #include "tools/sample/sample.h"
 
 namespace ft::test {
@@ -71,8 +67,6 @@ class Dice {
  private:
   std::mt19937 engine_;
 };
-
-std::string Mbf(float value) { return ToMbf(value).value_or(std::string("\xFF\xFF\x7F\xFF", 4)); }
 
 // The largest value MBF holds and its negative.
 const std::string MbfHuge("\xFF\xFF\x7F\xFF", 4);
@@ -336,12 +330,8 @@ void Folders(const fs::path& dir, Dice& dice) {
 // Runs the system on keys that are known to work (the back-up and the
 // year-end copy); the run ends when they run out.
 void RunKnownKeys(const fs::path& dir, const std::string& program, const std::string& keys) {
-  ScriptedConsole console;
-  console.AddKeys(keys);
-  MemoryPrinter printer;
-  DriveMap drives(dir);
-  Session session{console, printer, drives, dir};
-  RunPrograms(session, program);
+  Harness h(dir);
+  h.Run(program, keys);
 }
 
 // A back-up set on drive A and a history set on drive B, made by the

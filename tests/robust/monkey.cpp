@@ -10,18 +10,14 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
-#include <memory>
 #include <random>
 #include <sstream>
 #include <typeinfo>
 
-#include "app/dispatcher.h"
 #include "console/keys.h"
 #include "console/scripted_console.h"
-#include "form/session.h"
-#include "storage/drives.h"
-#include "storage/printer.h"
 #include "tests/robust/damage.h"
+#include "tests/support/harness.h"
 
 #ifdef FT_COVERAGE
 // A coverage build (-DFT_COVERAGE --coverage): writes the child's counts,
@@ -159,6 +155,16 @@ class ProbeConsole : public ScriptedConsole {
   int taken_ = 0;
 };
 
+using MonkeyHarness = BasicHarness<ProbeConsole>;
+
+// The harness of a monkey run in dir: the console hands out the plan's keys
+// and tells fd about each (none when fd is -1).
+MonkeyHarness MonkeyRun(int fd, const KeyPlan& plan, const std::filesystem::path& dir) {
+  return MonkeyHarness(
+      dir, [&](const std::filesystem::path& d) { return ProbeConsole(fd, plan, d); },
+      MadeByDefault<MemoryPrinter>());
+}
+
 [[noreturn]] void RunChild(int fd, const std::filesystem::path& dir, const std::string& program,
                            const KeyPlan& plan, unsigned seconds) {
   alarm(seconds);
@@ -175,13 +181,10 @@ class ProbeConsole : public ScriptedConsole {
   int status = 0;
   std::string report;
   try {
-    ProbeConsole console(fd, plan, dir);
-    MemoryPrinter printer;
-    DriveMap drives(dir);
-    Session session{console, printer, drives, dir};
-    const RunResult result = RunPrograms(session, program);
+    MonkeyHarness h = MonkeyRun(fd, plan, dir);
+    const RunResult result = h.Run(program);
     status = result.exitStatus;
-    report = ChildReport(result, console);
+    report = ChildReport(result, h.console);
   } catch (const std::exception& e) {
     status = 100;
     report = std::string("uncaught ") + typeid(e).name() + ": " + e.what() + "\n";
@@ -199,9 +202,11 @@ class ProbeConsole : public ScriptedConsole {
 
 }  // namespace
 
-std::unique_ptr<ScriptedConsole> MonkeyConsole(const KeyPlan& plan,
-                                               const std::filesystem::path& dir) {
-  return std::make_unique<ProbeConsole>(-1, plan, dir);
+std::string RunInProcess(const std::filesystem::path& dir, const std::string& program,
+                         const KeyPlan& plan) {
+  MonkeyHarness h = MonkeyRun(-1, plan, dir);
+  const RunResult result = h.Run(program);
+  return "exit " + std::to_string(result.exitStatus) + "\n" + ChildReport(result, h.console);
 }
 
 std::vector<int> MonkeyKeys(std::uint32_t seed, int count) {

@@ -4,13 +4,8 @@
 // crashes, hangs and exceptions the dispatcher does not report.
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
-
-namespace ft {
-class ScriptedConsole;
-}
 
 namespace ft::test {
 
@@ -44,10 +39,11 @@ struct KeyPlan {
 KeyPlan PlainKeys(std::uint32_t seed, int count);
 KeyPlan GuidedKeys(std::uint32_t seed, int count);
 
-// The console of a monkey run in this process (a replay): the plan's keys,
-// drawn as the screens ask when guided.
-std::unique_ptr<ScriptedConsole> MonkeyConsole(const KeyPlan& plan,
-                                               const std::filesystem::path& dir);
+// Runs the system from program in dir on the plan's keys in this process
+// (a replay, to follow a case in a debugger), and tells how the run ended:
+// its exit status, its message, the programs started and the last screen.
+std::string RunInProcess(const std::filesystem::path& dir, const std::string& program,
+                         const KeyPlan& plan);
 
 struct Outcome {
   enum class End { Exited, Signalled, TimedOut, Uncaught };

@@ -11,13 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/dispatcher.h"
 #include "app/registry.h"
 #include "console/keys.h"
-#include "console/scripted_console.h"
-#include "form/session.h"
-#include "storage/drives.h"
-#include "storage/printer.h"
 #include "tests/robust/robust_support.h"
 
 namespace ft::test {
@@ -129,20 +124,12 @@ TEST(MonkeyWatch, DISABLED_Replay) {
     if (DataName(d) == dataName) data = d;
   }
   const char* keep = std::getenv("FT_REPLAY_KEEP");
-  ScratchDir scratch;
+  TempDir scratch(TempDir::Place::Memory);
   const std::filesystem::path dir = keep != nullptr ? std::filesystem::path(keep) : scratch.path();
   std::filesystem::create_directories(dir);
   PrepareData(dir, data, seed);
   const auto run = [&dir](const std::string& first, const KeyPlan& plan) {
-    const auto console = MonkeyConsole(plan, dir);
-    MemoryPrinter printer;
-    DriveMap drives(dir);
-    Session session{*console, printer, drives, dir};
-    const RunResult result = RunPrograms(session, first);
-    std::printf("exit %d: %s\n%s\n", result.exitStatus, result.message.c_str(),
-                console->ScreenText().c_str());
-    for (const auto& name : result.started) std::printf("%s ", name.c_str());
-    std::printf("\n");
+    std::printf("%s\n", RunInProcess(dir, first, plan).c_str());
   };
   run(program, mode == "guided" ? GuidedKeys(seed, count) : PlainKeys(seed, count));
   if (const char* follow = std::getenv("FT_REPLAY_FOLLOW_UP")) {

@@ -44,7 +44,7 @@ std::map<std::string, std::string> DataFolder(const std::filesystem::path& dir) 
 }
 
 std::map<std::string, std::string> Drive(const test::DisketteHarness& h) {
-  return DataFolder(h.temp.path() / "drives" / "A");
+  return DataFolder(h.Dir() / "drives" / "A");
 }
 
 // The names whose bytes differ, or that only one side has.
@@ -71,7 +71,7 @@ void RunFlow(test::DisketteHarness& h, Flow flow, const std::string& plantAt,
   options.deleted = flow == Flow::Purge ? 2 : 0;
   options.seed = 5;
   options.history = flow == Flow::HistoryRestore;
-  MakeSampleDepartment(h.temp.path(), options);
+  MakeSampleDepartment(h.Dir(), options);
   bool planted = false;
   const auto answer = [&](const std::string& text, const std::string& keys) {
     h.user.On(text, [&, text, keys] {
@@ -186,7 +186,7 @@ TEST(PlantedLinks, ALinkAtABesideNameIsNeverWrittenThrough) {
     if (expected.count(c.flow)) continue;
     test::DisketteHarness h;
     RunFlow(h, c.flow, "", [] {});
-    expected[c.flow] = {DataFolder(h.temp.path()), Drive(h)};
+    expected[c.flow] = {DataFolder(h.Dir()), Drive(h)};
   }
   for (const auto& c : cases) {
     const std::string what = std::string(FlowName(c.flow)) + ", a link at " + c.name;
@@ -195,12 +195,12 @@ TEST(PlantedLinks, ALinkAtABesideNameIsNeverWrittenThrough) {
     const std::filesystem::path victim = outside.path() / "victim";
     test::WriteFileBytes(victim, "outside, untouched");
     const std::filesystem::path at =
-        (c.onDrive ? h.temp.path() / "drives" / "A" : h.temp.path()) / c.name;
+        (c.onDrive ? h.Dir() / "drives" / "A" : h.Dir()) / c.name;
     RunFlow(h, c.flow, c.plantAt, [&] { std::filesystem::create_symlink(victim, at); });
     EXPECT_TRUE(test::ReadFileBytes(victim) == "outside, untouched")
         << what << ": the file it leads to was written";
     EXPECT_FALSE(std::filesystem::is_symlink(at)) << what;
-    EXPECT_EQ(Differing(DataFolder(h.temp.path()), expected[c.flow].first),
+    EXPECT_EQ(Differing(DataFolder(h.Dir()), expected[c.flow].first),
               std::vector<std::string>{})
         << what;
     EXPECT_EQ(Differing(Drive(h), expected[c.flow].second), std::vector<std::string>{}) << what;

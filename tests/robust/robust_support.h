@@ -75,36 +75,6 @@ struct CaseResult {
   std::string where;  // program, data, seed: enough to reproduce
 };
 
-// A fresh directory for one case, removed at the end: in memory (/dev/shm)
-// where the machine has it, so that the syncs of the programs cost nothing
-// when many cases run at once; else below the temporary directory.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::error_code ec;
-    std::filesystem::path base = "/dev/shm";
-    if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
-    std::random_device rd;
-    path_ = base / ("firetrain-monkey-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path_, ec);
-    if (ec) {
-      path_ = std::filesystem::temp_directory_path() /
-              ("firetrain-monkey-" + std::to_string(rd()) + std::to_string(rd()));
-      std::filesystem::create_directories(path_);
-    }
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 inline void Trace(const std::string& where, const Outcome& outcome) {
   const char* trace = std::getenv("FT_MONKEY_TRACE");
   if (trace == nullptr) return;
@@ -137,7 +107,8 @@ struct CaseOptions {
 // and lose nothing as well.
 inline CaseResult RunCase(const std::string& program, Data data, std::uint32_t seed,
                           const CaseOptions& options = {}) {
-  ScratchDir dir;
+  // In memory where the machine has it: many cases run at once.
+  TempDir dir(TempDir::Place::Memory);
   PrepareData(dir.path(), data, seed);
   const Snapshot before = TakeSnapshot(dir.path());
   KeyPlan plan = options.guided ? GuidedKeys(seed, options.keys) : PlainKeys(seed, options.keys);

@@ -16,9 +16,10 @@
 #include "storage/fault.h"
 #include "storage/printer_destinations.h"
 #include "tests/reportframe/golden_pages.h"
-#include "tests/reportframe/report_rig.h"
+#include "tests/reportframe/report_support.h"
 #include "tests/support/harness.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
@@ -67,11 +68,22 @@ void ExpectInsideTheMargins(const PdfRead& read, const std::string& file) {
 
 // The report department with a fire fighter whose name has accents, in
 // Latin-1 as the data files hold it.
-std::vector<FighterFixture> DepartmentWithAccents() {
-  std::vector<FighterFixture> fighters = OctoberDepartment();
-  fighters.push_back(
-      {410, "M\xdcLLER JOS\xc9", false, RatesAll(10.50f), {{1, 3, 10, 25}, {2, 8, 10, 40}}});
-  return fighters;
+Department DepartmentWithAccents() {
+  Department department = OctoberDepartment();
+  department.fighters.push_back({.id = 410,
+                                 .name = "M\xdcLLER JOS\xc9",
+                                 .current = RatesAll(10.50f),
+                                 .hours = {{1, 3, 10, 25}, {2, 8, 10, 40}}});
+  return department;
+}
+
+// A PDF printer writing into the folder "pdf" of the data folder, made for
+// it, and keeping the printouts it cannot write in the data folder.
+auto PdfPrinterIn(Paper paper) {
+  return [paper](const std::filesystem::path& dir) {
+    std::filesystem::create_directory(dir / "pdf");
+    return PdfPrinter(dir / "pdf", dir, paper, AtNoon());
+  };
 }
 
 // October for everyone, a second copy, back to the report menu, and F2
@@ -80,11 +92,10 @@ constexpr const char* TwoCopiesAndAFormAdvance = "10YYN{F1}{F2}";
 
 TEST(PdfPrinter, EachPrinterPageOfAReportIsAPageOfItsPdfWithTheSameText) {
   if (!PopplerAvailable()) GTEST_SKIP() << "poppler-utils is not installed";
-  ReportRig reference;
-  reference.History(DepartmentWithAccents());
-  reference.Date();
-  FilePrinter file(reference.File("PRINTER.TXT"));
-  reference.printer = &file;
+  ReportHarness<FilePrinter> reference(
+      [](const std::filesystem::path& dir) { return FilePrinter(dir / "PRINTER.TXT"); });
+  DepartmentWithAccents().WriteHistory(reference.Dir());
+  HandOverReportDate(reference.Dir());
   reference.Run("RPTMINDR", TwoCopiesAndAFormAdvance);
   const std::vector<Page> expected = PrinterPages(ReadFileBytes(reference.File("PRINTER.TXT")));
   ASSERT_EQ(expected.size(), 6u);  // a page for each of three fire fighters, twice
@@ -101,13 +112,11 @@ TEST(PdfPrinter, EachPrinterPageOfAReportIsAPageOfItsPdfWithTheSameText) {
   } papers[] = {{Paper::Letter, "612 x 792 pts (letter)"},
                 {Paper::A4, "595.276 x 841.89 pts (A4)"}};
   for (const auto& p : papers) {
-    ReportRig rig;
-    rig.History(DepartmentWithAccents());
-    rig.Date();
+    ReportHarness<PdfPrinter> rig(PdfPrinterIn(p.paper));
+    const PdfPrinter& pdf = rig.printer;
+    DepartmentWithAccents().WriteHistory(rig.Dir());
+    HandOverReportDate(rig.Dir());
     const std::filesystem::path dir = rig.File("pdf");
-    std::filesystem::create_directory(dir);
-    PdfPrinter pdf(dir, rig.temp.path(), p.paper, AtNoon());
-    rig.printer = &pdf;
     rig.Run("RPTMINDR", TwoCopiesAndAFormAdvance);
     // Both copies in the same second: the second file takes "-2".
     const std::string stem = "RPTMINDR-" + Stamp(Noon);
@@ -202,17 +211,38 @@ TEST(PdfPrinter, AFileIsNeverWrittenOverAndAJobOfFormFeedsMakesNone) {
 }
 
 TEST(PdfPrinter, AReportWhosePdfCannotBeWrittenIsReportedAndKept) {
-  ReportRig rig;
-  rig.History(OctoberDepartment());
-  rig.Date();
-  const std::filesystem::path dir = rig.File("pdf");
-  std::filesystem::create_directory(dir);
-  PdfPrinter pdf(dir, rig.temp.path(), Paper::Letter, AtNoon());
-  rig.printer = &pdf;
-  std::filesystem::remove(dir);  // the folder went away while the program ran
+  ReportHarness<PdfPrinter> rig(PdfPrinterIn(Paper::Letter));
+  const PdfPrinter& pdf = rig.printer;
+  October(rig.Dir());
+  std::filesystem::remove(rig.File("pdf"));  // the folder went away while the program ran
   rig.Run("RPTMINDR", "10N101{ENTER}");
-  EXPECT_EQ(rig.Message(),
-            "REPORT NOT PRINTED - PDF: no folder .../pdf - KEPT IN PRINTER-RPTMINDR-001.TXT");
+  ExpectScreen(rig.console.LastPause(), R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+REPORT NOT PRINTED - PDF: no folder .../pdf - KEPT IN PRINTER-RPTMINDR-001.TXT
+
+)");
   EXPECT_EQ(pdf.Kept(), std::vector<std::string>{"PRINTER-RPTMINDR-001.TXT"});
   EXPECT_FALSE(pdf.Printed());
   std::string page = PrinterBytes(kReport2AdamsOctober);

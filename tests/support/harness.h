@@ -1,62 +1,89 @@
 #pragma once
-// Runs whole programs through the dispatcher on a ScriptedConsole, in a
-// temporary data directory, with the printed lines kept in memory.
+// The harness of the tests: whole programs run through the dispatcher in a
+// data folder, on a scripted console, with the printed lines in memory.
+// It is a template on what differs between tests: the console (one that
+// keeps the screens of its pauses, a monkey) and the printer (one that
+// fails, a printer file, a print command).
+#include <concepts>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "app/dispatcher.h"
 #include "console/scripted_console.h"
 #include "form/session.h"
 #include "storage/drives.h"
 #include "storage/printer.h"
+#include "tests/support/folder.h"
 
 namespace ft::test {
 
-// A fresh directory below the system's temporary directory, removed at the end.
-class TempDir {
+// Makes the console or the printer of a harness for its data folder: a
+// printer file in it, a print command that keeps refused printouts there.
+template <typename Make, typename Made>
+concept MakerOf = std::invocable<Make&, const std::filesystem::path&> &&
+    std::same_as<std::invoke_result_t<Make&, const std::filesystem::path&>, Made>;
+
+// Makes one with no arguments, whatever the folder.
+template <typename Made>
+struct MadeByDefault {
+  Made operator()(const std::filesystem::path&) const { return Made(); }
+};
+
+template <typename ConsoleType = ScriptedConsole, typename PrinterType = MemoryPrinter>
+class BasicHarness {
+  // The data folder comes first: everything below is made for it.
+  std::optional<TempDir> temp_;
+  std::filesystem::path dir_;
+
  public:
-  TempDir() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() /
-            ("firetrain-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
+  // In a fresh temporary folder, removed at the end.
+  BasicHarness()
+      : BasicHarness(std::nullopt, MadeByDefault<ConsoleType>(), MadeByDefault<PrinterType>()) {}
+  // In the folder given, which stays as the runs leave it.
+  explicit BasicHarness(std::filesystem::path dir)
+      : BasicHarness(std::move(dir), MadeByDefault<ConsoleType>(), MadeByDefault<PrinterType>()) {}
+  // In a fresh temporary folder, with the printer made for it.
+  template <MakerOf<PrinterType> MakePrinter>
+  explicit BasicHarness(MakePrinter makePrinter)
+      : BasicHarness(std::nullopt, MadeByDefault<ConsoleType>(), std::move(makePrinter)) {}
+  // In the folder given (none: a fresh temporary one), with the console and
+  // the printer made for it.
+  template <MakerOf<ConsoleType> MakeConsole, MakerOf<PrinterType> MakePrinter>
+  BasicHarness(std::optional<std::filesystem::path> dir, MakeConsole makeConsole,
+               MakePrinter makePrinter)
+      : temp_(TempUnless(dir)),
+        dir_(dir ? *dir : temp_->path()),
+        console(makeConsole(dir_)),
+        printer(makePrinter(dir_)) {}
+  BasicHarness(const BasicHarness&) = delete;
+  BasicHarness& operator=(const BasicHarness&) = delete;
+
+  ConsoleType console;
+  PrinterType printer;
+  DriveMap drives{dir_};
+  Session session{console, printer, drives, dir_};
+
+  const std::filesystem::path& Dir() const { return dir_; }
+  std::filesystem::path File(const std::string& name) const { return dir_ / name; }
+  // Runs from program, after the keys given, until the run ends (normally,
+  // or when the keys ran out).
+  RunResult Run(const std::string& program, std::string_view keys = {}) {
+    console.AddKeys(keys);
+    return RunPrograms(session, program);
   }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
+  std::string Screen() const { return console.ScreenText(); }
 
  private:
-  std::filesystem::path path_;
+  static std::optional<TempDir> TempUnless(const std::optional<std::filesystem::path>& dir) {
+    if (dir) return std::nullopt;
+    return std::optional<TempDir>(std::in_place);
+  }
 };
 
-inline std::string ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-struct Harness {
-  TempDir temp;
-  ScriptedConsole console;
-  MemoryPrinter printer;
-  DriveMap drives{temp.path()};
-  Session session{console, printer, drives, temp.path()};
-
-  std::filesystem::path File(const std::string& name) const { return temp.path() / name; }
-  // Runs from program until the run ends (normally, or when the keys ran out).
-  RunResult Run(const std::string& program) { return RunPrograms(session, program); }
-  std::string Screen() const { return console.ScreenText(); }
-};
+using Harness = BasicHarness<>;
 
 }  // namespace ft::test

@@ -76,6 +76,18 @@ class TmuxSession {
     }
     return false;
   }
+  // The pane once it has stayed the same for a tenth of a second (or after
+  // about ten seconds): a screen drawn whole, not one caught half-drawn.
+  std::string Settled() {
+    std::string last = Capture();
+    for (int i = 0, same = 0; i < 200 && same < 2; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::string now = Capture();
+      same = now == last ? same + 1 : 0;
+      last = std::move(now);
+    }
+    return last;
+  }
   // Waits until the pane shows text (up to about ten seconds).
   bool WaitFor(const std::string& text) {
     for (int i = 0; i < 200; ++i) {

@@ -23,18 +23,19 @@ TEST_P(IdListVerify, PrintsTheNamesIdsAndRatesOfTheFiles) {
   for (int month : d.months) {
     SCOPED_TRACE("report month " + std::to_string(month));
     const ReportDate date{TwoDigits(month), d.date.day, d.date.year};
-    const ProgramRun run =
-        RunWithKeys(temp.path(), "IDFIND", "2" + date.month + date.day + date.year + "Y");
-    EXPECT_EQ(run.result.exitStatus, 3) << run.result.message;
-    EXPECT_EQ(run.result.started, (std::vector<std::string>{"IDFIND", "RECSORT", "IDFIND"}));
+    test::Harness h(temp.path());
+    const RunResult result = h.Run("IDFIND", "2" + date.month + date.day + date.year + "Y");
+    const Lines& printed = h.printer.lines;
+    EXPECT_EQ(result.exitStatus, 3) << result.message;
+    EXPECT_EQ(result.started, (std::vector<std::string>{"IDFIND", "RECSORT", "IDFIND"}));
     const Lines expected = IdList(set, month, date);
-    EXPECT_EQ(FirstDifference(run.printed, expected), "");
-    const std::vector<std::string> problems = CheckIdListPages(run.printed, set.masters.size());
+    EXPECT_EQ(FirstDifference(printed, expected), "");
+    const std::vector<std::string> problems = CheckIdListPages(printed, set.masters.size());
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems[0];
     if (made.droppedId != 0) {
       const std::string id = std::to_string(made.droppedId);
       bool zeros = false;
-      for (const std::string& line : run.printed) {
+      for (const std::string& line : printed) {
         zeros = zeros ||
                 (line.size() == 60 && line.substr(3, 5) == std::string(5 - id.size(), ' ') + id &&
                  line.substr(39) == " 0.0000        0.0000");

@@ -24,15 +24,15 @@ class ReportsVerify : public ::testing::TestWithParam<Department> {
   void Check(int number, const std::string& keys, const Lines& expected) {
     const ReportKind& report = Report(number);
     SCOPED_TRACE("report " + std::to_string(number));
-    const ProgramRun run =
-        RunWithKeys(temp.path(), "RPTMENU", MenuKeys(number, GetParam().date) + keys);
-    EXPECT_EQ(run.result.exitStatus, 3) << run.result.message;
-    EXPECT_EQ(run.result.started,
+    test::Harness h(temp.path());
+    const RunResult result = h.Run("RPTMENU", MenuKeys(number, GetParam().date) + keys);
+    EXPECT_EQ(result.exitStatus, 3) << result.message;
+    EXPECT_EQ(result.started,
               (std::vector<std::string>{"RPTMENU", std::string(report.program), "RPTMENU"}));
-    const std::string difference = FirstDifference(run.printed, expected);
+    const std::string difference = FirstDifference(h.printer.lines, expected);
     EXPECT_EQ(difference, "");
     std::vector<std::string> problems;
-    for (const Lines& page : SplitPages(run.printed, problems)) {
+    for (const Lines& page : SplitPages(h.printer.lines, problems)) {
       for (const std::string& p : CheckReportPage(page, report)) problems.push_back(p);
     }
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems[0];
@@ -137,10 +137,11 @@ TEST_P(ReportsVerify, TheLargeFiguresOverflowTheirMasks) {
 // The printer destination gets every line with CR LF: report 7 to a file.
 TEST_P(ReportsVerify, APrinterFileHoldsTheLinesWithCarriageReturnAndLineFeed) {
   const std::filesystem::path file = temp.path() / "PRINTER.TXT";
-  FilePrinter printer(file);
-  const ProgramRun run =
-      RunWithKeys(temp.path(), "RPTMENU", MenuKeys(7, GetParam().date) + "N", &printer);
-  EXPECT_EQ(run.result.exitStatus, 3) << run.result.message;
+  test::BasicHarness<ScriptedConsole, FilePrinter> h(
+      temp.path(), test::MadeByDefault<ScriptedConsole>(),
+      [&](const std::filesystem::path&) { return FilePrinter(file); });
+  const RunResult result = h.Run("RPTMENU", MenuKeys(7, GetParam().date) + "N");
+  EXPECT_EQ(result.exitStatus, 3) << result.message;
   std::string expected;
   for (const std::string& line :
        CategoryPage(set, Report(7), AddDepartment(set, Report(7), 0), 0, GetParam().date)) {
@@ -174,8 +175,9 @@ TEST(ReportsVerifyLarge, PageNumbersPastNineHundredNinetyNine) {
   }
   expected.push_back("\f");
   ASSERT_EQ(page, 1002);  // the last master and the highest ID are deleted
-  const ProgramRun run = RunWithKeys(temp.path(), "RPTMENU", MenuKeys(5, date) + "YNN{F1}");
-  EXPECT_EQ(FirstDifference(run.printed, expected), "");
+  test::Harness h(temp.path());
+  h.Run("RPTMENU", MenuKeys(5, date) + "YNN{F1}");
+  EXPECT_EQ(FirstDifference(h.printer.lines, expected), "");
   EXPECT_EQ(expected[expected.size() - 60].substr(72), "PAGE %1002");
 }
 

@@ -1,17 +1,12 @@
 #pragma once
-// The departments of the checks and a program run through the dispatcher
-// from the report menu or from IDFIND, with the printout in memory.
+// The departments of the checks, and the keys that run a report from the
+// report menu.
 #include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "app/dispatcher.h"
-#include "console/scripted_console.h"
-#include "form/session.h"
-#include "storage/drives.h"
-#include "storage/printer.h"
 #include "tests/support/harness.h"
 #include "tests/verify/printout_model.h"
 #include "tests/verify/random_department.h"
@@ -55,25 +50,6 @@ inline std::string IdKeys(std::int64_t id) {
 }
 
 inline std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-struct ProgramRun {
-  RunResult result;
-  Lines printed;
-};
-
-// Runs from program with the keys until they run out.
-inline ProgramRun RunWithKeys(const std::filesystem::path& dir, const std::string& program,
-                              const std::string& keys, Printer* printer = nullptr) {
-  ScriptedConsole console;
-  MemoryPrinter memory;
-  DriveMap drives{dir};
-  Session session{console, printer != nullptr ? *printer : memory, drives, dir};
-  console.AddKeys(keys);
-  ProgramRun run;
-  run.result = RunPrograms(session, program);
-  run.printed = memory.lines;
-  return run;
-}
 
 // The report menu's keys for report n on the date: number, date, "Y".
 inline std::string MenuKeys(int report, const ReportDate& date) {

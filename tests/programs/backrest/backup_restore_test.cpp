@@ -14,13 +14,14 @@
 #include "records/files.h"
 #include "records/sort_request.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/diskette/diskette_waits.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
 namespace {
 
-using test::At;
-using test::ScreenWith;
+using test::ExpectScreen;
 
 struct DataFile {
   const char* name;
@@ -80,7 +81,7 @@ void MakeDepartment(test::DisketteHarness& h, int fighters) {
   SampleOptions options;
   options.fighters = fighters;
   options.deleted = fighters > 3 ? 1 : 0;
-  MakeSampleDepartment(h.temp.path(), options);
+  MakeSampleDepartment(h.Dir(), options);
 }
 
 // Every diskette file of one data file, in set order, checked for its
@@ -131,16 +132,42 @@ TEST(BackUp, SmallFileOnOneDisketteAndTheCountShown) {
   std::string rates;
   for (int i = 0; i < 7; ++i) rates += std::string(200, static_cast<char>('a' + i));
   test::WriteFileBytes(h.File("KWR28005.DAT"), rates);
-  std::string lastCount;
+  std::string complete;
   h.console.AddKeys("1A362{ENTER}{ENTER}120586Y{ENTER}");
-  h.user.On("BACK-UP COMPLETE - LOG RECORD COUNT", [&h, &lastCount] {
-    lastCount = h.console.Row(14);
+  h.user.On("BACK-UP COMPLETE - LOG RECORD COUNT", [&h, &complete] {
+    complete = h.Screen();
     return std::string("{ENTER}");
   });
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(lastCount.substr(30, 20), "RECORD COUNT =     7");
+  ExpectScreen(complete, R"(
+
+
+
+
+
+
+
+
+
+
+
+        BACK-UP COMPLETE - LOG RECORD COUNT AND PRESS 'ENTER' TO CONTINUE
+
+                              RECORD COUNT =     7
+
+
+
+
+
+
+
+
+
+
+
+)");
   const auto content = test::ReadDisketteContent(h.File("drives/A/KWR28005.BUP"), 200);
   EXPECT_EQ(content.records.size(), 7u);
   EXPECT_EQ(std::filesystem::file_size(h.File("drives/A/KWR28005.BUP")), 8u * 200);
@@ -207,11 +234,7 @@ TEST(BackUp, TheFullDisketteLeftInTheDriveIsNotWrittenOver) {
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(
-      warned,
-      ScreenWith({{10, 18, "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"},
-                  {12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                  {24, 23, "OR PRESS 'F1' TO ABANDON THE BACK-UP"}}));
+  ExpectScreen(warned, test::BackUpFullDisketteStillInTheDrive);
   const int diskettes = std::stoi(h.shelf.Current());
   EXPECT_EQ(CollectFromDiskettes(h, diskettes, "KWR28001.BUP", 510, 120586),
             before.at("KWR28001.DAT"));
@@ -221,7 +244,7 @@ TEST(BackUp, AMissingDriveDirectoryIsReportedAndTheUserGoesOn) {
   test::DisketteHarness h;
   MakeDepartment(h, 2);
   const auto before = Snapshot(h);
-  const auto driveB = h.temp.path() / "mounted" / "B";
+  const auto driveB = h.Dir() / "mounted" / "B";
   h.drives.Set('B', driveB);
   h.console.AddKeys("1B362{ENTER}{ENTER}120586Y{ENTER}");
   std::string failure;
@@ -234,14 +257,33 @@ TEST(BackUp, AMissingDriveDirectoryIsReportedAndTheUserGoesOn) {
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_NE(failure.find("DISKETTE ERROR - B:\\KWR28001.BUP COULD NOT BE WRITTEN"),
-            std::string::npos)
-      << failure;
-  EXPECT_NE(failure.find("DRIVE B: IS NOT READY - ITS DIRECTORY DOES NOT EXIST"),
-            std::string::npos);
-  EXPECT_NE(failure.find("INSERT A FORMATTED DISKETTE AND PRESS 'ENTER' TO TRY AGAIN"),
-            std::string::npos);
-  EXPECT_NE(failure.find("OR PRESS 'F1' TO ABANDON THE BACK-UP"), std::string::npos);
+  ExpectScreen(failure, R"(
+
+
+
+
+
+
+
+             DISKETTE ERROR - B:\KWR28001.BUP COULD NOT BE WRITTEN
+
+              DRIVE B: IS NOT READY - ITS DIRECTORY DOES NOT EXIST
+
+
+           INSERT A FORMATTED DISKETTE AND PRESS 'ENTER' TO TRY AGAIN
+                      OR PRESS 'F1' TO ABANDON THE BACK-UP
+
+
+
+             CANNOT CREATE KWR28001.BUP: NO SUCH FILE OR DIRECTORY
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY BACKED UP."), 1);
   const auto content = test::ReadDisketteContent(driveB / "KWR28001.BUP", 510);
   EXPECT_EQ(content.records.size(), 2u);
@@ -253,8 +295,8 @@ TEST(BackUp, AbandoningAfterAFailedWriteNeverSaysBackedUp) {
   MakeDepartment(h, 2);
   const auto before = Snapshot(h);
   // A drive that is a plain file cannot hold diskette files.
-  test::WriteFileBytes(h.temp.path() / "notadrive", "x");
-  h.drives.Set('C', h.temp.path() / "notadrive");
+  test::WriteFileBytes(h.Dir() / "notadrive", "x");
+  h.drives.Set('C', h.Dir() / "notadrive");
   h.console.AddKeys("1C362{ENTER}{ENTER}120586Y{ENTER}");
   h.user.On("COULD NOT BE WRITTEN", "{F3}{F1}");
   std::string abandoned;
@@ -267,10 +309,7 @@ TEST(BackUp, AbandoningAfterAFailedWriteNeverSaysBackedUp) {
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"}));
   EXPECT_EQ(h.user.Count("COULD NOT BE WRITTEN"), 1);
-  EXPECT_EQ(abandoned,
-            ScreenWith({{10, 12, "THE BACK-UP WAS ABANDONED - THE DATA FILES ARE UNCHANGED."},
-                        {12, 11, "THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE BACK-UP."},
-                        {14, 29, "PRESS ENTER TO CONTINUE"}}));
+  ExpectScreen(abandoned, test::BackUpAbandoned);
   EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY BACKED UP."), 0);
   EXPECT_EQ(Snapshot(h), before);
 }
@@ -348,7 +387,7 @@ TEST(Restore, ReadsTheSetBackThroughTheSortToTheSameBytes) {
   EXPECT_FALSE(std::filesystem::exists(h.File("DRVNAM.$$$")));
   EXPECT_FALSE(std::filesystem::exists(h.File("KWR28001.DAT.NEW")));
   // The old set, kept while the restore ran, is gone with it.
-  for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
     EXPECT_NE(entry.path().extension(), ".OLD") << entry.path();
   }
 }
@@ -366,11 +405,33 @@ TEST(Restore, ConfirmationScreenAndDeclining) {
   });
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(asked, ScreenWith({{6, 33, "FILE RESTORE FOR"},
-                               {8, 31, "FIRE FIGHTER MASTER"},
-                               {12, 36, "PLEASE WAIT"},
-                               {14, 23, "THIS BACK-UP WAS CREATED ON 12-05-86"},
-                               {15, 23, "IS THIS THE CORRECT DISKETTE? (Y/N) _"}}));
+  ExpectScreen(asked, R"(
+
+
+
+
+
+                                FILE RESTORE FOR
+
+                              FIRE FIGHTER MASTER
+
+
+
+                                   PLEASE WAIT
+
+                      THIS BACK-UP WAS CREATED ON 12-05-86
+                      IS THIS THE CORRECT DISKETTE? (Y/N) _
+
+
+
+
+
+
+
+
+
+
+)");
   // "N" goes back to the drive screen with nothing changed.
   EXPECT_EQ(h.console.ScreenId(), "KWS30012");
   EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")), "old");
@@ -393,11 +454,7 @@ TEST(Restore, WrongFirstDisketteStartsTheRestoreAgain) {
   RestoreUser(h);
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(wrong,
-            ScreenWith({{9, 12, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  2 "},
-                        {11, 12, "EXPECTING DISKETTE NUMBER  1 "},
-                        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
+  ExpectScreen(wrong, test::RestoreWrongFirstDiskette);
   EXPECT_EQ(Snapshot(h), before);
 }
 
@@ -430,21 +487,38 @@ TEST(Restore, ContinuationWithTheWrongNumberAndTheWholeApology) {
   h.user.Start();
   h.Run("BACKREST");
   ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[0],
-            ScreenWith({{9, 11, "WRONG DISKETTE - THIS IS DISKETTE NUMBER  1 "},
-                        {11, 11, "EXPECTING DISKETTE NUMBER  2 "},
-                        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
-  EXPECT_EQ(screens[1], ScreenWith({{12, 22, "STILL NOT THE RIGHT ONE - TRY AGAIN!!"},
-                                    {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
-  const std::string boss =
-      ScreenWith({{12, 10, "IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!"},
-                  {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}});
-  EXPECT_EQ(screens[2], boss);
-  EXPECT_EQ(screens[3], boss);
+  ExpectScreen(screens[0], test::RestoreWrongContinuation);
+  ExpectScreen(screens[1], test::RestoreStillNotTheRightOne);
+  ExpectScreen(screens[2], test::RestoreTellingTheBoss);
+  ExpectScreen(screens[3], test::RestoreTellingTheBoss);
   ASSERT_EQ(h.console.pauses.size(), 1u);
-  EXPECT_EQ(h.console.pauses[0].screen,
-            ScreenWith({{12, 20, "I WOULDN'T TELL YOUR BOSS - ONLY JOKING!!"}}));
+  ExpectScreen(h.console.pauses[0].screen, R"(
+
+
+
+
+
+
+
+
+
+
+
+                   I WOULDN'T TELL YOUR BOSS - ONLY JOKING!!
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(h.console.pauses[0].duration, std::chrono::milliseconds(1000));
 }
 
@@ -467,8 +541,33 @@ TEST(Restore, TwoWrongDiskettesThenThanks) {
   h.user.Start();
   h.Run("BACKREST");
   ASSERT_EQ(h.console.pauses.size(), 1u);
-  EXPECT_EQ(h.console.pauses[0].screen,
-            ScreenWith({{12, 24, "THANKS - I KNEW YOU COULD DO IT!!"}}));
+  ExpectScreen(h.console.pauses[0].screen, R"(
+
+
+
+
+
+
+
+
+
+
+
+                       THANKS - I KNEW YOU COULD DO IT!!
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(Restore, ContinuationFromAnotherSetShowsBothDates) {
@@ -496,11 +595,33 @@ TEST(Restore, ContinuationFromAnotherSetShowsBothDates) {
   });
   h.user.Start();
   h.Run("BACKREST");
-  EXPECT_EQ(wrong,
-            ScreenWith({{9, 11, "WRONG DISKETTE - THIS DISKETTE IS DATED: 01/02/87"},
-                        {11, 11, "EXPECTING DISKETTE DATED: 12/05/86"},
-                        {13, 11, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
+  ExpectScreen(wrong, R"(
+
+
+
+
+
+
+
+
+          WRONG DISKETTE - THIS DISKETTE IS DATED: 01/02/87
+
+          EXPECTING DISKETTE DATED: 12/05/86
+
+          PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)");
 }
 
 TEST(Restore, ARefusedContinuationLeavesTheOldFileWhole) {
@@ -516,7 +637,7 @@ TEST(Restore, ARefusedContinuationLeavesTheOldFileWhole) {
   h.user.Start();
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(result.exitStatus, 3);
-  EXPECT_NE(h.Screen().find("WRONG DISKETTE - THIS IS DISKETTE NUMBER  1 "), std::string::npos);
+  ExpectScreen(h.console, test::RestoreWrongContinuation);
   EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")), "the old masters");
 }
 
@@ -559,9 +680,33 @@ TEST(Restore, MissingDriveHandOffAtTheRestartEndsWithAMessage) {
   h.user.Start();
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"}));
-  EXPECT_NE(message.find("HAND-OFF FILE DRVNAM.$$$ IS MISSING OR DAMAGED."), std::string::npos)
-      << message;
-  EXPECT_NE(message.find("PRESS ENTER TO CONTINUE"), std::string::npos);
+  ExpectScreen(message, R"(
+
+
+
+
+
+
+
+
+
+                THE RESTORE CANNOT GO ON AFTER THE SORT: THE DRIVE
+                HAND-OFF FILE DRVNAM.$$$ IS MISSING OR DAMAGED.
+
+                PLEASE RESTORE THE DATA FILES AGAIN FROM THE FIRST
+                BACK-UP DISKETTE.
+
+
+                            PRESS ENTER TO CONTINUE
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(Restore, AnEmptyMasterFileNeedsNoSortAndAsksAgainForTheDetail) {

@@ -13,7 +13,7 @@ namespace {
 
 TEST(LargeDepartment, BackUpAndRestoreOf32767FireFighters) {
   test::DisketteHarness h;
-  MakeSampleDepartment(h.temp.path(), SampleOptions{32767, 250, 11, false});
+  MakeSampleDepartment(h.Dir(), SampleOptions{32767, 250, 11, false});
   const char* const names[] = {"KWR28000.DAT", "KWR28001.DAT", "KWR28001.IDX",
                                "KWR28001.ADX", "KWR28002.DAT", "KWR28003.DAT",
                                "KWR28004.DAT", "KWR28005.DAT", "EOD28.DAT"};

@@ -6,6 +6,7 @@
 
 #include "records/department.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
@@ -13,7 +14,7 @@ namespace {
 
 TEST(WrongFolder, RestoringABackUpIntoAnEmptyFolderMakesTheDepartment) {
   test::DisketteHarness h;
-  MakeSampleDepartment(h.temp.path(), {12, 1, 5, false});
+  MakeSampleDepartment(h.Dir(), {12, 1, 5, false});
   const char* const restored[] = {"KWR28001.DAT", "KWR28001.IDX", "KWR28001.ADX", "KWR28002.DAT",
                                   "KWR28003.DAT", "KWR28004.DAT", "KWR28005.DAT", "EOD28.DAT"};
   std::map<std::string, std::string> before;
@@ -29,16 +30,43 @@ TEST(WrongFolder, RestoringABackUpIntoAnEmptyFolderMakesTheDepartment) {
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  for (const auto& entry : std::filesystem::directory_iterator(h.temp.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
     if (entry.is_regular_file()) std::filesystem::remove(entry.path());
   }
 
   // The menu says what to do; the user does it: 1, then 2.
+  const std::string_view menu = R"(
+KWS30000                       TRAINING UTILITIES                     F1 = MENU
+
+
+
+                            1 - BACK-UP/RESTORE DATA FILES
+
+                            2 - TRANSFER FILES AT YEAR-END
+
+                            3 - RATE MASTER MAINTENANCE
+
+                            4 - FIND ID NUMBERS BY NAME
+
+                            5 - ELIMINATE DELETED MASTERS
+
+                            6 - RESTORE HISTORY DISKETTE TO
+                                DISK FOR PRINTING REPORTS
+
+                            7 - PRINT REPORTS FROM HISTORY
+
+                            8 - TITLE SELECTION
+
+
+                            _ - SELECT FUNCTION
+
+
+)";
   h.shelf.Insert("1");
   test::ScreenUser user(h.console);
   std::string first;
   user.On(std::string(NoDepartmentMenuMessage), [&] {
-    first = h.console.Row(24);
+    first = h.Screen();
     return std::string("12A{ENTER}{ENTER}");
   });
   user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
@@ -53,11 +81,11 @@ TEST(WrongFolder, RestoringABackUpIntoAnEmptyFolderMakesTheDepartment) {
   EXPECT_EQ(result.started, (std::vector<std::string>{"UTILMENU", "BACKREST", "RECSORT", "BACKREST",
                                                       "RECSORT", "BACKREST", "UTILMENU"}))
       << result.message;
-  EXPECT_EQ(first.substr(0, NoDepartmentMenuMessage.size()), NoDepartmentMenuMessage);
+  test::ExpectScreen(first, test::WithMessage(menu, NoDepartmentMenuMessage));
   EXPECT_EQ(user.Count(std::string(NoDepartmentMenuMessage)), 1);
   // The menu at the end has its department: nothing stands on row 24.
   EXPECT_EQ(h.console.ScreenId(), "KWS30000");
-  EXPECT_EQ(h.console.Row(24), std::string(80, ' '));
+  test::ExpectScreen(h.console, menu);
   for (const char* name : restored) {
     EXPECT_EQ(test::ReadFileBytes(h.File(name)), before[name]) << name;
   }

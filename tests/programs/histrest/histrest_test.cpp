@@ -5,13 +5,14 @@
 
 #include "reportframe/report_date.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/diskette/diskette_waits.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
 namespace {
 
-using test::At;
-using test::ScreenWith;
+using test::ExpectScreen;
 
 const char* const HistoryFiles[] = {"HST28000.DAT", "HST28001.DAT", "HST28001.IDX",
                                     "HST28001.ADX", "HST28002.DAT", "HST28003.DAT",
@@ -60,9 +61,9 @@ void RemoveHistory(const std::filesystem::path& dir) {
 
 TEST(HistoryRestore, TheWholeYearGivesBackTheSamplesHistorySetAndItsReport) {
   test::DisketteHarness h;
-  MakeSampleDepartment(h.temp.path(), Department(40));
-  const auto sampleHistory = HistorySnapshot(h.temp.path());
-  RemoveHistory(h.temp.path());
+  MakeSampleDepartment(h.Dir(), Department(40));
+  const auto sampleHistory = HistorySnapshot(h.Dir());
+  RemoveHistory(h.Dir());
   WriteHistorySet(h, 100, "Y");
   ASSERT_GT(std::stoi(h.shelf.Current()), 2);
 
@@ -74,7 +75,7 @@ TEST(HistoryRestore, TheWholeYearGivesBackTheSamplesHistorySetAndItsReport) {
   EXPECT_EQ(result.started, (std::vector<std::string>{"HISTREST", "UTILMENU"})) << result.message;
   EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 1);
   EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY RESTORED."), 1);
-  EXPECT_EQ(HistorySnapshot(h.temp.path()), sampleHistory);
+  EXPECT_EQ(HistorySnapshot(h.Dir()), sampleHistory);
 
   // The monthly activity report of October, all personnel, from the restored
   // set and from the sample's own.
@@ -85,20 +86,19 @@ TEST(HistoryRestore, TheWholeYearGivesBackTheSamplesHistorySetAndItsReport) {
     RunPrograms(session, "RPTMIND");
     return printer.Bytes();
   };
-  const std::string restored = report(h.temp.path(), h.session, h.console, h.printer);
+  const std::string restored = report(h.Dir(), h.session, h.console, h.printer);
   test::Harness sample;
-  MakeSampleDepartment(sample.temp.path(), Department(40));
-  const std::string own =
-      report(sample.temp.path(), sample.session, sample.console, sample.printer);
+  MakeSampleDepartment(sample.Dir(), Department(40));
+  const std::string own = report(sample.Dir(), sample.session, sample.console, sample.printer);
   EXPECT_FALSE(own.empty());
   EXPECT_EQ(restored, own);
 }
 
 TEST(HistoryRestore, ASetOnOneDisketteAsksOnceAndNeedsNoChange) {
   test::DisketteHarness h;
-  MakeSampleDepartment(h.temp.path(), Department(5));
-  const auto sampleHistory = HistorySnapshot(h.temp.path());
-  RemoveHistory(h.temp.path());
+  MakeSampleDepartment(h.Dir(), Department(5));
+  const auto sampleHistory = HistorySnapshot(h.Dir());
+  RemoveHistory(h.Dir());
   WriteHistorySet(h, 1200);
   ASSERT_EQ(h.shelf.Current(), "1");
   std::string asked;
@@ -113,24 +113,71 @@ TEST(HistoryRestore, ASetOnOneDisketteAsksOnceAndNeedsNoChange) {
   h.user.On("ALL FILES SUCCESSFULLY RESTORED.", "{ENTER}");
   h.user.Start();
   h.Run("HISTREST");
-  EXPECT_EQ(insert, ScreenWith({{1, 1, "KWS30001"},
-                                {1, 71, "F1 = MENU"},
-                                {12, 30, "INSERT BACK-UP DISKETTE"},
-                                {14, 34, "AND PRESS ENTER"}}));
-  EXPECT_EQ(asked, ScreenWith({{12, 36, "PLEASE WAIT"},
-                               {14, 23, "THIS BACK-UP WAS CREATED ON 06-30-89"},
-                               {15, 23, "IS THIS THE CORRECT DISKETTE? (Y/N) _"}}));
+  ExpectScreen(insert, R"(
+KWS30001                                                              F1 = MENU
+
+
+
+
+
+
+
+
+
+
+                             INSERT BACK-UP DISKETTE
+
+                                 AND PRESS ENTER
+
+
+
+
+
+
+
+
+
+
+
+)");
+  ExpectScreen(asked, R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+                      THIS BACK-UP WAS CREATED ON 06-30-89
+                      IS THIS THE CORRECT DISKETTE? (Y/N) _
+
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 1);
-  EXPECT_EQ(HistorySnapshot(h.temp.path()), sampleHistory);
+  EXPECT_EQ(HistorySnapshot(h.Dir()), sampleHistory);
 }
 
 TEST(HistoryRestore, AMissingSecondFileStartsTheRestoreAgainFromTheFirst) {
   test::DisketteHarness h;
-  MakeSampleDepartment(h.temp.path(), Department(5));
-  const auto sampleHistory = HistorySnapshot(h.temp.path());
-  RemoveHistory(h.temp.path());
+  MakeSampleDepartment(h.Dir(), Department(5));
+  const auto sampleHistory = HistorySnapshot(h.Dir());
+  RemoveHistory(h.Dir());
   WriteHistorySet(h, 1200);
-  const auto aside = h.temp.path() / "HST28001.IDX.aside";
+  const auto aside = h.Dir() / "HST28001.IDX.aside";
   std::filesystem::rename(h.shelf.PathOf("1", "HST28001.IDX"), aside);
   std::string wrong;
   std::string typed;
@@ -142,27 +189,50 @@ TEST(HistoryRestore, AMissingSecondFileStartsTheRestoreAgainFromTheFirst) {
       return std::string("x");
     }
     // What is typed at this wait is shown at row 23.
-    typed = h.console.Row(23);
+    typed = h.Screen();
     std::filesystem::rename(aside, h.shelf.PathOf("1", "HST28001.IDX"));
     return std::string("{ENTER}");
   });
   RestoreUser(h);
   h.user.Start();
   h.Run("HISTREST");
-  EXPECT_EQ(wrong,
-            ScreenWith({{9, 14, "WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE"},
-                        {13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                        {24, 23, "OR PRESS 'F1' TO ABANDON THE RESTORE"}}));
-  EXPECT_EQ(typed.substr(0, 2), "x ");
+  ExpectScreen(wrong, test::RestoreFileNotOnTheDiskette);
+  ExpectScreen(typed, R"(
+
+
+
+
+
+
+
+
+             WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE
+
+
+
+           PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+x
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)");
   EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 2);
-  EXPECT_EQ(HistorySnapshot(h.temp.path()), sampleHistory);
+  EXPECT_EQ(HistorySnapshot(h.Dir()), sampleHistory);
 }
 
 TEST(HistoryRestore, CountersOnAFurtherDisketteAreAskedFor) {
   test::DisketteHarness h;
-  MakeSampleDepartment(h.temp.path(), Department(5));
-  const auto sampleHistory = HistorySnapshot(h.temp.path());
-  RemoveHistory(h.temp.path());
+  MakeSampleDepartment(h.Dir(), Department(5));
+  const auto sampleHistory = HistorySnapshot(h.Dir());
+  RemoveHistory(h.Dir());
   WriteHistorySet(h, 1200);
   // As the year-end leaves it when the counters went on a further
   // diskette: an empty EODH28.DAT on the full one, the record on the next.
@@ -175,13 +245,13 @@ TEST(HistoryRestore, CountersOnAFurtherDisketteAreAskedFor) {
   h.user.Start();
   h.Run("HISTREST");
   EXPECT_EQ(h.user.Count("END OF DISKETTE."), 1);
-  EXPECT_EQ(HistorySnapshot(h.temp.path()), sampleHistory);
+  EXPECT_EQ(HistorySnapshot(h.Dir()), sampleHistory);
 }
 
 TEST(HistoryRestore, DecliningGoesBackToTheDriveScreenWithNothingChanged) {
   test::DisketteHarness h;
-  MakeSampleDepartment(h.temp.path(), Department(5));
-  const auto sampleHistory = HistorySnapshot(h.temp.path());
+  MakeSampleDepartment(h.Dir(), Department(5));
+  const auto sampleHistory = HistorySnapshot(h.Dir());
   WriteHistorySet(h, 1200);
   h.console.AddKeys("A{ENTER}{ENTER}");
   h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", "N");
@@ -189,8 +259,34 @@ TEST(HistoryRestore, DecliningGoesBackToTheDriveScreenWithNothingChanged) {
   h.Run("HISTREST");
   // The letter stays: the drive field is skipped in this run.
   EXPECT_EQ(h.console.ScreenId(), "KWS30008");
-  EXPECT_EQ(h.console.Row(4).substr(59, 1), "A");
-  EXPECT_EQ(HistorySnapshot(h.temp.path()), sampleHistory);
+  ExpectScreen(h.console, R"(
+KWS30008                         RESTORE                              F1 = MENU
+
+
+                    ENTER DISKETTE DRIVE DESIGNATION (A-P) A
+
+
+
+
+
+
+
+
+
+
+
+
+                   PRESS 'ENTER' TO CONTINUE OR 'F3' TO ABORT
+
+
+
+
+
+
+
+
+)");
+  EXPECT_EQ(HistorySnapshot(h.Dir()), sampleHistory);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 #include "storage/fault.h"
 #include "storage/printer_destinations.h"
 #include "tests/support/department.h"
+#include "tests/support/harness.h"
 #include "tests/support/print_commands.h"
-#include "tests/support/screen_text.h"
+#include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
@@ -63,7 +64,7 @@ struct ListRun {
   RunResult result;
   ListRun(const Department& d, const std::string& keys,
           const std::function<void(Harness&)>& change = {}) {
-    d.Write(h.temp.path());
+    d.Write(h.Dir());
     if (change) change(h);
     h.console.AddKeys(keys);
     result = h.Run("IDFIND");
@@ -93,6 +94,35 @@ std::vector<std::string> ExpectedList(int n, int slot, const std::string& date) 
   lines.push_back("\f");
   return lines;
 }
+
+// The menu of IDFIND, shown again after a list, printed or not.
+constexpr std::string_view MenuScreen = R"(
+KWS30003                       TRAINING UTILITIES                     F1 = MENU
+
+
+
+
+
+
+
+                            1 - SEARCH FOR ID NUMBER
+
+                            2 - PRINT ALL ID NUMBERS
+
+                            _ - SELECT FUNCTION
+
+
+
+
+
+
+
+
+
+
+
+
+)";
 
 TEST(IdList, FiftyTwoFireFightersTakeTwoPages) {
   ListRun run(Backwards(52), "2011589Y");
@@ -162,7 +192,7 @@ TEST(IdList, AnEmptyMasterFileGivesTheHeadingAndATotalOfNone) {
 TEST(IdList, TheWorkListAndTheSortRequestBeforeTheSort) {
   Harness h;
   Department d = Department::Numbered(2);
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   h.console.AddKeys("2011589Y");
   EXPECT_EQ(RunIdFind(h.session).program, "RECSORT");
   std::string expected;
@@ -174,12 +204,67 @@ TEST(IdList, TheWorkListAndTheSortRequestBeforeTheSort) {
   EXPECT_EQ(ReadFileBytes(h.File("KWSORTK.DAT")).substr(0, 29),
             std::string("IDFIND    1WORKDETL.DAT  \x00\x00\x0c\x86", 29));
   EXPECT_EQ(ReadFileBytes(h.File("RPTDAT.DAT")), "\"01\",\"15\",\"89\"\r\n");
-  EXPECT_EQ(h.Screen(), ScreenOf({{12, 36, "PLEASE WAIT"}}));
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
+
+// The report date asked, nothing typed yet.
+constexpr std::string_view EmptyDateScreen = R"(
+
+
+
+
+
+
+
+
+
+
+                           ENTER REPORT DATE __/__/__
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)";
 
 TEST(IdList, TheReportDateScreen) {
   Harness h;
-  Department::Numbered(1).Write(h.temp.path());
+  Department::Numbered(1).Write(h.Dir());
   h.console.AddKeys("2");
   std::string empty;
   h.console.AddAction([&] { empty = h.Screen(); });
@@ -187,14 +272,39 @@ TEST(IdList, TheReportDateScreen) {
   // The day typed before is offered no more: Enter there gives 1.
   h.console.AddKeys("7{BS}{BS}{BS}2{ENTER}4{ENTER}{BS}{BS}{BS}{ENTER}{ENTER}89");
   h.Run("IDFIND");
-  EXPECT_EQ(empty, ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"}}));
-  EXPECT_EQ(h.Screen(),
-            ScreenOf({{11, 28, "ENTER REPORT DATE 01/01/89"}, {13, 31, "DATE CORRECT (Y/N) _"}}));
+  ExpectScreen(empty, EmptyDateScreen);
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+                           ENTER REPORT DATE 01/01/89
+
+                              DATE CORRECT (Y/N) _
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(h.console.CursorRow(), 13);
   EXPECT_EQ(h.console.CursorColumn(), 50);
 
   ListRun no(Department::Numbered(1), "2011589N");
-  EXPECT_EQ(no.h.Screen(), ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"}}));
+  ExpectScreen(no.h.console, EmptyDateScreen);
   // Asked again, every part offers 1, as it does at first.
   ListRun again(Department::Numbered(1), "2011589N{ENTER}{ENTER}{ENTER}Y");
   ASSERT_GE(again.h.printer.lines.size(), 2u);
@@ -215,7 +325,7 @@ TEST(IdList, TheReportDateScreen) {
 
 TEST(IdList, ADateLostAcrossTheSortIsAskedAgainAndChoosesTheRates) {
   Harness h;
-  Department::Numbered(3).Write(h.temp.path());
+  Department::Numbered(3).Write(h.Dir());
   h.console.AddKeys("2011589Y");
   RunIdFind(h.session);
   std::filesystem::remove(h.File("RPTDAT.DAT"));
@@ -225,8 +335,33 @@ TEST(IdList, ADateLostAcrossTheSortIsAskedAgainAndChoosesTheRates) {
   const RunResult result = h.Run("RECSORT");
   // The work list is made again for the date typed now, and sorted again.
   EXPECT_EQ(result.started, (std::vector<std::string>{"RECSORT", "IDFIND", "RECSORT", "IDFIND"}));
-  EXPECT_EQ(asked, ScreenOf({{11, 28, "ENTER REPORT DATE __/__/__"},
-                             {24, 1, "THE REPORT DATE WAS LOST - PLEASE ENTER IT AGAIN"}}));
+  ExpectScreen(asked, R"(
+
+
+
+
+
+
+
+
+
+
+                           ENTER REPORT DATE __/__/__
+
+
+
+
+
+
+
+
+
+
+
+
+THE REPORT DATE WAS LOST - PLEASE ENTER IT AGAIN
+
+)");
   ASSERT_EQ(h.printer.lines.size(), 11u);
   EXPECT_EQ(h.printer.lines[1].substr(60, 8), "02-02-89");
   // The rates are those of February (training month 8), the month printed.
@@ -238,14 +373,14 @@ TEST(IdList, ADateLostAcrossTheSortIsAskedAgainAndChoosesTheRates) {
 
   // F1 in the date asked again prints nothing and says so.
   Harness left;
-  Department::Numbered(3).Write(left.temp.path());
+  Department::Numbered(3).Write(left.Dir());
   left.console.AddKeys("2011589Y");
   RunIdFind(left.session);
   std::filesystem::remove(left.File("RPTDAT.DAT"));
   left.console.AddKeys("{F1}");
   EXPECT_EQ(left.Run("RECSORT").started, (std::vector<std::string>{"RECSORT", "IDFIND"}));
   EXPECT_TRUE(left.printer.lines.empty());
-  EXPECT_EQ(left.console.Row(24), PadText("THE LIST WAS NOT PRINTED", 80));
+  ExpectScreen(left.console, WithMessage(MenuScreen, "THE LIST WAS NOT PRINTED"));
   EXPECT_FALSE(std::filesystem::exists(left.File("WORKDETL.DAT")));
 }
 
@@ -254,7 +389,7 @@ TEST(IdList, AWorkListThatCannotBeRemovedIsReported) {
   // folder holding a file stands at its name, and the run says so instead
   // of passing over it.
   Harness h;
-  Department::Numbered(3).Write(h.temp.path());
+  Department::Numbered(3).Write(h.Dir());
   RequestSort(h.session.dir, {"IDFIND", '1', "WORKDETL.DAT", 35});
   std::filesystem::create_directories(h.File("WORKDETL.DAT") / "in-the-way");
   h.console.AddKeys("{F1}x");
@@ -267,7 +402,7 @@ TEST(IdList, AWorkListThatCannotBeRemovedIsReported) {
 TEST(IdList, AWorkListLostBeforeThePrintIsMadeAgainForTheKeptDate) {
   // A request of phase "1" and the date, but no work list.
   Harness h;
-  Department::Numbered(3).Write(h.temp.path());
+  Department::Numbered(3).Write(h.Dir());
   WriteReportDate(h.File("RPTDAT.DAT"), MakeReportDate(1, 15, 89));
   RequestSort(h.session.dir, {"IDFIND", '1', "WORKDETL.DAT", 35});
   const RunResult result = h.Run("IDFIND");
@@ -284,17 +419,15 @@ class BrokenPrinter : public MemoryPrinter {
 };
 
 TEST(IdList, APrinterFaultIsReportedAndTheListNotTakenAsPrinted) {
-  Harness h;
-  Department::Numbered(3).Write(h.temp.path());
-  BrokenPrinter printer;
-  Session session{h.console, printer, h.drives, h.temp.path()};
-  h.console.AddKeys("2011589Y");
-  const RunResult result = RunPrograms(session, "IDFIND");
+  BasicHarness<ScriptedConsole, BrokenPrinter> h;
+  Department::Numbered(3).Write(h.Dir());
+  const RunResult result = h.Run("IDFIND", "2011589Y");
   EXPECT_EQ(result.started, RoundTrip);
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
-  EXPECT_EQ(
-      h.console.Row(24),
-      PadText("THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written", 80));
+  ExpectScreen(
+      h.console,
+      WithMessage(MenuScreen,
+                  "THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written"));
   EXPECT_FALSE(std::filesystem::exists(h.File("WORKDETL.DAT")));
   EXPECT_FALSE(std::filesystem::exists(h.File("RPTDAT.DAT")));
 }
@@ -321,17 +454,15 @@ class FailingAtEndPrinter : public MemoryPrinter {
 };
 
 TEST(IdList, AListTheDestinationCannotTakeInTheEndIsReportedAndTheRunGoesOn) {
-  Harness h;
-  Department::Numbered(3).Write(h.temp.path());
-  FailingAtEndPrinter printer;
-  Session session{h.console, printer, h.drives, h.temp.path()};
-  h.console.AddKeys("2011589Y");
-  const RunResult result = RunPrograms(session, "IDFIND");
+  BasicHarness<ScriptedConsole, FailingAtEndPrinter> h;
+  Department::Numbered(3).Write(h.Dir());
+  const RunResult result = h.Run("IDFIND", "2011589Y");
   EXPECT_EQ(result.exitStatus, 3) << result.message;  // waits on the menu
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
-  EXPECT_EQ(
-      h.console.Row(24),
-      PadText("THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written", 80));
+  ExpectScreen(
+      h.console,
+      WithMessage(MenuScreen,
+                  "THE LIST WAS NOT PRINTED: the printer file PRINTER.TXT cannot be written"));
 }
 
 }  // namespace
@@ -347,30 +478,31 @@ std::string JoinedBytes(const std::vector<std::string>& lines) {
 }
 
 TEST(IdList, TheListIsAJobOfItsOwnOnThePrinterBeforeTheMenuShows) {
-  Harness h;
-  Department::Numbered(3).Write(h.temp.path());
+  BasicHarness<ScriptedConsole, CommandPrinter> h([](const std::filesystem::path& dir) {
+    return CommandPrinter(AppendingCommand(dir / "jobs.txt"), dir);
+  });
+  Department::Numbered(3).Write(h.Dir());
   const std::filesystem::path jobs = h.File("jobs.txt");
-  CommandPrinter printer(AppendingCommand(jobs), h.temp.path());
-  Session session{h.console, printer, h.drives, h.temp.path()};
   std::string atMenu;
   h.console.AddKeys("2011589Y");
   h.console.AddAction([&] { atMenu = ReadFileBytes(jobs); });
-  RunPrograms(session, "IDFIND");
+  h.Run("IDFIND");
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
   EXPECT_EQ(atMenu, JoinedBytes(ExpectedList(3, 7, "01-15-89")) + "====\n");
 }
 
 TEST(IdList, AListTheCommandRefusedIsKeptAndTheMenuNamesTheFile) {
-  Harness h;
-  Department::Numbered(3).Write(h.temp.path());
-  CommandPrinter printer(RefusingCommand("lpr: printer offline"), h.temp.path());
-  Session session{h.console, printer, h.drives, h.temp.path()};
-  h.console.AddKeys("2011589Y");
-  RunPrograms(session, "IDFIND");
+  BasicHarness<ScriptedConsole, CommandPrinter> h([](const std::filesystem::path& dir) {
+    return CommandPrinter(RefusingCommand("lpr: printer offline"), dir);
+  });
+  Department::Numbered(3).Write(h.Dir());
+  h.Run("IDFIND", "2011589Y");
   EXPECT_EQ(h.console.ScreenId(), "KWS30003");
-  EXPECT_EQ(h.console.Row(24), PadText("THE LIST WAS NOT PRINTED: lpr: printer offline - KEPT IN "
-                                       "PRINTER-IDFIND-001.TXT",
-                                       80));
+  ExpectScreen(
+      h.console,
+      WithMessage(
+          MenuScreen,
+          "THE LIST WAS NOT PRINTED: lpr: printer offline - KEPT IN PRINTER-IDFIND-001.TXT"));
   EXPECT_EQ(ReadFileBytes(h.File("PRINTER-IDFIND-001.TXT")),
             JoinedBytes(ExpectedList(3, 7, "01-15-89")));
 }

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/department.h"
-#include "tests/support/screen_text.h"
+#include "tests/support/harness.h"
+#include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
@@ -36,78 +37,200 @@ struct Search {
   RunResult result;
   Search(const Department& d, const std::string& keys,
          const std::function<void(Harness&)>& change = {}) {
-    d.Write(h.temp.path());
+    d.Write(h.Dir());
     if (change) change(h);
     h.console.AddKeys("1" + keys);
     result = h.Run("IDFIND");
   }
 };
 
-const std::vector<Text> SearchScreen{
-    {1, 1, "KWS30004"},     {1, 31, "SEARCH FOR ID NUMBER"}, {1, 71, "F1 = MENU"},
-    {3, 25, "ENTER NAME "}, {5, 7, "ID NO   NAME"},          {5, 47, "ID NO   NAME"},
-};
+// The twelve smiths of WithSmiths(12) found.
+constexpr std::string_view TwelveSmiths = R"(
+KWS30004                      SEARCH FOR ID NUMBER                    F1 = MENU
 
-std::vector<Text> With(std::vector<Text> base, const std::vector<Text>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
+                        ENTER NAME
+
+      ID NO   NAME                            ID NO   NAME
+
+        201   SMITH 01                          211   SMITH 11
+        202   SMITH 02                          212   SMITH 12
+        203   SMITH 03
+        204   SMITH 04
+        205   SMITH 05
+        206   SMITH 06
+        207   SMITH 07
+        208   SMITH 08
+        209   SMITH 09
+        210   SMITH 10
+
+
+
+
+
+
+
+
+
+)";
 
 TEST(IdSearch, TwelveMatchesFillTheLeftColumnAndStartTheRight) {
   Search s(WithSmiths(12), "SMI{ENTER}");
   EXPECT_EQ(s.result.exitStatus, 3);
-  EXPECT_EQ(s.h.Screen(), ScreenOf(With(SearchScreen, {
-                                                          {7, 7, "  201   SMITH 01"},
-                                                          {8, 7, "  202   SMITH 02"},
-                                                          {9, 7, "  203   SMITH 03"},
-                                                          {10, 7, "  204   SMITH 04"},
-                                                          {11, 7, "  205   SMITH 05"},
-                                                          {12, 7, "  206   SMITH 06"},
-                                                          {13, 7, "  207   SMITH 07"},
-                                                          {14, 7, "  208   SMITH 08"},
-                                                          {15, 7, "  209   SMITH 09"},
-                                                          {16, 7, "  210   SMITH 10"},
-                                                          {7, 47, "  211   SMITH 11"},
-                                                          {8, 47, "  212   SMITH 12"},
-                                                      })));
+  ExpectScreen(s.h.console, TwelveSmiths);
   // The cursor waits in the cleared name field for the next name.
   EXPECT_EQ(s.h.console.CursorRow(), 3);
   EXPECT_EQ(s.h.console.CursorColumn(), 36);
 }
 
+// The last page of WithSmiths(45) found: the smiths 41 to 45, no word of more.
+constexpr std::string_view LastFiveSmiths = R"(
+KWS30004                      SEARCH FOR ID NUMBER                    F1 = MENU
+
+                        ENTER NAME
+
+      ID NO   NAME                            ID NO   NAME
+
+        241   SMITH 41
+        242   SMITH 42
+        243   SMITH 43
+        244   SMITH 44
+        245   SMITH 45
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)";
+
 TEST(IdSearch, MoreThanTwentyMatchesAreShownTwentyAtATime) {
   const Department d = WithSmiths(45);
   Search first(d, "SMITH{ENTER}");
-  // Matches from..to of the smiths, with or without the word of more.
-  auto screen = [](int from, int to, bool more) {
-    std::vector<std::string> texts;
-    texts.reserve(20);
-    std::vector<Text> items = SearchScreen;
-    for (int k = from; k <= to; ++k) {
-      const int i = k - from + 1;
-      texts.push_back("  " + std::to_string(200 + k) + "   SMITH " +
-                      ZeroFill(static_cast<float>(k), 2));
-      items.push_back({i <= 10 ? i + 6 : i - 4, i <= 10 ? 7 : 47, texts.back()});
-    }
-    if (more) {
-      items.push_back({2, 71, "F2 = MORE"});
-      items.push_back({24, 1, "MORE NAMES FOLLOW - PRESS F2 FOR THE NEXT 20"});
-    }
-    return ScreenOf(items);
-  };
-  EXPECT_EQ(first.h.Screen(), screen(1, 20, true));
+  ExpectScreen(first.h.console, R"(
+KWS30004                      SEARCH FOR ID NUMBER                    F1 = MENU
+                                                                      F2 = MORE
+                        ENTER NAME
+
+      ID NO   NAME                            ID NO   NAME
+
+        201   SMITH 01                          211   SMITH 11
+        202   SMITH 02                          212   SMITH 12
+        203   SMITH 03                          213   SMITH 13
+        204   SMITH 04                          214   SMITH 14
+        205   SMITH 05                          215   SMITH 15
+        206   SMITH 06                          216   SMITH 16
+        207   SMITH 07                          217   SMITH 17
+        208   SMITH 08                          218   SMITH 18
+        209   SMITH 09                          219   SMITH 19
+        210   SMITH 10                          220   SMITH 20
+
+
+
+
+
+
+
+MORE NAMES FOLLOW - PRESS F2 FOR THE NEXT 20
+
+)");
   Search second(d, "SMITH{ENTER}{F2}");
-  EXPECT_EQ(second.h.Screen(), screen(21, 40, true));
+  ExpectScreen(second.h.console, R"(
+KWS30004                      SEARCH FOR ID NUMBER                    F1 = MENU
+                                                                      F2 = MORE
+                        ENTER NAME
+
+      ID NO   NAME                            ID NO   NAME
+
+        221   SMITH 21                          231   SMITH 31
+        222   SMITH 22                          232   SMITH 32
+        223   SMITH 23                          233   SMITH 33
+        224   SMITH 24                          234   SMITH 34
+        225   SMITH 25                          235   SMITH 35
+        226   SMITH 26                          236   SMITH 36
+        227   SMITH 27                          237   SMITH 37
+        228   SMITH 28                          238   SMITH 38
+        229   SMITH 29                          239   SMITH 39
+        230   SMITH 30                          240   SMITH 40
+
+
+
+
+
+
+
+MORE NAMES FOLLOW - PRESS F2 FOR THE NEXT 20
+
+)");
   Search last(d, "SMITH{ENTER}{F2}{F2}");
-  EXPECT_EQ(last.h.Screen(), screen(41, 45, false));
+  ExpectScreen(last.h.console, LastFiveSmiths);
   // F2 without more to show, and before any search, only takes the name again.
   Search again(d, "SMITH{ENTER}{F2}{F2}{F2}");
-  EXPECT_EQ(again.h.Screen(), screen(41, 45, false));
+  ExpectScreen(again.h.console, LastFiveSmiths);
   Search none(d, "{F2}");
-  EXPECT_EQ(none.h.Screen(), ScreenOf(With(SearchScreen, {{3, 36, "____________________"}})));
+  ExpectScreen(none.h.console, R"(
+KWS30004                      SEARCH FOR ID NUMBER                    F1 = MENU
+
+                        ENTER NAME ____________________
+
+      ID NO   NAME                            ID NO   NAME
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   // Exactly twenty: no word of more.
   Search twenty(WithSmiths(20), "SMITH{ENTER}");
-  EXPECT_EQ(twenty.h.Screen(), screen(1, 20, false));
+  ExpectScreen(twenty.h.console, R"(
+KWS30004                      SEARCH FOR ID NUMBER                    F1 = MENU
+
+                        ENTER NAME
+
+      ID NO   NAME                            ID NO   NAME
+
+        201   SMITH 01                          211   SMITH 11
+        202   SMITH 02                          212   SMITH 12
+        203   SMITH 03                          213   SMITH 13
+        204   SMITH 04                          214   SMITH 14
+        205   SMITH 05                          215   SMITH 15
+        206   SMITH 06                          216   SMITH 16
+        207   SMITH 07                          217   SMITH 17
+        208   SMITH 08                          218   SMITH 18
+        209   SMITH 09                          219   SMITH 19
+        210   SMITH 10                          220   SMITH 20
+
+
+
+
+
+
+
+
+
+)");
 }
 
 struct DirectoryCase {
@@ -131,8 +254,8 @@ TEST_P(IdSearchDirectory, EveryMatchIsFoundWhateverTheDirectoryHolds) {
   const Department d = WithSmiths(12);
   Search reference(d, "SMITH{ENTER}");
   Search s(d, "SMITH{ENTER}", GetParam().change);
-  EXPECT_EQ(s.h.Screen(), reference.h.Screen());
-  EXPECT_EQ(s.h.console.Row(18), reference.h.console.Row(18));
+  ExpectScreen(reference.h.console, TwelveSmiths);
+  ExpectScreen(s.h.console, TwelveSmiths);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,29 +282,178 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IdSearch, ListsOnlyNamesThatBeginWithTheTextAsStored) {
   const Department d = WithSmiths(3);
   Search lower(d, "smi{ENTER}");
-  EXPECT_EQ(lower.h.console.Row(7).substr(6, 28), "    9   smith low           ");
-  EXPECT_EQ(lower.h.console.Row(8), std::string(80, ' '));
+  ExpectScreen(lower.h.console, R"(
+KWS30004                      SEARCH FOR ID NUMBER                    F1 = MENU
+
+                        ENTER NAME
+
+      ID NO   NAME                            ID NO   NAME
+
+          9   smith low
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   Search blank(d, "{ENTER}");
-  EXPECT_EQ(blank.h.console.Row(7).substr(6, 28), "   10    BLANK LEADER       ");
-  EXPECT_EQ(blank.h.console.Row(8), std::string(80, ' '));
+  ExpectScreen(blank.h.console, R"(
+KWS30004                      SEARCH FOR ID NUMBER                    F1 = MENU
+
+                        ENTER NAME
+
+      ID NO   NAME                            ID NO   NAME
+
+         10    BLANK LEADER
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   Search none(d, "SMITH 9{ENTER}");
-  EXPECT_EQ(none.h.Screen(), ScreenOf(SearchScreen));
+  ExpectScreen(none.h.console, R"(
+KWS30004                      SEARCH FOR ID NUMBER                    F1 = MENU
+
+                        ENTER NAME
+
+      ID NO   NAME                            ID NO   NAME
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   Search one(d, "SMA{ENTER}");
-  EXPECT_EQ(one.h.console.Row(7).substr(6, 28), "    8   SMALL TED           ");
+  ExpectScreen(one.h.console, R"(
+KWS30004                      SEARCH FOR ID NUMBER                    F1 = MENU
+
+                        ENTER NAME
+
+      ID NO   NAME                            ID NO   NAME
+
+          8   SMALL TED
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   // A new search clears the matches of the last one.
   Search next(d, "SMI{ENTER}T{ENTER}");
-  EXPECT_EQ(next.h.Screen(), ScreenOf(With(SearchScreen, {{7, 7, "    7   TAYLOR ANN"}})));
+  ExpectScreen(next.h.console, R"(
+KWS30004                      SEARCH FOR ID NUMBER                    F1 = MENU
+
+                        ENTER NAME
+
+      ID NO   NAME                            ID NO   NAME
+
+          7   TAYLOR ANN
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(IdSearch, FOneGoesBackToTheMenuAndFromThereToTheUtilities) {
   const Department d = WithSmiths(3);
   Search menu(d, "SMI{ENTER}{F1}");
-  EXPECT_EQ(menu.h.Screen(), ScreenOf({{1, 1, "KWS30003"},
-                                       {1, 32, "TRAINING UTILITIES"},
-                                       {1, 71, "F1 = MENU"},
-                                       {9, 29, "1 - SEARCH FOR ID NUMBER"},
-                                       {11, 29, "2 - PRINT ALL ID NUMBERS"},
-                                       {13, 29, "_ - SELECT FUNCTION"}}));
+  ExpectScreen(menu.h.console, R"(
+KWS30003                       TRAINING UTILITIES                     F1 = MENU
+
+
+
+
+
+
+
+                            1 - SEARCH FOR ID NUMBER
+
+                            2 - PRINT ALL ID NUMBERS
+
+                            _ - SELECT FUNCTION
+
+
+
+
+
+
+
+
+
+
+
+
+)");
   Search out(d, "{F1}{ENTER}{F1}{F1}");  // Enter on the menu takes the last selection again
   EXPECT_EQ(out.result.started, (std::vector<std::string>{"IDFIND", "UTILMENU"}));
 }

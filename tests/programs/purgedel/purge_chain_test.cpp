@@ -88,7 +88,7 @@ TEST_P(PurgeChain, EndsWithSortedIndexesAMatchingDirectoryAndTheCounters) {
   Department d = Shuffled();
   d.fighters[2].deleted = true;
   d.fighters[5].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   h.console.AddKeys(c.answers);
   h.console.AddKeys("{F1}");
 
@@ -97,7 +97,7 @@ TEST_P(PurgeChain, EndsWithSortedIndexesAMatchingDirectoryAndTheCounters) {
   EXPECT_EQ(result.exitStatus, 0) << result.message;
   EXPECT_EQ(result.started, WholeChain);
   const FileBytes expected = FilesAfterPurge(d, c.keep);
-  EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()), expected), std::vector<std::string>{});
+  EXPECT_EQ(Differences(ReadPurgedFiles(h.Dir()), expected), std::vector<std::string>{});
   int kept = 0;
   for (bool k : c.keep) kept += k ? 1 : 0;
   ExpectConsistent(h, kept);
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PurgeChain, OnTheSampleDepartment) {
   Harness h;
-  MakeSampleDepartment(h.temp.path(), {.fighters = 60, .deleted = 5, .seed = 7});
+  MakeSampleDepartment(h.Dir(), {.fighters = 60, .deleted = 5, .seed = 7});
   h.console.AddKeys("YNYYN{F1}");
   const RunResult result = h.Run("PURGEDEL");
   EXPECT_EQ(result.exitStatus, 0) << result.message;

@@ -22,17 +22,14 @@ namespace {
 pid_t StartPurgeChild(const std::filesystem::path& dir, const std::string& answers, int stopAt) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
-  ScriptedConsole console;
-  MemoryPrinter printer;
-  DriveMap drives{dir};
-  Session session{console, printer, drives, dir};
-  console.AddKeys(answers);
+  Harness h(dir);
+  h.console.AddKeys(answers);
   int reached = 0;
   const PurgeHooks hooks{[&](std::string_view) {
     if (++reached == stopAt) _exit(0);
   }};
   try {
-    PurgeDeletedMasters(session, hooks);
+    PurgeDeletedMasters(h.session, hooks);
   } catch (...) {
     _exit(2);
   }
@@ -52,7 +49,7 @@ enum class Outcome { Old, New, Mixed };
 Outcome NextStart(Harness& h, const std::string& program, const FileBytes& old,
                   const FileBytes& now) {
   h.Run(program);  // runs until it waits for a key the test does not give
-  const FileBytes files = ReadPurgedFiles(h.temp.path());
+  const FileBytes files = ReadPurgedFiles(h.Dir());
   if (files == old) return Outcome::Old;
   if (files == now) return Outcome::New;
   return Outcome::Mixed;
@@ -77,7 +74,7 @@ Scenario SmallPurge() {
 
 int CountPoints(const Scenario& s) {
   Harness h;
-  s.department.Write(h.temp.path());
+  s.department.Write(h.Dir());
   h.console.AddKeys(s.answers);
   int points = 0;
   PurgeDeletedMasters(h.session, PurgeHooks{[&](std::string_view) { ++points; }});
@@ -91,8 +88,8 @@ TEST(PurgeKilled, AtEveryPointOfThePurgeTheNextStartFindsAWholeSet) {
   for (const char* next : {"PURGEDEL", "UTILMENU"}) {
     for (int k = 1; k <= points; ++k) {
       Harness h;
-      s.department.Write(h.temp.path());
-      Wait(StartPurgeChild(h.temp.path(), s.answers, k));
+      s.department.Write(h.Dir());
+      Wait(StartPurgeChild(h.Dir(), s.answers, k));
       const Outcome outcome = NextStart(h, next, s.old, s.now);
       EXPECT_NE(outcome, Outcome::Mixed) << "stopped at point " << k << ", then " << next;
       // Once the new files are complete and replaced, they stand.
@@ -125,16 +122,13 @@ pid_t StartReportingChild(const std::filesystem::path& dir, const std::string& a
                           std::string_view point, int pipeOut) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
-  ScriptedConsole console;
-  MemoryPrinter printer;
-  DriveMap drives{dir};
-  Session session{console, printer, drives, dir};
-  console.AddKeys(answers);
+  Harness h(dir);
+  h.console.AddKeys(answers);
   const PurgeHooks hooks{[&](std::string_view reached) {
     if (reached == point && write(pipeOut, "x", 1) != 1) _exit(3);
   }};
   try {
-    PurgeDeletedMasters(session, hooks);
+    PurgeDeletedMasters(h.session, hooks);
   } catch (...) {
     _exit(2);
   }
@@ -154,7 +148,7 @@ TEST(PurgeKilled, KilledAtAnyMomentTheNextStartFindsAWholeSet) {
   std::chrono::steady_clock::time_point started, beforeReplacement, replaced;
   {
     Harness h;
-    WriteFiles(h.temp.path(), old);
+    WriteFiles(h.Dir(), old);
     h.console.AddKeys(answers);
     started = std::chrono::steady_clock::now();
     PurgeDeletedMasters(h.session, PurgeHooks{[&](std::string_view point) {
@@ -184,10 +178,10 @@ TEST(PurgeKilled, KilledAtAnyMomentTheNextStartFindsAWholeSet) {
   int journals = 0;  // kills that left a replacement half done
   for (std::size_t i = 0; i < kills.size(); ++i) {
     Harness h;
-    WriteFiles(h.temp.path(), old);
+    WriteFiles(h.Dir(), old);
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = StartReportingChild(h.temp.path(), answers, kills[i].from, fds[1]);
+    const pid_t child = StartReportingChild(h.Dir(), answers, kills[i].from, fds[1]);
     close(fds[1]);
     KillAfter(child, fds[0], kills[i].delay);
     close(fds[0]);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/department.h"
+#include "tests/support/harness.h"
 
 namespace ft::test {
 

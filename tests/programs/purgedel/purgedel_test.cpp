@@ -9,7 +9,7 @@
 
 #include "records/sort_request.h"
 #include "tests/programs/purgedel/purge_support.h"
-#include "tests/support/screen_text.h"
+#include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
@@ -51,14 +51,14 @@ TEST_P(PurgeAnswers, LeavesTheKeptMastersWithoutGapsAndAsksForTheIdSort) {
   Harness h;
   Department d = Department::Numbered(5);
   for (int n : c.marked) d.fighters[static_cast<std::size_t>(n - 1)].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   h.console.AddKeys(c.keys);
 
   const HandOver next = RunPurgeDel(h.session);
 
   EXPECT_EQ(next.program, "RECSORT");
   EXPECT_EQ(h.console.KeysLeft(), 0u);
-  EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()), FilesAfterPurge(d, c.keep)),
+  EXPECT_EQ(Differences(ReadPurgedFiles(h.Dir()), FilesAfterPurge(d, c.keep)),
             std::vector<std::string>{});
   // Also when nothing was removed the new indexes are sorted through RECSORT.
   ExpectRequest(h, "PURGEDEL", '1', "KWR28001.IDX", 13);
@@ -92,25 +92,49 @@ TEST(Purge, AsksForEachMarkedMasterOnItsOwnScreen) {
   Harness h;
   Department d = Department::Numbered(5);
   d.fighters[2].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   std::string question;
   h.console.AddAction([&] { question = h.Screen(); });
   h.console.AddKeys("Y");
   RunPurgeDel(h.session);
-  EXPECT_EQ(question, ScreenOf({{1, 28, "ELIMINATING DELETED MASTERS"},
-                                {12, 28, "  103"},
-                                {12, 34, "FIGHTER 03          "},
-                                {15, 34, "DELETE (Y/N) _"}}));
-  EXPECT_EQ(h.Screen(), ScreenOf({}));
+  ExpectScreen(question, R"(
+                           ELIMINATING DELETED MASTERS
+
+
+
+
+
+
+
+
+
+
+                             103 FIGHTER 03
+
+
+                                 DELETE (Y/N) _
+
+
+
+
+
+
+
+
+
+
+)");
+  // The purge clears the screen before it hands over to the sort.
+  ExpectScreen(h.console, BlankScreen);
 }
 
 TEST(Purge, WithoutMarkedMastersChangesNothing) {
   Harness h;
   const Department d = Department::Numbered(5);
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   const HandOver next = RunPurgeDel(h.session);
   EXPECT_EQ(next.program, "UTILMENU");
-  EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()), FilesOf(d)), std::vector<std::string>{});
+  EXPECT_EQ(Differences(ReadPurgedFiles(h.Dir()), FilesOf(d)), std::vector<std::string>{});
   EXPECT_FALSE(Exists(h, SortRequestFile));
   ExpectNoWorkFilesLeft(h);
 }
@@ -119,32 +143,32 @@ TEST(Purge, BackFromTheIdSortAsksForTheNameSortOnly) {
   Harness h;
   Department d = Department::Numbered(5);
   d.fighters[2].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   RequestSort(h.session.dir, {"PURGEDEL", '1', "KWR28001.IDX", 13});
   const HandOver next = RunPurgeDel(h.session);
   EXPECT_EQ(next.program, "RECSORT");
   ExpectRequest(h, "SORTNEXT", 'X', "KWR28001.ADX", 33);
-  EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()), FilesOf(d)), std::vector<std::string>{});
+  EXPECT_EQ(Differences(ReadPurgedFiles(h.Dir()), FilesOf(d)), std::vector<std::string>{});
 }
 
 TEST(Purge, ALeftOverRequestOfAnotherPhaseStartsANewPurge) {
   Harness h;
   Department d = Department::Numbered(5);
   d.fighters[2].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   RequestSort(h.session.dir, {"PURGEDEL", 'X', "KWR28001.IDX", 13});
   h.console.AddKeys("Y");
   EXPECT_EQ(RunPurgeDel(h.session).program, "RECSORT");
-  EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()),
-                        FilesAfterPurge(d, {true, true, false, true, true})),
-            std::vector<std::string>{});
+  EXPECT_EQ(
+      Differences(ReadPurgedFiles(h.Dir()), FilesAfterPurge(d, {true, true, false, true, true})),
+      std::vector<std::string>{});
 }
 
 TEST(Purge, AKeptMasterComesOutInItsEncodingsWithItsTailBytes) {
   Harness h;
   Department d = Department::Numbered(3);
   d.fighters[1].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   // Master 3 holds blanks in a six-position number field (bytes 293-298)
   // and a leading blank in the ID.
   std::string master = d.MasterBytes();
@@ -167,8 +191,37 @@ struct MissingCase {
   int length;        // its record length
   int records;       // the records it keeps
   const char* keys;  // answers to the questions, then Enter on the refusal
-  const char* line;  // what the refusal says
+  const char* line;  // row 12 of the refusal: what is missing
 };
+
+// The refusal of a purge, row 12 left for the record that is missing.
+constexpr std::string_view RefusalScreen = R"(
+                           ELIMINATING DELETED MASTERS
+
+
+
+
+
+
+
+
+          THE FILES DO NOT HOLD EVERY RECORD OF THE MASTERS THAT STAY:
+
+
+
+                              NOTHING WAS CHANGED
+
+
+
+
+
+
+
+
+
+PRESS ENTER TO RETURN TO THE MENU
+
+)";
 
 void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.what; }
 
@@ -180,21 +233,20 @@ TEST_P(PurgeRefused, WhenAKeptMasterLacksARecordNothingChanges) {
   Department d = Department::Numbered(5);
   d.fighters[2].deleted = true;
   d.fighters[4].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   const std::string cut =
       ReadFileBytes(h.File(c.file))
           .substr(0, static_cast<std::size_t>(c.length) * static_cast<std::size_t>(c.records));
   WriteFileBytes(h.File(c.file), cut);
-  const FileBytes before = ReadPurgedFiles(h.temp.path());
+  const FileBytes before = ReadPurgedFiles(h.Dir());
   std::string refusal;
   h.console.AddKeys(c.keys);
   h.console.AddAction([&] { refusal = h.Screen(); });
   h.console.AddKeys("{ENTER}");
 
   EXPECT_EQ(RunPurgeDel(h.session).program, "UTILMENU");
-  EXPECT_EQ(ReadPurgedFiles(h.temp.path()), before);
-  EXPECT_NE(refusal.find(c.line), std::string::npos) << refusal;
-  EXPECT_NE(refusal.find("NOTHING WAS CHANGED"), std::string::npos) << refusal;
+  EXPECT_EQ(ReadPurgedFiles(h.Dir()), before);
+  ExpectScreen(refusal, WithRow(RefusalScreen, 12, c.line));
   EXPECT_FALSE(Exists(h, SortRequestFile));
   ExpectNoWorkFilesLeft(h);
 }
@@ -203,15 +255,18 @@ INSTANTIATE_TEST_SUITE_P(Purge, PurgeRefused,
                          ::testing::Values(
                              // Master 4 always stays: refused before any question.
                              MissingCase{"summary", "KWR28003.DAT", 220, 3, "",
-                                         "ID NO. 104 (MASTER 4) HAS NO SUMMARY RECORD"},
+                                         "                  ID NO. 104 (MASTER 4) HAS NO "
+                                         "SUMMARY RECORD"},
                              MissingCase{"rates", "KWR28005.DAT", 200, 3, "",
-                                         "ID NO. 104 (MASTER 4) HAS NO PAY-RATE RECORD"},
-                             MissingCase{
-                                 "detail", "KWR28002.DAT", 515, 47, "",
-                                 "ID NO. 104 (MASTER 4) HAS NO TRAINING-HOURS DETAIL RECORD"},
+                                         "                  ID NO. 104 (MASTER 4) HAS NO "
+                                         "PAY-RATE RECORD"},
+                             MissingCase{"detail", "KWR28002.DAT", 515, 47, "",
+                                         "           ID NO. 104 (MASTER 4) HAS NO "
+                                         "TRAINING-HOURS DETAIL RECORD"},
                              // Marked master 5 lacks its pay rates: refused only when it stays.
                              MissingCase{"marked master kept", "KWR28005.DAT", 200, 4, "YN",
-                                         "ID NO. 105 (MASTER 5) HAS NO PAY-RATE RECORD"}),
+                                         "                  ID NO. 105 (MASTER 5) HAS NO "
+                                         "PAY-RATE RECORD"}),
                          [](const auto& info) {
                            std::string name = info.param.what;
                            for (char& ch : name) {
@@ -224,12 +279,12 @@ TEST(Purge, AMarkedMasterWithoutItsRecordsCanStillBeRemoved) {
   Harness h;
   Department d = Department::Numbered(5);
   d.fighters[4].deleted = true;
-  d.Write(h.temp.path());
+  d.Write(h.Dir());
   WriteFileBytes(h.File("KWR28005.DAT"), d.RatesBytes().substr(0, 4 * 200));
   h.console.AddKeys("Y");
   EXPECT_EQ(RunPurgeDel(h.session).program, "RECSORT");
   const FileBytes expected = FilesAfterPurge(d, {true, true, true, true, false});
-  EXPECT_EQ(Differences(ReadPurgedFiles(h.temp.path()), expected), std::vector<std::string>{});
+  EXPECT_EQ(Differences(ReadPurgedFiles(h.Dir()), expected), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 #include "records/rates.h"
 #include "storage/record_file.h"
 #include "tests/support/department.h"
-#include "tests/support/screen_text.h"
+#include "tests/support/harness.h"
+#include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
@@ -47,7 +48,7 @@ struct RateRun {
   RunResult result;
 
   explicit RateRun(const std::string& keys, const std::function<void(RateRun&)>& change = {}) {
-    d.Write(h.temp.path());
+    d.Write(h.Dir());
     if (change) change(*this);
     h.console.AddKeys(keys);
     result = h.Run("RATEMNT");
@@ -65,74 +66,101 @@ struct RateRun {
   }
 };
 
-const std::vector<Text> EmptyScreen{
-    {1, 1, "KWS30007"},
-    {1, 30, "RATE MASTER MAINTENANCE"},
-    {1, 71, "F1 = MENU"},
-    {2, 71, "F2 = DUPL"},
-    {3, 21, "ID NUMBER  _____"},
-    {3, 76, "RATE"},
-    {5, 34, "CURRENT"},
-    {5, 56, "PRIOR"},
-    {6, 18, "JULY            _______              _______"},
-    {7, 18, "AUGUST          _______              _______"},
-    {8, 18, "SEPTEMBER       _______              _______"},
-    {9, 18, "OCTOBER         _______              _______"},
-    {10, 18, "NOVEMBER        _______              _______"},
-    {11, 18, "DECEMBER        _______              _______"},
-    {12, 18, "JANUARY         _______              _______"},
-    {13, 18, "FEBRUARY        _______              _______"},
-    {14, 18, "MARCH           _______              _______"},
-    {15, 18, "APRIL           _______              _______"},
-    {16, 18, "MAY             _______              _______"},
-    {17, 18, "JUNE            _______              _______"},
-    {19, 18, "TIME LOST     _____________________"},
-    {21, 31, "DATA CORRECT (Y/N) _"},
-};
+// The screen of the maintenance waiting for an ID.
+constexpr std::string_view EmptyScreen = R"(
+KWS30007                     RATE MASTER MAINTENANCE                  F1 = MENU
+                                                                      F2 = DUPL
+                    ID NUMBER  _____                                       RATE
 
-std::vector<Text> With(std::vector<Text> base, const std::vector<Text>& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
+                                 CURRENT               PRIOR
+                 JULY            _______              _______
+                 AUGUST          _______              _______
+                 SEPTEMBER       _______              _______
+                 OCTOBER         _______              _______
+                 NOVEMBER        _______              _______
+                 DECEMBER        _______              _______
+                 JANUARY         _______              _______
+                 FEBRUARY        _______              _______
+                 MARCH           _______              _______
+                 APRIL           _______              _______
+                 MAY             _______              _______
+                 JUNE            _______              _______
+
+                 TIME LOST     _____________________
+
+                              DATA CORRECT (Y/N) _
+
+
+
+
+)";
+
+// ID 1 looked up: ADAMS JO's rates and time lost, the cursor in July.
+constexpr std::string_view AdamsScreen = R"(
+KWS30007                     RATE MASTER MAINTENANCE                  F1 = MENU
+                                                                      F2 = DUPL
+                    ID NUMBER      1    ADAMS JO                           RATE
+
+                                 CURRENT               PRIOR
+                 JULY            10.0000               9.2500
+                 AUGUST          11.0000               9.5000
+                 SEPTEMBER       12.0000               9.7500
+                 OCTOBER         13.0000              10.0000
+                 NOVEMBER        14.0000              10.2500
+                 DECEMBER        15.0000              10.5000
+                 JANUARY         16.0000              10.7500
+                 FEBRUARY        17.0000              11.0000
+                 MARCH           18.0000              11.2500
+                 APRIL           19.0000              11.5000
+                 MAY             20.0000              11.7500
+                 JUNE            21.0000              12.0000
+
+                 TIME LOST     SICK 3 DAYS
+
+                              DATA CORRECT (Y/N) _
+
+
+
+
+)";
 
 TEST(RateMnt, ShowsTheNameTheMarkTheRatesAndTheTimeLostOfTheIdFound) {
   RateRun run("42{ENTER}");
   EXPECT_EQ(run.result.exitStatus, 3);
-  EXPECT_EQ(
-      run.h.Screen(),
-      ScreenOf({
-          {1, 1, "KWS30007                     RATE MASTER MAINTENANCE                  F1 = MENU"},
-          {2, 71, "F2 = DUPL"},
-          {3, 21, "ID NUMBER     42"},
-          {3, 41, "SMITH JOHN"},
-          {3, 76, "RATE"},
-          {4, 41, "** DELETED MASTER **"},
-          {5, 34, "CURRENT               PRIOR"},
-          {6, 18, "JULY            12.5000              11.2500"},
-          {7, 18, "AUGUST          12.5000              11.2500"},
-          {8, 18, "SEPTEMBER       12.5000              11.2500"},
-          {9, 18, "OCTOBER         12.5000              11.2500"},
-          {10, 18, "NOVEMBER        12.5000              11.2500"},
-          {11, 18, "DECEMBER        12.5000              11.2500"},
-          {12, 18, "JANUARY         12.5000              11.2500"},
-          {13, 18, "FEBRUARY        12.5000              11.2500"},
-          {14, 18, "MARCH           12.5000              11.2500"},
-          {15, 18, "APRIL           12.5000              11.2500"},
-          {16, 18, "MAY             12.5000              11.2500"},
-          {17, 18, "JUNE            12.5000              11.2500"},
-          {19, 18, "TIME LOST"},
-          {21, 31, "DATA CORRECT (Y/N) _"},
-      }));
+  ExpectScreen(run.h.console, R"(
+KWS30007                     RATE MASTER MAINTENANCE                  F1 = MENU
+                                                                      F2 = DUPL
+                    ID NUMBER     42    SMITH JOHN                         RATE
+                                        ** DELETED MASTER **
+                                 CURRENT               PRIOR
+                 JULY            12.5000              11.2500
+                 AUGUST          12.5000              11.2500
+                 SEPTEMBER       12.5000              11.2500
+                 OCTOBER         12.5000              11.2500
+                 NOVEMBER        12.5000              11.2500
+                 DECEMBER        12.5000              11.2500
+                 JANUARY         12.5000              11.2500
+                 FEBRUARY        12.5000              11.2500
+                 MARCH           12.5000              11.2500
+                 APRIL           12.5000              11.2500
+                 MAY             12.5000              11.2500
+                 JUNE            12.5000              11.2500
+
+                 TIME LOST
+
+                              DATA CORRECT (Y/N) _
+
+
+
+
+)");
   run.ExpectCursor(6, 35);  // the July current rate
   EXPECT_EQ(run.h.console.CursorShape(), Cursor::Block);
 }
 
 TEST(RateMnt, EnterAloneInTheIdFieldLooksUpIdOne) {
   RateRun run("{ENTER}");
-  EXPECT_EQ(run.h.console.Row(3).substr(40, 20), "ADAMS JO            ");
-  EXPECT_EQ(run.h.console.Row(4).substr(40, 20), std::string(20, ' '));
-  EXPECT_EQ(run.h.console.Row(6).substr(33, 28), "10.0000               9.2500");
-  EXPECT_EQ(run.h.console.Row(19).substr(31, 21), "SICK 3 DAYS          ");
+  ExpectScreen(run.h.console, AdamsScreen);
 }
 
 TEST(RateMnt, SavesThePayRateRecordOfTheIdFound) {
@@ -154,15 +182,39 @@ TEST(RateMnt, SavesThePayRateRecordOfTheIdFound) {
   // The other records are untouched; the screen starts again, empty.
   EXPECT_EQ(RecordOf(run.RatesBytes(), 200, 1), RecordOf(run.d.RatesBytes(), 200, 1));
   EXPECT_EQ(RecordOf(run.RatesBytes(), 200, 3), RecordOf(run.d.RatesBytes(), 200, 3));
-  EXPECT_EQ(run.h.Screen(), ScreenOf(EmptyScreen));
+  ExpectScreen(run.h.console, EmptyScreen);
   run.ExpectCursor(3, 32);
 }
 
 TEST(RateMnt, ShowsEachRateWithFourDecimals) {
   RateRun run("1{ENTER}125000{ENTER}7{ENTER}");
-  EXPECT_EQ(run.h.console.Row(6).substr(33, 7), "12.5000");
-  EXPECT_EQ(run.h.console.Row(7).substr(33, 7), "11.0000");
-  EXPECT_EQ(run.h.console.Row(8).substr(33, 7), " 0.0007");
+  ExpectScreen(run.h.console, R"(
+KWS30007                     RATE MASTER MAINTENANCE                  F1 = MENU
+                                                                      F2 = DUPL
+                    ID NUMBER      1    ADAMS JO                           RATE
+
+                                 CURRENT               PRIOR
+                 JULY            12.5000               9.2500
+                 AUGUST          11.0000               9.5000
+                 SEPTEMBER        0.0007               9.7500
+                 OCTOBER         13.0000              10.0000
+                 NOVEMBER        14.0000              10.2500
+                 DECEMBER        15.0000              10.5000
+                 JANUARY         16.0000              10.7500
+                 FEBRUARY        17.0000              11.0000
+                 MARCH           18.0000              11.2500
+                 APRIL           19.0000              11.5000
+                 MAY             20.0000              11.7500
+                 JUNE            21.0000              12.0000
+
+                 TIME LOST     SICK 3 DAYS
+
+                              DATA CORRECT (Y/N) _
+
+
+
+
+)");
 }
 
 TEST(RateMnt, ChangesAndTimeLostAreSavedOnlyAfterY) {
@@ -178,8 +230,33 @@ TEST(RateMnt, ChangesAndTimeLostAreSavedOnlyAfterY) {
 TEST(RateMnt, NoAtTheConfirmationGoesBackToJulyWithTheValuesKept) {
   RateRun run("1{ENTER}333333{F3}N");
   run.ExpectCursor(6, 35);
-  EXPECT_EQ(run.h.console.Row(6).substr(33, 7), "33.3333");
-  EXPECT_EQ(run.h.console.Row(3).substr(40, 8), "ADAMS JO");
+  ExpectScreen(run.h.console, R"(
+KWS30007                     RATE MASTER MAINTENANCE                  F1 = MENU
+                                                                      F2 = DUPL
+                    ID NUMBER      1    ADAMS JO                           RATE
+
+                                 CURRENT               PRIOR
+                 JULY            33.3333               9.2500
+                 AUGUST          11.0000               9.5000
+                 SEPTEMBER       12.0000               9.7500
+                 OCTOBER         13.0000              10.0000
+                 NOVEMBER        14.0000              10.2500
+                 DECEMBER        15.0000              10.5000
+                 JANUARY         16.0000              10.7500
+                 FEBRUARY        17.0000              11.0000
+                 MARCH           18.0000              11.2500
+                 APRIL           19.0000              11.5000
+                 MAY             20.0000              11.7500
+                 JUNE            21.0000              12.0000
+
+                 TIME LOST     SICK 3 DAYS
+
+                              DATA CORRECT (Y/N) N
+
+
+
+
+)");
   RateRun saved("1{ENTER}333333{F3}N{F3}Y");
   EXPECT_FLOAT_EQ(saved.Rates(1).CurrentRate[0], 33.3333f);
 }
@@ -277,12 +354,37 @@ TEST(RateMnt, FOneLeavesWithoutSavingFromEveryFieldButTheConfirmation) {
 
 TEST(RateMnt, AnIdNotInTheIndexClearsTheScreenAndAsksAgain) {
   RateRun run("42{ENTER}{BS}999{ENTER}");
-  EXPECT_EQ(run.h.Screen(), ScreenOf(With(EmptyScreen, {{24, 1, "INVALID ID NO"}})));
+  ExpectScreen(run.h.console, WithMessage(EmptyScreen, "INVALID ID NO"));
   run.ExpectCursor(3, 32);
   // The message goes with the next lookup.
   RateRun next("999{ENTER}305{ENTER}");
-  EXPECT_EQ(next.h.console.Row(24), std::string(80, ' '));
-  EXPECT_EQ(next.h.console.Row(3).substr(40, 9), "BROWN TED");
+  ExpectScreen(next.h.console, R"(
+KWS30007                     RATE MASTER MAINTENANCE                  F1 = MENU
+                                                                      F2 = DUPL
+                    ID NUMBER    305    BROWN TED                          RATE
+
+                                 CURRENT               PRIOR
+                 JULY             0.0000               0.0000
+                 AUGUST           0.0000               0.0000
+                 SEPTEMBER        0.0000               0.0000
+                 OCTOBER          0.0000               0.0000
+                 NOVEMBER         0.0000               0.0000
+                 DECEMBER         0.0000               0.0000
+                 JANUARY          0.0000               0.0000
+                 FEBRUARY         0.0000               0.0000
+                 MARCH            0.0000               0.0000
+                 APRIL            0.0000               0.0000
+                 MAY              0.0000               0.0000
+                 JUNE             0.0000               0.0000
+
+                 TIME LOST     LOST 3
+
+                              DATA CORRECT (Y/N) _
+
+
+
+
+)");
 }
 
 TEST(RateMnt, TheIdFieldIsLeftOnlyWithEnterOrFOne) {
@@ -311,7 +413,8 @@ TEST(RateMnt, ARecordTheIndexNamesBeyondItsFileShowsNothingAndSavesNothing) {
       const std::string bytes = ReadFileBytes(r.h.File(c.file));
       WriteFileBytes(r.h.File(c.file), bytes.substr(0, static_cast<std::size_t>(c.length)));
     });
-    EXPECT_EQ(run.h.Screen(), ScreenOf(With(EmptyScreen, {{24, 1, c.message}}))) << c.file;
+    SCOPED_TRACE(c.file);
+    ExpectScreen(run.h.console, WithMessage(EmptyScreen, c.message));
     run.ExpectCursor(3, 32);
     EXPECT_EQ(ReadFileBytes(run.h.File("KWR28005.DAT")).size(),
               std::string(c.file) == "KWR28005.DAT" ? 200u : 600u);
@@ -330,7 +433,7 @@ TEST(RateMnt, ADeletedMasterIsEditedLikeAnyOther) {
 TEST(RateMnt, TheMinusKeyTakesARateFieldAgain) {
   RateRun run("1{ENTER}5-");
   run.ExpectCursor(6, 35);
-  EXPECT_EQ(run.h.console.Row(6).substr(33, 7), "10.0000");
+  ExpectScreen(run.h.console, AdamsScreen);
   RateRun saved("1{ENTER}5-{ENTER}-{F3}Y");
   EXPECT_FLOAT_EQ(saved.Rates(1).CurrentRate[0], 10);
 }

@@ -6,42 +6,48 @@
 
 #include "records/format.h"
 #include "storage/fault.h"
-#include "tests/reportframe/report_rig.h"
+#include "tests/reportframe/report_support.h"
 #include "tests/support/harness.h"
+#include "tests/support/screen.h"
 
 namespace ft {
 namespace {
 
-constexpr const char* kMenuScreen =
-    " KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU         \n"
-    "                                                              F2 = ADVANCE FORM \n"
-    "                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER   \n"
-    "                                                                                \n"
-    "                                                                                \n"
-    "                                                                                \n"
-    "                                                                                \n"
-    "               1. MONTHLY ACTIVITY BY INDIVIDUAL                                \n"
-    "               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES                       \n"
-    "               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY                        \n"
-    "               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES               \n"
-    "                                                                                \n"
-    "               5. ANNUAL ACTIVITY BY INDIVIDUAL                                 \n"
-    "               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES                        \n"
-    "               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY                         \n"
-    "               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES                \n"
-    "                                                                                \n"
-    "                                                                                \n"
-    "                                                                                \n"
-    "                                                                                \n"
-    "                                                                                \n"
-    "                                                                                \n"
-    "                                                                                \n"
-    "                                                                                \n"
-    "                                                                                ";
+using test::ExpectScreen;
+using test::WithMessage;
 
-// The screen as painted again with the date that Enter alone keeps.
+// The report menu as it first shows.
+constexpr std::string_view MenuScreen = R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
+
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+
+
+)";
+
+// The menu painted again with the date that Enter alone keeps.
 std::string MenuScreenWithDate(const std::string& date) {
-  std::string screen = kMenuScreen;
+  std::string screen(MenuScreen);
   return screen.replace(screen.find("__/__/__"), 8, date);
 }
 
@@ -64,7 +70,7 @@ struct MenuRun {
 
 TEST(ReportMenu, PaintsItsScreen) {
   MenuRun run("");
-  EXPECT_EQ(run.h.Screen(), kMenuScreen);
+  ExpectScreen(run.h.console, MenuScreen);
   EXPECT_EQ(run.h.console.CursorRow(), 3);
   EXPECT_EQ(run.h.console.CursorColumn(), 42);
 }
@@ -96,8 +102,33 @@ TEST(ReportMenu, HandsTheDateToTheChosenReport) {
 
 TEST(ReportMenu, AsksForConfirmationAtRowFour) {
   MenuRun run("4070489");
-  EXPECT_EQ(run.h.console.Row(3).substr(41, 16), "4  DATE 07/04/89");
-  EXPECT_EQ(run.h.console.Row(4).substr(30, 20), "DATA CORRECT (Y/N) _");
+  ExpectScreen(run.h.console, R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  4  DATE 07/04/89          ON PRINTER
+                              DATA CORRECT (Y/N) _
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+
+
+)");
   EXPECT_EQ(run.h.console.CursorRow(), 4);
   EXPECT_EQ(run.h.console.CursorColumn(), 50);
   EXPECT_FALSE(run.DateFileExists());
@@ -118,9 +149,33 @@ TEST(ReportMenu, ADateFileThatCannotBeWrittenIsReportedAndNothingStarts) {
   std::filesystem::create_directory(h.File("HDRREC.DAT"));
   h.console.AddKeys("1070489Y");
   EXPECT_THROW(RunRptMenu(h.session), KeysRanOut);
-  EXPECT_EQ(h.console.Row(24).substr(0, 63),
-            "THE REPORT DATE CANNOT BE WRITTEN (HDRREC.DAT) - CHECK THE DISK");
-  EXPECT_EQ(h.console.Row(1).substr(1, 8), "KWS30009");
+  ExpectScreen(h.console, R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  _  DATE 07/04/89          ON PRINTER
+
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+THE REPORT DATE CANNOT BE WRITTEN (HDRREC.DAT) - CHECK THE DISK
+
+)");
   EXPECT_EQ(h.console.CursorRow(), 3);
   EXPECT_EQ(h.console.CursorColumn(), 42);
 }
@@ -135,8 +190,33 @@ TEST(ReportMenu, NoAtTheConfirmationPaintsTheScreenAgainKeepingTheDate) {
   // "N", then report 5 with Enter on the three date fields: the date typed
   // before is offered again; the report number starts again from 1.
   MenuRun run("4070489N5{ENTER}{ENTER}{ENTER}");
-  EXPECT_EQ(run.h.console.Row(4).substr(30, 20), "DATA CORRECT (Y/N) _");
-  EXPECT_EQ(run.h.console.Row(3).substr(41, 16), "5  DATE 07/04/89");
+  ExpectScreen(run.h.console, R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  5  DATE 07/04/89          ON PRINTER
+                              DATA CORRECT (Y/N) _
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(ReportMenu, F1LeavesForTheUtilitiesMenuFromAnyField) {
@@ -157,7 +237,7 @@ TEST(ReportMenu, F2InTheReportNumberAdvancesTheFormOnce) {
   ASSERT_EQ(eject.h.printer.Bytes(), "\f\r\n");
   // The screen is painted again with the date that Enter keeps: the year
   // was left by Backspace with its 00.
-  EXPECT_EQ(eject.h.Screen(), MenuScreenWithDate("07/04/00"));
+  ExpectScreen(eject.h.console, MenuScreenWithDate("07/04/00"));
 }
 
 TEST(ReportMenu, TheScreenPaintedAgainShowsTheDateThatEnterKeeps) {
@@ -174,7 +254,8 @@ TEST(ReportMenu, TheScreenPaintedAgainShowsTheDateThatEnterKeeps) {
   };
   for (const auto& c : cases) {
     MenuRun run(c.keys);
-    EXPECT_EQ(run.h.Screen(), MenuScreenWithDate(c.date)) << c.keys;
+    SCOPED_TRACE(c.keys);
+    ExpectScreen(run.h.console, MenuScreenWithDate(c.date));
     EXPECT_EQ(run.h.console.CursorRow(), 3) << c.keys;
     EXPECT_EQ(run.h.console.CursorColumn(), 42) << c.keys;
   }
@@ -216,7 +297,33 @@ TEST(ReportMenu, FunctionKeysAndMinusInTheDateAskTheFieldAgain) {
 
 TEST(ReportMenu, AOneDigitEntryShowsWithTwoDigits) {
   MenuRun run("47{ENTER}4{ENTER}9{ENTER}");
-  EXPECT_EQ(run.h.console.Row(3).substr(49, 8), "07/04/09");
+  ExpectScreen(run.h.console, R"(
+ KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
+                                                              F2 = ADVANCE FORM
+                        ENTER REPORT NO  4  DATE 07/04/09          ON PRINTER
+                              DATA CORRECT (Y/N) _
+
+
+
+               1. MONTHLY ACTIVITY BY INDIVIDUAL
+               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
+               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
+               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+               5. ANNUAL ACTIVITY BY INDIVIDUAL
+               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
+               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
+               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(ReportMenu, APrinterThatCannotBeOpenedIsReportedOnTheMessageLine) {
@@ -226,31 +333,27 @@ TEST(ReportMenu, APrinterThatCannotBeOpenedIsReportedOnTheMessageLine) {
       throw PrinterFault("the printer file X cannot be opened");
     }
   };
-  test::Harness h;
-  BrokenPrinter broken;
-  Session session{h.console, broken, h.drives, h.temp.path()};
+  test::BasicHarness<ScriptedConsole, BrokenPrinter> h;
   h.console.AddKeys("{F2}");
-  EXPECT_THROW(RunRptMenu(session), KeysRanOut);
-  EXPECT_EQ(h.console.Row(24).substr(0, 19), "FORM NOT ADVANCED -");
-  EXPECT_EQ(h.console.Row(1).substr(1, 8), "KWS30009");
+  EXPECT_THROW(RunRptMenu(h.session), KeysRanOut);
+  ExpectScreen(h.console,
+               WithMessage(MenuScreen, "FORM NOT ADVANCED - the printer file X cannot be opened"));
 }
 
 TEST(ReportMenu, AFormAdvanceThePrinterCannotWriteOutIsReportedAtOnce) {
   // The printer takes the form-feed line but fails when its print job ends,
   // at once after F2: the message is on the menu, and the report still starts.
-  test::Harness h;
-  test::CapturingConsole console;
-  test::FailingAtEndPrinter printer;
-  Session session{console, printer, h.drives, h.temp.path()};
+  test::ReportHarness<test::FailingAtEndPrinter> h;
   std::string shown;
-  console.AddKeys("{F2}");
-  console.AddAction([&] { shown = console.Row(24); });
-  console.AddKeys("1070489Y");
-  EXPECT_EQ(RunRptMenu(session).program, "RPTMIND");
-  EXPECT_EQ(shown,
-            PadText("FORM NOT ADVANCED - the printer file PRINTER.TXT cannot be written", 80));
-  EXPECT_TRUE(console.pausedMessages.empty());
-  EXPECT_EQ(printer.Bytes(), "\f\r\n");
+  h.console.AddKeys("{F2}");
+  h.console.AddAction([&] { shown = h.Screen(); });
+  h.console.AddKeys("1070489Y");
+  EXPECT_EQ(RunRptMenu(h.session).program, "RPTMIND");
+  ExpectScreen(shown,
+               WithMessage(MenuScreen,
+                           "FORM NOT ADVANCED - the printer file PRINTER.TXT cannot be written"));
+  EXPECT_TRUE(h.console.pauses.empty());
+  EXPECT_EQ(h.printer.Bytes(), "\f\r\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/harness.h"
+#include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
@@ -17,8 +18,33 @@ TEST(TitleSelectionFile, APartlyWrittenControlRecordShowsBlanksAndIsReplacedOnY)
   WriteFileBytes(h.File("KWR28000.DAT"), std::string(150, 'Q'));
   h.console.AddKeys("8");
   h.Run("UTILMENU");
-  EXPECT_EQ(h.console.Row(5), std::string(80, ' '));
-  EXPECT_EQ(h.console.Row(15), std::string(80, ' '));
+  ExpectScreen(h.console, R"(
+KWS30010                         TITLE SELECTION                      F1 = MENU
+
+ DATES OF ACHIEVEMENT ON MASTER SCREEN ARE TITLED:
+
+
+ CHANGE TO:
+ ________  ________  ________  ________  ________  ________  ________  ________
+
+ MONTHS FOR MCS EVALUATION ARE:     =           =
+ CHANGE TO:                      __ =        __ =
+
+ REPORTS INVOLVING TRAINING CATEGORIES ARE TITLED:
+
+            1    2    3    4    5    6    7    8    9   10   11   12   13   14
+
+
+ CHANGE:  ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____
+
+           15   16   17   18   19   20   21   22   23   24   25   26   27   28
+
+
+ CHANGE:  ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____
+
+                              DATA CORRECT (Y/N) _
+
+)");
 
   Harness again;
   WriteFileBytes(again.File("KWR28000.DAT"), std::string(150, 'Q'));

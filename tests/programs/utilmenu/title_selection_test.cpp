@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/harness.h"
+#include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
@@ -44,21 +45,36 @@ TEST(TitleSelection, ScreenShowsCurrentValues) {
   WriteFileBytes(run.h.File("KWR28000.DAT"), ControlBytes());
   run.h.console.AddKeys("8");
   run.h.Run("UTILMENU");
-  const auto& c = run.h.console;
-  EXPECT_EQ(c.Row(1),
-            "KWS30010                         TITLE SELECTION                      F1 = MENU ");
-  EXPECT_EQ(c.Row(5).substr(0, 79),
-            " ACHIEVE1  ACHIEVE2  ACHIEVE3  ACHIEVE4  ACHIEVE5  ACHIEVE6  ACHIEVE7  ACHIEVE8");
-  EXPECT_EQ(c.Row(9),
-            " MONTHS FOR MCS EVALUATION ARE:  03 = MAR    09 = SEP" + std::string(27, ' '));
-  EXPECT_EQ(c.Row(10).substr(0, 49), " CHANGE TO:                      __ =        __ =");
-  EXPECT_EQ(c.Row(15).substr(10, 10), "CAT1 CAT2 ");
-  EXPECT_EQ(c.Row(15).substr(75, 4), "C14X");
-  EXPECT_EQ(c.Row(20).substr(10, 5), "C15X ");
-  EXPECT_EQ(c.Row(24).substr(30, 20), "DATA CORRECT (Y/N) _");
+  ExpectScreen(run.h.console, R"(
+KWS30010                         TITLE SELECTION                      F1 = MENU
+
+ DATES OF ACHIEVEMENT ON MASTER SCREEN ARE TITLED:
+
+ ACHIEVE1  ACHIEVE2  ACHIEVE3  ACHIEVE4  ACHIEVE5  ACHIEVE6  ACHIEVE7  ACHIEVE8
+ CHANGE TO:
+ ________  ________  ________  ________  ________  ________  ________  ________
+
+ MONTHS FOR MCS EVALUATION ARE:  03 = MAR    09 = SEP
+ CHANGE TO:                      __ =        __ =
+
+ REPORTS INVOLVING TRAINING CATEGORIES ARE TITLED:
+
+            1    2    3    4    5    6    7    8    9   10   11   12   13   14
+          CAT1 CAT2 CAT3 CAT4 CAT5 CAT6 CAT7 CAT8 CAT9 C10X C11X C12X C13X C14X
+
+ CHANGE:  ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____
+
+           15   16   17   18   19   20   21   22   23   24   25   26   27   28
+          C15X C16X C17X C18X C19X C20X C21X C22X C23X C24X C25X C26X C27X C28X
+
+ CHANGE:  ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____
+
+                              DATA CORRECT (Y/N) _
+
+)");
   // The cursor waits on the first achievement title.
-  EXPECT_EQ(c.CursorRow(), 7);
-  EXPECT_EQ(c.CursorColumn(), 2);
+  EXPECT_EQ(run.h.console.CursorRow(), 7);
+  EXPECT_EQ(run.h.console.CursorColumn(), 2);
 }
 
 TEST(TitleSelection, WritesOnlyWhatWasTyped) {
@@ -97,7 +113,33 @@ TEST(TitleSelection, MonthIsShownOnTheChangeLine) {
   WriteFileBytes(run.h.File("KWR28000.DAT"), ControlBytes());
   run.h.console.AddKeys("8" + Enters(8) + "3{ENTER}");
   run.h.Run("UTILMENU");
-  EXPECT_EQ(run.h.console.Row(10).substr(33, 8), "03 = MAR");
+  ExpectScreen(run.h.console, R"(
+KWS30010                         TITLE SELECTION                      F1 = MENU
+
+ DATES OF ACHIEVEMENT ON MASTER SCREEN ARE TITLED:
+
+ ACHIEVE1  ACHIEVE2  ACHIEVE3  ACHIEVE4  ACHIEVE5  ACHIEVE6  ACHIEVE7  ACHIEVE8
+ CHANGE TO:
+ ACHIEVE1  ACHIEVE2  ACHIEVE3  ACHIEVE4  ACHIEVE5  ACHIEVE6  ACHIEVE7  ACHIEVE8
+
+ MONTHS FOR MCS EVALUATION ARE:  03 = MAR    09 = SEP
+ CHANGE TO:                      03 = MAR    __ =
+
+ REPORTS INVOLVING TRAINING CATEGORIES ARE TITLED:
+
+            1    2    3    4    5    6    7    8    9   10   11   12   13   14
+          CAT1 CAT2 CAT3 CAT4 CAT5 CAT6 CAT7 CAT8 CAT9 C10X C11X C12X C13X C14X
+
+ CHANGE:  ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____
+
+           15   16   17   18   19   20   21   22   23   24   25   26   27   28
+          C15X C16X C17X C18X C19X C20X C21X C22X C23X C24X C25X C26X C27X C28X
+
+ CHANGE:  ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____
+
+                              DATA CORRECT (Y/N) _
+
+)");
 }
 
 TEST(TitleSelection, FieldsShowWhatTheyKeep) {
@@ -108,7 +150,33 @@ TEST(TitleSelection, FieldsShowWhatTheyKeep) {
     WriteFileBytes(run.h.File("KWR28000.DAT"), ControlBytes());
     run.h.console.AddKeys("8AB{F3}");
     run.h.Run("UTILMENU");
-    EXPECT_EQ(run.h.console.Row(7).substr(0, 21), " ACHIEVE1  ________  ");
+    ExpectScreen(run.h.console, R"(
+KWS30010                         TITLE SELECTION                      F1 = MENU
+
+ DATES OF ACHIEVEMENT ON MASTER SCREEN ARE TITLED:
+
+ ACHIEVE1  ACHIEVE2  ACHIEVE3  ACHIEVE4  ACHIEVE5  ACHIEVE6  ACHIEVE7  ACHIEVE8
+ CHANGE TO:
+ ACHIEVE1  ________  ________  ________  ________  ________  ________  ________
+
+ MONTHS FOR MCS EVALUATION ARE:  03 = MAR    09 = SEP
+ CHANGE TO:                      __ =        __ =
+
+ REPORTS INVOLVING TRAINING CATEGORIES ARE TITLED:
+
+            1    2    3    4    5    6    7    8    9   10   11   12   13   14
+          CAT1 CAT2 CAT3 CAT4 CAT5 CAT6 CAT7 CAT8 CAT9 C10X C11X C12X C13X C14X
+
+ CHANGE:  ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____
+
+           15   16   17   18   19   20   21   22   23   24   25   26   27   28
+          C15X C16X C17X C18X C19X C20X C21X C22X C23X C24X C25X C26X C27X C28X
+
+ CHANGE:  ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____ ____
+
+                              DATA CORRECT (Y/N) _
+
+)");
     EXPECT_EQ(run.h.console.CursorColumn(), 12);
   }
   {

@@ -2,23 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/harness.h"
+#include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
-
-const char* const MenuRows[] = {
-    "KWS30000                       TRAINING UTILITIES                     F1 = MENU ",
-    "                            1 - BACK-UP/RESTORE DATA FILES",
-    "                            8 - TITLE SELECTION",
-    "                            _ - SELECT FUNCTION",
-};
-
-void ExpectMenu(const ScriptedConsole& console) {
-  EXPECT_EQ(console.Row(1), MenuRows[0]);
-  EXPECT_EQ(console.Row(5).substr(0, 58), MenuRows[1]);
-  EXPECT_EQ(console.Row(20).substr(0, 47), MenuRows[2]);
-  EXPECT_EQ(console.Row(16).substr(32, 25), "DISK FOR PRINTING REPORTS");
-}
 
 TEST(UtilMenu, SelectionsHandOverByName) {
   const struct {
@@ -44,7 +31,33 @@ TEST(UtilMenu, EnterAloneWaitsOnTheField) {
   const RunResult result = h.Run("UTILMENU");
   EXPECT_EQ(result.exitStatus, 3);
   EXPECT_EQ(result.started, std::vector<std::string>{"UTILMENU"});
-  ExpectMenu(h.console);
+  ExpectScreen(h.console, R"(
+KWS30000                       TRAINING UTILITIES                     F1 = MENU
+
+
+
+                            1 - BACK-UP/RESTORE DATA FILES
+
+                            2 - TRANSFER FILES AT YEAR-END
+
+                            3 - RATE MASTER MAINTENANCE
+
+                            4 - FIND ID NUMBERS BY NAME
+
+                            5 - ELIMINATE DELETED MASTERS
+
+                            6 - RESTORE HISTORY DISKETTE TO
+                                DISK FOR PRINTING REPORTS
+
+                            7 - PRINT REPORTS FROM HISTORY
+
+                            8 - TITLE SELECTION
+
+
+                            _ - SELECT FUNCTION
+NO DEPARTMENT HERE - RESTORE A BACK-UP (1, THEN 2) OR START IN ITS FOLDER
+
+)");
   EXPECT_EQ(h.console.CursorRow(), 23);
   EXPECT_EQ(h.console.CursorColumn(), 29);
   EXPECT_EQ(h.console.CursorShape(), Cursor::Block);

@@ -20,13 +20,14 @@
 #include "storage/record_file.h"
 #include "storage/replace.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/diskette/diskette_waits.h"
+#include "tests/support/screen.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
 namespace {
 
-using test::At;
-using test::ScreenWith;
+using test::ExpectScreen;
 
 const char* const CurrentFiles[] = {"KWR28000.DAT", "KWR28001.DAT", "KWR28001.IDX",
                                     "KWR28001.ADX", "KWR28002.DAT", "KWR28003.DAT",
@@ -101,16 +102,33 @@ RunResult YearEndRun(test::DisketteHarness& h, int capacity, const char* answer)
 TEST(YearEnd, OpeningWarning) {
   test::Harness h;
   const RunResult result = h.Run("YEAREND");
-  EXPECT_EQ(h.Screen(),
-            ScreenWith({{1, 1, "KWS03002"},
-                        {1, 28, "TRANSFER FILES AT YEAR-END"},
-                        {6, 13, "CAUTION -- This function copies your current year training"},
-                        {8, 13, "detail to diskette and then transfers the current year files"},
-                        {10, 13, "to the prior year.  Once this transfer has been made, only"},
-                        {12, 13, "reports numbered 19-26 can be run by restoring the history"},
-                        {14, 13, "diskette to hard disk.  Any reports numbered 1-18 should be"},
-                        {16, 13, "run at this time if current year files are required."},
-                        {19, 21, "Press 'ENTER' to continue     'F1' to abort"}}));
+  ExpectScreen(h.console, R"(
+KWS03002                   TRANSFER FILES AT YEAR-END
+
+
+
+
+            CAUTION -- This function copies your current year training
+
+            detail to diskette and then transfers the current year files
+
+            to the prior year.  Once this transfer has been made, only
+
+            reports numbered 19-26 can be run by restoring the history
+
+            diskette to hard disk.  Any reports numbered 1-18 should be
+
+            run at this time if current year files are required.
+
+
+                    Press 'ENTER' to continue     'F1' to abort
+
+
+
+
+
+
+)");
   test::Harness h2;
   h2.console.AddKeys("x{F3}{F1}");
   EXPECT_EQ(h2.Run("YEAREND").started, (std::vector<std::string>{"YEAREND", "UTILMENU"}));
@@ -120,12 +138,12 @@ TEST(YearEnd, NoToTheTransferLeavesAValidHistorySetAndTheFilesUnchanged) {
   test::DisketteHarness h;
   SampleOptions options;
   options.fighters = 30;
-  MakeSampleDepartment(h.temp.path(), options);
-  const auto before = Snapshot(h.temp.path());
+  MakeSampleDepartment(h.Dir(), options);
+  const auto before = Snapshot(h.Dir());
   const RunResult result = YearEndRun(h, 60, "N");
   EXPECT_EQ(result.started, (std::vector<std::string>{"YEAREND", "UTILMENU"})) << result.message;
   EXPECT_EQ(h.user.Count("TRANSFER FILES? (Y/N)"), 1);
-  EXPECT_EQ(Snapshot(h.temp.path()), before);
+  EXPECT_EQ(Snapshot(h.Dir()), before);
   // Every file of the set is on the diskettes under its history name.
   const int diskettes = std::stoi(h.shelf.Current());
   EXPECT_GT(diskettes, 2);
@@ -154,18 +172,42 @@ TEST(YearEnd, YesRollsTheDetailAndTheRatesOver) {
   test::DisketteHarness h;
   SampleOptions options;
   options.fighters = 9;
-  MakeSampleDepartment(h.temp.path(), options);
-  const auto before = Snapshot(h.temp.path());
+  MakeSampleDepartment(h.Dir(), options);
+  const auto before = Snapshot(h.Dir());
   std::string asked;
   h.user.On("TRANSFER FILES? (Y/N)", [&] {
     asked = h.Screen();
     return std::string("Y");
   });
   YearEndRun(h, 362, "Y");
-  EXPECT_EQ(asked, ScreenWith({{12, 21, "ALL FILES SUCCESSFULLY COPIED.  THANK YOU."},
-                               {14, 29, "PRESS ENTER TO CONTINUE"},
-                               {16, 29, "TRANSFER FILES? (Y/N) _"}}));
-  const auto after = Snapshot(h.temp.path());
+  ExpectScreen(asked, R"(
+
+
+
+
+
+
+
+
+
+
+
+                    ALL FILES SUCCESSFULLY COPIED.  THANK YOU.
+
+                            PRESS ENTER TO CONTINUE
+
+                            TRANSFER FILES? (Y/N) _
+
+
+
+
+
+
+
+
+
+)");
+  const auto after = Snapshot(h.Dir());
   EXPECT_EQ(after.at("KWR28002.DAT"), RolledDetail(before.at("KWR28002.DAT")));
   ExpectRolledRates(before.at("KWR28005.DAT"), after.at("KWR28005.DAT"));
   for (const char* name : CurrentFiles) {
@@ -271,17 +313,66 @@ TEST(YearEndCounters, EodGoesAloneOnAFurtherDisketteWhenThePlannedSpaceIsUsedUp)
   EXPECT_EQ(WriteSingleRecordFile(run, "EOD28.DAT", 75, "EODH28.DAT", "HST28000.DAT"),
             WriteEnd::Written);
   ASSERT_EQ(screens.size(), 2u);
-  EXPECT_EQ(
-      screens[0],
-      ScreenWith({{12, 9, "DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY"},
-                  {24, 18, "OR PRESS 'F1' TO ABANDON THE HISTORY TRANSFER"}}));
-  EXPECT_NE(screens[1].find("THE DISKETTE JUST FILLED IS STILL IN THE DRIVE"), std::string::npos);
+  ExpectScreen(screens[0], test::YearEndDisketteFull);
+  ExpectScreen(screens[1], R"(
+
+
+
+
+
+
+
+
+
+                 THE DISKETTE JUST FILLED IS STILL IN THE DRIVE
+
+        DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+
+                 OR PRESS 'F1' TO ABANDON THE HISTORY TRANSFER
+
+)");
   EXPECT_EQ(std::filesystem::file_size(h.shelf.PathOf("1", "EODH28.DAT")), 0u);
   EXPECT_EQ(test::ReadFileBytes(h.shelf.PathOf("2", "EODH28.DAT")),
             test::ReadFileBytes(h.File("EOD28.DAT")));
   EXPECT_EQ(h.shelf.Files("2"), (std::vector<std::string>{"EODH28.DAT"}));
   EXPECT_EQ(run.remaining, 790.0f);
-  EXPECT_EQ(h.Screen(), ScreenWith({{12, 36, "PLEASE WAIT"}}));
+  ExpectScreen(h.console, R"(
+
+
+
+
+
+
+
+
+
+
+
+                                   PLEASE WAIT
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 // A roll-over killed at any moment leaves both files as they were or both
@@ -304,10 +395,9 @@ TEST(RollOver, KilledAtAnyMomentLeavesBothFilesOldOrBothNew) {
   // A whole roll-over, timed, gives the new files.
   test::TempDir whole;
   prepare(whole.path());
-  test::Harness h;
-  Session session{h.console, h.printer, h.drives, whole.path()};
+  test::Harness h(whole.path());
   const auto start = std::chrono::steady_clock::now();
-  RollOverYear(session);
+  RollOverYear(h.session);
   const auto took = std::chrono::steady_clock::now() - start;
   const std::string newDetail = test::ReadFileBytes(whole.path() / "KWR28002.DAT");
   const std::string newRates = test::ReadFileBytes(whole.path() / "KWR28005.DAT");
@@ -325,11 +415,11 @@ TEST(RollOver, KilledAtAnyMomentLeavesBothFilesOldOrBothNew) {
   for (std::size_t i = 0; i < delays.size(); ++i) {
     test::TempDir dir;
     prepare(dir.path());
-    Session killed{h.console, h.printer, h.drives, dir.path()};
+    test::Harness killed(dir.path());
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      RollOverYear(killed);
+      RollOverYear(killed.session);
       _exit(0);
     }
     // The last run is not killed: a busy machine can make a forked

@@ -12,13 +12,18 @@ namespace ft {
 namespace {
 
 using test::Export;
-using test::FighterFixture;
 using test::RatesAll;
 
-std::vector<FighterFixture> Fighters() {
-  return {{205, "BAKER MARY", false, RatesAll(10.0f), {{1, 3, 10, 20}}},
-          {150, "COOK PAT", true, RatesAll(10.0f), {{1, 1, 10, 50}}},
-          {101, "ADAMS JOHN", false, RatesAll(12.0f), {{2, 8, 1, 15}}}};
+test::Department Fighters() {
+  return {
+      .fighters = {
+          {.id = 205, .name = "BAKER MARY", .current = RatesAll(10.0f), .hours = {{1, 3, 10, 20}}},
+          {.id = 150,
+           .name = "COOK PAT",
+           .deleted = true,
+           .current = RatesAll(10.0f),
+           .hours = {{1, 1, 10, 50}}},
+          {.id = 101, .name = "ADAMS JOHN", .current = RatesAll(12.0f), .hours = {{2, 8, 1, 15}}}}};
 }
 
 void CutFile(const std::filesystem::path& path, std::uintmax_t bytes) {
@@ -172,9 +177,13 @@ TEST(ExportFaults, ADeletedMasterNeedsNoDetailOrRates) {
   // The last master is deleted and has lost its detail group and its pay
   // rates: the others are exported as they stand.
   test::TempDir dir;
-  std::vector<FighterFixture> fighters = Fighters();
-  fighters.push_back({300, "DAVIS LEE", true, RatesAll(10.0f), {{1, 1, 10, 70}}});
-  test::WriteCurrent(dir.path(), fighters);
+  test::Department department = Fighters();
+  department.fighters.push_back({.id = 300,
+                                 .name = "DAVIS LEE",
+                                 .deleted = true,
+                                 .current = RatesAll(10.0f),
+                                 .hours = {{1, 1, 10, 70}}});
+  test::WriteCurrent(dir.path(), department);
   CutFile(dir.path() / "KWR28002.DAT", 12 * 515);
   CutFile(dir.path() / "KWR28005.DAT", 200);
   const test::ExportRun run = Export({dir.path().string()});

@@ -11,8 +11,10 @@ namespace {
 
 TEST(ExportLock, ARunThatWritesTheDepartmentKeepsTheExportOutAndReadersShareIt) {
   test::TempDir dir;
-  test::WriteCurrent(dir.path(),
-                     {{205, "BAKER MARY", false, test::RatesAll(10.0f), {{1, 3, 10, 20}}}});
+  test::WriteCurrent(dir.path(), {.fighters = {{.id = 205,
+                                                .name = "BAKER MARY",
+                                                .current = test::RatesAll(10.0f),
+                                                .hours = {{1, 3, 10, 20}}}}});
   const auto before = test::FolderBytes(dir.path());
   {
     const FolderLock run = LockDepartment(dir.path(), LockMode::Exclusive);

@@ -1,7 +1,7 @@
 #pragma once
 // Runs firetrain-export in the test process, and writes small hand-made
-// departments for it: the history-set builder's files, under the current
-// set's names when the current set is wanted.
+// departments for it: the history set of the department builder, under
+// the current set's names when the current set is wanted.
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "records/files.h"
-#include "tests/support/harness.h"
-#include "tests/support/history_fixture.h"
+#include "tests/support/department.h"
+#include "tests/support/folder.h"
 #include "tools/export/export.h"
 
 namespace ft::test {
@@ -33,13 +33,12 @@ inline ExportRun Export(const std::vector<std::string>& args) {
   return run;
 }
 
-// The fighters as the current set of dir: what WriteHistory writes, under
-// the current names.
-inline void WriteCurrent(const std::filesystem::path& dir,
-                         const std::vector<FighterFixture>& fighters,
+// The department as the current set of dir: what WriteHistory writes,
+// under the current names.
+inline void WriteCurrent(const std::filesystem::path& dir, const Department& department,
                          const HistoryOptions& options = {}) {
   TempDir scratch;
-  WriteHistory(scratch.path(), fighters, options);
+  department.WriteHistory(scratch.path(), options);
   const std::pair<std::string_view, std::string_view> names[] = {
       {HistorySet.control, CurrentSet.control}, {HistorySet.master, CurrentSet.master},
       {HistorySet.idIndex, CurrentSet.idIndex}, {HistorySet.detail, CurrentSet.detail},

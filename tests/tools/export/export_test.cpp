@@ -9,7 +9,7 @@ namespace ft {
 namespace {
 
 using test::Export;
-using test::FighterFixture;
+using test::Fighter;
 using test::RatesAll;
 
 // The current set, in master order:
@@ -18,28 +18,39 @@ using test::RatesAll;
 //   3   42  MÜLLER ANN   rates 0.0007 (stored as 007E-04), the name in Latin-1
 //   4    7  BIG "Z" ZERO no hours at all; a quote and no comma in the name
 // so the ID index runs 7, 42, 150, 205. Category 3 is titled "H,Z", 15 blank.
-std::vector<FighterFixture> CurrentFighters() {
+test::Department CurrentFighters() {
   std::array<float, 12> oneil = RatesAll(10.25f);
   oneil[static_cast<std::size_t>(TrainingMonth(3) - 1)] = 12.3456f;
   // Hours as {level, category, calendar month, tenths, prior year}.
-  FighterFixture a{205, "O\"NEIL, PAT", false, oneil, {}};
+  Fighter a{.id = 205, .name = "O\"NEIL, PAT", .current = oneil};
   a.hours = {{3, 15, 7, 999}, {1, 3, 10, 15}, {1, 20, 10, 7},
              {2, 1, 10, 10},  {2, 28, 3, 25}, {1, 3, 10, 40, true}};
-  FighterFixture b{150, "COOK PAT", true, RatesAll(10.00f), {{1, 1, 10, 50}, {1, 1, 10, 60, true}}};
-  FighterFixture c{42,
-                   "M\xDC"
-                   "LLER ANN",
-                   false,
-                   RatesAll(0.0007f),
-                   {{1, 1, 1, 123}, {2, 14, 6, 5}, {3, 20, 12, 10, true}}};
-  FighterFixture d{7, "BIG \"Z\" ZERO", false, RatesAll(8.50f), {}};
-  return {a, b, c, d};
+  Fighter b{.id = 150,
+            .name = "COOK PAT",
+            .deleted = true,
+            .current = RatesAll(10.00f),
+            .hours = {{1, 1, 10, 50}, {1, 1, 10, 60, true}}};
+  Fighter c{.id = 42,
+            .name =
+                "M\xDC"
+                "LLER ANN",
+            .current = RatesAll(0.0007f),
+            .hours = {{1, 1, 1, 123}, {2, 14, 6, 5}, {3, 20, 12, 10, true}}};
+  Fighter d{.id = 7, .name = "BIG \"Z\" ZERO", .current = RatesAll(8.50f)};
+  return {.fighters = {a, b, c, d}};
 }
 
 // The history set beside it: one live fire fighter and one deleted.
-std::vector<FighterFixture> HistoryFighters() {
-  return {{9, "HIST ONE", false, RatesAll(20.00f), {{1, 5, 8, 30}, {1, 5, 8, 11, true}}},
-          {3, "HIST GONE", true, RatesAll(20.00f), {{1, 5, 8, 30}}}};
+test::Department HistoryFighters() {
+  return {.fighters = {{.id = 9,
+                        .name = "HIST ONE",
+                        .current = RatesAll(20.00f),
+                        .hours = {{1, 5, 8, 30}, {1, 5, 8, 11, true}}},
+                       {.id = 3,
+                        .name = "HIST GONE",
+                        .deleted = true,
+                        .current = RatesAll(20.00f),
+                        .hours = {{1, 5, 8, 30}}}}};
 }
 
 class ExportTest : public ::testing::Test {
@@ -48,7 +59,7 @@ class ExportTest : public ::testing::Test {
     test::WriteCurrent(dir.path(), CurrentFighters());
     test::SetCategoryTitle(dir.path() / CurrentSet.control, 3, "H,Z ");
     test::SetCategoryTitle(dir.path() / CurrentSet.control, 15, "    ");
-    test::WriteHistory(dir.path(), HistoryFighters());
+    HistoryFighters().WriteHistory(dir.path());
   }
   std::string Dir() const { return dir.path().string(); }
   test::TempDir dir;

@@ -1,0 +1,506 @@
+#pragma once
+// The screens of the diskette programs' waits for a diskette and of an
+// abandoned run, written out as they stand on the terminal (see
+// tests/support/screen.h).
+#include <string_view>
+
+namespace ft::test {
+
+// The waits for a diskette.
+
+// A diskette of the back-up is full.
+constexpr std::string_view BackUpDisketteFull = R"(
+
+
+
+
+
+
+
+
+
+
+
+        DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE BACK-UP
+
+)";
+
+// Enter at the full diskette without changing it.
+constexpr std::string_view BackUpFullDisketteStillInTheDrive = R"(
+
+
+
+
+
+
+
+
+
+                 THE DISKETTE JUST FILLED IS STILL IN THE DRIVE
+
+        DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE BACK-UP
+
+)";
+
+// The full diskette back in the drive after a write that failed.
+constexpr std::string_view BackUpFullDisketteBackInTheDrive = R"(
+
+
+
+
+
+
+
+
+
+
+
+                 THE DISKETTE JUST FILLED IS STILL IN THE DRIVE
+
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE BACK-UP
+
+)";
+
+// The first diskette of a file holds no part of it.
+constexpr std::string_view RestoreFileNotOnTheDiskette = R"(
+
+
+
+
+
+
+
+
+             WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE
+
+
+
+           PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)";
+
+// Diskette 2 offered where a file begins.
+constexpr std::string_view RestoreWrongFirstDiskette = R"(
+
+
+
+
+
+
+
+
+           WRONG DISKETTE - THIS IS DISKETTE NUMBER  2
+
+           EXPECTING DISKETTE NUMBER  1
+
+           PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)";
+
+// The next diskette of a file is wanted.
+constexpr std::string_view RestoreEndOfDiskette = R"(
+
+
+
+
+
+
+
+
+
+
+
+        END OF DISKETTE.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)";
+
+// The diskette offered to go on with a file holds no part of it.
+constexpr std::string_view RestoreContinuationNotOnTheDiskette = R"(
+
+
+
+
+
+
+
+
+             WRONG DISKETTE - REQUESTED FILE IS NOT ON THIS DISKETTE
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)";
+
+// Diskette 1 offered again where diskette 2 is wanted.
+constexpr std::string_view RestoreWrongContinuation = R"(
+
+
+
+
+
+
+
+
+          WRONG DISKETTE - THIS IS DISKETTE NUMBER  1
+
+          EXPECTING DISKETTE NUMBER  2
+
+          PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)";
+
+// The wrong diskette offered a second time.
+constexpr std::string_view RestoreStillNotTheRightOne = R"(
+
+
+
+
+
+
+
+
+
+
+
+                     STILL NOT THE RIGHT ONE - TRY AGAIN!!
+
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)";
+
+// The wrong diskette offered a third time, and every time after.
+constexpr std::string_view RestoreTellingTheBoss = R"(
+
+
+
+
+
+
+
+
+
+
+
+         IF YOU DON'T GET IT RIGHT THIS TIME,  I'M TELLING YOUR BOSS!!
+
+
+
+
+
+
+
+
+
+
+
+                      OR PRESS 'F1' TO ABANDON THE RESTORE
+
+)";
+
+// A diskette of the history transfer is full.
+constexpr std::string_view YearEndDisketteFull = R"(
+
+
+
+
+
+
+
+
+
+
+
+        DISKETTE FULL.  INSERT NEXT DISKETTE AND PRESS 'ENTER' WHEN READY
+
+
+
+
+
+
+
+
+
+
+
+                 OR PRESS 'F1' TO ABANDON THE HISTORY TRANSFER
+
+)";
+
+// The closing screens of an abandoned run.
+
+// A back-up abandoned with its full diskette in the drive, which it cleared.
+constexpr std::string_view BackUpAbandonedDisketteCleared = R"(
+
+
+
+
+
+
+
+
+
+           THE BACK-UP WAS ABANDONED - THE DATA FILES ARE UNCHANGED.
+
+          THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE BACK-UP.
+             ITS FILES WERE REMOVED FROM THE DISKETTE IN THE DRIVE.
+
+                            PRESS ENTER TO CONTINUE
+
+
+
+
+
+
+
+
+
+
+)";
+
+// A back-up abandoned with another diskette in the drive.
+constexpr std::string_view BackUpAbandoned = R"(
+
+
+
+
+
+
+
+
+
+           THE BACK-UP WAS ABANDONED - THE DATA FILES ARE UNCHANGED.
+
+          THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE BACK-UP.
+
+                            PRESS ENTER TO CONTINUE
+
+
+
+
+
+
+
+
+
+
+
+)";
+
+// A restore abandoned.
+constexpr std::string_view RestoreAbandoned = R"(
+
+
+
+
+
+
+
+
+
+                           THE RESTORE WAS ABANDONED.
+
+              THE DATA FILES ARE AS THEY WERE BEFORE THE RESTORE.
+
+                            PRESS ENTER TO CONTINUE
+
+
+
+
+
+
+
+
+
+
+
+)";
+
+// A restore abandoned after a sort, with no set kept from before it.
+constexpr std::string_view RestoreAbandonedAfterTheSort = R"(
+
+
+
+
+
+
+
+
+
+                           THE RESTORE WAS ABANDONED.
+
+               THE FILES RESTORED BEFORE THE SORT STAY RESTORED;
+            THE FILE BEING READ AND THOSE AFTER IT ARE AS THEY WERE.
+
+                            PRESS ENTER TO CONTINUE
+
+
+
+
+
+
+
+
+
+
+)";
+
+// A history transfer abandoned with its full diskette in the drive.
+constexpr std::string_view TransferAbandoned = R"(
+
+
+
+
+
+
+
+
+
+         THE HISTORY TRANSFER WAS ABANDONED - NO FILE WAS TRANSFERRED.
+
+        THE DISKETTES WRITTEN SO FAR DO NOT HOLD A COMPLETE HISTORY SET.
+             ITS FILES WERE REMOVED FROM THE DISKETTE IN THE DRIVE.
+
+                            PRESS ENTER TO CONTINUE
+
+
+
+
+
+
+
+
+
+
+)";
+
+// A history restore abandoned.
+constexpr std::string_view HistoryRestoreAbandoned = R"(
+
+
+
+
+
+
+
+
+
+                           THE RESTORE WAS ABANDONED.
+
+             THE HISTORY FILES ARE AS THEY WERE BEFORE THE RESTORE.
+
+                            PRESS ENTER TO CONTINUE
+
+
+
+
+
+
+
+
+
+
+
+)";
+
+}  // namespace ft::test
