@@ -18,7 +18,13 @@ std::string ShortenPaths(std::string_view text) {
   while (start <= text.size()) {
     std::size_t end = text.find(' ', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view word = text.substr(start, end - start);
+    std::string_view word = text.substr(start, end - start);
+    // An opening mark before the path stays: "(/data/A)" becomes "(.../A)".
+    const std::size_t opening = word.find_first_not_of("(\"'[");
+    if (opening != std::string_view::npos && opening > 0) {
+      out += word.substr(0, opening);
+      word.remove_prefix(opening);
+    }
     const std::size_t slash = word.rfind('/');
     // Only where the folders take more room than ".../".
     if (slash != std::string_view::npos && slash > Ellipsis.size() && slash + 1 < word.size()) {

@@ -35,6 +35,10 @@ TEST(MessageFit, ShortensOnWordBoundariesAndKeepsTheTail) {
        "HDRREC.DAT cannot be written",
        " - PRESS ANY KEY",
        "RPTMIND stopped: the report date file .../HDRREC.DAT cannot... - PRESS ANY KEY"},
+      // An opening mark before a path stays.
+      {"BACKREST stopped: drive A (/home/training/records/department/station-4/drives/A) is "
+       "in use by another run",
+       "", "BACKREST stopped: drive A (.../A) is in use by another run"},
       // Only a first word too long for the line is cut.
       {std::string(100, 'W'), "", std::string(77, 'W') + "..."},
   };
