@@ -37,7 +37,7 @@ void CheckCounters(OpenedSet& set, Report& report) {
       report.Add(file.name, FaultKind::Encoding,
                  Record(1) + counter + " (bytes " + std::to_string(4 * k + 1) + "-" +
                      std::to_string(4 * k + 4) + ") holds " + Shown(value) +
-                     ", not a whole number of records");
+                     ", not a number of records (a whole number, 0 or more)");
       continue;
     }
     for (const SetFile* other : counted[k]) {

@@ -50,12 +50,15 @@ class IndexWalk {
         const IdIndexEntry e = UnpackIdIndexEntry(used);
         entry = {used, "", e.key, e.recordNumber};
       }
-      const bool numberHolds = fields_.Holds(used.substr(usedWidth - 6), Encoding::ZeroFilled);
+      // An entry whose key or number is not in its encoding is reported as
+      // such; it finds no master, so its master counts as without an entry.
+      const bool keyHolds = fields_.Holds(entry.key, Encoding::IdKey) &&
+                            fields_.Holds(used.substr(usedWidth - 6), Encoding::ZeroFilled);
       if (const auto wrong = fields_.Check(used, layout_)) {
         report_.Add(index_.name, FaultKind::Encoding, Record(p) + *wrong);
       }
       if (p > 1) CheckOrder(p, entry);
-      if (numberHolds) CheckPointer(p, entry);
+      if (keyHolds) CheckPointer(p, entry);
       previous_ = std::string(used);
       previousKey_ = entry.key;
       previousName_ = entry.name;
@@ -65,21 +68,27 @@ class IndexWalk {
   }
 
  private:
-  // ID 42, or "SMITH JOHN" (ID 42) in the name index.
-  std::string Says(std::string_view name, std::string_view key) const {
-    const std::string id = IdText(NumberFromText(key));
+  // ID 42, or "SMITH JOHN" (ID 42) in the name index; a key that is not an
+  // ID right-aligned in blanks as it stands.
+  std::string Says(std::string_view name, std::string_view key) {
+    const std::string id =
+        fields_.Holds(key, Encoding::IdKey) ? IdText(NumberFromText(key)) : "ID key " + Quoted(key);
     return names_ ? NameText(name) + " (" + id + ")" : id;
   }
 
   void CheckOrder(std::int64_t p, const Entry& entry) {
-    if (entry.used < std::string_view(previous_)) {
+    const std::string_view previous(previous_);
+    // The same entry twice points at one master twice, which is reported there.
+    if (entry.used == previous) return;
+    const std::size_t keyWidth = entry.used.size() - 6;
+    if (entry.used.substr(0, keyWidth) == previous.substr(0, keyWidth)) {
+      report_.Add(index_.name, FaultKind::SameId,
+                  Record(p) + Says(entry.name, entry.key) + " again, as in record " +
+                      std::to_string(p - 1) + ": a search finds only one of them");
+    } else if (entry.used < previous) {
       report_.Add(index_.name, FaultKind::Order,
                   Record(p) + Says(entry.name, entry.key) + " comes after " +
                       Says(previousName_, previousKey_) + " of record " + std::to_string(p - 1));
-    } else if (!names_ && entry.key == previousKey_ && entry.used != std::string_view(previous_)) {
-      report_.Add(index_.name, FaultKind::SameId,
-                  Record(p) + IdText(NumberFromText(entry.key)) + " again, as in record " +
-                      std::to_string(p - 1) + ": a search by ID finds only one of them");
     }
   }
 
@@ -117,9 +126,10 @@ class IndexWalk {
     if (!masters_) return;
     for (std::int64_t n = 1; n <= masters_->Count(); ++n) {
       if (entryOf_[static_cast<std::size_t>(n)] != 0) continue;
+      const std::string id = IdText(masters_->Id(n));
       report_.Add(index_.name, FaultKind::NoEntry,
-                  "master " + std::to_string(n) + " (" +
-                      Says(masters_->Name(n), IdKey(masters_->Id(n))) + ") has no entry");
+                  "no entry for master " + std::to_string(n) + " (" +
+                      (names_ ? NameText(masters_->Name(n)) + ", " + id : id) + ")");
     }
   }
 

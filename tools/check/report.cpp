@@ -22,7 +22,7 @@ std::string_view KindText(FaultKind kind) {
     case FaultKind::Order:
       return "entries out of order";
     case FaultKind::SameId:
-      return "entries with the ID of the entry before them";
+      return "entries with the key of the entry before them";
     case FaultKind::Outside:
       return "entries pointing outside the master file";
     case FaultKind::OtherMaster:

@@ -19,7 +19,7 @@ enum class FaultKind {
   Encoding,     // a field that does not hold its encoding
   Owner,        // a detail or pay-rate record that belongs to another master
   Order,        // an index entry out of order
-  SameId,       // an ID index entry with the ID of the entry before it
+  SameId,       // an index entry with the key (ID, or name and ID) of the entry before it
   Outside,      // an index entry pointing outside the master file
   OtherMaster,  // an index entry pointing at a master with another ID or name
   Twice,        // an index entry pointing at a master another entry points at
