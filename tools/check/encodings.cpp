@@ -79,6 +79,8 @@ bool FieldCheck::ZeroFilled(std::string_view text) {
   // Plain digits are what ZeroFill writes for every whole number of up to
   // seven digits (the widest field), so only other texts need converting.
   if (AllDigits(text)) return true;
+  // Beside digits ZeroFill writes only a point and an exponent ("7.5E-03").
+  if (text.find_first_not_of("0123456789.E+-") != std::string_view::npos) return false;
   const std::string key(text);
   if (const auto it = zeroFilled_.find(key); it != zeroFilled_.end()) return it->second;
   const bool holds = ZeroFill(NumberFromText(text), static_cast<int>(text.size())) == text;
@@ -107,12 +109,16 @@ std::optional<std::string> FieldCheck::Check(std::string_view record,
   const Field* first = nullptr;
   std::string firstText;
   int more = 0;
-  std::string text;
+  std::string padded;
   for (const Field& field : fields) {
     const auto offset = static_cast<std::size_t>(field.offset);
     const auto width = static_cast<std::size_t>(field.width);
-    text.assign(record.substr(std::min(offset, record.size()), width));
-    text.resize(width, ' ');
+    std::string_view text = record.substr(std::min(offset, record.size()), width);
+    if (text.size() < width) {
+      padded.assign(text);
+      padded.resize(width, ' ');
+      text = padded;
+    }
     if (Holds(text, field.encoding)) continue;
     if (first == nullptr) {
       first = &field;
