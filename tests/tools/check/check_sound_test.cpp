@@ -84,21 +84,21 @@ void RestoreTheHistory(test::DisketteHarness& h) {
 
 TEST(CheckSound, AfterAPurgeAYearEndAndAHistoryRestoreThroughThePrograms) {
   test::DisketteHarness h;
-  MakeSampleDepartment(h.temp.path(), {.fighters = 60, .deleted = 5, .seed = 7});
-  ExpectSound(h.temp.path(), {}, "the sample");
+  MakeSampleDepartment(h.Dir(), {.fighters = 60, .deleted = 5, .seed = 7});
+  ExpectSound(h.Dir(), {}, "the sample");
 
   h.console.AddKeys("YNYYN{F1}");
   const RunResult purge = h.Run("PURGEDEL");
   ASSERT_EQ(purge.exitStatus, 0) << purge.message;
   ASSERT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")).size(), 57u * 510);
-  ExpectSound(h.temp.path(), {}, "after the purge");
+  ExpectSound(h.Dir(), {}, "after the purge");
 
   CloseTheYear(h);
-  ExpectSound(h.temp.path(), {}, "after the year-end");
+  ExpectSound(h.Dir(), {}, "after the year-end");
   RestoreTheHistory(h);
   ASSERT_TRUE(std::filesystem::exists(h.File("HST28002.DAT")));
-  ExpectSound(h.temp.path(), {}, "after the history restore");
-  ExpectSound(h.temp.path(), {"--set", "history"}, "the history set alone");
+  ExpectSound(h.Dir(), {}, "after the history restore");
+  ExpectSound(h.Dir(), {"--set", "history"}, "the history set alone");
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "records/encoding.h"
 #include "records/format.h"
-#include "tests/support/harness.h"
+#include "tests/support/folder.h"
+#include "tests/support/mbf.h"
 #include "tools/check/check.h"
 
 namespace ft::test {
@@ -88,7 +88,7 @@ inline void SwapRecords(const std::filesystem::path& path, std::size_t length, s
 
 // Counter k (1..10) of a counters file set to value.
 inline void SetCounter(const std::filesystem::path& path, int k, float value) {
-  Poke(path, static_cast<std::size_t>(4 * (k - 1)), *ToMbf(value));
+  Poke(path, static_cast<std::size_t>(4 * (k - 1)), Mbf(value));
 }
 
 // "ID 305": the ID of master n as a line shows it.
