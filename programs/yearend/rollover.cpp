@@ -35,7 +35,7 @@ void RollOverDetailFile(RecordFile& detail) {
         break;
       }
       DetailRecord record = UnpackDetailRecord(texts);
-      record.cells.fill(0);
+      ClearCells(record);
       WriteRecordAt(detail, DetailKind, r, PackDetailRecord(record));
     }
     if (atEnd) break;
