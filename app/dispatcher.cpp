@@ -14,9 +14,9 @@ namespace {
 
 // A fault that ends the run is shown on the message line until a key is
 // pressed, so that the user reads it before the screen is gone; the run's
-// closing line repeats it on standard error.
-void ShowFault(Session& session, const std::string& message) {
-  std::string line = FitMessage(message, " - PRESS ANY KEY");
+// closing line repeats it on standard error. line is fitted to the row
+// already, its request for a key included.
+void ShowFault(Session& session, std::string line) {
   line.resize(ScreenColumns, ' ');
   WriteAt(session.console, 24, 1, line);
   try {
@@ -60,7 +60,7 @@ RunResult RunPrograms(Session& session, std::string first) {
         if (!journalTold) {
           journalTold = true;
           result.notices.push_back(e.what());
-          ShowFault(session, e.what());
+          ShowFault(session, FitMessage(e.what(), " - PRESS ANY KEY"));
           session.console.Clear();
           session.console.PlaceCursor(1, 1, Cursor::Hidden);
         }
@@ -88,11 +88,15 @@ RunResult RunPrograms(Session& session, std::string first) {
     } catch (const Fault& e) {
       result.exitStatus = 1;
       result.message = name + " stopped: " + e.what();
+      const auto* fileFault = dynamic_cast<const FileFault*>(&e);
+      if (fileFault != nullptr && fileFault->DataUnchanged()) {
+        result.message += "; the data files are unchanged";
+      }
       try {
         session.printer.EndRun();
       } catch (const Fault&) {
       }
-      ShowFault(session, result.message);
+      ShowFault(session, FaultLine(name, e));
       return result;
     }
     // The program's files were closed as it returned; the next one starts

@@ -17,7 +17,8 @@ void WriteDriveHandOff(const Session& session, DriveLetter drive) {
   const auto path = session.File(DriveHandOffFile);
   try {
     WriteTextFile(path, "\"" + std::string(1, drive) + "\"\r\n");
-  } catch (const FileFault&) {
+  } catch (const FileFault& fault) {
+    if (fault.DiskFull()) throw;  // which says so, with the file's name
     throw FileFault("the drive hand-off " + path.string() + " cannot be written");
   }
 }

@@ -144,28 +144,42 @@ ReadEnd ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const Diskett
   std::int64_t count = 0;
   std::int64_t place = 1;
   std::string record;
-  for (;;) {
-    const std::int64_t records = opened.reader.RecordCount();
-    for (std::int64_t n = 2; n <= records; ++n) {
-      opened.reader.Read(n, record);
-      ++count;
-      ShowRecordCount(run, count);
-      Breathe(console, count);
-      output.WriteRecord(place++, record);
+  try {
+    for (;;) {
+      const std::int64_t records = opened.reader.RecordCount();
+      for (std::int64_t n = 2; n <= records; ++n) {
+        opened.reader.Read(n, record);
+        ++count;
+        ShowRecordCount(run, count);
+        Breathe(console, count);
+        output.WriteRecord(place++, record);
+      }
+      if (opened.header.LastDisketteFlag != 0) break;
+      std::optional<OpenedDiskette> next = NextDisketteForRead(run, file);
+      if (!next) {
+        // Abandoned: the target stays as it was, and nothing of the new
+        // content is left beside it.
+        output.Close();
+        RemoveFile(run.session.File(beside));
+        run.recordCount = count;
+        return ReadEnd::Abandoned;
+      }
+      opened = std::move(*next);
     }
-    if (opened.header.LastDisketteFlag != 0) break;
-    std::optional<OpenedDiskette> next = NextDisketteForRead(run, file);
-    if (!next) {
-      // Abandoned: the target stays as it was, and nothing of the new
-      // content is left beside it.
+    output.Close();
+  } catch (...) {
+    // Stopped by a fault (a full disk): nothing of the new content stays
+    // beside the target either; the fault is what is reported.
+    try {
       output.Close();
-      RemoveFile(run.session.File(beside));
-      run.recordCount = count;
-      return ReadEnd::Abandoned;
+    } catch (const Fault&) {
     }
-    opened = std::move(*next);
+    try {
+      RemoveFile(run.session.File(beside));
+    } catch (const Fault&) {
+    }
+    throw;
   }
-  output.Close();
   if (placing == Placing::Now) ReplaceFiles(run.session.dir, {{beside, std::string(target)}});
   run.recordCount = count;
   return ReadEnd::Read;

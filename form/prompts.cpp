@@ -69,6 +69,17 @@ std::string PrinterFaultMessage(std::string_view head, const PrinterFault& fault
   return FitMessage(text, " - KEPT IN " + fault.KeptFile());
 }
 
+std::string FaultLine(std::string_view program, const Fault& fault) {
+  constexpr std::string_view Tail = " - PRESS ANY KEY";
+  const auto* fileFault = dynamic_cast<const FileFault*>(&fault);
+  if (fileFault != nullptr && fileFault->DiskFull() && !fileFault->File().empty()) {
+    const std::string unchanged = fileFault->DataUnchanged() ? " - DATA FILES UNCHANGED" : "";
+    return FitMessage("DISK FULL - " + fileFault->File() + " NOT WRITTEN",
+                      unchanged + std::string(Tail));
+  }
+  return FitMessage(std::string(program) + " stopped: " + fault.what(), Tail);
+}
+
 void ShowMessage(Form& form, std::string_view text) {
   WriteAt(form.console, 24, 1, FitMessage(text));
 }

@@ -21,6 +21,12 @@ std::string FitMessage(std::string_view text, std::string_view tail = {});
 // line; a kept printout is named in full ("- KEPT IN PRINTER-....TXT").
 std::string PrinterFaultMessage(std::string_view head, const PrinterFault& fault);
 
+// The message line for a fault that ended the run of program, asking for a
+// key, fitted to the line: a full disk as "DISK FULL - <file> NOT WRITTEN",
+// followed by " - DATA FILES UNCHANGED" where the fault says so; any other
+// fault as "<program> stopped: <what>"; then " - PRESS ANY KEY".
+std::string FaultLine(std::string_view program, const Fault& fault);
+
 // Writes text at row 24, column 1, cursor hidden; nothing is cleared first.
 // A text longer than the line is fitted to it (FitMessage).
 void ShowMessage(Form& form, std::string_view text);

@@ -11,6 +11,11 @@ namespace ft {
 
 struct EndOfDataCounters {
   std::array<float, 10> counter{};  // counter[0] is counter 1; the slots are named below
+  // Bytes 1-40 as read (those the file holds): a counter whose value is
+  // unchanged is written back as these four bytes, which a single may not
+  // hold exactly (the smallest MBF values) or not at all (the bytes behind
+  // an exponent byte 0).
+  std::string asRead;
   // Bytes 41-75, never interpreted: as read (those the file holds), carried
   // by every rewrite; blanks where there are none.
   std::string tail;

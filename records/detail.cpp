@@ -1,5 +1,6 @@
 #include "records/detail.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "records/files.h"
@@ -23,6 +24,29 @@ int Cell(std::string_view text) {
   }
   return Whole(text);
 }
+
+// The characters of a whole-number field (the record code, an hours cell)
+// that held stored and now holds value: a value the program did not change
+// keeps what it was read as (stored, or its zero-filled text where that
+// reads the same); a value changed takes the nearest one the field holds.
+std::string RepackWhole(int value, std::string_view stored, int width,
+                        int (*read)(std::string_view)) {
+  const std::string field = PadText(stored, width);
+  if (read(field) == value) return RepackNumber(NumberFromText(field), field, width);
+  return FitNumber(static_cast<float>(value), width);
+}
+
+// An hours cell written back: the three digits it was read as when its
+// value is unchanged, as nearly every cell is; otherwise RepackWhole.
+void AppendCell(std::string& text, int value, std::string_view stored) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (stored.size() == 3 && digit(stored[0]) && digit(stored[1]) && digit(stored[2]) &&
+      Cell(stored) == value) {
+    text += stored;
+    return;
+  }
+  text += RepackWhole(value, stored, 3, Cell);
+}
 }  // namespace
 
 DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
@@ -39,14 +63,21 @@ DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
   d.RecordCode = Whole(r.substr(5, 2));
   for (std::size_t k = 0; k < DetailCells; ++k) d.cells[k] = Cell(r.substr(7 + 3 * k, 3));
   d.tail = texts.tail;
+  d.asRead = std::move(record);
   return d;
 }
 
 RecordTexts PackDetailRecord(const DetailRecord& record) {
-  std::string text =
-      ZeroFill(record.IdNumber, 5) + ZeroFill(static_cast<float>(record.RecordCode), 2);
+  const std::string_view stored =
+      record.asRead.size() >= 511 ? std::string_view(record.asRead) : std::string_view();
+  const auto field = [&](std::size_t at, std::size_t width) {
+    return stored.empty() ? std::string_view() : stored.substr(at, width);
+  };
+  std::string text = RepackNumber(record.IdNumber, field(0, 5), 5);
   text.reserve(511);
-  for (int cell : record.cells) text += ZeroFill(static_cast<float>(cell), 3);
+  text += RepackWhole(record.RecordCode, field(5, 2), 2, Whole);
+  for (std::size_t k = 0; k < DetailCells; ++k)
+    AppendCell(text, record.cells[k], field(7 + 3 * k, 3));
   RecordTexts texts{{}, record.tail};
   std::size_t at = 0;
   for (int width : DetailKind.chunks) {
@@ -54,6 +85,11 @@ RecordTexts PackDetailRecord(const DetailRecord& record) {
     at += static_cast<std::size_t>(width);
   }
   return texts;
+}
+
+void ClearCells(DetailRecord& record) {
+  record.cells.fill(0);
+  if (record.asRead.size() > 7) std::fill(record.asRead.begin() + 7, record.asRead.end(), '0');
 }
 
 }  // namespace ft

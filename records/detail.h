@@ -5,6 +5,7 @@
 // prior 15-28.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "storage/record_file.h"
 
@@ -17,6 +18,10 @@ struct DetailRecord {
   float IdNumber = 0;
   int RecordCode = 0;
   std::array<int, DetailCells> cells{};  // hours in tenths; cell k at cells[k-1]
+  // The 511 characters the fields were read from, which a rewrite keeps
+  // for a number its field cannot hold in its own text (RepackNumber);
+  // empty in a new record.
+  std::string asRead;
   // Bytes 512-515, never interpreted: as read, carried by every rewrite
   // (and by the year-end copy into the prior year); none in a new record,
   // which gets blanks there.
@@ -25,6 +30,10 @@ struct DetailRecord {
 
 DetailRecord UnpackDetailRecord(const RecordTexts& texts);
 RecordTexts PackDetailRecord(const DetailRecord& record);
+
+// Sets every hours cell to 0, to be written as "000" whatever the cell held
+// (a cell read as 0 that held ".4" or "9E9" included).
+void ClearCells(DetailRecord& record);
 
 // Cell index (1..168) of training month f (1..12), category position j (1..14).
 inline int DetailCell(int trainingMonth, int position) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "records/constants.h"
 
@@ -134,6 +135,100 @@ float NumberFromText(std::string_view text) {
   if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::max();
   if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::max();
   return static_cast<float>(value);
+}
+
+namespace {
+
+// Removes the zeros at the end of a fraction, and its point when nothing is
+// left behind it: "12.500" -> "12.5", "3.000" -> "3".
+void TrimFraction(std::string& text) {
+  if (text.find('.') == std::string::npos) return;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+}
+
+// The texts, without their sign, that a field may hold for |number|: the
+// decimal form with every count of decimals, then the exponent form with
+// seven down to one significant digits, each written as NumberToText
+// writes it.
+std::vector<std::string> Renderings(double magnitude, int width) {
+  std::vector<std::string> texts;
+  char buffer[400];
+  for (int decimals = width; decimals >= 0; --decimals) {
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, magnitude);
+    std::string text = buffer;
+    TrimFraction(text);
+    // No zero in front of the point.
+    if (text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
+    texts.push_back(std::move(text));
+  }
+  for (int digits = 7; digits >= 1; --digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, magnitude);
+    const std::string text = buffer;  // d.ddde[+-]xx
+    const std::size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    TrimFraction(mantissa);
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    texts.push_back(mantissa + buffer);
+  }
+  return texts;
+}
+
+// The text in the field's width: zeros in front of it, behind the sign of a
+// negative number (which NumberFromText reads, unlike zeros before the sign).
+std::string FillField(bool negative, const std::string& digits, std::size_t width) {
+  const std::size_t sign = negative ? 1 : 0;
+  return std::string(negative ? "-" : "") + std::string(width - sign - digits.size(), '0') + digits;
+}
+
+}  // namespace
+
+std::string FitNumber(float number, int width) {
+  if (width <= 0) return {};
+  if (std::isnan(number)) number = 0.0f;
+  if (std::isinf(number)) {
+    number = std::copysign(std::numeric_limits<float>::max(), number);
+  }
+  const auto w = static_cast<std::size_t>(width);
+  const bool negative = number < 0;
+  if (!negative && NumberToText(number).size() <= w) return ZeroFill(number, width);
+
+  const double value = static_cast<double>(number);
+  const double magnitude = std::fabs(value);
+  // Of the texts that fit, the one whose value is nearest; on a tie the
+  // first: more decimals before fewer, the decimal form before the
+  // exponent form, then the field's bound and last zero, which every field
+  // holds.
+  std::string best;
+  double bestDistance = 0;
+  const auto consider = [&](std::string text) {
+    const double distance = std::fabs(static_cast<double>(NumberFromText(text)) - value);
+    if (best.empty() || distance < bestDistance) {
+      best = std::move(text);
+      bestDistance = distance;
+    }
+  };
+  const std::size_t sign = negative ? 1 : 0;
+  for (const std::string& digits : Renderings(magnitude, width)) {
+    if (digits.size() + sign <= w) consider(FillField(negative, digits, w));
+  }
+  if (w > sign) consider(FillField(negative, std::string(w - sign, '9'), w));
+  consider(std::string(w, '0'));
+  return best;
+}
+
+std::string RepackNumber(float number, std::string_view stored, int width) {
+  if (width <= 0) return {};
+  const std::string field = PadText(stored, width);
+  const float storedValue = NumberFromText(field);
+  if (!(storedValue == number)) return FitNumber(number, width);
+  // A value whose own text the field cannot hold, whole and with its sign,
+  // keeps the characters that held it.
+  if (number < 0 || NumberToText(number).size() > field.size()) return field;
+  std::string text = ZeroFill(number, width);
+  if (!(NumberFromText(text) == number)) return field;
+  return text;
 }
 
 }  // namespace ft

@@ -21,4 +21,23 @@ std::string ZeroFill(float number, int width);
 // exponent form NumberToText writes ("7E-04").
 float NumberFromText(std::string_view text);
 
+// The width characters of a zero-filled field that are to hold a number the
+// run computed: ZeroFill where the number's text fits the field. Otherwise
+// the text of the value nearest to the number that the field can hold, in
+// the forms NumberToText writes (fewer decimals, fewer significant digits
+// in the exponent form, a "-" in front of a negative number, and at the
+// field's bounds its largest or smallest value), never a text cut at its
+// front: 0.00999 in 6 positions is ".00999", 100 in 2 is "99", -3 in 3 is
+// "-03".
+std::string FitNumber(float number, int width);
+
+// The width characters to write back into a zero-filled field that was
+// read as the characters stored and now holds number. A number that stored
+// still reads as (the field's value unchanged) is written with ZeroFill
+// where that reads back as the same number, and as the stored characters
+// themselves where it does not ("0.00999" in 7 positions stays, instead of
+// becoming ".99E-03", a tenth of it); a number computed anew takes
+// FitNumber.
+std::string RepackNumber(float number, std::string_view stored, int width);
+
 }  // namespace ft

@@ -57,11 +57,8 @@ MasterRecord UnpackMaster(const RecordTexts& texts) {
   for (std::size_t f = 0; f < MasterFieldCount; ++f) {
     const auto width = static_cast<std::size_t>(Fields[f].width);
     const std::string_view value = std::string_view(record).substr(at, width);
-    if (Fields[f].number) {
-      master.number[f] = NumberFromText(value);
-    } else {
-      master.text[f] = std::string(value);
-    }
+    if (Fields[f].number) master.number[f] = NumberFromText(value);
+    master.text[f] = std::string(value);
     at += width;
   }
   master.tail = texts.tail;
@@ -72,7 +69,7 @@ RecordTexts PackMaster(const MasterRecord& master) {
   std::string record;
   record.reserve(508);
   for (std::size_t f = 0; f < MasterFieldCount; ++f) {
-    record += Fields[f].number ? ZeroFill(master.number[f], Fields[f].width)
+    record += Fields[f].number ? RepackNumber(master.number[f], master.text[f], Fields[f].width)
                                : PadText(master.text[f], Fields[f].width);
   }
   return {{record.substr(0, 241), record.substr(241, 219), record.substr(460, 48)}, master.tail};

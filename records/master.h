@@ -13,7 +13,9 @@ inline constexpr int MasterFieldCount = 60;
 
 struct MasterRecord {
   // Field values by field number - 1: zero-filled-number fields in number[],
-  // padded-text fields in text[] (the other array's entry is unused).
+  // padded-text fields in text[]. For a number field, text[] holds the
+  // characters it was read from, which a rewrite keeps where the field
+  // cannot hold the number's own text (RepackNumber); empty in a new master.
   std::array<float, MasterFieldCount> number{};
   std::array<std::string, MasterFieldCount> text{};
   // Bytes 509-510, never interpreted: as read, carried by every rewrite;

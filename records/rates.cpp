@@ -12,10 +12,13 @@ PayRateRecord UnpackRates(const RecordTexts& texts) {
       PadText(texts.chunks.empty() ? std::string_view() : std::string_view(texts.chunks[0]), 194);
   const std::string_view t(text);
   PayRateRecord r;
-  r.IdNumber = NumberFromText(t.substr(0, 5));
+  r.idText = t.substr(0, 5);
+  r.IdNumber = NumberFromText(r.idText);
   for (std::size_t m = 0; m < 12; ++m) {
-    r.CurrentRate[m] = NumberFromText(t.substr(5 + 7 * m, 7));
-    r.PriorRate[m] = NumberFromText(t.substr(89 + 7 * m, 7));
+    r.currentText[m] = t.substr(5 + 7 * m, 7);
+    r.CurrentRate[m] = NumberFromText(r.currentText[m]);
+    r.priorText[m] = t.substr(89 + 7 * m, 7);
+    r.PriorRate[m] = NumberFromText(r.priorText[m]);
   }
   r.TimeLost = std::string(t.substr(173, 21));
   r.tail = texts.tail;
@@ -23,9 +26,11 @@ PayRateRecord UnpackRates(const RecordTexts& texts) {
 }
 
 RecordTexts PackRates(const PayRateRecord& rates) {
-  std::string text = ZeroFill(rates.IdNumber, 5);
-  for (float rate : rates.CurrentRate) text += ZeroFill(rate, 7);
-  for (float rate : rates.PriorRate) text += ZeroFill(rate, 7);
+  std::string text = RepackNumber(rates.IdNumber, rates.idText, 5);
+  for (std::size_t m = 0; m < 12; ++m)
+    text += RepackNumber(rates.CurrentRate[m], rates.currentText[m], 7);
+  for (std::size_t m = 0; m < 12; ++m)
+    text += RepackNumber(rates.PriorRate[m], rates.priorText[m], 7);
   text += PadText(rates.TimeLost, 21);
   return {{text}, rates.tail};
 }
@@ -46,7 +51,11 @@ int TrainingMonth(int calendarMonth) {
 
 void RollOverRates(PayRateRecord& rates) {
   rates.PriorRate = rates.CurrentRate;
-  for (std::size_t m = 0; m < 11; ++m) rates.CurrentRate[m] = rates.CurrentRate[11];
+  rates.priorText = rates.currentText;
+  for (std::size_t m = 0; m < 11; ++m) {
+    rates.CurrentRate[m] = rates.CurrentRate[11];
+    rates.currentText[m] = rates.currentText[11];
+  }
 }
 
 }  // namespace ft

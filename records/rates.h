@@ -15,6 +15,12 @@ struct PayRateRecord {
   std::array<float, 12> CurrentRate{};
   std::array<float, 12> PriorRate{};
   std::string TimeLost;  // 21 characters
+  // The characters each number was read from, which a rewrite keeps where
+  // the field cannot hold the number's own text (RepackNumber); they move
+  // with the rates in the roll-over. Empty in a new record.
+  std::string idText;
+  std::array<std::string, 12> currentText{};
+  std::array<std::string, 12> priorText{};
   // Bytes 195-200, never interpreted: as read, carried by every rewrite;
   // none in a new record, which gets blanks there.
   std::string tail;
@@ -32,7 +38,7 @@ std::int64_t RateTenThousandths(float rate);
 int TrainingMonth(int calendarMonth);
 
 // The year-end roll-over of one record: prior = current, then every current
-// month = the June rate.
+// month = the June rate, each rate with the characters it was read from.
 void RollOverRates(PayRateRecord& rates);
 
 struct SummaryRecord {

@@ -76,7 +76,8 @@ std::optional<ReportDateRecord> ParseReportDateLine(std::string_view text) {
 void WriteReportDate(const std::filesystem::path& path, const ReportDateRecord& date) {
   try {
     WriteTextFile(path, FormatReportDateLine(date));
-  } catch (const FileFault&) {
+  } catch (const FileFault& fault) {
+    if (fault.DiskFull()) throw;  // which says so, with the file's name
     throw FileFault("the report date file " + path.string() + " cannot be written");
   }
 }

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "storage/fault.h"
 #include "storage/input_file.h"
@@ -22,18 +22,16 @@ namespace {
 
 std::string Name(const std::filesystem::path& path) { return path.filename().string(); }
 
-std::string Reason(int error) { return std::strerror(error); }
-
 // The fault of the call that has just failed, errno telling why.
 FileFault Failure(const char* what, const std::filesystem::path& path) {
   const int error = errno;
-  return FileFault(std::string(what) + " " + Name(path) + ": " + Reason(error));
+  return FileFault(what, Name(path), error);
 }
 
 // The same for a folder, named whole.
 FileFault FolderFailure(const std::filesystem::path& dir) {
   const int error = errno;
-  return FileFault("cannot read the folder " + dir.string() + ": " + Reason(error));
+  return FileFault("cannot read the folder", dir.string(), error);
 }
 
 // A name with nothing behind it: the name is missing, or a part of the way
@@ -56,15 +54,17 @@ class Descriptor {
   int fd_;
 };
 
+// Writes the whole text; on a failure closes fd and throws.
 void WriteAll(int fd, const std::filesystem::path& path, std::string_view text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
+      // A write that takes nothing without saying why meets a full disk.
       const int error = put < 0 ? errno : ENOSPC;
       ::close(fd);
-      throw FileFault("cannot write " + Name(path) + ": " + Reason(error));
+      throw FileFault("cannot write", Name(path), error);
     }
     done += static_cast<std::size_t>(put);
   }
@@ -135,8 +135,9 @@ RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength)
 }
 
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  // A failure on the way from the file: "cannot copy FROM to TO: <reason>".
   const auto refused = [&](int error) {
-    return FileFault("cannot copy " + Name(from) + " to " + Name(to) + ": " + Reason(error));
+    return FileFault("cannot copy " + Name(from) + " to", Name(to), error);
   };
   const Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.Get() < 0) throw refused(errno);
@@ -147,6 +148,9 @@ void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
   // Created new, so that the copy is never written through a link or into
   // another file's content; with the permissions of the original.
   const int out = OpenNewFile(to, st.st_mode & 07777);
+  // A copy stopped part way (a full disk) is no copy: nothing of it stays
+  // (a part that cannot be removed is left; the fault is what is reported).
+  const auto discard = [&] { (void)std::remove(to.c_str()); };
   std::vector<char> block(64 * 1024);
   for (;;) {
     const ssize_t got = ::read(in.Get(), block.data(), block.size());
@@ -154,12 +158,22 @@ void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
     if (got < 0) {
       const int error = errno;
       ::close(out);
+      discard();
       throw refused(error);
     }
     if (got == 0) break;
-    WriteAll(out, to, std::string_view(block.data(), static_cast<std::size_t>(got)));
+    try {
+      WriteAll(out, to, std::string_view(block.data(), static_cast<std::size_t>(got)));
+    } catch (const FileFault&) {
+      discard();
+      throw;
+    }
   }
-  if (::close(out) != 0) throw Failure("cannot write", to);
+  if (::close(out) != 0) {
+    const FileFault fault = Failure("cannot write", to);
+    discard();
+    throw fault;
+  }
 }
 
 bool LinkFile(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -169,7 +183,7 @@ bool LinkFile(const std::filesystem::path& from, const std::filesystem::path& to
       error == EOPNOTSUPP) {
     return false;
   }
-  throw FileFault("cannot link " + Name(from) + " to " + Name(to) + ": " + Reason(error));
+  throw FileFault("cannot link " + Name(from) + " to", Name(to), error);
 }
 
 void ShortenFile(const std::filesystem::path& path, std::int64_t length) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "storage/fault.h"
 
@@ -17,8 +16,8 @@ namespace {
 // Size of the read window.
 constexpr std::size_t WindowBytes = 64 * 1024;
 
-std::string Describe(const char* what, const std::filesystem::path& path, int error) {
-  return std::string(what) + " " + path.filename().string() + ": " + std::strerror(error);
+FileFault Failure(const char* what, const std::filesystem::path& path, int error) {
+  return FileFault(what, path.filename().string(), error);
 }
 
 }  // namespace
@@ -27,13 +26,13 @@ std::optional<InputFile> InputFile::Open(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    throw FileFault(Describe("cannot open", path, errno));
+    throw Failure("cannot open", path, errno);
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int error = errno;
     ::close(fd);
-    throw FileFault(Describe("cannot read the length of", path, error));
+    throw Failure("cannot read the length of", path, error);
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -83,7 +82,7 @@ std::size_t InputFile::ReadStraight(std::int64_t offset, char* to, std::size_t s
                                 static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw FileFault(Describe("cannot read", path_, errno));
+      throw Failure("cannot read", path_, errno);
     }
     if (got == 0) break;
     done += static_cast<std::size_t>(got);

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "storage/fault.h"
@@ -16,7 +15,8 @@ int OpenNewFile(const std::filesystem::path& path, unsigned mode) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                         static_cast<mode_t>(mode));
   if (fd < 0) {
-    throw FileFault("cannot create " + path.filename().string() + ": " + std::strerror(errno));
+    const int error = errno;
+    throw FileFault("cannot create", path.filename().string(), error);
   }
   return fd;
 }

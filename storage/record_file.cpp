@@ -21,8 +21,10 @@ constexpr std::int64_t BufferBytes = 64 * 1024;
 // Size of the read window after a jump.
 constexpr std::int64_t JumpBytes = 4 * 1024;
 
-std::string Describe(const std::filesystem::path& path, const char* what) {
-  return std::string(what) + " " + path.filename().string() + ": " + std::strerror(errno);
+// The fault of the call on the file that has just failed, errno telling why.
+FileFault Failure(const char* what, const std::filesystem::path& path) {
+  const int error = errno;
+  return FileFault(what, path.filename().string(), error);
 }
 
 void CheckLength(const std::filesystem::path& path, int recordLength) {
@@ -37,12 +39,12 @@ void CheckLength(const std::filesystem::path& path, int recordLength) {
 RecordFile RecordFile::Open(const std::filesystem::path& path, int recordLength) {
   CheckLength(path, recordLength);
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileFault(Describe(path, "cannot open"));
+  if (fd < 0) throw Failure("cannot open", path);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
-    const std::string message = Describe(path, "cannot read the length of");
+    const FileFault fault = Failure("cannot read the length of", path);
     ::close(fd);
-    throw FileFault(message);
+    throw fault;
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -130,7 +132,7 @@ void RecordFile::FillWindow(std::int64_t offset) {
     if (got < 0) {
       if (errno == EINTR) continue;
       windowLength_ = 0;
-      throw FileFault(Describe(path_, "cannot read"));
+      throw Failure("cannot read", path_);
     }
     if (got == 0) break;  // the rest lies in the write-back buffer (or a hole)
     done += got;
@@ -225,11 +227,11 @@ void RecordFile::Flush() {
                  static_cast<off_t>(pendingStart_ + static_cast<std::int64_t>(done)));
     if (put < 0) {
       if (errno == EINTR) continue;
-      throw FileFault(Describe(path_, "cannot write"));
+      throw Failure("cannot write", path_);
     }
     if (put == 0) {
       errno = ENOSPC;
-      throw FileFault(Describe(path_, "cannot write"));
+      throw Failure("cannot write", path_);
     }
     done += static_cast<std::size_t>(put);
   }
@@ -239,7 +241,7 @@ void RecordFile::Flush() {
 void RecordFile::Sync() {
   Flush();
   if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
-  if (::fsync(fd_) != 0) throw FileFault(Describe(path_, "cannot write"));
+  if (::fsync(fd_) != 0) throw Failure("cannot write", path_);
 }
 
 void RecordFile::Close() {
@@ -255,7 +257,7 @@ void RecordFile::Close() {
   const int fd = fd_;
   fd_ = -1;
   windowLength_ = 0;
-  if (::close(fd) != 0) throw FileFault(Describe(path_, "cannot close"));
+  if (::close(fd) != 0) throw Failure("cannot close", path_);
 }
 
 int RecordKind::Used() const { return std::accumulate(chunks.begin(), chunks.end(), 0); }

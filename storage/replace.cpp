@@ -31,7 +31,8 @@ bool IsPlainName(const std::string& name) {
 
 void Rename(const std::filesystem::path& dir, const std::string& from, const std::string& to) {
   if (::rename((dir / from).c_str(), (dir / to).c_str()) != 0) {
-    throw FileFault("cannot rename " + from + " to " + to + ": " + std::strerror(errno));
+    const int error = errno;
+    throw FileFault("cannot rename " + from + " to", to, error);
   }
 }
 
@@ -119,26 +120,73 @@ void ReplaceFiles(const std::filesystem::path& dir, const std::vector<Replacemen
       throw FileFault("cannot replace " + r.to + " by " + r.from + ": not a plain file name");
     }
   }
-  for (const Replacement& r : set) SyncFile(dir / r.from);
-  if (set.size() == 1) {
-    // A single file needs no journal: its rename is all or nothing.
-    Rename(dir, set[0].from, set[0].to);
-    SyncFolder(dir);
-    return;
+  // Until the rename that makes the replacement count, a fault (a full disk
+  // under the journal) leaves the old set standing, and says so; the
+  // journal's scratch goes with it.
+  try {
+    for (const Replacement& r : set) SyncFile(dir / r.from);
+    if (set.size() == 1) {
+      // A single file needs no journal: its rename is all or nothing.
+      Rename(dir, set[0].from, set[0].to);
+    } else {
+      std::string journal = std::string(JournalHeader) + '\n';
+      for (const Replacement& r : set) journal += r.from + '\t' + r.to + '\n';
+      journal += std::string(JournalEnd) + '\n';
+      // Made new, never through a link of its name.
+      WriteNewTextFile(dir / JournalScratch, journal);
+      SyncFile(dir / JournalScratch);
+      Rename(dir, JournalScratch, ReplaceJournalFile);
+    }
+  } catch (FileFault& fault) {
+    try {
+      RemoveFile(dir / JournalScratch);
+    } catch (const FileFault&) {
+      // The next start removes it; the fault above is what is reported.
+    }
+    fault.MarkDataUnchanged();
+    throw;
   }
-  std::string journal = std::string(JournalHeader) + '\n';
-  for (const Replacement& r : set) journal += r.from + '\t' + r.to + '\n';
-  journal += std::string(JournalEnd) + '\n';
-  // Made new, never through a link of its name.
-  WriteNewTextFile(dir / JournalScratch, journal);
-  SyncFile(dir / JournalScratch);
-  Rename(dir, JournalScratch, ReplaceJournalFile);
   SyncFolder(dir);
+  if (set.size() == 1) return;
   // From here on the new set stands: a run killed now is completed at the next start.
   for (const Replacement& r : set) Rename(dir, r.from, r.to);
   SyncFolder(dir);
   RemoveFile(dir / ReplaceJournalFile);
   SyncFolder(dir);
+}
+
+void WriteAndReplace(const std::filesystem::path& dir, const std::vector<std::string>& newFiles,
+                     const std::function<std::vector<Replacement>()>& writeNew) {
+  // Removes the new files, keeping the fault that stopped the run as what
+  // is reported.
+  const auto discard = [&] {
+    try {
+      RemoveLeftovers(dir, newFiles);
+    } catch (const FileFault&) {
+      // Removed at the next start instead.
+    }
+  };
+  std::vector<Replacement> set;
+  try {
+    set = writeNew();
+  } catch (FileFault& fault) {
+    discard();
+    fault.MarkDataUnchanged();
+    throw;
+  } catch (...) {
+    discard();
+    throw;
+  }
+  try {
+    ReplaceFiles(dir, set);
+  } catch (const FileFault& fault) {
+    if (fault.DataUnchanged()) discard();
+    throw;
+  }
+}
+
+void RemoveLeftovers(const std::filesystem::path& dir, const std::vector<std::string>& newFiles) {
+  for (const std::string& name : newFiles) RemoveFile(dir / name);
 }
 
 bool CompleteInterruptedReplacement(const std::filesystem::path& dir,

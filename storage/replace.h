@@ -4,6 +4,7 @@
 // under a small journal, so that a run killed at any moment leaves either
 // the old set or the new set; the next start completes what was begun.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ inline constexpr const char* ReplaceJournalFile = "REPLACE.JNL";
 inline constexpr const char* ReplaceJournalScratchFile = "REPLACE.JN$";
 
 // Syncs every "from" file, writes the journal, renames each into place,
-// syncs the directory and removes the journal. Throws FileFault on failure.
+// syncs the directory and removes the journal. Throws FileFault on failure;
+// a failure before the journal counts (the rename of a single file) says
+// that the data are unchanged (FileFault::DataUnchanged).
 void ReplaceFiles(const std::filesystem::path& dir, const std::vector<Replacement>& set);
 
 // A journal that is not obeyed: it asks for a rename that is not one of
@@ -33,6 +36,20 @@ class JournalRefused : public FileFault {
  public:
   using FileFault::FileFault;
 };
+
+// Writes new files beside the files they replace and puts them in place
+// together: writeNew makes them and returns the replacements to make, and
+// newFiles names every file it may make. Whatever stops the run before the
+// replacement counts removes those files at once, and a FileFault then says
+// that the data are unchanged; once the replacement counts, the files are
+// the journal's, which the next start completes.
+void WriteAndReplace(const std::filesystem::path& dir, const std::vector<std::string>& newFiles,
+                     const std::function<std::vector<Replacement>()>& writeNew);
+
+// Removes what a run stopped before its replacement left of its new files
+// (at the start of the program that writes them, once an interrupted
+// replacement has been completed).
+void RemoveLeftovers(const std::filesystem::path& dir, const std::vector<std::string>& newFiles);
 
 // Completes a replacement that a killed run left half done: when a complete
 // journal is present, renames every "from" that still exists into place and

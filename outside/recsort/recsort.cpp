@@ -64,7 +64,9 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
   // Character codes compared from the first character on; equal records keep their order.
   std::stable_sort(records.begin(), records.end());
 
-  {
+  // A sort stopped before the sorted copy is in place (a full disk) leaves
+  // the file as it was and no copy beside it.
+  WriteAndReplace(session.dir, {std::string(SortedCopy)}, [&] {
     RecordFile sorted = CreateRecordFile(session.File(SortedCopy), recordLength);
     std::int64_t n = 0;
     for (const std::string& record : records) sorted.WriteRecord(++n, record);
@@ -79,13 +81,15 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
       ShortenFile(session.File(SortedCopy),
                   n * recordLength + static_cast<std::int64_t>(partial.size()));
     }
-  }
-  ReplaceFiles(session.dir, {{std::string(SortedCopy), std::string(name)}});
+    return std::vector<Replacement>{{std::string(SortedCopy), std::string(name)}};
+  });
 }
 
 }  // namespace
 
 HandOver RunRecSort(Session& session) {
+  // What a sort stopped before its replacement left beside the file.
+  RemoveLeftovers(session.dir, {std::string(SortedCopy)});
   const std::optional<SortRequest> request = ReadSortRequest(session.dir);
   if (!request) return Refuse(session, "SORT REFUSED: THERE IS NO SORT REQUEST IN KWSORTK.DAT");
 

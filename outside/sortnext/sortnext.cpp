@@ -17,6 +17,8 @@ constexpr std::string_view NewDirectory = "ALF28001.TMP";
 }
 
 HandOver RunSortNext(Session& session) {
+  // What a rebuild stopped before its replacement left beside the file.
+  RemoveLeftovers(session.dir, {std::string(NewDirectory)});
   Form form(session.console);
   ShowWaitNotice(form);
   NameDirectory directory;
@@ -25,13 +27,13 @@ HandOver RunSortNext(Session& session) {
     directory = BuildNameDirectory(names);
     names.Close();
   }
-  {
+  WriteAndReplace(session.dir, {std::string(NewDirectory)}, [&] {
     RecordFile file = CreateRecordFile(session.File(NewDirectory), NameDirectoryKind.length);
     WriteNameDirectory(file, directory);
     file.Sync();
     file.Close();
-  }
-  ReplaceFiles(session.dir, {{std::string(NewDirectory), std::string(NameDirectoryFile)}});
+    return std::vector<Replacement>{{std::string(NewDirectory), std::string(NameDirectoryFile)}};
+  });
   return {"UTILMENU"};
 }
 

@@ -197,9 +197,16 @@ const std::vector<Replacement>& PurgeReplacementSet() {
   return set;
 }
 
-void RemovePurgeCopies(const Session& session) {
-  for (const Replacement& r : PurgeReplacementSet()) RemoveFile(session.File(r.from));
-  RemoveFile(session.File(CountersCopy));
+const std::vector<std::string>& PurgeNewFiles() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (const Replacement& r : PurgeReplacementSet()) list.push_back(r.from);
+    list.emplace_back(CountersCopy);
+    return list;
+  }();
+  return names;
 }
+
+void RemovePurgeCopies(const Session& session) { RemoveLeftovers(session.dir, PurgeNewFiles()); }
 
 }  // namespace ft

@@ -35,6 +35,9 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
 // The new copies the purge writes beside the files they replace.
 const std::vector<Replacement>& PurgeReplacementSet();
 
+// The names of every new copy the purge may write.
+const std::vector<std::string>& PurgeNewFiles();
+
 // Removes new copies that a run stopped before its replacement left behind.
 // Throws FileFault when one is there and cannot be removed.
 void RemovePurgeCopies(const Session& session);

@@ -89,9 +89,13 @@ HandOver PurgeDeletedMasters(Session& session, const PurgeHooks& hooks) {
     return ClearAndHandOver(session, {"UTILMENU"});
   }
 
-  const std::vector<Replacement> set = WritePurgeCopies(session, removed, hooks);
-  hooks.Reached("before replacement");
-  ReplaceFiles(session.dir, set);
+  // A purge stopped before the replacement (a full disk) leaves the old
+  // files and none of the new copies.
+  WriteAndReplace(session.dir, PurgeNewFiles(), [&] {
+    std::vector<Replacement> set = WritePurgeCopies(session, removed, hooks);
+    hooks.Reached("before replacement");
+    return set;
+  });
   hooks.Reached("replaced");
 
   // The indexes are sorted also when every marked master stayed.

@@ -138,6 +138,7 @@ class RateMaintenance {
     recordNumber_ = *n;
     found_ = rates;
     masterId_ = master.IdNumber();
+    masterIdText_ = master.text[0];
     for (int m = 0; m < 12; ++m) {
       entry_[CurrentColumn][m] = EntryValue(rates.CurrentRate[m]);
       entry_[PriorColumn][m] = EntryValue(rates.PriorRate[m]);
@@ -199,14 +200,21 @@ class RateMaintenance {
 
   // Writes the pay-rate record of the fire fighter last found: the record
   // as found, the bytes behind its fields included, with the rates and the
-  // time lost as entered, under that master's ID number.
+  // time lost as entered, under that master's ID number. A rate whose entry
+  // value was not changed is written back as it was read (0.00999 stays
+  // 0.00999, not the 0.01 of its ten-thousandths).
   void Save() {
     if (!recordNumber_ || !files_) return;
     PayRateRecord rates = found_;
     rates.IdNumber = masterId_;
+    rates.idText = masterIdText_;
     for (int m = 0; m < 12; ++m) {
-      rates.CurrentRate[m] = entry_[CurrentColumn][m] / 10000.0f;
-      rates.PriorRate[m] = entry_[PriorColumn][m] / 10000.0f;
+      if (entry_[CurrentColumn][m] != EntryValue(found_.CurrentRate[m])) {
+        rates.CurrentRate[m] = entry_[CurrentColumn][m] / 10000.0f;
+      }
+      if (entry_[PriorColumn][m] != EntryValue(found_.PriorRate[m])) {
+        rates.PriorRate[m] = entry_[PriorColumn][m] / 10000.0f;
+      }
     }
     rates.TimeLost = timeLost_;
     WriteRecordAt(files_->rates, RatesKind, *recordNumber_, PackRates(rates));
@@ -229,6 +237,7 @@ class RateMaintenance {
   std::optional<std::int64_t> recordNumber_;
   PayRateRecord found_;  // its pay-rate record as read
   float masterId_ = 0;
+  std::string masterIdText_;                      // the characters the master's ID was read from
   std::array<std::array<float, 12>, 2> entry_{};  // rate x 10000 by column and month
   std::string timeLost_ = std::string(21, ' ');
 };

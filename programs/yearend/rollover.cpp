@@ -35,7 +35,7 @@ void RollOverDetailFile(RecordFile& detail) {
         break;
       }
       DetailRecord record = UnpackDetailRecord(texts);
-      record.cells.fill(0);
+      ClearCells(record);
       WriteRecordAt(detail, DetailKind, r, PackDetailRecord(record));
     }
     if (atEnd) break;
@@ -67,20 +67,28 @@ void RollOverYear(const Session& session) {
   RecordFile::Open(session.File(CurrentSet.detail), DetailKind.length).Close();
   RecordFile::Open(session.File(CurrentSet.rates), RatesKind.length).Close();
 
-  const std::string detailBeside = CopyBeside(session, CurrentSet.detail);
-  {
-    RecordFile detail = RecordFile::Open(session.File(detailBeside), DetailKind.length);
-    RollOverDetailFile(detail);
-    detail.Close();
-  }
-  const std::string ratesBeside = CopyBeside(session, CurrentSet.rates);
-  {
-    RecordFile rates = RecordFile::Open(session.File(ratesBeside), RatesKind.length);
-    RollOverRatesFile(rates);
-    rates.Close();
-  }
-  ReplaceFiles(session.dir, {{detailBeside, std::string(CurrentSet.detail)},
-                             {ratesBeside, std::string(CurrentSet.rates)}});
+  WriteAndReplace(session.dir, RollOverNewFiles(), [&] {
+    const std::string detailBeside = CopyBeside(session, CurrentSet.detail);
+    {
+      RecordFile detail = RecordFile::Open(session.File(detailBeside), DetailKind.length);
+      RollOverDetailFile(detail);
+      detail.Close();
+    }
+    const std::string ratesBeside = CopyBeside(session, CurrentSet.rates);
+    {
+      RecordFile rates = RecordFile::Open(session.File(ratesBeside), RatesKind.length);
+      RollOverRatesFile(rates);
+      rates.Close();
+    }
+    return std::vector<Replacement>{{detailBeside, std::string(CurrentSet.detail)},
+                                    {ratesBeside, std::string(CurrentSet.rates)}};
+  });
+}
+
+const std::vector<std::string>& RollOverNewFiles() {
+  static const std::vector<std::string> names{BesideName(CurrentSet.detail),
+                                              BesideName(CurrentSet.rates)};
+  return names;
 }
 
 }  // namespace ft

@@ -4,6 +4,9 @@
 // files are rolled over in new files beside the old ones and then replaced
 // together, so that a run broken off at any moment leaves both files as
 // they were or both rolled over.
+#include <string>
+#include <vector>
+
 #include "form/session.h"
 #include "storage/record_file.h"
 
@@ -14,7 +17,12 @@ namespace ft {
 // record code raised by 2, then the 168 values of the current-year records
 // are set to 0. Pay rates ("KWR28005.DAT"): every prior rate becomes the
 // current rate of its month, and every current rate the June rate.
+// A roll-over stopped before the replacement (a full disk) leaves both
+// files as they were and nothing beside them.
 void RollOverYear(const Session& session);
+
+// The files the roll-over writes beside the two files it replaces.
+const std::vector<std::string>& RollOverNewFiles();
 
 // The two steps on one open detail file, and the rate step on one open
 // pay-rate file, in place (the roll-over runs them on the new files).

@@ -24,6 +24,7 @@
 #include "records/files.h"
 #include "storage/fault.h"
 #include "storage/record_file.h"
+#include "storage/replace.h"
 
 namespace ft {
 
@@ -94,6 +95,8 @@ class YearEnd {
 
 HandOver YearEnd::Run() {
   DefineFunctionKeys();
+  // What a roll-over stopped before its replacement left beside the files.
+  RemoveLeftovers(session_.dir, RollOverNewFiles());
   if (!Warning()) return ReturnToUtilityMenu(run_);
   const std::vector<StepHandler<Step>> steps{
       {Step::Drive, [this] { return Drive(); }},        // the drive and the capacity

@@ -2,6 +2,8 @@
 // shortened on word boundaries to the 80 columns of row 24.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "console/scripted_console.h"
 #include "form/prompts.h"
 #include "storage/fault.h"
@@ -69,6 +71,35 @@ TEST(MessageFit, ShowMessageFitsTheLine) {
   test::ExpectScreen(console, test::WithMessage(test::BlankScreen,
                                                 "THE LIST WAS NOT PRINTED: the printer "
                                                 "file .../list.txt cannot be opened..."));
+}
+
+// The line of a fault that ended a run: a full disk by the file that could
+// not be written, and whether the data files are unchanged, kept whole.
+TEST(MessageFit, AFaultLineSaysTheDiskIsFullAndWhetherTheDataAreUnchanged) {
+  FileFault full("cannot write", "KWR28002.DAT.NEW", ENOSPC);
+  FileFault quota("cannot write", "KWR28005.DAT", EDQUOT);
+  FileFault denied("cannot open", "KWR28001.TMP", EACCES);
+  FileFault folder("cannot write", "/home/training/records/department/station-4/KWSORTK.DAT",
+                   EFBIG);
+  const Fault plain("the report date file RPTDAT.DAT cannot be written");
+  full.MarkDataUnchanged();
+  denied.MarkDataUnchanged();
+  const struct {
+    const Fault& fault;
+    std::string line;
+  } cases[] = {
+      {full, "DISK FULL - KWR28002.DAT.NEW NOT WRITTEN - DATA FILES UNCHANGED - PRESS ANY KEY"},
+      {quota, "DISK FULL - KWR28005.DAT NOT WRITTEN - PRESS ANY KEY"},
+      {folder, "DISK FULL - .../KWSORTK.DAT NOT WRITTEN - PRESS ANY KEY"},
+      // Any other fault as before.
+      {denied, "PURGEDEL stopped: cannot open KWR28001.TMP: Permission denied - PRESS ANY KEY"},
+      {plain, "PURGEDEL stopped: the report date file RPTDAT.DAT cannot be... - PRESS ANY KEY"},
+  };
+  for (const auto& c : cases) {
+    const std::string line = FaultLine("PURGEDEL", c.fault);
+    EXPECT_EQ(line, c.line) << c.fault.what();
+    EXPECT_LE(line.size(), 80u) << c.fault.what();
+  }
 }
 
 }  // namespace

@@ -120,5 +120,90 @@ TEST(NumberFromText, ReadsBackEveryTextNumberToTextWrites) {
   }
 }
 
+// A number computed anew that its field cannot hold in its own text takes
+// the nearest value the field can hold, never its text cut at the front.
+TEST(FitNumber, TheNearestValueTheFieldHolds) {
+  const struct {
+    float number;
+    int width;
+    const char* text;
+  } cases[] = {
+      // What fits is ZeroFill.
+      {12.5f, 7, "00012.5"},
+      {0.0007f, 7, "007E-04"},
+      {0.0099f, 7, "9.9E-03"},
+      {0, 3, "000"},
+      {999, 3, "999"},
+      // Fewer decimals or fewer significant digits.
+      {0.00999f, 7, "0.00999"},
+      {0.00999f, 6, ".00999"},
+      {0.00999f, 5, "00.01"},
+      {4.33e9f, 7, "4.3E+09"},
+      {4.33e9f, 5, "4E+09"},
+      {12345678, 7, "1.2E+07"},
+      {0.6f, 1, "1"},
+      {0.0001f, 3, "000"},
+      // A sign in front of a negative number, zeros behind it.
+      {-3, 3, "-03"},
+      {-12.5f, 7, "-0012.5"},
+      {-0.5f, 3, "-.5"},
+      {-0.00999f, 7, "-.00999"},
+      {-5, 1, "0"},
+      // The bounds of the field.
+      {100, 2, "99"},
+      {1000, 3, "999"},
+      {1e20f, 3, "999"},
+      {-1000, 3, "-99"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = FitNumber(c.number, c.width);
+    EXPECT_EQ(text, c.text) << c.number << " in " << c.width;
+    EXPECT_EQ(text.size(), static_cast<std::size_t>(c.width));
+  }
+}
+
+// A field written back: an unchanged value keeps the characters it was
+// read from where its zero-filled text would read as another value, and
+// is written zero-filled where that reads the same; a changed value is
+// fitted anew.
+TEST(RepackNumber, AnUnchangedValueReadsBackAsItWas) {
+  const struct {
+    const char* stored;
+    const char* written;
+  } unchanged[] = {
+      {"0.00999", "0.00999"},  // ZeroFill: ".99E-03", a tenth of it
+      {"00433E7", "00433E7"},  // ZeroFill: ".33E+09"
+      {"-0012.5", "-0012.5"},  // ZeroFill: "00012.5", the sign lost
+      {"9.9E+99", "9.9E+99"},  // reads as the largest single, whose text is 12 long
+      {".123456", ".123456"},
+      {"99.9999", "99.9999"},
+      {"9999999", "9999999"},
+      {"007E-04", "007E-04"},
+      {"1.2E-03", "1.2E-03"},
+      {"3.4E+38", "3.4E+38"},
+      // Normalised where the zero-filled text reads the same.
+      {"       ", "0000000"},
+      {"12.5   ", "00012.5"},
+      {"  12.5 ", "00012.5"},
+      {"0.12345", "0.12345"},
+      {"ABCDEFG", "0000000"},
+      {"-000000", "0000000"},
+  };
+  for (const auto& c : unchanged) {
+    const float value = NumberFromText(c.stored);
+    const std::string written = RepackNumber(value, c.stored, 7);
+    EXPECT_EQ(written, c.written) << '"' << c.stored << '"';
+    EXPECT_EQ(NumberFromText(written), value) << '"' << c.stored << '"';
+  }
+  EXPECT_EQ(RepackNumber(4.33e9f, "433E7", 5), "433E7");
+  EXPECT_EQ(RepackNumber(0.0099f, ".0099", 5), ".0099");
+  EXPECT_EQ(RepackNumber(-42, "-0042", 5), "-0042");
+  // Changed, or new: fitted.
+  EXPECT_EQ(RepackNumber(0.0099f, "0.00999", 7), "9.9E-03");
+  EXPECT_EQ(RepackNumber(12.5f, "0.00999", 7), "00012.5");
+  EXPECT_EQ(RepackNumber(4.33e9f, "", 7), "4.3E+09");
+  EXPECT_EQ(RepackNumber(0, "", 5), "00000");
+}
+
 }  // namespace
 }  // namespace ft

@@ -280,6 +280,33 @@ TEST(Counters, WriteKeepsTheUnusedBytes) {
   EXPECT_EQ(test::ReadFileBytes(dir.path() / "EOD28.DAT"), expected);
 }
 
+// A counter the program did not change is written back as the bytes it was
+// read from, also where a single does not hold them: the bytes behind an
+// exponent byte 0 (the value 0), and the smallest MBF values, which a
+// single holds only with fewer digits.
+TEST(Counters, AnUnchangedCounterKeepsItsBytes) {
+  test::TempDir dir;
+  const std::string zeroWithBytes("\x12\x34\x56\x00", 4);
+  const std::string smallest("\x01\x00\x00\x01", 4);
+  const std::string small("\x7f\x00\x80\x02", 4);
+  std::string record = *ToMbf(5) + *ToMbf(60) + zeroWithBytes + smallest + small;
+  for (int i = 5; i < 10; ++i) record += *ToMbf(static_cast<float>(i + 1));
+  record += std::string(35, 'z');
+  test::WriteFileBytes(dir.path() / "EOD28.DAT", record);
+  {
+    RecordFile file = RecordFile::Open(dir.path() / "EOD28.DAT", 75);
+    EndOfDataCounters c = ReadCounters(file);
+    EXPECT_EQ(c.counter[2], 0);
+    EXPECT_GT(c.counter[3], 0);
+    c.counter[0] -= 1;
+    WriteCounters(file, c);
+    file.Close();
+  }
+  std::string expected = record;
+  expected.replace(0, 4, *ToMbf(4));
+  EXPECT_EQ(test::ReadFileBytes(dir.path() / "EOD28.DAT"), expected);
+}
+
 TEST(Counters, IndexSizeIsRoundedAndBounded) {
   EndOfDataCounters c;
   for (const auto& [value, size] : std::initializer_list<std::pair<float, int>>{
