@@ -171,7 +171,16 @@ std::string ScriptedConsole::Prompt() const {
   const std::string& row = cells_[static_cast<std::size_t>(row_ - 1)];
   const auto before = static_cast<std::size_t>(std::clamp(column_ - 1, 0, ScreenColumns));
   std::string prompt = FieldPrompt(row.substr(0, before));
-  return prompt.empty() ? FieldPrompt(row) : prompt;
+  if (prompt.empty()) prompt = FieldPrompt(row);
+  if (!prompt.empty()) return prompt;
+  // A wait for a key whose cursor stands on a blank row (hidden, as on the
+  // closing screens of the diskette programs): the lowest text above the
+  // message line is what the screen asks.
+  for (int r = ScreenRows - 2; r >= 1; --r) {
+    prompt = FieldPrompt(cells_[static_cast<std::size_t>(r - 1)]);
+    if (!prompt.empty()) return prompt;
+  }
+  return "";
 }
 
 }  // namespace ft

@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
+#include <algorithm>
 #include <clocale>
 #include <stdexcept>
 #include <string>
@@ -21,7 +22,42 @@ chtype Shown(char c) {
   return byte >= 32 && byte < 127 ? static_cast<chtype>(byte) : static_cast<chtype>('?');
 }
 
+// The words of text in rows of at most width characters.
+void AppendWrapped(std::vector<std::string>& rows, const std::string& text, std::size_t width) {
+  std::string row;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(start, end - start);
+    start = end + 1;
+    if (word.empty()) continue;
+    if (!row.empty() && row.size() + 1 + word.size() > width) {
+      rows.push_back(row);
+      row.clear();
+    }
+    if (!row.empty()) row += ' ';
+    row += word;
+    while (row.size() > width) {
+      rows.push_back(row.substr(0, width));
+      row.erase(0, width);
+    }
+  }
+  if (!row.empty()) rows.push_back(row);
+}
+
 }  // namespace
+
+std::vector<std::string> TooSmallLines(int columns, int lines) {
+  const std::size_t width = static_cast<std::size_t>(std::max(columns, 1));
+  std::vector<std::string> rows;
+  AppendWrapped(rows,
+                "The screen needs 80 x 25; this terminal is " + std::to_string(columns) + " x " +
+                    std::to_string(lines) + ".",
+                width);
+  AppendWrapped(rows, "Please enlarge the window, or press F1 (or Ctrl+A) to end the run.", width);
+  return rows;
+}
 
 const std::array<TerminalKey, 27>& TerminalKeyTable() {
   static const std::array<TerminalKey, 27> table{{
@@ -85,8 +121,8 @@ void TerminalConsole::ShowTooSmall() {
   tooSmall_ = true;
   erase();
   SetCursorVisible(false);
-  mvprintw(0, 0, "The screen needs 80 x 25; this terminal is %d x %d.", COLS, LINES);
-  mvprintw(1, 0, "Please enlarge the window, or press F1 (or Ctrl+A) to end the run.");
+  int row = 0;
+  for (const std::string& line : TooSmallLines(COLS, LINES)) mvaddstr(row++, 0, line.c_str());
   refresh();
 }
 

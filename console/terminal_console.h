@@ -7,6 +7,7 @@
 // long work runs are discarded before the next key is read.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 
@@ -21,6 +22,11 @@ struct TerminalKey {
 const std::array<TerminalKey, 27>& TerminalKeyTable();
 // Decodes one input from wget_wch: isFunctionKey is true for KEY_CODE_YES.
 int DecodeTerminalKey(int value, bool isFunctionKey);
+// The message shown while the terminal is smaller than 80 x 25, its
+// sentences broken between words into rows of at most `columns` characters
+// (a word longer than a row is cut), so that a narrow window shows no word
+// split across two rows.
+std::vector<std::string> TooSmallLines(int columns, int lines);
 
 class TerminalConsole : public Console {
  public:

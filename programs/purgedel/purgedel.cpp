@@ -11,6 +11,7 @@
 #include "console/keys.h"
 #include "programs/purgedel/purge_files.h"
 #include "programs/purgedel/purge_screens.h"
+#include "records/department.h"
 #include "records/files.h"
 #include "records/master.h"
 #include "records/sort_request.h"
@@ -68,6 +69,12 @@ HandOver PurgeDeletedMasters(Session& session, const PurgeHooks& hooks) {
     return ClearAndHandOver(
         session,
         {RequestSort(session.dir, {"SORTNEXT", 'X', std::string(CurrentSet.nameIndex), 33})});
+  }
+
+  // Without a department there is nothing to remove, and opening the
+  // master file would leave it behind empty.
+  if (CurrentDepartment(session.dir) == DepartmentState::None) {
+    return ClearAndHandOver(session, {"UTILMENU"});
   }
 
   ShowPurgeWorking(form);

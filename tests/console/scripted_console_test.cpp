@@ -36,6 +36,15 @@ TEST(ScriptedConsole, NamesTheScreenByItsIdentifierOrItsPrompt) {
       // A first word that is no identifier; a field at the start of its row.
       {{{1, 1, "T R A I N I N G"}, {5, 1, "____ HOURS"}}, 5, 1, "", "HOURS"},
       {{{24, 1, "INVALID ID NO"}}, 12, 40, "", ""},
+      // The cursor hidden on a blank row: the lowest text above the message
+      // line.
+      {{{12, 21, "ALL FILES SUCCESSFULLY COPIED.  THANK YOU."},
+        {14, 29, "PRESS ENTER TO CONTINUE"},
+        {24, 1, "DISKETTE 1 OF 1"}},
+       23,
+       1,
+       "",
+       "PRESS ENTER TO CONTINUE"},
   };
   for (const auto& c : cases) {
     ScriptedConsole console;

@@ -136,6 +136,17 @@ TEST(WrongFolder, TheUtilitiesMenuSaysSoAndCreatesNothing) {
   EXPECT_EQ(FilesIn(walk.Dir()), std::set<std::string>{});
 }
 
+TEST(WrongFolder, ThePurgeGoesBackToTheMenuAndCreatesNothing) {
+  // It has nothing to remove: the menu says why at once, and no empty
+  // master file makes the folder look like a department.
+  Harness h;
+  h.console.AddKeys("5");
+  const RunResult result = h.Run("UTILMENU");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"UTILMENU", "PURGEDEL", "UTILMENU"}));
+  ExpectScreen(h.console, WithMessage(MenuScreen, NoDepartmentMenuMessage));
+  EXPECT_EQ(FilesIn(h.Dir()), std::set<std::string>{});
+}
+
 TEST(WrongFolder, AnyOfTheThreeFilesMakesADepartment) {
   for (std::string_view name : {CurrentSet.control, CurrentSet.master, CurrentSet.counters}) {
     Harness h;
