@@ -54,6 +54,10 @@ HandOver RunUtilMenu(Session& session) {
     session.console.Clear();
     session.console.PlaceCursor(1, 1, Cursor::Hidden);
     const long selection = std::lround(lastSelection);
+    // The year-end copies and rolls over a department: without one it would
+    // make an empty set and write it to the history diskettes, so the menu
+    // stays, with its message.
+    if (selection == 2 && !control) continue;
     if (selection >= 1 && selection <= 7) return {SelectionProgram[selection - 1]};
     if (selection == 8 && control) RunTitleSelection(form, *control);
   }

@@ -147,6 +147,17 @@ TEST(WrongFolder, ThePurgeGoesBackToTheMenuAndCreatesNothing) {
   EXPECT_EQ(FilesIn(h.Dir()), std::set<std::string>{});
 }
 
+TEST(WrongFolder, TheYearEndIsNotStartedAndNothingIsCreated) {
+  // Without a department the year-end would make an empty set and write it
+  // out as a history set: the menu stays, with its message.
+  Harness h;
+  h.console.AddKeys("2");
+  const RunResult result = h.Run("UTILMENU");
+  EXPECT_EQ(result.started, (std::vector<std::string>{"UTILMENU"}));
+  ExpectScreen(h.console, WithMessage(MenuScreen, NoDepartmentMenuMessage));
+  EXPECT_EQ(FilesIn(h.Dir()), std::set<std::string>{});
+}
+
 TEST(WrongFolder, AnyOfTheThreeFilesMakesADepartment) {
   for (std::string_view name : {CurrentSet.control, CurrentSet.master, CurrentSet.counters}) {
     Harness h;
