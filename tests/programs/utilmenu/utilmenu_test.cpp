@@ -1,6 +1,7 @@
 // The utilities menu through the dispatcher on a scripted screen.
 #include <gtest/gtest.h>
 
+#include "tests/support/department.h"
 #include "tests/support/harness.h"
 #include "tests/support/screen.h"
 
@@ -18,6 +19,7 @@ TEST(UtilMenu, SelectionsHandOverByName) {
                {"{CTRL-A}", "MAINMENU"}, {"{ENTER}9{F2}0-{F10}{CTRL-W}3", "RATEMNT"}};
   for (const auto& c : cases) {
     Harness h;
+    Department::Numbered(3).Write(h.Dir());
     h.console.AddKeys(c.keys);
     const RunResult result = h.Run("UTILMENU");
     ASSERT_GE(result.started.size(), 2u) << c.keys;
