@@ -83,6 +83,12 @@ int main(int argc, char** argv) {
     std::cerr << Usage;
     return 2;
   }
+  // Options that do not go together are refused before anything is made.
+  if (options.deleted > options.fighters) {
+    std::cerr << "firetrain-sample: --deleted " << options.deleted << ": more than the "
+              << options.fighters << " fire fighters\n";
+    return 2;
+  }
   // It writes a department: the same lock as a run of the system, taken
   // before the folder is looked at.
   ft::FolderLock lock;
@@ -90,7 +96,10 @@ int main(int argc, char** argv) {
     ft::MakeFolder(*dir);
     lock = ft::LockDepartment(*dir, ft::LockMode::Exclusive);
   } catch (const ft::FolderInUse& e) {
-    std::cerr << "firetrain-sample: the data folder " << std::filesystem::absolute(*dir).string()
+    // The folder as a run of the system names it: "/data/dept", not "/data/dept/.".
+    std::filesystem::path shown = std::filesystem::absolute(*dir).lexically_normal();
+    if (!shown.has_filename() && shown.has_relative_path()) shown = shown.parent_path();
+    std::cerr << "firetrain-sample: the data folder " << shown.string()
               << " is in use by another run (" << ft::HoldersText(e.Holders())
               << "); nothing was written\n";
     return 1;

@@ -2,6 +2,7 @@
 #include "tools/sample/sample.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <set>
 
@@ -288,6 +289,17 @@ TEST(Sample, TheLargestDepartmentFromTheCommandLine) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   CheckDepartment(dir.path() / "big", CurrentSet, 32767, 300, false);
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "big" / "KWR28002.DAT"), 515ULL * 12 * 32767);
+}
+
+TEST(Sample, OptionsThatDoNotGoTogetherAreRefusedBeforeTheFolderIsMade) {
+  TempDir dir;
+  const std::filesystem::path folder = dir.path() / "small";
+  const std::string command = std::string(FT_SAMPLE_BINARY) + " --fighters 5 --deleted 9 " +
+                              folder.string() + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 TEST(Sample, TheCommandLineRefusesBadArguments) {
