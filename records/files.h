@@ -44,9 +44,8 @@ inline constexpr std::string_view PurgeNameIndexFile = "TMP28001.ADX";
 inline constexpr std::string_view PurgeCountersFile = "EOD28.TMP";
 // A file written beside its final name before it replaces it (a restored
 // file, a rebuilt index, the year-end's new detail and rates) has this
-// behind its name; a file a restore keeps until the whole set is in, this.
+// behind its name.
 inline constexpr std::string_view BesideSuffix = ".NEW";
-inline constexpr std::string_view KeptSuffix = ".OLD";
 
 // Record kinds.
 inline const RecordKind ControlKind{200, {186}};
