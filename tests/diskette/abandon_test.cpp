@@ -6,9 +6,13 @@
 #include "diskette/abandon.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 #include "diskette/run_state.h"

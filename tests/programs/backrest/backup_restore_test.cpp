@@ -12,6 +12,8 @@
 #include "records/counters.h"
 #include "records/files.h"
 #include "records/sort_request.h"
+#include "storage/files.h"
+#include "storage/replace.h"
 #include "tests/diskette/diskette_support.h"
 #include "tests/diskette/diskette_waits.h"
 #include "tests/support/screen.h"
@@ -686,6 +688,74 @@ TEST(Restore, AnEmptyMasterFileAsksAgainForTheDetail) {
   const EndOfDataCounters counters = ReadCounters(eod);
   EXPECT_EQ(counters.counter[MasterCounter], 0.0f);
   EXPECT_EQ(counters.counter[DetailCounter], 24.0f);
+}
+
+// The whole set read, its replacement cannot begin (the journal's scratch
+// name is taken by a folder that cannot be removed): nothing was put in
+// place, nothing read is left beside the files, and the fault that ends
+// the run says that the data files are unchanged.
+TEST(Restore, AReplacementThatCannotBeginChangesNothing) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 12);
+  BackUp(h, 362);
+  MakeDepartment(h, 5);
+  const auto before = Snapshot(h);
+  const auto scratch = h.File(ReplaceJournalScratchFile);
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", [&] {
+    // Made after the start, which clears a scratch journal away.
+    std::filesystem::create_directories(scratch / "taken");
+    return std::string("Y");
+  });
+  RestoreUser(h);
+  h.user.Start();
+  const RunResult result = h.Run("BACKREST");
+  std::filesystem::remove_all(scratch);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.started, std::vector<std::string>{"BACKREST"});
+  EXPECT_NE(result.message.find("; the data files are unchanged"), std::string::npos)
+      << result.message;
+  EXPECT_EQ(h.user.Count("RESTORE COMPLETE - CHECK RECORD COUNT"), 5);
+  EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY RESTORED."), 0);
+  EXPECT_EQ(Snapshot(h), before);
+  for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
+    EXPECT_NE(entry.path().extension(), ".NEW") << entry.path();
+  }
+}
+
+// The counters go in place with the files they count: counters 1 to 5 the
+// record counts of the five files, counters 6 to 10 and the bytes behind
+// them as they were on the disk.
+TEST(Restore, TheCountersKeepWhatTheRestoreDoesNotSet) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 4);
+  BackUp(h, 362);
+  EndOfDataCounters old;
+  for (std::size_t i = 0; i < 10; ++i) old.counter[i] = static_cast<float>(100 + i);
+  old.tail = std::string(35, 't');
+  {
+    RecordFile eod = CreateRecordFile(h.File("EOD28.DAT"), 75);
+    WriteCounters(eod, old);
+    eod.Close();
+  }
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  RestoreUser(h);
+  h.user.Start();
+  h.Run("BACKREST");
+  ASSERT_EQ(h.user.Count("ALL FILES SUCCESSFULLY RESTORED."), 1);
+  RecordFile eod = RecordFile::Open(h.File("EOD28.DAT"), 75);
+  const EndOfDataCounters restored = ReadCounters(eod);
+  for (std::size_t i = 0; i < 10; ++i) {
+    const float expected =
+        i < 5 ? static_cast<float>(std::filesystem::file_size(h.File(BackedUp[i].name)) /
+                                   static_cast<std::uintmax_t>(BackedUp[i].length))
+              : old.counter[i];
+    EXPECT_EQ(restored.counter[i], expected) << "counter " << i + 1;
+  }
+  EXPECT_EQ(restored.counter[MasterCounter], 4.0f);
+  EXPECT_EQ(restored.counter[DetailCounter], 48.0f);
+  EXPECT_EQ(restored.tail, old.tail);
+  EXPECT_EQ(std::filesystem::file_size(h.File("EOD28.DAT")), 75u);
 }
 
 TEST(Restore, TheRebuiltIdIndexHoldsEveryMasterSorted) {
