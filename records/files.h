@@ -33,6 +33,8 @@ inline constexpr std::string_view NameDirectoryFile = "ALF28001.DAT";
 inline constexpr std::string_view WorkDetailFile = "WORKDETL.DAT";
 inline constexpr std::string_view ReportDateFile = "RPTDAT.DAT";
 inline constexpr std::string_view HeaderRecordFile = "HDRREC.DAT";
+// The drive letter that the restore of earlier versions kept across its
+// sorts; no program writes it now, and a department made anew drops it.
 inline constexpr std::string_view DriveHandOffFile = "DRVNAM.$$$";
 // The purge's new copies.
 inline constexpr std::string_view PurgeMasterFile = "KWR28001.TMP";

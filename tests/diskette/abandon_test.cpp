@@ -421,7 +421,7 @@ TEST_P(AbandonAtTheWait, OffersF1AndLeavesTheDataAsItWas) {
   for (const auto& [name, bytes] : after) {
     const std::string extension = std::filesystem::path(name).extension().string();
     EXPECT_TRUE(before.count(name) == 1 ||
-                (extension != ".NEW" && extension != ".OLD" && name != ReplaceJournalFile))
+                (extension != ".NEW" && extension != ".TMP" && name != ReplaceJournalFile))
         << name << " was left behind";
   }
   if (c.after) c.after(h, result);
