@@ -9,7 +9,6 @@
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/record_file.h"
-#include "storage/replace.h"
 
 namespace ft {
 
@@ -133,7 +132,7 @@ std::optional<OpenedDiskette> NextDisketteForRead(DisketteRun& run, const Disket
 }
 
 ReadEnd ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const DisketteFile& file,
-                         std::string_view target, Placing placing) {
+                         std::string_view target) {
   Console& console = run.form.console;
   run.expectedSetDate = opened.header.SetDate;
   run.expectedNumber = 1;
@@ -180,7 +179,6 @@ ReadEnd ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const Diskett
     }
     throw;
   }
-  if (placing == Placing::Now) ReplaceFiles(run.session.dir, {{beside, std::string(target)}});
   run.recordCount = count;
   return ReadEnd::Read;
 }

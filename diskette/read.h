@@ -2,12 +2,12 @@
 // Reading a file back from the diskettes: OpenFirstDiskette finds its first
 // diskette (with the ConfirmDiskette question for the first file of a
 // restore), ReadDisketteFile copies it record by record into a new file
-// beside its target, asks for each further diskette with
+// beside its target and asks for each further diskette with
 // NextDisketteForRead (checking number and date, with the wrong-diskette
-// messages), and renames the new file into place once its last diskette
-// has been read, so that the old file stays whole until then. Every wait
-// for a diskette offers F1 to abandon the restore; an abandoned read
-// removes the new file and leaves the old one as it was.
+// messages). The new file stays beside its target: the restore puts its
+// whole set in place together once every file is read (RestoredSet), so
+// that the old set stays whole until then. Every wait for a diskette offers
+// F1 to abandon the restore; an abandoned read removes the new file.
 #include <optional>
 #include <string_view>
 
@@ -38,23 +38,17 @@ FirstDiskette OpenFirstDiskette(DisketteRun& run, const DisketteFile& file, bool
 bool ConfirmDiskette(DisketteRun& run, const DisketteHeader& header);
 
 enum class ReadEnd {
-  Read,       // the whole file is read
-  Abandoned,  // F1 at a wait for a further diskette: target is as it was
-};
-
-// When the file read is put in place of its target.
-enum class Placing {
-  Now,    // renamed into place as soon as its last diskette has been read
-  Later,  // left beside the target (BesideName) for the caller, which
-          // replaces a whole set of files together
+  Read,       // the whole file is read into the file beside target
+  Abandoned,  // F1 at a wait for a further diskette: nothing is left beside target
 };
 
 // Copies the file from its diskettes into the file beside target (plain
-// name in the data directory), asking for every further diskette, and puts
-// it in place of target as placing says. The count is left in
-// run.recordCount. Abandoned removes the file beside target.
+// name in the data directory; BesideName), asking for every further
+// diskette. The count is left in run.recordCount. Abandoned removes the
+// file beside target, and so does a FileFault (a record that cannot be read
+// or written), which is thrown on.
 ReadEnd ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const DisketteFile& file,
-                         std::string_view target, Placing placing = Placing::Now);
+                         std::string_view target);
 
 // The END OF DISKETTE step: waits until the drive holds the file's next
 // diskette of the same set, and returns it opened; std::nullopt when the

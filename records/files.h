@@ -33,6 +33,8 @@ inline constexpr std::string_view NameDirectoryFile = "ALF28001.DAT";
 inline constexpr std::string_view WorkDetailFile = "WORKDETL.DAT";
 inline constexpr std::string_view ReportDateFile = "RPTDAT.DAT";
 inline constexpr std::string_view HeaderRecordFile = "HDRREC.DAT";
+// The drive letter that the restore of earlier versions kept across its
+// sorts; no program writes it now, and a department made anew drops it.
 inline constexpr std::string_view DriveHandOffFile = "DRVNAM.$$$";
 // The purge's new copies.
 inline constexpr std::string_view PurgeMasterFile = "KWR28001.TMP";
@@ -44,9 +46,8 @@ inline constexpr std::string_view PurgeNameIndexFile = "TMP28001.ADX";
 inline constexpr std::string_view PurgeCountersFile = "EOD28.TMP";
 // A file written beside its final name before it replaces it (a restored
 // file, a rebuilt index, the year-end's new detail and rates) has this
-// behind its name; a file a restore keeps until the whole set is in, this.
+// behind its name.
 inline constexpr std::string_view BesideSuffix = ".NEW";
-inline constexpr std::string_view KeptSuffix = ".OLD";
 
 // Record kinds.
 inline const RecordKind ControlKind{200, {186}};

@@ -18,11 +18,9 @@ std::vector<Replacement> Build() {
   const auto beside = [&](std::string_view name, std::string_view suffix) {
     allowed.push_back({std::string(name) + std::string(suffix), std::string(name)});
   };
-  for (std::string_view name : Names(CurrentSet)) {
-    beside(name, BesideSuffix);
-    beside(name, KeptSuffix);
+  for (const FileSet* set : {&CurrentSet, &HistorySet}) {
+    for (std::string_view name : Names(*set)) beside(name, BesideSuffix);
   }
-  for (std::string_view name : Names(HistorySet)) beside(name, BesideSuffix);
   const std::pair<std::string_view, std::string_view> purge[] = {
       {PurgeMasterFile, CurrentSet.master},    {PurgeDetailFile, CurrentSet.detail},
       {PurgeSummaryFile, CurrentSet.summary},  {PurgeRatesFile, CurrentSet.rates},

@@ -8,9 +8,8 @@
 
 namespace ft {
 
-// Every "X.NEW" into X and every "X.OLD" into X of the current set, every
-// "X.NEW" into X of the history set, and the purge's copies into the files
-// they replace.
+// Every "X.NEW" into X of the current set and of the history set, and the
+// purge's copies into the files they replace.
 const std::vector<Replacement>& SystemReplacements();
 
 }  // namespace ft

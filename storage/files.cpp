@@ -176,16 +176,6 @@ void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
   }
 }
 
-bool LinkFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::link(from.c_str(), to.c_str()) == 0) return true;
-  const int error = errno;
-  if (error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP ||
-      error == EOPNOTSUPP) {
-    return false;
-  }
-  throw FileFault("cannot link " + Name(from) + " to", Name(to), error);
-}
-
 void ShortenFile(const std::filesystem::path& path, std::int64_t length) {
   if (::truncate(path.c_str(), static_cast<off_t>(length)) != 0) {
     throw Failure("cannot shorten", path);

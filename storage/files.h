@@ -1,6 +1,6 @@
 #pragma once
 // Files as wholes: whether a file is there, small text files, removing,
-// copying, linking, shortening and syncing a file, folders. With the record
+// copying, shortening and syncing a file, folders. With the record
 // files, the replacement of a set and the printer destinations, these are
 // the one way the system reaches the file system. A failure is a FileFault
 // that names the file; a name with nothing behind it is an answer, not a
@@ -64,11 +64,6 @@ RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength)
 // Copies the file from into a new file to, in place of whatever to held
 // (made new the same way).
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
-
-// Gives the file from the second name to (a hard link, which takes no room).
-// False when the file system cannot link them (no links there, another file
-// system, too many links); throws FileFault on any other failure.
-bool LinkFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Cuts the file to its first length bytes.
 void ShortenFile(const std::filesystem::path& path, std::int64_t length);

@@ -1,11 +1,12 @@
 // BACKREST: backs the five data files of the current year up to a set of
-// diskettes and restores them from such a set. A restore with masters and
-// detail spans three program runs: after the master file the ID index is
-// rebuilt and sorted, after the detail file the name index; RECSORT starts
-// this program again with the phase of the request, and the drive letter
-// comes back in "DRVNAM.$$$". The set as it stood before the restore is
-// kept until the restore ends, so that a restore abandoned at any of its
-// waits leaves the old set.
+// diskettes and restores them from such a set. A restore reads every file
+// of the set beside its name, rebuilds both indexes from the restored
+// masters, already in order, and puts the five files, the two indexes and
+// the end-of-data counters in place in one journaled replacement, so that a
+// restore abandoned, stopped by a fault or killed at any moment leaves the
+// old set whole. The two index sorts are then requested as always: RECSORT
+// starts this program again with the phase of the request, once for the
+// name index and once to end.
 #include "programs/backrest/backrest.h"
 
 #include <array>
@@ -17,9 +18,9 @@
 #include "console/keys.h"
 #include "diskette/abandon.h"
 #include "diskette/diskette_set.h"
-#include "diskette/drive_handoff.h"
 #include "diskette/entry_variants.h"
 #include "diskette/read.h"
+#include "diskette/restored_set.h"
 #include "diskette/run_state.h"
 #include "diskette/screens.h"
 #include "diskette/steps.h"
@@ -28,12 +29,13 @@
 #include "form/layout.h"
 #include "form/prompts.h"
 #include "programs/backrest/backrest_files.h"
-#include "programs/backrest/kept_set.h"
 #include "records/counters.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "records/indexes.h"
+#include "records/master.h"
 #include "records/sort_request.h"
+#include "records/sorted_indexes.h"
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/record_file.h"
@@ -64,15 +66,25 @@ const LayoutTable& Layouts() {
   return table;
 }
 
-enum class Step { Menu, Drive, Date, Backup, Restore, End };
+enum class Step { Menu, Drive, Date, Backup, Restore, SortNames, End };
 
-// How far the old data set is safe while a restore runs.
-enum class OldSet {
-  Untouched,  // nothing has been restored yet in this restore
-  Kept,       // the old set is kept (KeepDataSet) and can be put back
-  Lost,       // resumed after the sort with no kept set: files restored in
-              // the runs before stay as they are
-};
+constexpr const char* AsBefore = "THE DATA FILES ARE AS THEY WERE BEFORE THE RESTORE.";
+
+// The files a restore puts in place: the five data files, the two indexes
+// and the counters.
+std::vector<std::string_view> RestoredFiles() {
+  std::vector<std::string_view> names;
+  for (const BackupFile& file : BackupFiles()) names.push_back(file.dataFile);
+  names.push_back(CurrentSet.idIndex);
+  names.push_back(CurrentSet.nameIndex);
+  names.push_back(CurrentSet.counters);
+  return names;
+}
+
+enum class FileRead { Read, Again };
+
+// The record counts of the five files read, by position in the file list.
+using RecordCounts = std::array<std::int64_t, 5>;
 
 class BackRest {
  public:
@@ -84,32 +96,32 @@ class BackRest {
   HandOver Run();
 
  private:
-  // Where the run starts: the menu, or the restore again after a sort.
+  // Where the run starts: the menu, or the rest of the chain of sorts that
+  // follows a restore.
   Step FirstStep();
   Step Menu();
   Step Drive();
   Step Date();
   Step Backup();
-  // Restores file k_ and leads to the next step: Step::Restore again for
-  // the next file (or, after a wrong first diskette, for the first), or
-  // the hand-over to the sort when one is due.
+  // Restores the whole set and hands over to the sort of the ID index, or
+  // leads to the step the restore goes on with when it was not finished.
   NextStep<Step> Restore();
-  // Reads the file from its diskettes into its data file: the record count,
-  // or the step the restore goes on with when the file is not read.
-  std::variant<std::int64_t, Step> ReadFromDiskettes(const BackupFile& file);
-  // Hands the drive and the index over to the sort, which starts this
-  // program again in the phase given.
-  HandOver SortAfterRestore(char phase, std::string_view index, int recordLength);
+  // Reads every file of the set beside its name: std::nullopt when all are
+  // read, or the step the restore goes on with.
+  std::optional<Step> ReadSet(RestoredSet& read, RecordCounts& counts);
+  // Reads file k_ from its diskettes beside its data file: Read (its count
+  // in run_.recordCount), Again after a wrong first diskette (the restore
+  // starts again at the masters), or the step the restore goes on with.
+  std::variant<FileRead, Step> ReadFromDiskettes(RestoredSet& read, const BackupFile& file);
+  // Writes the indexes and the counters of the restored set beside their
+  // names.
+  void WriteIndexesAndCounters(RestoredSet& read, const RecordCounts& counts);
+  // The sort of the name index, asked for when RECSORT has sorted the ID index.
+  HandOver SortNames();
   void ShowFileHeading();
-  void SetCounter(std::size_t slot, std::int64_t count);
-  void RebuildIndex(std::string_view name, const RecordKind& kind,
-                    std::string (*entry)(std::string_view master, int n));
-  void RebuildIdIndex();
-  void RebuildNameIndex();
-  void MissingDriveHandOff();
-  // Leaves the restore: the old set is put back where it was kept, and the
-  // screen says what became of the files.
-  void AbandonRestore();
+  // Leaves the restore: the files read so far go, and the screen says that
+  // the data files are as they were.
+  void AbandonRestore(RestoredSet& read);
   void AbandonBackup();
 
   Session& session_;
@@ -118,7 +130,6 @@ class BackRest {
   int function_ = 0;  // 1 back-up, 2 restore; the menu field's previous value
   int k_ = 1;         // the position in the file list
   bool firstFile_ = false;
-  OldSet oldSet_ = OldSet::Untouched;
 };
 
 void BackRest::ShowFileHeading() {
@@ -136,32 +147,25 @@ HandOver BackRest::Run() {
       {Step::Drive, [this] { return Drive(); }},      // the drive, and the capacity for a back-up
       {Step::Date, [this] { return Date(); }},        // the date, and the first diskette
       {Step::Backup, [this] { return Backup(); }},    // the five files to diskettes
-      {Step::Restore, [this] { return Restore(); }},  // from the diskettes, again after each sort
+      {Step::Restore, [this] { return Restore(); }},  // the whole set from the diskettes
+      {Step::SortNames, [this] { return SortNames(); }},          // after the sort of the ID index
       {Step::End, [this] { return ReturnToUtilityMenu(run_); }},  // back to the utilities menu
   };
   return RunSteps(FirstStep(), steps);
 }
 
 Step BackRest::FirstStep() {
+  // What a restore stopped dead left beside the data files; a replacement
+  // it had begun has been completed before this program started.
+  RemoveLeftovers(session_.dir, BesideFiles(RestoredFiles()));
   // The request is consumed whatever it holds; only the two requests this
-  // program writes during a restore bring it back into the restore.
+  // program writes after a restore lead on in the chain of sorts.
   const std::optional<SortRequest> request = ReadSortRequest(session_.dir);
   const std::optional<char> phase = CheckSortRequest(session_.dir);
-  if (!phase || !request || request->NextProgram != "BACKREST" ||
-      (*phase != '1' && *phase != '2')) {
-    return Step::Menu;
-  }
-  function_ = 2;
-  k_ = *phase - '0' + 1;
-  const std::optional<DriveLetter> drive = TakeDriveHandOff(session_);
-  if (!drive) {
-    MissingDriveHandOff();
-    return Step::End;
-  }
-  run_.drive = *drive;
-  run_.workName = "RESTORE";
-  oldSet_ = HasKeptSet(session_) ? OldSet::Kept : OldSet::Lost;
-  return Step::Restore;
+  if (!phase || !request || request->NextProgram != "BACKREST") return Step::Menu;
+  if (*phase == '1') return Step::SortNames;
+  if (*phase == '2') return Step::End;
+  return Step::Menu;
 }
 
 Step BackRest::Menu() {
@@ -208,10 +212,7 @@ Step BackRest::Date() {
     PaintInsertPrompt(run_, Layouts(), DateScreen);
   }
   if (!WaitForDiskette(run_)) return Step::Menu;
-  if (function_ == 1) return Step::Backup;
-  k_ = 1;
-  firstFile_ = true;
-  return Step::Restore;
+  return function_ == 1 ? Step::Backup : Step::Restore;
 }
 
 Step BackRest::Backup() {
@@ -233,137 +234,134 @@ Step BackRest::Backup() {
 
 NextStep<Step> BackRest::Restore() {
   run_.workName = "RESTORE";
-  const BackupFile& file = BackupFiles()[static_cast<std::size_t>(k_ - 1)];
-  const std::variant<std::int64_t, Step> read = ReadFromDiskettes(file);
-  if (const Step* next = std::get_if<Step>(&read)) return *next;
-  const std::int64_t count = std::get<std::int64_t>(read);
-
-  ShowFileCopied(run_, 8, "RESTORE COMPLETE - CHECK RECORD COUNT AND PRESS 'ENTER' TO CONTINUE");
-  form_.console.Clear();
-  SetCounter(file.counter, count);
-
-  // A master or detail file with records has its index rebuilt and sorted;
-  // the sort starts this program again with the file after it.
-  if (file.dataFile == CurrentSet.master && count > 0) {
-    RebuildIdIndex();
-    return SortAfterRestore('1', CurrentSet.idIndex, IdIndexKind.length);
+  RestoredSet read(session_);
+  RecordCounts counts{};
+  std::optional<Step> next;
+  try {
+    next = ReadSet(read, counts);
+    if (!next) WriteIndexesAndCounters(read, counts);
+  } catch (FileFault& fault) {
+    // Nothing was put in place: the files read so far go with the set, and
+    // the fault that ends the run says that the data files are unchanged.
+    fault.MarkDataUnchanged();
+    throw;
   }
-  if (file.dataFile == CurrentSet.detail && count > 0) {
-    RebuildNameIndex();
-    return SortAfterRestore('2', CurrentSet.nameIndex, NameIndexKind.length);
-  }
-  if (k_ < static_cast<int>(BackupFiles().size())) {
-    ++k_;
-    return Step::Restore;
-  }
-  // The whole set is in: the old one is no longer needed.
-  DropKeptSet(session_);
-  oldSet_ = OldSet::Untouched;
+  if (next) return *next;
+  read.PutInPlace();
   ShowAllFilesCopied(run_, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
-  return Step::End;
+  // The indexes are in order already; the sorts are asked for all the same,
+  // the ID index first, and the second from the program started again.
+  form_.console.Clear();
+  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
+  return HandOver{RequestSort(session_.dir, {"BACKREST", '1', std::string(CurrentSet.idIndex),
+                                             static_cast<float>(IdIndexKind.length)})};
 }
 
-std::variant<std::int64_t, Step> BackRest::ReadFromDiskettes(const BackupFile& file) {
+std::optional<Step> BackRest::ReadSet(RestoredSet& read, RecordCounts& counts) {
+  k_ = 1;
+  firstFile_ = true;
+  while (k_ <= static_cast<int>(BackupFiles().size())) {
+    const BackupFile& file = BackupFiles()[static_cast<std::size_t>(k_ - 1)];
+    const std::variant<FileRead, Step> outcome = ReadFromDiskettes(read, file);
+    if (const Step* next = std::get_if<Step>(&outcome)) return *next;
+    if (std::get<FileRead>(outcome) == FileRead::Again) {
+      // A wrong first diskette: the restore starts again at the masters.
+      k_ = 1;
+      firstFile_ = true;
+      continue;
+    }
+    const std::int64_t count = run_.recordCount;
+    ShowFileCopied(run_, 8, "RESTORE COMPLETE - CHECK RECORD COUNT AND PRESS 'ENTER' TO CONTINUE");
+    form_.console.Clear();
+    counts[static_cast<std::size_t>(k_ - 1)] = count;
+    // The confirmation is asked for every file until the masters or the
+    // detail have brought records: where the index sorts used to come.
+    if ((file.dataFile == CurrentSet.master || file.dataFile == CurrentSet.detail) && count > 0) {
+      firstFile_ = false;
+    }
+    ++k_;
+  }
+  k_ = static_cast<int>(BackupFiles().size());
+  return std::nullopt;
+}
+
+std::variant<FileRead, Step> BackRest::ReadFromDiskettes(RestoredSet& read,
+                                                         const BackupFile& file) {
   const DisketteFile onDiskette{BackupFileName(file.dataFile), file.recordLength};
   ShowCopyNotice(run_);
   std::optional<OpenedDiskette> opened;
   switch (OpenFirstDiskette(run_, onDiskette, firstFile_, opened)) {
     case FirstDiskette::Declined:
-      // Declined once files have been restored: the restore is given up,
-      // and the old set comes back before the drive screen.
-      if (oldSet_ == OldSet::Kept) AbandonRestore();
+      // Declined once files have been read: the restore is given up before
+      // the drive screen.
+      if (!read.Empty()) AbandonRestore(read);
       return Step::Drive;
     case FirstDiskette::Abandoned:
-      AbandonRestore();
+      AbandonRestore(read);
       return Step::End;
     case FirstDiskette::Wrong:
-      k_ = 1;
-      firstFile_ = true;
-      return Step::Restore;
+      return FileRead::Again;
     case FirstDiskette::Accepted:
       break;
   }
-  if (oldSet_ == OldSet::Untouched) {
-    KeepDataSet(session_);
-    oldSet_ = OldSet::Kept;
-  }
+  read.Take(file.dataFile);
   const ReadEnd end = ReadDisketteFile(run_, *opened, onDiskette, file.dataFile);
   opened.reset();
   if (end == ReadEnd::Abandoned) {
-    AbandonRestore();
+    AbandonRestore(read);
     return Step::End;
   }
-  return run_.recordCount;
+  return FileRead::Read;
 }
 
-HandOver BackRest::SortAfterRestore(char phase, std::string_view index, int recordLength) {
-  WriteDriveHandOff(session_, run_.drive);
-  return {RequestSort(session_.dir,
-                      {"BACKREST", phase, std::string(index), static_cast<float>(recordLength)})};
-}
-
-void BackRest::SetCounter(std::size_t slot, std::int64_t count) {
-  RecordFile file = RecordFile::Open(session_.File(CurrentSet.counters), CountersKind.length);
-  EndOfDataCounters counters = ReadCounters(file);
-  counters.counter[slot] = static_cast<float>(count);
-  WriteCounters(file, counters);
-  file.Close();
-}
-
-// The index entries are written in master order, one per master, deleted
-// ones included; the sort puts them in order. The new index is written
-// beside the old one and renamed into place.
-void BackRest::RebuildIndex(std::string_view name, const RecordKind& kind,
-                            std::string (*entry)(std::string_view master, int n)) {
+// The indexes are rebuilt from the restored masters, one entry per master,
+// deleted ones included, and written in order; the counters are those on
+// the disk with counters 1 to 5 set to the record counts of the five files.
+void BackRest::WriteIndexesAndCounters(RestoredSet& read, const RecordCounts& counts) {
   ShowWaitNotice(form_);
-  RecordFile master = RecordFile::Open(session_.File(CurrentSet.master), MasterKind.length);
-  const std::string beside = BesideName(name);
-  RecordFile index = CreateRecordFile(session_.File(beside), kind.length);
-  RecordTexts texts;
-  for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
-    WriteRecordAt(index, kind, n, {{entry(texts.chunks[0], static_cast<int>(n))}});
+  {
+    RecordFile master =
+        RecordFile::Open(session_.File(BesideName(CurrentSet.master)), MasterKind.length);
+    IndexEntries entries;
+    RecordTexts texts;
+    for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
+      const MasterRecord record = UnpackMaster(texts);
+      entries.Add(record.IdNumber(), record.FighterName(), static_cast<int>(n));
+    }
+    master.Close();
+    RecordFile idIndex =
+        CreateRecordFile(session_.File(read.Take(CurrentSet.idIndex)), IdIndexKind.length);
+    RecordFile nameIndex =
+        CreateRecordFile(session_.File(read.Take(CurrentSet.nameIndex)), NameIndexKind.length);
+    WriteSortedIndexes(idIndex, nameIndex, std::move(entries));
+    idIndex.Close();
+    nameIndex.Close();
   }
-  index.Close();
-  master.Close();
-  ReplaceFiles(session_.dir, {{beside, std::string(name)}});
-}
-
-void BackRest::RebuildIdIndex() {
-  RebuildIndex(CurrentSet.idIndex, IdIndexKind, [](std::string_view text, int n) {
-    return PackIdIndexEntry({IdKey(NumberFromText(text.substr(0, 5))), n});
-  });
-}
-
-void BackRest::RebuildNameIndex() {
-  RebuildIndex(CurrentSet.nameIndex, NameIndexKind, [](std::string_view text, int n) {
-    const float id = NumberFromText(text.substr(0, 5));
-    return PackNameIndexEntry({std::string(text.substr(5, 20)), IdKey(id), n});
-  });
-}
-
-void BackRest::MissingDriveHandOff() {
-  Console& console = form_.console;
-  console.Clear();
-  WriteAt(console, 10, 17, "THE RESTORE CANNOT GO ON AFTER THE SORT: THE DRIVE");
-  WriteAt(console, 11, 17, "HAND-OFF FILE DRVNAM.$$$ IS MISSING OR DAMAGED.");
-  WriteAt(console, 13, 17, "PLEASE RESTORE THE DATA FILES AGAIN FROM THE FIRST");
-  WriteAt(console, 14, 17, "BACK-UP DISKETTE.");
-  WriteAt(console, 17, 29, "PRESS ENTER TO CONTINUE");
-  WaitForEnter(form_);
-}
-
-void BackRest::AbandonRestore() {
-  bool asBefore = oldSet_ == OldSet::Untouched;
-  if (oldSet_ == OldSet::Kept) asBefore = PutKeptSetBack(session_);
-  oldSet_ = OldSet::Untouched;
-  if (asBefore) {
-    ShowAbandoned(run_, {"THE RESTORE WAS ABANDONED.",
-                         "THE DATA FILES ARE AS THEY WERE BEFORE THE RESTORE."});
-  } else {
-    ShowAbandoned(
-        run_, {"THE RESTORE WAS ABANDONED.", "THE FILES RESTORED BEFORE THE SORT STAY RESTORED;",
-               "THE FILE BEING READ AND THOSE AFTER IT ARE AS THEY WERE."});
+  EndOfDataCounters counters;
+  if (StateOf(session_.File(CurrentSet.counters)).kind == FileKind::File) {
+    RecordFile old = RecordFile::Open(session_.File(CurrentSet.counters), CountersKind.length);
+    counters = ReadCounters(old);
+    old.Close();
   }
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    counters.counter[BackupFiles()[i].counter] = static_cast<float>(counts[i]);
+  }
+  RecordFile copy =
+      CreateRecordFile(session_.File(read.Take(CurrentSet.counters)), CountersKind.length);
+  WriteCounters(copy, counters);
+  copy.Close();
+}
+
+HandOver BackRest::SortNames() {
+  form_.console.Clear();
+  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
+  return {RequestSort(session_.dir, {"BACKREST", '2', std::string(CurrentSet.nameIndex),
+                                     static_cast<float>(NameIndexKind.length)})};
+}
+
+void BackRest::AbandonRestore(RestoredSet& read) {
+  read.Discard();
+  ShowAbandoned(run_, {"THE RESTORE WAS ABANDONED.", AsBefore});
 }
 
 void BackRest::AbandonBackup() {

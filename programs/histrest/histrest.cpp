@@ -2,8 +2,8 @@
 // back to the disk, to the history files the reports read. The files keep
 // their history names; nothing is rebuilt or sorted. Every file is read
 // beside its name, and the whole set is put in place together once the
-// last one has been read, so that a restore abandoned (or broken off) on
-// the way leaves the old history set.
+// last one has been read, so that a restore abandoned, stopped by a fault
+// or killed on the way leaves the old history set.
 #include "programs/histrest/histrest.h"
 
 #include <array>
@@ -18,6 +18,7 @@
 #include "diskette/entry_variants.h"
 #include "diskette/read.h"
 #include "diskette/reader.h"
+#include "diskette/restored_set.h"
 #include "diskette/run_state.h"
 #include "diskette/screens.h"
 #include "diskette/steps.h"
@@ -63,49 +64,15 @@ constexpr int CountersLength = 75;
 
 enum class Step { Drive, Date, Restore, End };
 
-// The files read beside their names in one pass of the restore; what is
-// still beside when the pass ends (abandoned, declined, a fault) is
-// removed, so that nothing of a set not put in place stays behind.
-class BesideFiles {
- public:
-  explicit BesideFiles(const Session& session) : session_(session) {}
-  BesideFiles(const BesideFiles&) = delete;
-  BesideFiles& operator=(const BesideFiles&) = delete;
-  ~BesideFiles() {
-    try {
-      Discard();
-    } catch (const FileFault&) {
-      // Left by a fault, which is what is reported; a file left beside is
-      // created new by the next restore.
-    }
-  }
-  // Removes every file read beside its target so far. Throws FileFault
-  // when one cannot be removed.
-  void Discard() {
-    const std::vector<Replacement> set = std::move(set_);
-    set_.clear();
-    for (const Replacement& r : set) RemoveFile(session_.File(r.from));
-  }
-  void Add(std::string_view target) {
-    const std::string beside = BesideName(target);
-    for (const Replacement& r : set_) {
-      if (r.from == beside) return;
-    }
-    set_.push_back({beside, std::string(target)});
-  }
-  // Puts every file in place of its target, all together. From here on
-  // the files are the journal's: none is removed, even on a fault, so
-  // that the next start can complete the replacement.
-  void PutInPlace() {
-    const std::vector<Replacement> set = std::move(set_);
-    set_.clear();
-    ReplaceFiles(session_.dir, set);
-  }
+constexpr const char* AsBefore = "THE HISTORY FILES ARE AS THEY WERE BEFORE THE RESTORE.";
 
- private:
-  const Session& session_;
-  std::vector<Replacement> set_;
-};
+// The files the restore puts in place.
+std::vector<std::string_view> RestoredFiles() {
+  std::vector<std::string_view> names;
+  for (const DisketteFile& file : RestoreList()) names.push_back(file.name);
+  names.push_back(HistorySet.counters);
+  return names;
+}
 
 class HistRest {
  public:
@@ -121,7 +88,10 @@ class HistRest {
   Step Drive();
   Step Date();
   Step Restore();
-  bool CopyCounters();
+  // Reads the whole set beside its names: the step that follows, or
+  // std::nullopt when every file is read and the set can go in place.
+  std::optional<Step> ReadSet(RestoredSet& read);
+  bool CopyCounters(RestoredSet& read);
   void Abandoned();
 
   Session& session_;
@@ -132,6 +102,8 @@ class HistRest {
 HandOver HistRest::Run() {
   DefineFunctionKeys();
   form_.console.Clear();
+  // What a restore stopped dead left beside the history files.
+  RemoveLeftovers(session_.dir, BesideFiles(RestoredFiles()));
   const std::vector<StepHandler<Step>> steps{
       {Step::Drive, [this] { return Drive(); }},      // the drive
       {Step::Date, [this] { return Date(); }},        // the first diskette
@@ -161,8 +133,24 @@ Step HistRest::Date() {
 }
 
 Step HistRest::Restore() {
+  RestoredSet read(session_);
+  std::optional<Step> next;
+  try {
+    next = ReadSet(read);
+  } catch (FileFault& fault) {
+    // Nothing was put in place: the files read so far go with the set, and
+    // the fault that ends the run says that the history files are unchanged.
+    fault.MarkDataUnchanged();
+    throw;
+  }
+  if (next) return *next;
+  read.PutInPlace();
+  ShowAllFilesCopied(run_, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
+  return Step::End;
+}
+
+std::optional<Step> HistRest::ReadSet(RestoredSet& read) {
   Console& console = form_.console;
-  BesideFiles read(session_);
   bool firstFile = true;
   for (std::size_t k = 0; k < RestoreList().size();) {
     const DisketteFile& file = RestoreList()[k];
@@ -185,8 +173,8 @@ Step HistRest::Restore() {
         break;
     }
     firstFile = false;
-    read.Add(file.name);
-    if (ReadDisketteFile(run_, *opened, file, file.name, Placing::Later) == ReadEnd::Abandoned) {
+    read.Take(file.name);
+    if (ReadDisketteFile(run_, *opened, file, file.name) == ReadEnd::Abandoned) {
       read.Discard();
       Abandoned();
       return Step::End;
@@ -195,15 +183,12 @@ Step HistRest::Restore() {
     console.Clear();
     ++k;
   }
-  read.Add(HistorySet.counters);
-  if (!CopyCounters()) {
+  if (!CopyCounters(read)) {
     read.Discard();
     Abandoned();
     return Step::End;
   }
-  read.PutInPlace();
-  ShowAllFilesCopied(run_, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
-  return Step::End;
+  return std::nullopt;
 }
 
 // EODH28.DAT comes from the diskette in the drive, the one that holds the
@@ -211,7 +196,7 @@ Step HistRest::Restore() {
 // diskette: then the file here is missing or empty, and the next diskette
 // is asked for. The record is written beside EODH28.DAT; false when the
 // user abandoned the restore at the wait.
-bool HistRest::CopyCounters() {
+bool HistRest::CopyCounters(RestoredSet& read) {
   Console& console = form_.console;
   const std::filesystem::path path = DisketteFilePath(session_, run_.drive, HistorySet.counters);
   bool asked = false;
@@ -230,17 +215,14 @@ bool HistRest::CopyCounters() {
     }
     if (!WaitOrAbandon(run_)) return false;
   }
-  const std::string beside = BesideName(HistorySet.counters);
+  const std::string beside = read.Take(HistorySet.counters);
   RecordFile counters = CreateRecordFile(session_.File(beside), CountersLength);
   counters.WriteRecord(1, record);
   counters.Close();
   return true;
 }
 
-void HistRest::Abandoned() {
-  ShowAbandoned(run_, {"THE RESTORE WAS ABANDONED.",
-                       "THE HISTORY FILES ARE AS THEY WERE BEFORE THE RESTORE."});
-}
+void HistRest::Abandoned() { ShowAbandoned(run_, {"THE RESTORE WAS ABANDONED.", AsBefore}); }
 
 }  // namespace
 

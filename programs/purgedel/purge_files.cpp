@@ -7,6 +7,7 @@
 #include "records/files.h"
 #include "records/indexes.h"
 #include "records/master.h"
+#include "records/sorted_indexes.h"
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/record_file.h"
@@ -42,20 +43,6 @@ void CopyRecord(RecordFile& from, std::int64_t s, RecordFile& to, std::int64_t t
 void Finish(RecordFile& file) {
   file.Sync();
   file.Close();
-}
-
-// The indexes go into place already in the order the record sort gives
-// them, so that lookups never meet an index out of order, whenever the run
-// may be stopped; the sorts that follow leave them as they are.
-void WriteSortedIndexes(RecordFile& idIndex, std::vector<std::string> idEntries,
-                        RecordFile& nameIndex, std::vector<std::string> nameEntries) {
-  std::sort(idEntries.begin(), idEntries.end());
-  std::sort(nameEntries.begin(), nameEntries.end());
-  for (std::size_t i = 0; i < idEntries.size(); ++i) {
-    const auto n = static_cast<std::int64_t>(i + 1);
-    WriteRecordAt(idIndex, IdIndexKind, n, {{idEntries[i]}});
-    WriteRecordAt(nameIndex, NameIndexKind, n, {{nameEntries[i]}});
-  }
 }
 
 // The counters are replaced with the files they count: the counters as
@@ -140,8 +127,7 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
   RecordFile newNameIndex = CreateFile(session, PurgeNameIndexFile, NameIndexKind);
   hooks.Reached("copies created");
 
-  std::vector<std::string> idEntries;
-  std::vector<std::string> nameEntries;
+  IndexEntries entries;
   std::int64_t t = 1;
   std::int64_t removedCount = 0;
   RecordTexts texts;
@@ -157,10 +143,7 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
     MasterRecord kept = UnpackMaster(texts);
     kept.SetDeletedMark(" ");
     WriteRecordAt(newMaster, MasterKind, t, PackMaster(kept));
-    const std::string key = IdKey(kept.IdNumber());
-    const int number = static_cast<int>(t);
-    idEntries.push_back(PackIdIndexEntry({key, number}));
-    nameEntries.push_back(PackNameIndexEntry({kept.FighterName(), key, number}));
+    entries.Add(kept.IdNumber(), kept.FighterName(), static_cast<int>(t));
     CopyRecord(summary, s, newSummary, t, record);
     CopyRecord(rates, s, newRates, t, record);
     for (std::int64_t k = 1; k <= 12; ++k) {
@@ -170,7 +153,9 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
     hooks.Reached("master copied");
   }
 
-  WriteSortedIndexes(newIdIndex, std::move(idEntries), newNameIndex, std::move(nameEntries));
+  // The indexes go into place already in order (the sorts that follow the
+  // purge leave them as they are).
+  WriteSortedIndexes(newIdIndex, newNameIndex, std::move(entries));
   for (RecordFile* file :
        {&newMaster, &newIdIndex, &newNameIndex, &newDetail, &newSummary, &newRates}) {
     Finish(*file);

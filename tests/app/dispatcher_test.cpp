@@ -213,7 +213,6 @@ TEST(Dispatcher, TheJournalOfEverySetTheSystemReplacesIsCompleted) {
        {{"KWR28002.DAT.NEW", "KWR28002.DAT"}, {"KWR28005.DAT.NEW", "KWR28005.DAT"}}},
       {"the history restore", beside(HistorySet, ".NEW")},
       {"a restore's files", beside(CurrentSet, ".NEW")},
-      {"a restore's kept set put back", beside(CurrentSet, ".OLD")},
   };
   for (const auto& s : sets) {
     Harness h;

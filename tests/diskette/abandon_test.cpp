@@ -6,15 +6,17 @@
 #include "diskette/abandon.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <memory>
 
-#include "diskette/drive_handoff.h"
 #include "diskette/run_state.h"
 #include "diskette/write.h"
-#include "programs/backrest/kept_set.h"
 #include "records/sort_request.h"
 #include "storage/record_file.h"
 #include "storage/replace.h"
@@ -145,9 +147,9 @@ void Restoring(DisketteHarness& h) {
   });
 }
 
-// The masters and the detail are in, their indexes rebuilt and sorted in
-// the two runs before: the wait is the first END OF DISKETTE after them.
-void AfterBothSorts(DisketteHarness& h, const Abandon& abandon) {
+// The masters and the detail have been read: the wait is the first END OF
+// DISKETTE after them.
+void AfterMastersAndDetail(DisketteHarness& h, const Abandon& abandon) {
   h.console.AddKeys(RestoreKeys);
   auto completes = std::make_shared<int>(0);
   h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", [completes] {
@@ -244,19 +246,6 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
        },
        test::RestoreWrongFirstDiskette, test::RestoreAbandoned},
-      // Resumed by a sort request with no kept set behind it: the program
-      // cannot tell what the runs before did, and says so.
-      {"RestoreResumedAfterTheSortWithoutAKeptSet", "BACKREST",
-       [](DisketteHarness& h) {
-         BackedUpSet(h);
-         h.shelf.Insert("blank");
-       },
-       [](DisketteHarness& h, const Abandon& abandon) {
-         RequestSort(h.session.dir, {"BACKREST", '2', "KWR28001.ADX", 33});
-         WriteDriveHandOff(h.session, 'A');
-         h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
-       },
-       test::RestoreFileNotOnTheDiskette, test::RestoreAbandonedAfterTheSort},
       {"RestoreEndOfDisketteInTheMasters", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
@@ -264,25 +253,25 @@ const std::vector<AbandonCase>& Cases() {
          Restoring(h);
        },
        test::RestoreEndOfDiskette, test::RestoreAbandoned},
-      // The masters and the detail are in, their indexes rebuilt and sorted
-      // in the two runs before this one: all of it goes back.
-      {"RestoreEndOfDisketteAfterBothSorts", "BACKREST", BackedUpSet, AfterBothSorts,
+      // The masters and the detail have been read: nothing of them was put
+      // in place, and no sort was asked for.
+      {"RestoreEndOfDisketteAfterMastersAndDetail", "BACKREST", BackedUpSet, AfterMastersAndDetail,
        test::RestoreEndOfDiskette, test::RestoreAbandoned,
        [](DisketteHarness&, const RunResult& result) {
-         EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 2);
+         EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 0);
        }},
       // Into a folder that holds no department yet: what the restore made
       // there goes again.
-      {"RestoreIntoAnEmptyFolderAfterBothSorts", "BACKREST",
+      {"RestoreIntoAnEmptyFolderAfterMastersAndDetail", "BACKREST",
        [](DisketteHarness& h) {
          BackedUpSet(h);
          for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
            if (entry.is_regular_file()) std::filesystem::remove(entry.path());
          }
        },
-       AfterBothSorts, test::RestoreEndOfDiskette, test::RestoreAbandoned,
+       AfterMastersAndDetail, test::RestoreEndOfDiskette, test::RestoreAbandoned,
        [](DisketteHarness& h, const RunResult& result) {
-         EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 2);
+         EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 0);
          for (const char* name : {"KWR28001.DAT", "KWR28001.IDX", "KWR28002.DAT", "EOD28.DAT"}) {
            EXPECT_FALSE(std::filesystem::exists(h.File(name))) << name;
          }
@@ -431,8 +420,8 @@ TEST_P(AbandonAtTheWait, OffersF1AndLeavesTheDataAsItWas) {
   }
   for (const auto& [name, bytes] : after) {
     const std::string extension = std::filesystem::path(name).extension().string();
-    EXPECT_TRUE(before.count(name) == 1 || (extension != ".NEW" && extension != ".OLD" &&
-                                            name != KeptSetList && name != ReplaceJournalFile))
+    EXPECT_TRUE(before.count(name) == 1 ||
+                (extension != ".NEW" && extension != ".TMP" && name != ReplaceJournalFile))
         << name << " was left behind";
   }
   if (c.after) c.after(h, result);
@@ -443,10 +432,11 @@ INSTANTIATE_TEST_SUITE_P(Waits, AbandonAtTheWait, ::testing::ValuesIn(Cases()),
                            return std::string(info.param.name);
                          });
 
-// "N" to the confirmation once files have been restored (the first diskette
-// was wrong after both sorts, and the restore began again at the masters):
-// the old set comes back before the drive screen.
-TEST(AbandonRestore, DecliningAfterTheSortsPutsTheOldSetBack) {
+// "N" to the confirmation once files have been read (the first diskette
+// was wrong after the masters and the detail, and the restore began again
+// at the masters): the restore is given up before the drive screen, with
+// the old set as it was.
+TEST(AbandonRestore, DecliningAfterFilesWereReadLeavesTheOldSet) {
   DisketteHarness h;
   BackedUpSet(h);
   const auto before = DataDirectory(h);
@@ -476,7 +466,7 @@ TEST(AbandonRestore, DecliningAfterTheSortsPutsTheOldSetBack) {
   });
   h.user.Start();
   const RunResult result = h.Run("BACKREST");
-  EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 2);
+  EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 0);
   EXPECT_EQ(confirmations, 2);
   ExpectScreen(closing, test::RestoreAbandoned);
   EXPECT_EQ(h.console.ScreenId(), "KWS30012");

@@ -416,35 +416,6 @@ constexpr std::string_view RestoreAbandoned = R"(
 
 )";
 
-// A restore abandoned after a sort, with no set kept from before it.
-constexpr std::string_view RestoreAbandonedAfterTheSort = R"(
-
-
-
-
-
-
-
-
-
-                           THE RESTORE WAS ABANDONED.
-
-               THE FILES RESTORED BEFORE THE SORT STAY RESTORED;
-            THE FILE BEING READ AND THOSE AFTER IT ARE AS THEY WERE.
-
-                            PRESS ENTER TO CONTINUE
-
-
-
-
-
-
-
-
-
-
-)";
-
 // A history transfer abandoned with its full diskette in the drive.
 constexpr std::string_view TransferAbandoned = R"(
 

@@ -37,6 +37,9 @@ struct FullDiskRun {
   // where the case says.
   void (*start)(DisketteHarness& h);
   const char* line;  // row 24 after the run
+  // What the run needs besides the department, made before the folder is
+  // looked at (the diskettes of a restore); none when null.
+  void (*prepare)(DisketteHarness& h) = nullptr;
 };
 
 void PrintTo(const FullDiskRun& c, std::ostream* os) { *os << c.program; }
@@ -71,6 +74,51 @@ void RebuildNameDirectory(DisketteHarness&) {
   LimitFileSize(256);  // the directory is 570 bytes
 }
 
+// A back-up of the sample department on one diskette in drive A; then
+// another department on the disk, which the restore would replace.
+void BackedUp(DisketteHarness& h) {
+  h.console.AddKeys("1A362{ENTER}{ENTER}120586Y{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}");
+  h.Run("BACKREST");
+  SampleOptions other;
+  other.fighters = 30;
+  other.deleted = 3;
+  other.seed = 9;
+  MakeSampleDepartment(h.Dir(), other);
+}
+
+// The sample's current year on one history diskette in drive A (the
+// transfer answered "N"); then another department, with a history set of
+// its own, on the disk.
+void HistoryInTheDrive(DisketteHarness& h) {
+  h.console.AddKeys("{ENTER}A362{ENTER}{ENTER}063089Y{ENTER}{ENTER}N");
+  h.Run("YEAREND");
+  SampleOptions other;
+  other.fighters = 30;
+  other.seed = 9;
+  other.history = true;
+  MakeSampleDepartment(h.Dir(), other);
+}
+
+// The restore confirmed; the disk fills as the first file is read.
+void Restore(DisketteHarness& h) {
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", [] {
+    LimitFileSize(100000);  // the detail file is 247,200 bytes
+    return std::string("Y");
+  });
+  h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", "{ENTER}");
+  h.user.Start();
+}
+
+void HistoryRestore(DisketteHarness& h) {
+  h.console.AddKeys("A{ENTER}{ENTER}");
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", [] {
+    LimitFileSize(100000);  // the detail file is 247,200 bytes
+    return std::string("Y");
+  });
+  h.user.Start();
+}
+
 // Runs the case's program on the sample department (three masters marked
 // deleted) with the disk filling where the case says; the data folder's
 // files before the run are in before.
@@ -82,6 +130,7 @@ Report RunOnFullDisk(const FullDiskRun& c, DisketteHarness& h,
   if (std::string(c.program) == "RECSORT") {
     RequestSort(h.Dir(), {"SORTNEXT", 'X', std::string(CurrentSet.nameIndex), 33});
   }
+  if (c.prepare != nullptr) c.prepare(h);
   before = FolderBytes(h.Dir());
   return OnFullDisk([&](Report& r) {
     c.start(h);
@@ -121,7 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "DISK FULL - KWSORT.TMP NOT WRITTEN - DATA FILES UNCHANGED - PRESS ANY KEY"},
         FullDiskRun{"SORTNEXT", RebuildNameDirectory,
                     "DISK FULL - ALF28001.TMP NOT WRITTEN - DATA FILES UNCHANGED - PRESS ANY "
-                    "KEY"}),
+                    "KEY"},
+        FullDiskRun{"BACKREST", Restore,
+                    "DISK FULL - KWR28002.DAT.NEW NOT WRITTEN - DATA FILES UNCHANGED - PRESS ANY "
+                    "KEY",
+                    BackedUp},
+        FullDiskRun{"HISTREST", HistoryRestore,
+                    "DISK FULL - HST28002.DAT.NEW NOT WRITTEN - DATA FILES UNCHANGED - PRESS ANY "
+                    "KEY",
+                    HistoryInTheDrive}),
     [](const ::testing::TestParamInfo<FullDiskRun>& info) {
       return std::string(info.param.program);
     });
@@ -184,14 +241,22 @@ TEST_P(LeftoversAtTheNextStart, AreRemoved) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, LeftoversAtTheNextStart,
-                         ::testing::Values(Leftovers{"YEAREND", RollOverNewFiles()},
-                                           Leftovers{"PURGEDEL", PurgeNewFiles()},
-                                           Leftovers{"RECSORT", {"KWSORT.TMP"}},
-                                           Leftovers{"SORTNEXT", {"ALF28001.TMP"}}),
-                         [](const ::testing::TestParamInfo<Leftovers>& info) {
-                           return std::string(info.param.program);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, LeftoversAtTheNextStart,
+    ::testing::Values(Leftovers{"YEAREND", RollOverNewFiles()},
+                      Leftovers{"PURGEDEL", PurgeNewFiles()}, Leftovers{"RECSORT", {"KWSORT.TMP"}},
+                      Leftovers{"SORTNEXT", {"ALF28001.TMP"}},
+                      Leftovers{"BACKREST",
+                                {"KWR28001.DAT.NEW", "KWR28001.IDX.NEW", "KWR28001.ADX.NEW",
+                                 "KWR28002.DAT.NEW", "KWR28003.DAT.NEW", "KWR28004.DAT.NEW",
+                                 "KWR28005.DAT.NEW", "EOD28.DAT.NEW"}},
+                      Leftovers{"HISTREST",
+                                {"HST28001.DAT.NEW", "HST28001.IDX.NEW", "HST28001.ADX.NEW",
+                                 "HST28002.DAT.NEW", "HST28003.DAT.NEW", "HST28004.DAT.NEW",
+                                 "HST28005.DAT.NEW", "HST28000.DAT.NEW", "EODH28.DAT.NEW"}}),
+    [](const ::testing::TestParamInfo<Leftovers>& info) {
+      return std::string(info.param.program);
+    });
 
 }  // namespace
 }  // namespace ft::test

@@ -171,8 +171,8 @@ TEST(PlantedLinks, ALinkAtABesideNameIsNeverWrittenThrough) {
       {Flow::Restore, "KWR28002.DAT.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
       {Flow::Restore, "KWR28001.IDX.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
       {Flow::Restore, "KWR28001.ADX.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
-      {Flow::Restore, "RESTORE.OL$", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
-      {Flow::Restore, "KWR28002.DAT.OLD", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+      {Flow::Restore, "EOD28.DAT.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
+      {Flow::Restore, "REPLACE.JN$", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
       {Flow::Restore, "KWSORT.TMP", false, ""},
       {Flow::HistoryRestore, "HST28001.DAT.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
       {Flow::HistoryRestore, "HST28002.DAT.NEW", false, "IS THIS THE CORRECT DISKETTE? (Y/N)"},
@@ -194,14 +194,12 @@ TEST(PlantedLinks, ALinkAtABesideNameIsNeverWrittenThrough) {
     test::TempDir outside;
     const std::filesystem::path victim = outside.path() / "victim";
     test::WriteFileBytes(victim, "outside, untouched");
-    const std::filesystem::path at =
-        (c.onDrive ? h.Dir() / "drives" / "A" : h.Dir()) / c.name;
+    const std::filesystem::path at = (c.onDrive ? h.Dir() / "drives" / "A" : h.Dir()) / c.name;
     RunFlow(h, c.flow, c.plantAt, [&] { std::filesystem::create_symlink(victim, at); });
     EXPECT_TRUE(test::ReadFileBytes(victim) == "outside, untouched")
         << what << ": the file it leads to was written";
     EXPECT_FALSE(std::filesystem::is_symlink(at)) << what;
-    EXPECT_EQ(Differing(DataFolder(h.Dir()), expected[c.flow].first),
-              std::vector<std::string>{})
+    EXPECT_EQ(Differing(DataFolder(h.Dir()), expected[c.flow].first), std::vector<std::string>{})
         << what;
     EXPECT_EQ(Differing(Drive(h), expected[c.flow].second), std::vector<std::string>{}) << what;
   }

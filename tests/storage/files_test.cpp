@@ -110,7 +110,7 @@ TEST(Files, TextFilesAreReadAndWrittenWhole) {
   ExpectFault([&] { WriteTextFile(t.Path("ABSENT") / "X.TXT", "x"); }, "cannot write X.TXT: ");
 }
 
-TEST(Files, CopiesLinksShorteningAndNewRecordFiles) {
+TEST(Files, CopiesSameFilesShorteningAndNewRecordFiles) {
   const Things t;
   // A copy takes the place of what the name held, never writing through it.
   WriteFileBytes(t.Path("OTHER.DAT"), "other");
@@ -122,10 +122,8 @@ TEST(Files, CopiesLinksShorteningAndNewRecordFiles) {
   ExpectFault([&] { CopyFile(t.Path("MISSING.DAT"), t.Path("NEW.DAT")); },
               "cannot copy MISSING.DAT to NEW.DAT: ");
 
-  ASSERT_TRUE(LinkFile(t.Path("FILE.DAT"), t.Path("SECOND.DAT")));
+  fs::create_hard_link(t.Path("FILE.DAT"), t.Path("SECOND.DAT"));
   EXPECT_TRUE(SameFile(t.Path("FILE.DAT"), t.Path("SECOND.DAT")));
-  ExpectFault([&] { LinkFile(t.Path("FILE.DAT"), t.Path("OTHER.DAT")); },
-              "cannot link FILE.DAT to OTHER.DAT: ");
 
   ShortenFile(t.Path("COPY.DAT"), 2);
   EXPECT_EQ(ReadFileBytes(t.Path("COPY.DAT")), "12");

@@ -48,6 +48,42 @@ TEST(ReplaceFiles, RefusesNamesThatAreNotPlainAndTouchesNothing) {
   EXPECT_EQ(ReadFileBytes(dir.path() / "A.TMP"), "new a");
 }
 
+// A failure before the journal is in place, whatever its cause, renames
+// nothing: the old set stands, the new files are still beside it for the
+// caller to remove, and the fault says that the data are unchanged.
+TEST(ReplaceFiles, AFailureBeforeTheJournalRenamesNothing) {
+  const struct {
+    const char* name;
+    std::vector<Replacement> set;
+    bool blockJournal;
+  } cases[] = {
+      {"a new file missing", {{"A.TMP", "A.DAT"}, {"MISSING.TMP", "B.DAT"}}, false},
+      {"the single new file missing", {{"MISSING.TMP", "A.DAT"}}, false},
+      {"the journal cannot be written", {{"A.TMP", "A.DAT"}, {"B.TMP", "B.DAT"}}, true},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    WriteFileBytes(dir.path() / "A.DAT", "old a");
+    WriteFileBytes(dir.path() / "B.DAT", "old b");
+    WriteFileBytes(dir.path() / "A.TMP", "new a");
+    WriteFileBytes(dir.path() / "B.TMP", "new b");
+    if (c.blockJournal) std::filesystem::create_directories(dir.path() / "REPLACE.JN$" / "x");
+    bool unchanged = false;
+    try {
+      ReplaceFiles(dir.path(), c.set);
+      ADD_FAILURE() << c.name << ": no fault";
+    } catch (const FileFault& fault) {
+      unchanged = fault.DataUnchanged();
+    }
+    EXPECT_TRUE(unchanged) << c.name;
+    EXPECT_EQ(ReadFileBytes(dir.path() / "A.DAT"), "old a") << c.name;
+    EXPECT_EQ(ReadFileBytes(dir.path() / "B.DAT"), "old b") << c.name;
+    EXPECT_EQ(ReadFileBytes(dir.path() / "A.TMP"), "new a") << c.name;
+    EXPECT_EQ(ReadFileBytes(dir.path() / "B.TMP"), "new b") << c.name;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ReplaceJournalFile)) << c.name;
+  }
+}
+
 TEST(CompleteInterruptedReplacement, FinishesARunKilledAfterTheJournal) {
   // Killed after the journal was written and the first k files were renamed
   // (k = 3: all of them, the journal not yet removed). A completion that is

@@ -1,7 +1,7 @@
 // The back-up and restore: a sample department backed up to diskettes of a
-// small capacity, so that files span several, and read back through the
-// three program runs of the restore; the wrong-diskette messages; writes
-// that fail.
+// small capacity, so that files span several, and read back in one run
+// that puts the whole set in place, followed by the two index sorts; the
+// wrong-diskette messages; writes that fail.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -9,10 +9,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "diskette/drive_handoff.h"
 #include "records/counters.h"
 #include "records/files.h"
 #include "records/sort_request.h"
+#include "storage/files.h"
+#include "storage/replace.h"
 #include "tests/diskette/diskette_support.h"
 #include "tests/diskette/diskette_waits.h"
 #include "tests/support/screen.h"
@@ -384,12 +385,11 @@ TEST(Restore, ReadsTheSetBackThroughTheSortToTheSameBytes) {
   EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 1);
   EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY RESTORED."), 1);
   EXPECT_EQ(Snapshot(h), before);
-  EXPECT_FALSE(std::filesystem::exists(h.File("DRVNAM.$$$")));
-  EXPECT_FALSE(std::filesystem::exists(h.File("KWR28001.DAT.NEW")));
-  // The old set, kept while the restore ran, is gone with it.
+  // Nothing is left beside the files.
   for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
-    EXPECT_NE(entry.path().extension(), ".OLD") << entry.path();
+    EXPECT_NE(entry.path().extension(), ".NEW") << entry.path();
   }
+  EXPECT_FALSE(std::filesystem::exists(h.File("REPLACE.JNL")));
 }
 
 TEST(Restore, ConfirmationScreenAndDeclining) {
@@ -641,93 +641,121 @@ TEST(Restore, ARefusedContinuationLeavesTheOldFileWhole) {
   EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")), "the old masters");
 }
 
-TEST(Restore, RestartFromTheSortWithStepTwoGoesOnAtTheSummary) {
-  test::DisketteHarness h;
-  MakeDepartment(h, 2);
-  const auto before = Snapshot(h);
-  BackUp(h, 362);
-  for (const DataFile& file : BackedUp) test::WriteFileBytes(h.File(file.name), "old");
-  RequestSort(h.session.dir, {"BACKREST", '2', "KWR28001.ADX", 33});
-  WriteDriveHandOff(h.session, 'A');
-  EXPECT_EQ(test::ReadFileBytes(h.File("DRVNAM.$$$")), "\"A\"\r\n");
-  int completes = 0;
-  h.user.On("RESTORE COMPLETE - CHECK RECORD COUNT", [&] {
-    ++completes;
-    return std::string("{ENTER}");
-  });
-  h.user.On("ALL FILES SUCCESSFULLY RESTORED.", "{ENTER}");
-  h.user.Start();
-  const RunResult result = h.Run("BACKREST");
-  EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"}));
-  EXPECT_EQ(completes, 3);
-  EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")), "old");
-  EXPECT_EQ(test::ReadFileBytes(h.File("KWR28002.DAT")), "old");
-  for (const char* name : {"KWR28003.DAT", "KWR28004.DAT", "KWR28005.DAT"}) {
-    EXPECT_EQ(test::ReadFileBytes(h.File(name)), before.at(name)) << name;
+// Started by RECSORT after the sorts that follow a restore: the ID index
+// sorted, the name index is asked for; the name index sorted, the program
+// ends. Neither run reads a diskette or changes a data file (the indexes a
+// restore leaves are in order already).
+TEST(Restore, TheRunsAfterTheSortsReadNoDisketteAndChangeNothing) {
+  for (char phase : {'1', '2'}) {
+    test::DisketteHarness h;
+    MakeDepartment(h, 12);
+    const auto before = Snapshot(h);
+    RequestSort(h.session.dir, {"BACKREST", phase, phase == '1' ? "KWR28001.IDX" : "KWR28001.ADX",
+                                phase == '1' ? 13.0f : 33.0f});
+    h.user.Start();
+    const RunResult result = h.Run("BACKREST");
+    EXPECT_EQ(result.started, phase == '1' ? (std::vector<std::string>{"BACKREST", "RECSORT",
+                                                                       "BACKREST", "UTILMENU"})
+                                           : (std::vector<std::string>{"BACKREST", "UTILMENU"}))
+        << phase << ": " << result.message;
+    EXPECT_EQ(h.console.ScreenId(), "KWS30000") << phase;
+    EXPECT_EQ(Snapshot(h), before) << phase;
+    EXPECT_FALSE(std::filesystem::exists(h.File("KWSORTK.DAT"))) << phase;
   }
-  EXPECT_FALSE(std::filesystem::exists(h.File("DRVNAM.$$$")));
-  EXPECT_FALSE(std::filesystem::exists(h.File("KWSORTK.DAT")));
 }
 
-TEST(Restore, MissingDriveHandOffAtTheRestartEndsWithAMessage) {
-  test::DisketteHarness h;
-  RequestSort(h.session.dir, {"BACKREST", '1', "KWR28001.IDX", 13});
-  std::string message;
-  h.user.On("DRVNAM.$$$", [&] {
-    message = h.Screen();
-    return std::string("{ENTER}");
-  });
-  h.user.Start();
-  const RunResult result = h.Run("BACKREST");
-  EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "UTILMENU"}));
-  ExpectScreen(message, R"(
-
-
-
-
-
-
-
-
-
-                THE RESTORE CANNOT GO ON AFTER THE SORT: THE DRIVE
-                HAND-OFF FILE DRVNAM.$$$ IS MISSING OR DAMAGED.
-
-                PLEASE RESTORE THE DATA FILES AGAIN FROM THE FIRST
-                BACK-UP DISKETTE.
-
-
-                            PRESS ENTER TO CONTINUE
-
-
-
-
-
-
-
-
-)");
-}
-
-TEST(Restore, AnEmptyMasterFileNeedsNoSortAndAsksAgainForTheDetail) {
+// An empty master file: the confirmation is asked again for the detail, the
+// indexes become empty with the masters, and the sorts follow as always.
+TEST(Restore, AnEmptyMasterFileAsksAgainForTheDetail) {
   test::DisketteHarness h;
   // Detail only: two groups of twelve.
   test::WriteFileBytes(h.File("KWR28002.DAT"), std::string(24 * 515, '0'));
   BackUp(h, 362);
   test::WriteFileBytes(h.File("KWR28001.DAT"), "old");
+  test::WriteFileBytes(h.File("KWR28001.IDX"), "    1000001  ");
   h.console.AddKeys("2A{ENTER}{ENTER}");
   RestoreUser(h);
   h.user.Start();
   const RunResult result = h.Run("BACKREST");
-  EXPECT_EQ(result.started,
-            (std::vector<std::string>{"BACKREST", "RECSORT", "BACKREST", "UTILMENU"}))
+  EXPECT_EQ(result.started, (std::vector<std::string>{"BACKREST", "RECSORT", "BACKREST", "RECSORT",
+                                                      "BACKREST", "UTILMENU"}))
       << result.message;
   EXPECT_EQ(h.user.Count("IS THIS THE CORRECT DISKETTE? (Y/N)"), 2);
-  EXPECT_EQ(std::filesystem::file_size(h.File("KWR28001.DAT")), 0u);
+  for (const char* name : {"KWR28001.DAT", "KWR28001.IDX", "KWR28001.ADX"}) {
+    EXPECT_EQ(std::filesystem::file_size(h.File(name)), 0u) << name;
+  }
   RecordFile eod = RecordFile::Open(h.File("EOD28.DAT"), 75);
   const EndOfDataCounters counters = ReadCounters(eod);
   EXPECT_EQ(counters.counter[MasterCounter], 0.0f);
   EXPECT_EQ(counters.counter[DetailCounter], 24.0f);
+}
+
+// The whole set read, its replacement cannot begin (the journal's scratch
+// name is taken by a folder that cannot be removed): nothing was put in
+// place, nothing read is left beside the files, and the fault that ends
+// the run says that the data files are unchanged.
+TEST(Restore, AReplacementThatCannotBeginChangesNothing) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 12);
+  BackUp(h, 362);
+  MakeDepartment(h, 5);
+  const auto before = Snapshot(h);
+  const auto scratch = h.File(ReplaceJournalScratchFile);
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  h.user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", [&] {
+    // Made after the start, which clears a scratch journal away.
+    std::filesystem::create_directories(scratch / "taken");
+    return std::string("Y");
+  });
+  RestoreUser(h);
+  h.user.Start();
+  const RunResult result = h.Run("BACKREST");
+  std::filesystem::remove_all(scratch);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.started, std::vector<std::string>{"BACKREST"});
+  EXPECT_NE(result.message.find("; the data files are unchanged"), std::string::npos)
+      << result.message;
+  EXPECT_EQ(h.user.Count("RESTORE COMPLETE - CHECK RECORD COUNT"), 5);
+  EXPECT_EQ(h.user.Count("ALL FILES SUCCESSFULLY RESTORED."), 0);
+  EXPECT_EQ(Snapshot(h), before);
+  for (const auto& entry : std::filesystem::directory_iterator(h.Dir())) {
+    EXPECT_NE(entry.path().extension(), ".NEW") << entry.path();
+  }
+}
+
+// The counters go in place with the files they count: counters 1 to 5 the
+// record counts of the five files, counters 6 to 10 and the bytes behind
+// them as they were on the disk.
+TEST(Restore, TheCountersKeepWhatTheRestoreDoesNotSet) {
+  test::DisketteHarness h;
+  MakeDepartment(h, 4);
+  BackUp(h, 362);
+  EndOfDataCounters old;
+  for (std::size_t i = 0; i < 10; ++i) old.counter[i] = static_cast<float>(100 + i);
+  old.tail = std::string(35, 't');
+  {
+    RecordFile eod = CreateRecordFile(h.File("EOD28.DAT"), 75);
+    WriteCounters(eod, old);
+    eod.Close();
+  }
+  h.console.AddKeys("2A{ENTER}{ENTER}");
+  RestoreUser(h);
+  h.user.Start();
+  h.Run("BACKREST");
+  ASSERT_EQ(h.user.Count("ALL FILES SUCCESSFULLY RESTORED."), 1);
+  RecordFile eod = RecordFile::Open(h.File("EOD28.DAT"), 75);
+  const EndOfDataCounters restored = ReadCounters(eod);
+  for (std::size_t i = 0; i < 10; ++i) {
+    const float expected =
+        i < 5 ? static_cast<float>(std::filesystem::file_size(h.File(BackedUp[i].name)) /
+                                   static_cast<std::uintmax_t>(BackedUp[i].length))
+              : old.counter[i];
+    EXPECT_EQ(restored.counter[i], expected) << "counter " << i + 1;
+  }
+  EXPECT_EQ(restored.counter[MasterCounter], 4.0f);
+  EXPECT_EQ(restored.counter[DetailCounter], 48.0f);
+  EXPECT_EQ(restored.tail, old.tail);
+  EXPECT_EQ(std::filesystem::file_size(h.File("EOD28.DAT")), 75u);
 }
 
 TEST(Restore, TheRebuiltIdIndexHoldsEveryMasterSorted) {
