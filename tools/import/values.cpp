@@ -1,5 +1,7 @@
 #include "tools/import/values.h"
 
+#include <algorithm>
+
 #include "tools/import/text.h"
 
 namespace ft::importer {
@@ -10,8 +12,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A decimal number of digits with at most one point and at least one digit,
 // in units of 10^-decimals; digits behind those decimals must be zeros
-// (1.50 is 1.5 with one decimal). std::nullopt for anything else, and for a
-// value beyond limit (then tooLarge is set).
+// (1.50 is 1.5 with one decimal). No units for anything else: for a value
+// beyond limit units (tooLarge set), for more decimals (tooManyDecimals
+// set), or for a text that is no such number (neither set).
 struct Decimal {
   std::optional<std::int64_t> units;
   bool tooManyDecimals = false;
@@ -20,21 +23,21 @@ struct Decimal {
 
 Decimal DecimalValue(std::string_view text, int decimals, std::int64_t limit) {
   Decimal out;
+  // Past this the number is too large whatever its decimals (and cannot overflow).
+  constexpr std::int64_t Huge = 1'000'000'000'000;
   std::int64_t units = 0;
   bool anyDigit = false;
   std::size_t i = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i) {
     anyDigit = true;
-    units = units * 10 + (text[i] - '0');
-    if (units > limit) out.tooLarge = true;
-    if (out.tooLarge) units = limit + 1;
+    units = std::min(Huge, units * 10 + (text[i] - '0'));
   }
   int taken = 0;
   if (i < text.size() && text[i] == '.') {
     for (++i; i < text.size() && IsDigit(text[i]); ++i) {
       anyDigit = true;
       if (taken < decimals) {
-        units = units * 10 + (text[i] - '0');
+        units = std::min(Huge, units * 10 + (text[i] - '0'));
         ++taken;
       } else if (text[i] != '0') {
         out.tooManyDecimals = true;
@@ -42,11 +45,11 @@ Decimal DecimalValue(std::string_view text, int decimals, std::int64_t limit) {
     }
   }
   if (!anyDigit || i != text.size()) {
-    out.tooLarge = false;
     out.tooManyDecimals = false;
     return out;
   }
-  for (; taken < decimals; ++taken) units *= 10;
+  for (; taken < decimals; ++taken) units = std::min(Huge, units * 10);
+  out.tooLarge = units > limit;
   if (out.tooLarge || out.tooManyDecimals) return out;
   out.units = units;
   return out;
