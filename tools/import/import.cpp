@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "records/department.h"
+#include "records/files.h"
 #include "records/replacements.h"
 #include "storage/fault.h"
 #include "storage/files.h"
@@ -69,6 +70,12 @@ void CompleteReplacement(const ImportOptions& options, std::ostream& err) {
   }
 }
 
+// The masters the set holds before --replace makes it anew (it is not read).
+std::int64_t MastersHeld(const std::filesystem::path& dir) {
+  const FileState masters = StateOf(dir / CurrentSet.master);
+  return masters.kind == FileKind::File ? masters.length / MasterKind.length : 0;
+}
+
 int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
            const ImportHooks& hooks) {
   const std::filesystem::path dir = options.dir;
@@ -100,8 +107,10 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
   }
 
   const ImportPlan plan{into, changes, ids.newIds, options.year};
+  const std::int64_t held = options.replace ? MastersHeld(dir) : into.masters;
   if (options.dryRun) {
-    const Tally tally = CountChanges(dir, plan, true);
+    Tally tally = CountChanges(dir, plan, true);
+    tally.before = held;
     for (const std::string& line : tally.lines) out << line << "\n";
     out << Summary(options, tally) << "\n";
     return 0;
@@ -121,7 +130,8 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
                         "was written, import the files again");
     }
   }
-  const Tally tally = WriteNewSet(dir, plan, hooks);
+  Tally tally = WriteNewSet(dir, plan, hooks);
+  tally.before = held;
   out << Summary(options, tally) << "\n";
   return 0;
 }

@@ -55,11 +55,13 @@ std::variant<ImportOptions, ExitNow> ParseImportOptions(int argc, const char* co
   CLI::Option* replace = app.add_flag(
       "--replace", options.replace,
       "make the current set anew from the files: its fire\nfighters are those the files name");
+  replace->option_text(" ");
   app.add_flag("--merge", merge,
                "put the files into the set, keeping every fire\n"
                "fighter and every value they do not name (the\n"
                "default)")
-      ->excludes(replace);
+      ->excludes(replace)
+      ->option_text(" ");
   app.add_flag("--dry-run", options.dryRun,
                "check the files and tell what would be added and\nchanged; write nothing");
   app.add_option("DIR", options.dir, "the folder of the department")->required()->option_text(" ");
