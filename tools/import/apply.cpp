@@ -108,37 +108,21 @@ struct OldSet {
   }
 };
 
-// The new files beside the old; removed again unless they were put in place.
+// The new files beside the old, and the replacements that put them in place.
 class NewSet {
  public:
   explicit NewSet(const std::filesystem::path& dir) : dir_(dir) {}
-  NewSet(const NewSet&) = delete;
-  NewSet& operator=(const NewSet&) = delete;
-  ~NewSet() {
-    if (placed_) return;
-    for (const std::string& name : made_) {
-      try {
-        RemoveFile(dir_ / name);
-      } catch (const Fault&) {
-        // Left behind; the next import makes it new.
-      }
-    }
-  }
 
   RecordFile Create(std::string_view file, const RecordKind& kind) {
     const std::string name = Beside(file);
-    made_.push_back(name);
     replacements_.push_back({name, std::string(file)});
     return CreateRecordFile(dir_ / name, kind.length);
   }
   const std::vector<Replacement>& Replacements() const { return replacements_; }
-  void Placed() { placed_ = true; }
 
  private:
   std::filesystem::path dir_;
-  std::vector<std::string> made_;
   std::vector<Replacement> replacements_;
-  bool placed_ = false;
 };
 
 // The beside files being written, and the index entries of what was written.
@@ -155,17 +139,12 @@ struct Output {
 };
 
 // A new master as the data-entry programs leave one: the ID and the name,
-// every other field blank.
+// every other field empty (a number 0, a text blank, the mark blank).
 RecordTexts NewMaster(int id, const std::string& name) {
-  std::string record = ZeroFill(static_cast<float>(id), 5) + PadText(name, 20);
-  record.resize(static_cast<std::size_t>(MasterKind.Used()), ' ');
-  RecordTexts texts;
-  std::size_t at = 0;
-  for (const int width : MasterKind.chunks) {
-    texts.chunks.push_back(record.substr(at, static_cast<std::size_t>(width)));
-    at += static_cast<std::size_t>(width);
-  }
-  return texts;
+  MasterRecord master;
+  master.SetIdNumber(static_cast<float>(id));
+  master.SetFighterName(name);
+  return PackMaster(master);
 }
 
 std::string Counted(std::int64_t n, const std::string& one, const std::string& many) {
@@ -325,52 +304,59 @@ Tally CountChanges(const std::filesystem::path& dir, const ImportPlan& plan, boo
 
 Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
                   const ImportHooks& hooks) {
-  NewSet set(dir);
-  Output out{set.Create(CurrentSet.master, MasterKind),
-             set.Create(CurrentSet.detail, DetailKind),
-             set.Create(CurrentSet.summary, SummaryKind),
-             set.Create(CurrentSet.rates, RatesKind),
-             {},
-             {}};
-  RecordFile idIndex = set.Create(CurrentSet.idIndex, IdIndexKind);
-  RecordFile nameIndex = set.Create(CurrentSet.nameIndex, NameIndexKind);
-  hooks.Reached("copies created");
+  Tally tally;
+  WriteAndReplace(dir, ImportNewFiles(), [&] {
+    NewSet set(dir);
+    Output out{set.Create(CurrentSet.master, MasterKind),
+               set.Create(CurrentSet.detail, DetailKind),
+               set.Create(CurrentSet.summary, SummaryKind),
+               set.Create(CurrentSet.rates, RatesKind),
+               {},
+               {}};
+    RecordFile idIndex = set.Create(CurrentSet.idIndex, IdIndexKind);
+    RecordFile nameIndex = set.Create(CurrentSet.nameIndex, NameIndexKind);
+    hooks.Reached("copies created");
 
-  const Tally tally = Apply(dir, plan, &out, false, hooks);
-  for (RecordFile* file : {&out.master, &out.detail, &out.summary, &out.rates}) file->Close();
+    tally = Apply(dir, plan, &out, false, hooks);
+    for (RecordFile* file : {&out.master, &out.detail, &out.summary, &out.rates}) file->Close();
 
-  WriteSortedIndexes(idIndex, std::move(out.idEntries), nameIndex, std::move(out.nameEntries));
-  idIndex.Close();
-  {
-    RecordFile directory = set.Create(NameDirectoryFile, NameDirectoryKind);
-    WriteNameDirectory(directory, BuildNameDirectory(nameIndex));
-    directory.Close();
-  }
-  nameIndex.Close();
+    WriteSortedIndexes(idIndex, std::move(out.idEntries), nameIndex, std::move(out.nameEntries));
+    idIndex.Close();
+    {
+      RecordFile directory = set.Create(NameDirectoryFile, NameDirectoryKind);
+      WriteNameDirectory(directory, BuildNameDirectory(nameIndex));
+      directory.Close();
+    }
+    nameIndex.Close();
 
-  if (Missing(dir / CurrentSet.control)) {
-    // A folder without a control record gets a blank one: the titles are
-    // the department's to give, at the title selection.
-    RecordFile control = set.Create(CurrentSet.control, ControlKind);
-    WriteRecordAt(control, ControlKind, 1, PackControlRecord(ControlRecord{}));
-    control.Close();
-  }
-  if (StateOf(dir / CurrentSet.custom).kind == FileKind::None) {
-    set.Create(CurrentSet.custom, CustomKind).Close();
-  }
-  {
-    const EndOfDataCounters counters = NewCounters(dir, tally.after);
-    RecordFile file = set.Create(CurrentSet.counters, CountersKind);
-    WriteCounters(file, counters);
-    file.Close();
-  }
-  hooks.Reached("copies written");
-
-  hooks.Reached("before replacement");
-  ReplaceFiles(dir, set.Replacements());
-  set.Placed();
+    if (Missing(dir / CurrentSet.control)) {
+      // A folder without a control record gets a blank one: the titles are
+      // the department's to give, at the title selection.
+      RecordFile control = set.Create(CurrentSet.control, ControlKind);
+      WriteRecordAt(control, ControlKind, 1, PackControlRecord(ControlRecord{}));
+      control.Close();
+    }
+    if (StateOf(dir / CurrentSet.custom).kind == FileKind::None) {
+      set.Create(CurrentSet.custom, CustomKind).Close();
+    }
+    {
+      const EndOfDataCounters counters = NewCounters(dir, tally.after);
+      RecordFile file = set.Create(CurrentSet.counters, CountersKind);
+      WriteCounters(file, counters);
+      file.Close();
+    }
+    hooks.Reached("copies written");
+    hooks.Reached("before replacement");
+    return set.Replacements();
+  });
   hooks.Reached("replaced");
   return tally;
+}
+
+std::vector<std::string> ImportNewFiles() {
+  std::vector<std::string> names;
+  for (const Replacement& r : ImportReplacements()) names.push_back(r.from);
+  return names;
 }
 
 std::vector<Replacement> ImportReplacements() {

@@ -7,7 +7,8 @@
 // with its summary, pay-rate and twelve detail records: as they stand,
 // unless the files give a new name, new hours or new rates for it; the new
 // fire fighters follow in ID order, each a master holding its ID and name
-// (every other field blank, as a new master is left), a blank summary, a
+// (every other field empty, as a new master is left: a number 0, a text
+// blank), a blank summary, a
 // pay-rate record with the rates given (0 elsewhere) and twelve detail
 // records with the hours given. Both indexes are written in order, the name
 // directory is rebuilt from the name index, and counters 1, 2, 3 and 5 are
@@ -59,12 +60,15 @@ struct Tally {
 // fighters it names; with lines, one line for each of them it changes.
 Tally CountChanges(const std::filesystem::path& dir, const ImportPlan& plan, bool lines);
 
-// Writes the new set beside the old and puts it in place. The beside files
-// are removed again when anything fails before the replacement.
+// Writes the new set beside the old and puts it in place. Whatever stops
+// the run before the replacement counts removes the beside files again, and
+// a FileFault then says that the data are unchanged.
 Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
                   const ImportHooks& hooks);
 
-// Every rename the import's replacement may ask for.
+// Every rename the import's replacement may ask for, and the files it
+// writes beside the set.
 std::vector<Replacement> ImportReplacements();
+std::vector<std::string> ImportNewFiles();
 
 }  // namespace ft::importer

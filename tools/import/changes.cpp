@@ -84,8 +84,8 @@ std::vector<Fault> Changes::Settle(const FaultLog& log) {
                      "ID " + std::to_string(later.id) + ", month " +
                          std::to_string(CalendarMonth(p.month)) + ", level " + LevelName(p.level) +
                          ", category " + std::to_string(p.category) + " is given " +
-                         TenthsText(later.tenths) + " hours here and " + TenthsText(first.tenths) + " at " +
-                         log.Place(first.at)};
+                         TenthsText(later.tenths) + " hours here and " + TenthsText(first.tenths) +
+                         " at " + log.Place(first.at)};
       },
       faults);
   rates_ = Settled(
@@ -95,8 +95,8 @@ std::vector<Fault> Changes::Settle(const FaultLog& log) {
         return Fault{later.at, "rate",
                      "ID " + std::to_string(later.id) + ", month " +
                          std::to_string(CalendarMonth(later.month)) + " is given the rate " +
-                         RateText(later.tenThousandths) + " here and " + RateText(first.tenThousandths) +
-                         " at " + log.Place(first.at)};
+                         RateText(later.tenThousandths) + " here and " +
+                         RateText(first.tenThousandths) + " at " + log.Place(first.at)};
       },
       faults);
   names_ = Settled(

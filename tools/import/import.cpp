@@ -33,8 +33,8 @@ std::string Summary(const ImportOptions& options, const Tally& t) {
                              Counted(t.rates, "rate", "rates") + year;
   std::string text = "firetrain-import: " + options.dir + ": ";
   if (options.replace) {
-    text += std::string(would ? "would make" : "made") + " the set anew: " +
-            Counted(t.after, "fire fighter", "fire fighters") + " (it held " +
+    text += std::string(would ? "would make" : "made") +
+            " the set anew: " + Counted(t.after, "fire fighter", "fire fighters") + " (it held " +
             std::to_string(t.before) + "), " + values;
   } else {
     text += std::string(would ? "would add " : "added ") +
@@ -47,8 +47,9 @@ std::string Summary(const ImportOptions& options, const Tally& t) {
 }
 
 // Whatever a killed run left half done is completed before anything is
-// read, as every start of firetrain does; a dry run, which writes nothing,
-// only says so.
+// read, as every start of firetrain does, and the new files of an import
+// stopped before its replacement are removed; a dry run, which writes
+// nothing, only says that a replacement waits.
 void CompleteReplacement(const ImportOptions& options, std::ostream& err) {
   if (options.dryRun) {
     if (FileExists(std::filesystem::path(options.dir) / ReplaceJournalFile)) {
@@ -68,6 +69,8 @@ void CompleteReplacement(const ImportOptions& options, std::ostream& err) {
   } catch (const JournalRefused& e) {
     throw ImportFault(options.dir + ": " + e.what());
   }
+  // What an import stopped before its replacement left beside the set.
+  RemoveLeftovers(options.dir, ImportNewFiles());
 }
 
 // The masters the set holds before --replace makes it anew (it is not read).
@@ -148,7 +151,8 @@ int RunImport(int argc, const char* const* argv, std::ostream& out, std::ostream
   } catch (const ImportFault& fault) {
     err << "firetrain-import: " << fault.what() << "\n";
   } catch (const FileFault& fault) {
-    err << "firetrain-import: " << options.dir << ": " << fault.what() << "\n";
+    err << "firetrain-import: " << options.dir << ": " << fault.what()
+        << (fault.DataUnchanged() ? "; the department is as it was" : "") << "\n";
   } catch (const std::exception& e) {
     err << "firetrain-import: " << e.what() << "\n";
   }

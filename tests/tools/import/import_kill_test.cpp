@@ -3,8 +3,6 @@
 // the next start completes it, so that a department is never part old,
 // part new.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +12,8 @@
 #include "records/replacements.h"
 #include "storage/replace.h"
 #include "tests/support/department.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/harness.h"
 #include "tests/tools/import/import_support.h"
 
 namespace ft {
@@ -74,37 +74,50 @@ TEST(ImportStopped, AtEveryPointTheNextStartFindsTheOldSetOrOnceReplacedTheNew) 
   std::vector<std::string> points;
   {
     test::Harness h;
-    WriteDepartment(h.temp.path(), 5);
-    old = SetFiles(h.temp.path());
+    WriteDepartment(h.Dir(), 5);
+    old = SetFiles(h.Dir());
     const importer::ImportHooks count{[&](std::string_view p) { points.emplace_back(p); }};
-    ASSERT_EQ(test::Import({h.temp.path().string(), csv}, count).status, 0);
-    now = SetFiles(h.temp.path());
+    ASSERT_EQ(test::Import({h.Dir().string(), csv}, count).status, 0);
+    now = SetFiles(h.Dir());
   }
   ASSERT_GT(points.size(), 6u);
   ASSERT_EQ(points.back(), "replaced");
   for (std::size_t k = 1; k <= points.size(); ++k) {
     SCOPED_TRACE("stopped at " + points[k - 1] + " (point " + std::to_string(k) + ")");
     test::Harness h;
-    WriteDepartment(h.temp.path(), 5);
-    ASSERT_EQ(RunStopped(h.temp.path(), csv, static_cast<int>(k)), 100);
+    WriteDepartment(h.Dir(), 5);
+    ASSERT_EQ(RunStopped(h.Dir(), csv, static_cast<int>(k)), 100);
     h.Run("UTILMENU");  // the next start, until it waits for a key
-    EXPECT_EQ(SetFiles(h.temp.path()), k == points.size() ? now : old);
+    EXPECT_EQ(SetFiles(h.Dir()), k == points.size() ? now : old);
+  }
+
+  // Stopped before its replacement, the import run again removes what the
+  // stopped one left and writes the new set.
+  {
+    test::Harness h;
+    WriteDepartment(h.Dir(), 5);
+    const auto written = std::find(points.begin(), points.end(), "copies written");
+    ASSERT_EQ(RunStopped(h.Dir(), csv, static_cast<int>(written - points.begin()) + 1), 100);
+    ASSERT_TRUE(AnyBesideFile(h.Dir()));
+    EXPECT_EQ(test::Import({h.Dir().string(), csv}).status, 0);
+    EXPECT_EQ(SetFiles(h.Dir()), now);
+    EXPECT_FALSE(AnyBesideFile(h.Dir()));
   }
 
   // Stopped once the journal of the replacement is written: the next start
   // puts the whole new set in place, every rename being one it obeys.
   test::Harness h;
-  WriteDepartment(h.temp.path(), 5);
+  WriteDepartment(h.Dir(), 5);
   const auto before = std::find(points.begin(), points.end(), "before replacement");
-  ASSERT_EQ(RunStopped(h.temp.path(), csv, static_cast<int>(before - points.begin()) + 1), 100);
+  ASSERT_EQ(RunStopped(h.Dir(), csv, static_cast<int>(before - points.begin()) + 1), 100);
   std::string journal = "FIRETRAIN REPLACE 1\n";
   for (const Replacement& r : importer::ImportReplacements()) {
     if (std::filesystem::exists(h.File(r.from))) journal += r.from + "\t" + r.to + "\n";
   }
   test::WriteFileBytes(h.File(ReplaceJournalFile), journal + "END\n");
   h.Run("UTILMENU");
-  EXPECT_EQ(SetFiles(h.temp.path()), now);
-  EXPECT_FALSE(AnyBesideFile(h.temp.path()));
+  EXPECT_EQ(SetFiles(h.Dir()), now);
+  EXPECT_FALSE(AnyBesideFile(h.Dir()));
 }
 
 TEST(ImportStopped, AFullDiskEndsTheRunWithTheOldSetAndNoCopyLeft) {
@@ -114,25 +127,18 @@ TEST(ImportStopped, AFullDiskEndsTheRunWithTheOldSetAndNoCopyLeft) {
   WriteDepartment(dir, 200);
   const Files old = SetFiles(dir);
   const std::string csv = test::Csv(temp.path() / "changes.csv", Changes);
-  const std::filesystem::path told = temp.path() / "told.txt";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    // No file may grow past 64 KB, as on a disk that is full: a write past
-    // it fails instead of ending the process.
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{64 * 1024, 64 * 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  // No file may grow past 64 KB, as on a disk that is full.
+  const test::Report report = test::OnFullDisk([&](test::Report& r) {
+    test::LimitFileSize(64 * 1024);
     const test::ImportRun run = test::Import({dir.string(), csv});
-    test::WriteFileBytes(told, run.err);
-    _exit(run.status);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  const std::string err = test::ReadFileBytes(told);
-  EXPECT_EQ(err.rfind("firetrain-import: " + dir.string() + ": ", 0), 0u) << err;
-  EXPECT_NE(err.find("File too large"), std::string::npos) << err;
+    r["import"] = std::to_string(run.status);
+    r["err"] = run.err;
+  });
+  EXPECT_EQ(report.at("import"), "1");
+  const std::string& err = report.at("err");
+  EXPECT_EQ(err, "firetrain-import: " + dir.string() +
+                     ": cannot write KWR28002.DAT.NEW: the disk is full; the department is as it "
+                     "was\n");
   EXPECT_EQ(SetFiles(dir), old);
   EXPECT_FALSE(AnyBesideFile(dir));
 }

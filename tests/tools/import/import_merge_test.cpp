@@ -7,6 +7,7 @@
 
 #include "records/files.h"
 #include "records/format.h"
+#include "records/master.h"
 #include "storage/folder_lock.h"
 #include "storage/replace.h"
 #include "tests/support/department.h"
@@ -41,6 +42,17 @@ struct Folder {
   }
 };
 
+// A new master's bytes: the ID and the name, every other field empty (a
+// zero-filled number 0, a text blank), the two bytes behind them blank.
+std::string NewMaster(const std::string& id, const std::string& name) {
+  std::string bytes = id + PadText(name, 20);
+  for (int field = 3; field <= MasterFieldCount; ++field) {
+    bytes += std::string(static_cast<std::size_t>(MasterFieldWidth(field)),
+                         MasterFieldIsNumber(field) ? '0' : ' ');
+  }
+  return bytes + "  ";
+}
+
 // A rename, a cell changed, a rate changed beside a cell given as it
 // stands, and a new fire fighter.
 const std::string Changes =
@@ -63,12 +75,11 @@ TEST(ImportMerge, OnlyTheBytesOfWhatTheFilesNameChangeAndNewFireFightersFollow) 
                          ": added 1 fire fighter; changed 1 name, 2 hours cells and 2 rates\n");
   EXPECT_EQ(run.err, "");
 
-  // Masters: the name of 102 (bytes 6-25), then the new one: its ID and
-  // name, every other field blank.
+  // Masters: the name of 102 (bytes 6-25), then the new one.
   const std::string masters = f.File(CurrentSet.master);
   std::string expected = d.MasterBytes();
   expected = Replaced(expected, 510 + 5, PadText("RENAMED TWO", 20));
-  expected += "00205" + PadText("BAKER MARY", 20) + std::string(485, ' ');
+  expected += NewMaster("00205", "BAKER MARY");
   EXPECT_EQ(masters, expected);
 
   // Summaries as they were, a blank one for the new fire fighter.
@@ -160,8 +171,7 @@ TEST(ImportMerge, ReplaceMakesTheSetOfTheFilesKeepingTheControlRecordCustomTitle
   ASSERT_EQ(set.masters.size(), 2u);
   EXPECT_EQ(set.masters[0].id, 102);
   EXPECT_EQ(set.masters[0].name, PadText("KEPT", 20));
-  EXPECT_EQ(RecordOf(f.File(CurrentSet.master), 510, 1),
-            "00102" + PadText("KEPT", 20) + std::string(485, ' '));
+  EXPECT_EQ(RecordOf(f.File(CurrentSet.master), 510, 1), NewMaster("00102", "KEPT"));
   EXPECT_EQ(set.masters[1].id, 205);
   EXPECT_EQ(test::CellOf(set, 2, 1, 1, 7), 10);
   EXPECT_EQ(f.File(CurrentSet.summary), std::string(440, ' '));

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
+#include "tests/support/harness.h"
 #include "tests/tools/export/export_support.h"
 #include "tests/tools/import/import_support.h"
 #include "tests/verify/page_tables.h"
 #include "tests/verify/verify_support.h"
+#include "tools/check/check.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
@@ -39,11 +42,16 @@ std::string WithMonth(const std::string& csv, int month) {
   return test::JoinedCsv(lines);
 }
 
-// The report's printout from the report menu, with the keys the report
-// takes: all personnel for a month, then one fire fighter (after an ID no
-// one has) for another; the report by category for two months.
-verify::ProgramRun RunReport(const std::filesystem::path& dir, int number, std::int64_t live,
-                             std::int64_t unknown) {
+// A report run from the report menu, with the keys the report takes: all
+// personnel for a month, then one fire fighter (after an ID no one has)
+// for another; the report by category for two months.
+struct ReportRun {
+  RunResult result;
+  verify::Lines printed;
+};
+
+ReportRun RunReport(const std::filesystem::path& dir, int number, std::int64_t live,
+                    std::int64_t unknown) {
   const verify::ReportKind& report = verify::Report(number);
   const verify::ReportDate date{"06", "30", "91"};
   const std::string single = verify::IdKeys(unknown) + verify::IdKeys(live) + "N";
@@ -53,7 +61,20 @@ verify::ProgramRun RunReport(const std::filesystem::path& dir, int number, std::
   } else {
     keys = report.monthly ? "08YN03N{F1}" : "YN";
   }
-  return verify::RunWithKeys(dir, "RPTMENU", verify::MenuKeys(number, date) + keys);
+  test::Harness h(dir);
+  const RunResult result = h.Run("RPTMENU", verify::MenuKeys(number, date) + keys);
+  return {result, h.printer.lines};
+}
+
+// What firetrain-check finds wrong with the department: nothing, when it
+// is sound.
+std::string CheckFinds(const std::vector<std::string>& args) {
+  std::vector<const char*> argv{"firetrain-check"};
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = checker::RunCheck(static_cast<int>(argv.size()), argv.data(), out, err);
+  return "status " + std::to_string(status) + ": " + out.str() + err.str();
 }
 
 class ImportRoundTrip : public ::testing::Test {
@@ -141,12 +162,13 @@ TEST_F(ImportRoundTrip, TheHoursRatesNamesAndReportsComeBackAndASecondImportChan
   // The eight reports print the same pages from either department.
   test::CopyCurrentToHistory(original());
   test::CopyCurrentToHistory(copy);
+  EXPECT_EQ(CheckFinds({copy.string()}), "status 0: ");
   const std::int64_t someone = now.masters[live / 2].id;
   const std::int64_t noone = verify::UnknownId(was);
   for (int number = 1; number <= 8; ++number) {
     SCOPED_TRACE("report " + std::to_string(number));
-    const verify::ProgramRun a = RunReport(original(), number, someone, noone);
-    const verify::ProgramRun b = RunReport(copy, number, someone, noone);
+    const ReportRun a = RunReport(original(), number, someone, noone);
+    const ReportRun b = RunReport(copy, number, someone, noone);
     const std::vector<std::string> started{"RPTMENU", std::string(verify::Report(number).program),
                                            "RPTMENU"};
     EXPECT_EQ(a.result.started, started) << a.result.message;
@@ -167,6 +189,18 @@ TEST_F(ImportRoundTrip, TheHoursRatesNamesAndReportsComeBackAndASecondImportChan
         << again.out;
   }
   EXPECT_EQ(test::FolderBytes(copy), before);
+
+  // Merged into the department it came from, with a new fire fighter and a
+  // new name, the department stays sound.
+  const std::string more = File(
+      "more.csv", "id,name,month,level,category,hours,rate\r\n" + std::to_string(noone) +
+                      ",NEW HAND,7,I,1,2.5,20\r\n" + std::to_string(someone) + ",RENAMED,,,,,\r\n");
+  const test::ImportRun merged = Import({original().string(), more});
+  EXPECT_EQ(merged.status, 0) << merged.err;
+  EXPECT_NE(merged.out.find("added 1 fire fighter; changed 1 name, 1 hours cell and 1 rate"),
+            std::string::npos)
+      << merged.out;
+  EXPECT_EQ(CheckFinds({"--set", "current", original().string()}), "status 0: ");
 }
 
 TEST_F(ImportRoundTrip, TheWideFormBringsBackEachCategorysHoursOfTheYearInTheMonthItNames) {
@@ -178,6 +212,7 @@ TEST_F(ImportRoundTrip, TheWideFormBringsBackEachCategorysHoursOfTheYearInTheMon
   }
   std::filesystem::copy_file(original() / CurrentSet.control, copy / CurrentSet.control,
                              std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(CheckFinds({"--set", "current", copy.string()}), "status 0: ");
   // The wide form carries no rates: everything but the amounts comes back.
   for (const std::string year : {"current", "prior"}) {
     const std::string back = Export({"--year", year, "--wide", copy.string()}).out;
