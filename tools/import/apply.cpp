@@ -147,10 +147,6 @@ RecordTexts NewMaster(int id, const std::string& name) {
   return PackMaster(master);
 }
 
-std::string Counted(std::int64_t n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 std::string Line(int id, const std::string& name, const std::string& what, int cells, int rates) {
   std::string line =
       "  ID " + std::to_string(id) + " " + Latin1ToUtf8(WithoutTrailingBlanks(name)) + ": " + what;

@@ -16,14 +16,11 @@
 #include "tools/import/id_checks.h"
 #include "tools/import/options.h"
 #include "tools/import/read_files.h"
+#include "tools/import/text.h"
 
 namespace ft::importer {
 
 namespace {
-
-std::string Counted(std::int64_t n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 // What the import did, or with a dry run would do.
 std::string Summary(const ImportOptions& options, const Tally& t) {

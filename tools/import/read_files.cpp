@@ -3,6 +3,7 @@
 #include <optional>
 #include <variant>
 
+#include "records/rates.h"
 #include "storage/fault.h"
 #include "tools/import/csv_reader.h"
 #include "tools/import/header.h"
@@ -134,7 +135,7 @@ class RowReader {
     changes_.Saw(*id, at, file_.name);
     if (name) changes_.Name(*id, std::move(*name), Place(ColumnKind::Name));
     if (!month) return;
-    const int trainingMonth = TrainingMonthOf(*month);
+    const int trainingMonth = TrainingMonth(*month);
     if (rate) changes_.Rate(*id, trainingMonth, *rate, Place(ColumnKind::Rate));
     for (const Given& cell : cells) {
       const CellPlace place{level.value_or(1), cell.category == 0 ? *category : cell.category,
@@ -144,10 +145,6 @@ class RowReader {
   }
 
  private:
-  static int TrainingMonthOf(int calendarMonth) {
-    return calendarMonth <= 6 ? calendarMonth + 6 : calendarMonth - 6;
-  }
-
   // Tells what is wrong with field i (once a row, a field).
   void Fault(std::size_t i, const std::string& what) {
     faulty_ = true;

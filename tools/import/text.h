@@ -2,6 +2,7 @@
 // The texts of the files read: UTF-8 checked and turned into the Latin-1
 // that the data files hold, blanks around a value, and a value shown in a
 // message.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ std::string CodePoint(char32_t c);
 std::string_view Trimmed(std::string_view text);
 // The text without the blanks at its end.
 std::string_view WithoutTrailingBlanks(std::string_view text);
+
+// "1 rate", "2 rates".
+std::string Counted(std::int64_t n, std::string_view one, std::string_view many);
 
 // A value as a message shows it: in double quotes, cut after 30 bytes, a
 // control character or a byte that is not UTF-8 as "?".
