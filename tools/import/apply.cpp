@@ -7,7 +7,6 @@
 #include "records/detail.h"
 #include "records/files.h"
 #include "records/format.h"
-#include "records/indexes.h"
 #include "records/master.h"
 #include "records/name_directory.h"
 #include "records/rates.h"
@@ -128,13 +127,10 @@ class NewSet {
 // The beside files being written, and the index entries of what was written.
 struct Output {
   RecordFile master, detail, summary, rates;
-  std::vector<std::string> idEntries;
-  std::vector<std::string> nameEntries;
+  IndexEntries entries;
 
   void Entries(const MasterRecord& m, std::int64_t t) {
-    const std::string key = IdKey(m.IdNumber());
-    idEntries.push_back(PackIdIndexEntry({key, static_cast<int>(t)}));
-    nameEntries.push_back(PackNameIndexEntry({m.FighterName(), key, static_cast<int>(t)}));
+    entries.Add(m.IdNumber(), m.FighterName(), static_cast<int>(t));
   }
 };
 
@@ -307,7 +303,6 @@ Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
                set.Create(CurrentSet.detail, DetailKind),
                set.Create(CurrentSet.summary, SummaryKind),
                set.Create(CurrentSet.rates, RatesKind),
-               {},
                {}};
     RecordFile idIndex = set.Create(CurrentSet.idIndex, IdIndexKind);
     RecordFile nameIndex = set.Create(CurrentSet.nameIndex, NameIndexKind);
@@ -316,7 +311,7 @@ Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
     tally = Apply(dir, plan, &out, false, hooks);
     for (RecordFile* file : {&out.master, &out.detail, &out.summary, &out.rates}) file->Close();
 
-    WriteSortedIndexes(idIndex, std::move(out.idEntries), nameIndex, std::move(out.nameEntries));
+    WriteSortedIndexes(idIndex, nameIndex, std::move(out.entries));
     idIndex.Close();
     {
       RecordFile directory = set.Create(NameDirectoryFile, NameDirectoryKind);
