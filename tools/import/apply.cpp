@@ -1,5 +1,6 @@
 #include "tools/import/apply.h"
 
+#include <array>
 #include <optional>
 
 #include "records/control.h"
@@ -97,7 +98,7 @@ struct OldSet {
     if (masters == 0) return;
     const auto open = [&](std::string_view file, const RecordKind& kind) {
       std::optional<RecordSource> source = RecordSource::Open(dir / file, kind);
-      if (!source) throw FileFault(std::string(file) + " is no longer there; nothing was changed");
+      if (!source) throw FileFault(std::string(file) + " is no longer there");
       return source;
     };
     master = open(CurrentSet.master, MasterKind);

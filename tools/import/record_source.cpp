@@ -17,7 +17,7 @@ const std::string& RecordSource::Bytes(std::int64_t n) {
   // Beyond the end, or shorter than when it was opened: the file was cut meanwhile.
   if (n < 1 || n > RecordCount() || record_.size() != length) {
     throw FileFault("cannot read " + file_.Path().filename().string() + ": it holds no record " +
-                    std::to_string(n) + "; nothing was changed");
+                    std::to_string(n));
   }
   return record_;
 }
