@@ -21,6 +21,8 @@ std::vector<Replacement> Build() {
   for (const FileSet* set : {&CurrentSet, &HistorySet}) {
     for (std::string_view name : Names(*set)) beside(name, BesideSuffix);
   }
+  // The name directory, replaced with the current set's indexes by the import.
+  beside(NameDirectoryFile, BesideSuffix);
   const std::pair<std::string_view, std::string_view> purge[] = {
       {PurgeMasterFile, CurrentSet.master},    {PurgeDetailFile, CurrentSet.detail},
       {PurgeSummaryFile, CurrentSet.summary},  {PurgeRatesFile, CurrentSet.rates},

@@ -8,8 +8,9 @@
 
 namespace ft {
 
-// Every "X.NEW" into X of the current set and of the history set, and the
-// purge's copies into the files they replace.
+// Every "X.NEW" into X of the current set and of the history set,
+// "ALF28001.DAT.NEW" into the name directory, and the purge's copies into
+// the files they replace.
 const std::vector<Replacement>& SystemReplacements();
 
 }  // namespace ft

@@ -1,0 +1,362 @@
+#include "tools/import/apply.h"
+
+#include <array>
+#include <optional>
+
+#include "records/control.h"
+#include "records/counters.h"
+#include "records/detail.h"
+#include "records/files.h"
+#include "records/format.h"
+#include "records/master.h"
+#include "records/name_directory.h"
+#include "records/rates.h"
+#include "records/sorted_indexes.h"
+#include "storage/fault.h"
+#include "storage/files.h"
+#include "storage/record_file.h"
+#include "tools/import/record_source.h"
+#include "tools/import/text.h"
+
+namespace ft::importer {
+
+namespace {
+
+std::string Beside(std::string_view file) { return std::string(file) + std::string(BesideSuffix); }
+
+// The files the import replaces, always and when they are missing.
+const std::vector<std::string_view>& SetFiles() {
+  static const std::vector<std::string_view> files{
+      CurrentSet.master,  CurrentSet.idIndex, CurrentSet.nameIndex, CurrentSet.detail,
+      CurrentSet.summary, CurrentSet.rates,   CurrentSet.counters,  NameDirectoryFile};
+  return files;
+}
+const std::vector<std::string_view>& FilesMadeWhenMissing() {
+  static const std::vector<std::string_view> files{CurrentSet.control, CurrentSet.custom};
+  return files;
+}
+
+// Record r (0..11) of a detail group: level, categories 15-28, prior year.
+int GroupRecord(int level, int category, Year year) {
+  return 4 * (level - 1) + (category > 14 ? 1 : 0) + (year == Year::Prior ? 2 : 0);
+}
+
+// The cell (1..168) of a category's month in its record.
+int CellOf(int category, int month) {
+  return DetailCell(month, category > 14 ? category - 14 : category);
+}
+
+// A fire fighter's changes applied record by record; each gives how many of
+// its values change.
+class FighterEdit {
+ public:
+  FighterEdit(const FighterChanges& f, Year year) : f_(f), year_(year) {
+    for (const CellGiven& c : f.cells) {
+      const CellPlace p = PlaceOfKey(c.key);
+      touched_[static_cast<std::size_t>(GroupRecord(p.level, p.category, year))] = true;
+    }
+  }
+
+  bool Touches(int r) const { return touched_[static_cast<std::size_t>(r)]; }
+
+  int Cells(int r, DetailRecord& record) const {
+    int changed = 0;
+    for (const CellGiven& c : f_.cells) {
+      const CellPlace p = PlaceOfKey(c.key);
+      if (GroupRecord(p.level, p.category, year_) != r) continue;
+      int& cell = record.cells[static_cast<std::size_t>(CellOf(p.category, p.month) - 1)];
+      if (cell == c.tenths) continue;
+      cell = c.tenths;
+      ++changed;
+    }
+    return changed;
+  }
+
+  int Rates(PayRateRecord& record) const {
+    auto& rates = year_ == Year::Prior ? record.PriorRate : record.CurrentRate;
+    int changed = 0;
+    for (const RateGiven& r : f_.rates) {
+      float& rate = rates[static_cast<std::size_t>(r.month - 1)];
+      if (RateTenThousandths(rate) == r.tenThousandths) continue;
+      rate = static_cast<float>(r.tenThousandths) / 10000.0f;
+      ++changed;
+    }
+    return changed;
+  }
+
+ private:
+  const FighterChanges& f_;
+  Year year_;
+  std::array<bool, DetailGroupSize> touched_{};
+};
+
+// The old files of the set, read only.
+struct OldSet {
+  std::optional<RecordSource> master, detail, summary, rates;
+
+  explicit OldSet(const std::filesystem::path& dir, std::int64_t masters) {
+    if (masters == 0) return;
+    const auto open = [&](std::string_view file, const RecordKind& kind) {
+      std::optional<RecordSource> source = RecordSource::Open(dir / file, kind);
+      if (!source) throw FileFault(std::string(file) + " is no longer there");
+      return source;
+    };
+    master = open(CurrentSet.master, MasterKind);
+    detail = open(CurrentSet.detail, DetailKind);
+    summary = open(CurrentSet.summary, SummaryKind);
+    rates = open(CurrentSet.rates, RatesKind);
+  }
+};
+
+// The new files beside the old, and the replacements that put them in place.
+class NewSet {
+ public:
+  explicit NewSet(const std::filesystem::path& dir) : dir_(dir) {}
+
+  RecordFile Create(std::string_view file, const RecordKind& kind) {
+    const std::string name = Beside(file);
+    replacements_.push_back({name, std::string(file)});
+    return CreateRecordFile(dir_ / name, kind.length);
+  }
+  const std::vector<Replacement>& Replacements() const { return replacements_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::vector<Replacement> replacements_;
+};
+
+// The beside files being written, and the index entries of what was written.
+struct Output {
+  RecordFile master, detail, summary, rates;
+  IndexEntries entries;
+
+  void Entries(const MasterRecord& m, std::int64_t t) {
+    entries.Add(m.IdNumber(), m.FighterName(), static_cast<int>(t));
+  }
+};
+
+// A new master as the data-entry programs leave one: the ID and the name,
+// every other field empty (a number 0, a text blank, the mark blank).
+RecordTexts NewMaster(int id, const std::string& name) {
+  MasterRecord master;
+  master.SetIdNumber(static_cast<float>(id));
+  master.SetFighterName(name);
+  return PackMaster(master);
+}
+
+std::string Line(int id, const std::string& name, const std::string& what, int cells, int rates) {
+  std::string line =
+      "  ID " + std::to_string(id) + " " + Latin1ToUtf8(WithoutTrailingBlanks(name)) + ": " + what;
+  if (cells > 0) line += (what.empty() ? "" : ", ") + Counted(cells, "hours cell", "hours cells");
+  if (rates > 0) line += (what.empty() && cells == 0 ? "" : ", ") + Counted(rates, "rate", "rates");
+  return line;
+}
+
+// Applies the plan; writes the new set into out when there is one, and
+// only counts otherwise.
+Tally Apply(const std::filesystem::path& dir, const ImportPlan& plan, Output* out, bool lines,
+            const ImportHooks& hooks) {
+  const Department& d = plan.department;
+  Tally tally;
+  tally.before = d.masters;
+  OldSet old(dir, d.masters);
+  RecordTexts texts;
+  for (std::int64_t s = 1; s <= d.masters; ++s) {
+    const auto i = static_cast<std::size_t>(s - 1);
+    const int id = d.idOf[i];
+    const FighterChanges* f =
+        id != 0 && d.RecordOf(id) == s && d.MastersWith(id) == 1 ? plan.changes.For(id) : nullptr;
+    if (f == nullptr && out == nullptr) continue;
+    std::optional<FighterEdit> edit;
+    if (f != nullptr) edit.emplace(*f, plan.year);
+
+    const bool renamed =
+        f != nullptr && f->name != nullptr && PadText(f->name->name, 20) != d.names[i];
+    if (out != nullptr) {
+      old.master->Read(s, texts);
+      MasterRecord master = UnpackMaster(texts);
+      if (renamed) {
+        master.SetFighterName(f->name->name);
+        texts = PackMaster(master);
+      }
+      WriteRecordAt(out->master, MasterKind, s, texts);
+      out->Entries(master, s);
+      out->summary.WriteRecord(s, old.summary->Bytes(s));
+    }
+
+    int rates = 0;
+    if (f != nullptr && !f->rates.empty()) {
+      old.rates->Read(s, texts);
+      PayRateRecord record = UnpackRates(texts);
+      rates = edit->Rates(record);
+      if (rates > 0) texts = PackRates(record);
+      if (out != nullptr) WriteRecordAt(out->rates, RatesKind, s, texts);
+    } else if (out != nullptr) {
+      out->rates.WriteRecord(s, old.rates->Bytes(s));
+    }
+
+    int cells = 0;
+    for (int r = 0; r < DetailGroupSize; ++r) {
+      const std::int64_t n = DetailGroupStart(s) + r;
+      if (edit && edit->Touches(r)) {
+        old.detail->Read(n, texts);
+        DetailRecord record = UnpackDetailRecord(texts);
+        const int changed = edit->Cells(r, record);
+        if (changed > 0) texts = PackDetailRecord(record);
+        cells += changed;
+        if (out != nullptr) WriteRecordAt(out->detail, DetailKind, n, texts);
+      } else if (out != nullptr) {
+        out->detail.WriteRecord(n, old.detail->Bytes(n));
+      }
+    }
+
+    tally.names += renamed ? 1 : 0;
+    tally.cells += cells;
+    tally.rates += rates;
+    if (lines && (renamed || cells > 0 || rates > 0)) {
+      tally.lines.push_back(Line(
+          id, d.names[i], renamed ? "name to " + Latin1ToUtf8(f->name->name) : "", cells, rates));
+    }
+    hooks.Reached("fire fighter written");
+  }
+
+  std::int64_t t = d.masters;
+  for (const int id : plan.newIds) {
+    ++t;
+    const FighterChanges& f = *plan.changes.For(id);
+    const FighterEdit edit(f, plan.year);
+    const std::string name = f.name != nullptr ? f.name->name : "";
+
+    PayRateRecord rates;
+    rates.IdNumber = static_cast<float>(id);
+    const int rateCount = edit.Rates(rates);
+    int cells = 0;
+    std::array<RecordTexts, DetailGroupSize> details;
+    for (int r = 0; r < DetailGroupSize; ++r) {
+      DetailRecord record;
+      record.IdNumber = static_cast<float>(id);
+      record.RecordCode = r + 1;
+      cells += edit.Cells(r, record);
+      details[static_cast<std::size_t>(r)] = PackDetailRecord(record);
+    }
+    ++tally.added;
+    tally.cells += cells;
+    tally.rates += rateCount;
+    if (lines) tally.lines.push_back(Line(id, name, "new", cells, rateCount));
+    if (out != nullptr) {
+      const RecordTexts master = NewMaster(id, name);
+      WriteRecordAt(out->master, MasterKind, t, master);
+      out->Entries(UnpackMaster(master), t);
+      WriteRecordAt(out->summary, SummaryKind, t, {{""}});
+      WriteRecordAt(out->rates, RatesKind, t, PackRates(rates));
+      for (int r = 0; r < DetailGroupSize; ++r) {
+        WriteRecordAt(out->detail, DetailKind, DetailGroupStart(t) + r,
+                      details[static_cast<std::size_t>(r)]);
+      }
+      hooks.Reached("fire fighter written");
+    }
+  }
+  tally.after = t;
+  return tally;
+}
+
+// The counters of the set before (those it holds), with the record counts
+// of the new set.
+EndOfDataCounters NewCounters(const std::filesystem::path& dir, std::int64_t fighters) {
+  EndOfDataCounters counters;
+  const FileState state = StateOf(dir / CurrentSet.counters);
+  if (state.kind == FileKind::File) {
+    RecordFile file = RecordFile::Open(dir / CurrentSet.counters, CountersKind.length);
+    counters = ReadCounters(file);
+    file.Close();
+  }
+  // Counter 4 counts the custom titles, which the import leaves as they are;
+  // where the counters do not hold it, it is their number.
+  if (state.kind != FileKind::File || state.length < 16) {
+    const std::optional<RecordSource> custom =
+        RecordSource::Open(dir / CurrentSet.custom, CustomKind);
+    counters.counter[CustomCounter] = static_cast<float>(custom ? custom->RecordCount() : 0);
+  }
+  counters.counter[MasterCounter] = static_cast<float>(fighters);
+  counters.counter[DetailCounter] = static_cast<float>(DetailGroupSize * fighters);
+  counters.counter[SummaryCounter] = static_cast<float>(fighters);
+  counters.counter[RatesCounter] = static_cast<float>(fighters);
+  return counters;
+}
+
+bool Missing(const std::filesystem::path& path) {
+  const FileState state = StateOf(path);
+  return state.kind == FileKind::None || (state.kind == FileKind::File && state.length == 0);
+}
+
+}  // namespace
+
+Tally CountChanges(const std::filesystem::path& dir, const ImportPlan& plan, bool lines) {
+  return Apply(dir, plan, nullptr, lines, {});
+}
+
+Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
+                  const ImportHooks& hooks) {
+  Tally tally;
+  WriteAndReplace(dir, ImportNewFiles(), [&] {
+    NewSet set(dir);
+    Output out{set.Create(CurrentSet.master, MasterKind),
+               set.Create(CurrentSet.detail, DetailKind),
+               set.Create(CurrentSet.summary, SummaryKind),
+               set.Create(CurrentSet.rates, RatesKind),
+               {}};
+    RecordFile idIndex = set.Create(CurrentSet.idIndex, IdIndexKind);
+    RecordFile nameIndex = set.Create(CurrentSet.nameIndex, NameIndexKind);
+    hooks.Reached("copies created");
+
+    tally = Apply(dir, plan, &out, false, hooks);
+    for (RecordFile* file : {&out.master, &out.detail, &out.summary, &out.rates}) file->Close();
+
+    WriteSortedIndexes(idIndex, nameIndex, std::move(out.entries));
+    idIndex.Close();
+    {
+      RecordFile directory = set.Create(NameDirectoryFile, NameDirectoryKind);
+      WriteNameDirectory(directory, BuildNameDirectory(nameIndex));
+      directory.Close();
+    }
+    nameIndex.Close();
+
+    if (Missing(dir / CurrentSet.control)) {
+      // A folder without a control record gets a blank one: the titles are
+      // the department's to give, at the title selection.
+      RecordFile control = set.Create(CurrentSet.control, ControlKind);
+      WriteRecordAt(control, ControlKind, 1, PackControlRecord(ControlRecord{}));
+      control.Close();
+    }
+    if (StateOf(dir / CurrentSet.custom).kind == FileKind::None) {
+      set.Create(CurrentSet.custom, CustomKind).Close();
+    }
+    {
+      const EndOfDataCounters counters = NewCounters(dir, tally.after);
+      RecordFile file = set.Create(CurrentSet.counters, CountersKind);
+      WriteCounters(file, counters);
+      file.Close();
+    }
+    hooks.Reached("copies written");
+    hooks.Reached("before replacement");
+    return set.Replacements();
+  });
+  hooks.Reached("replaced");
+  return tally;
+}
+
+std::vector<std::string> ImportNewFiles() {
+  std::vector<std::string> names;
+  for (const Replacement& r : ImportReplacements()) names.push_back(r.from);
+  return names;
+}
+
+std::vector<Replacement> ImportReplacements() {
+  std::vector<Replacement> all;
+  for (const auto* files : {&SetFiles(), &FilesMadeWhenMissing()}) {
+    for (const std::string_view file : *files) all.push_back({Beside(file), std::string(file)});
+  }
+  return all;
+}
+
+}  // namespace ft::importer

@@ -1,0 +1,143 @@
+#include "tools/import/changes.h"
+
+#include <algorithm>
+
+#include "tools/import/text.h"
+#include "tools/import/values.h"
+
+namespace ft::importer {
+
+namespace {
+
+std::string TenthsText(int tenths) {
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string RateText(std::int32_t units) {
+  std::string decimals = std::to_string(10000 + units % 10000).substr(1);
+  return std::to_string(units / 10000) + "." + decimals;
+}
+
+// Sorts by ID, then key, then place; keeps the first of each ID and key,
+// and faults each later one whose value differs. keyOf gives the key of a
+// value, alike tells two of one key with the same value, message the fault
+// of a later one.
+template <typename T, typename KeyOf, typename Alike, typename Message>
+std::vector<T> Settled(std::vector<T> given, KeyOf keyOf, Alike alike, Message message,
+                       std::vector<Fault>& faults) {
+  std::stable_sort(given.begin(), given.end(), [&](const T& a, const T& b) {
+    if (a.id != b.id) return a.id < b.id;
+    if (keyOf(a) != keyOf(b)) return keyOf(a) < keyOf(b);
+    return a.at < b.at;
+  });
+  std::vector<T> kept;
+  kept.reserve(given.size());
+  for (T& g : given) {
+    if (!kept.empty() && kept.back().id == g.id && keyOf(kept.back()) == keyOf(g)) {
+      if (!alike(kept.back(), g)) faults.push_back(message(kept.back(), g));
+      continue;
+    }
+    kept.push_back(std::move(g));
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::string LevelName(int level) { return level == 1 ? "I" : level == 2 ? "II" : "III"; }
+
+int CalendarMonth(int trainingMonth) {
+  return trainingMonth <= 6 ? trainingMonth + 6 : trainingMonth - 6;
+}
+
+Changes::Changes() : seen_(MostId + 1) {}
+
+void Changes::Saw(int id, Source at, bool nameColumn) {
+  Seen& s = seen_[static_cast<std::size_t>(id)];
+  if (!s.seen) {
+    s.seen = true;
+    s.first = at;
+  }
+  s.nameColumn = s.nameColumn || nameColumn;
+}
+
+void Changes::Cell(int id, const CellPlace& place, int tenths, Source at) {
+  cells_.push_back({id, CellKey(place), static_cast<std::int16_t>(tenths), at});
+}
+
+void Changes::Rate(int id, int trainingMonth, std::int32_t tenThousandths, Source at) {
+  rates_.push_back({id, tenThousandths, static_cast<std::uint8_t>(trainingMonth), at});
+}
+
+void Changes::Name(int id, std::string name, Source at) {
+  names_.push_back({id, std::move(name), at});
+}
+
+std::vector<Fault> Changes::Settle(const FaultLog& log) {
+  std::vector<Fault> faults;
+  cells_ = Settled(
+      std::move(cells_), [](const CellGiven& c) { return static_cast<int>(c.key); },
+      [](const CellGiven& a, const CellGiven& b) { return a.tenths == b.tenths; },
+      [&](const CellGiven& first, const CellGiven& later) {
+        const CellPlace p = PlaceOfKey(later.key);
+        return Fault{later.at, "hours",
+                     "ID " + std::to_string(later.id) + ", month " +
+                         std::to_string(CalendarMonth(p.month)) + ", level " + LevelName(p.level) +
+                         ", category " + std::to_string(p.category) + " is given " +
+                         TenthsText(later.tenths) + " hours here and " + TenthsText(first.tenths) +
+                         " at " + log.Place(first.at)};
+      },
+      faults);
+  rates_ = Settled(
+      std::move(rates_), [](const RateGiven& r) { return static_cast<int>(r.month); },
+      [](const RateGiven& a, const RateGiven& b) { return a.tenThousandths == b.tenThousandths; },
+      [&](const RateGiven& first, const RateGiven& later) {
+        return Fault{later.at, "rate",
+                     "ID " + std::to_string(later.id) + ", month " +
+                         std::to_string(CalendarMonth(later.month)) + " is given the rate " +
+                         RateText(later.tenThousandths) + " here and " +
+                         RateText(first.tenThousandths) + " at " + log.Place(first.at)};
+      },
+      faults);
+  names_ = Settled(
+      std::move(names_), [](const NameGiven&) { return 0; },
+      [](const NameGiven& a, const NameGiven& b) { return a.name == b.name; },
+      [&](const NameGiven& first, const NameGiven& later) {
+        return Fault{later.at, "name",
+                     "ID " + std::to_string(later.id) + " is given the name " +
+                         Shown(Latin1ToUtf8(later.name)) + " here and " +
+                         Shown(Latin1ToUtf8(first.name)) + " at " + log.Place(first.at)};
+      },
+      faults);
+
+  fighters_.clear();
+  fighterOf_.assign(seen_.size(), -1);
+  auto cell = cells_.cbegin();
+  auto rate = rates_.cbegin();
+  auto name = names_.cbegin();
+  for (std::size_t id = 1; id < seen_.size(); ++id) {
+    if (!seen_[id].seen) continue;
+    FighterChanges f;
+    f.id = static_cast<int>(id);
+    f.first = seen_[id].first;
+    f.nameColumn = seen_[id].nameColumn;
+    const auto from = cell;
+    while (cell != cells_.cend() && cell->id == f.id) ++cell;
+    f.cells = {from, cell};
+    const auto ratesFrom = rate;
+    while (rate != rates_.cend() && rate->id == f.id) ++rate;
+    f.rates = {ratesFrom, rate};
+    if (name != names_.cend() && name->id == f.id) f.name = &*name++;
+    fighterOf_[id] = static_cast<std::int32_t>(fighters_.size());
+    fighters_.push_back(f);
+  }
+  return faults;
+}
+
+const FighterChanges* Changes::For(int id) const {
+  if (id < 1 || id >= static_cast<int>(fighterOf_.size())) return nullptr;
+  const std::int32_t i = fighterOf_[static_cast<std::size_t>(id)];
+  return i < 0 ? nullptr : &fighters_[static_cast<std::size_t>(i)];
+}
+
+}  // namespace ft::importer

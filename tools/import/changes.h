@@ -1,0 +1,104 @@
+#pragma once
+// What the files give, held in memory until every row is checked: for each
+// fire fighter named, the hours of the cells named, the rates of the months
+// named and the name. A value given twice alike counts once; given twice
+// differently it is a fault at the later place.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tools/import/faults.h"
+
+namespace ft::importer {
+
+inline constexpr int Levels = 3;
+inline constexpr int Categories = 28;
+inline constexpr int Months = 12;  // training-year months, July first
+
+// One hours cell of a year: level 1..3, category 1..28, training month 1..12.
+struct CellPlace {
+  int level;
+  int category;
+  int month;
+};
+// Cells numbered from 0 to 1007, level by level, category by category,
+// month by month.
+inline std::uint16_t CellKey(const CellPlace& p) {
+  return static_cast<std::uint16_t>(((p.level - 1) * Categories + (p.category - 1)) * Months +
+                                    (p.month - 1));
+}
+inline CellPlace PlaceOfKey(std::uint16_t key) {
+  return {key / (Categories * Months) + 1, key / Months % Categories + 1, key % Months + 1};
+}
+
+struct CellGiven {
+  std::int32_t id;
+  std::uint16_t key;
+  std::int16_t tenths;
+  Source at;
+};
+
+struct RateGiven {
+  std::int32_t id;
+  std::int32_t tenThousandths;
+  std::uint8_t month;  // training month 1..12
+  Source at;
+};
+
+struct NameGiven {
+  std::int32_t id;
+  std::string name;  // Latin-1, without trailing blanks, not empty
+  Source at;
+};
+
+// All that the files give for one fire fighter, once settled.
+struct FighterChanges {
+  int id = 0;
+  Source first;             // where the ID is first named
+  bool nameColumn = false;  // some file that names it has a name column
+  const NameGiven* name = nullptr;
+  std::span<const CellGiven> cells;  // by key
+  std::span<const RateGiven> rates;  // by month
+};
+
+class Changes {
+ public:
+  Changes();
+
+  // A row names the ID (with a name column in its file or not).
+  void Saw(int id, Source at, bool nameColumn);
+  void Cell(int id, const CellPlace& place, int tenths, Source at);
+  void Rate(int id, int trainingMonth, std::int32_t tenThousandths, Source at);
+  void Name(int id, std::string name, Source at);
+
+  // Sorts what was given by ID, keeps each value given more than once
+  // once, and returns a fault for each value given differently before.
+  // Place shows a place of the files in the messages.
+  std::vector<Fault> Settle(const FaultLog& log);
+
+  // Once settled: every fire fighter named, by ascending ID.
+  const std::vector<FighterChanges>& Fighters() const { return fighters_; }
+  // The fire fighter of the ID; nullptr when no file names it.
+  const FighterChanges* For(int id) const;
+
+ private:
+  struct Seen {
+    Source first;
+    bool seen = false;
+    bool nameColumn = false;
+  };
+  std::vector<Seen> seen_;  // by ID
+  std::vector<CellGiven> cells_;
+  std::vector<RateGiven> rates_;
+  std::vector<NameGiven> names_;
+  std::vector<FighterChanges> fighters_;
+  std::vector<std::int32_t> fighterOf_;  // by ID: index into fighters_, or -1
+};
+
+// "I", "II", "III".
+std::string LevelName(int level);
+// The calendar month (1 = January) of a training month (1 = July).
+int CalendarMonth(int trainingMonth);
+
+}  // namespace ft::importer

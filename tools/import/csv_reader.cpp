@@ -1,0 +1,132 @@
+#include "tools/import/csv_reader.h"
+
+namespace ft::importer {
+
+namespace {
+
+constexpr std::size_t PieceBytes = 1 << 20;
+constexpr int End = -1;
+
+constexpr const char* LoneReturnText =
+    "a carriage return that does not end a line (lines end with CR LF or LF)";
+
+bool IsBlank(int c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::optional<CsvReader> CsvReader::Open(const std::filesystem::path& path) {
+  std::optional<InputFile> file = InputFile::Open(path);
+  if (!file) return std::nullopt;
+  CsvReader reader(std::move(*file));
+  std::string front;
+  reader.file_.ReadAt(0, 3, front);
+  if (front.rfind("\xEF\xBB\xBF", 0) == 0) {
+    reader.offset_ = 3;
+  } else if (front.rfind("\xFF\xFE", 0) == 0 || front.rfind("\xFE\xFF", 0) == 0) {
+    reader.utf16_ = true;
+  }
+  return reader;
+}
+
+int CsvReader::Peek() {
+  if (at_ == buffer_.size()) {
+    file_.ReadAt(offset_, PieceBytes, buffer_);
+    offset_ += static_cast<std::int64_t>(buffer_.size());
+    at_ = 0;
+    if (buffer_.empty()) return End;
+  }
+  return static_cast<unsigned char>(buffer_[at_]);
+}
+
+int CsvReader::Get() {
+  const int c = Peek();
+  if (c != End) ++at_;
+  return c;
+}
+
+void CsvReader::SkipLine() {
+  for (int c = Get(); c != End; c = Get()) {
+    if (c == '\n') {
+      ++line_;
+      return;
+    }
+  }
+}
+
+CsvReader::LineEnd CsvReader::TakeLineEnd() {
+  const int c = Peek();
+  if (c != '\n' && c != '\r') return LineEnd::None;
+  Get();
+  if (c == '\r') {
+    if (Peek() != '\n') return LineEnd::LoneReturn;
+    Get();
+  }
+  ++line_;
+  return LineEnd::Taken;
+}
+
+bool CsvReader::Next(std::vector<CsvField>& fields, std::optional<CsvFault>& fault) {
+  fields.clear();
+  fault.reset();
+  if (Peek() == End) return false;
+  const auto fail = [&](std::uint32_t line, std::string what) {
+    fault = CsvFault{line, fields.size() - 1, std::move(what)};
+    SkipLine();
+    return true;
+  };
+  for (;;) {
+    CsvField& field = fields.emplace_back();
+    field.text.clear();
+    field.line = line_;
+    std::string blanks;
+    while (IsBlank(Peek())) blanks.push_back(static_cast<char>(Get()));
+    if (Peek() == '"') {
+      Get();
+      for (;;) {
+        const int c = Get();
+        if (c == End) {
+          fault = CsvFault{field.line, fields.size() - 1,
+                           "a field in double quotes that is never closed"};
+          return true;
+        }
+        if (c == '"') {
+          if (Peek() != '"') break;
+          Get();
+        } else if (c == '\n') {
+          ++line_;
+        }
+        field.text.push_back(static_cast<char>(c));
+      }
+      while (IsBlank(Peek())) Get();
+      if (Peek() == ',') {
+        Get();
+        continue;
+      }
+      if (Peek() == End) return true;
+      const LineEnd end = TakeLineEnd();
+      if (end == LineEnd::Taken) return true;
+      return fail(line_, end == LineEnd::LoneReturn ? LoneReturnText
+                                                    : "text behind the closing double quote");
+    }
+    field.text = std::move(blanks);
+    for (;;) {
+      const int c = Peek();
+      if (c == End) return true;
+      if (c == ',') {
+        Get();
+        break;
+      }
+      const LineEnd end = TakeLineEnd();
+      if (end == LineEnd::Taken) return true;
+      if (end == LineEnd::LoneReturn) return fail(line_, LoneReturnText);
+      if (c == '"') {
+        return fail(line_,
+                    "a double quote inside a field that does not begin with one (enclose the "
+                    "field in double quotes and double the quote)");
+      }
+      field.text.push_back(static_cast<char>(Get()));
+    }
+  }
+}
+
+}  // namespace ft::importer

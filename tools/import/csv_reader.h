@@ -1,0 +1,64 @@
+#pragma once
+// Comma-separated values as RFC 4180 writes them and spreadsheets save
+// them: records ended by CR LF or LF (the last one may end without), fields
+// separated by commas, a field enclosed in double quotes holding commas,
+// line ends and doubled double quotes. A UTF-8 byte-order mark in front is
+// passed over; blanks before an opening or after a closing quote are not
+// part of the field. The file is read in large pieces, never whole.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/input_file.h"
+
+namespace ft::importer {
+
+struct CsvField {
+  std::string text;        // the bytes of the field, quotes taken away
+  std::uint32_t line = 0;  // the line on which the field begins, from 1
+};
+
+// A record that breaks the rules: where and what. The record's fields up
+// to the fault are kept; reading goes on at the next line.
+struct CsvFault {
+  std::uint32_t line = 0;
+  std::size_t field = 0;  // the field it is in, from 0
+  std::string what;
+};
+
+class CsvReader {
+ public:
+  // std::nullopt when nothing stands at path. Throws FileFault when it
+  // cannot be opened or read.
+  static std::optional<CsvReader> Open(const std::filesystem::path& path);
+
+  // Whether the file begins with the byte-order mark of UTF-16, which this
+  // reader does not read.
+  bool IsUtf16() const { return utf16_; }
+
+  // The next record into fields; false at the end
+  // of the file. fault is set when the record breaks the rules.
+  bool Next(std::vector<CsvField>& fields, std::optional<CsvFault>& fault);
+
+ private:
+  explicit CsvReader(InputFile file) : file_(std::move(file)) {}
+  int Peek();
+  int Get();
+  // Passes over what is left of the line, its end included.
+  void SkipLine();
+  // Takes a line end (CR LF or LF) at the reading place, if one is there;
+  // a carriage return that no line feed follows is taken as well.
+  enum class LineEnd { None, Taken, LoneReturn };
+  LineEnd TakeLineEnd();
+
+  InputFile file_;
+  std::string buffer_;
+  std::size_t at_ = 0;
+  std::int64_t offset_ = 0;  // of the byte behind the buffer
+  std::uint32_t line_ = 1;
+  bool utf16_ = false;
+};
+
+}  // namespace ft::importer

@@ -1,0 +1,159 @@
+#include "tools/import/import.h"
+
+#include <exception>
+#include <optional>
+#include <variant>
+
+#include "records/department.h"
+#include "records/files.h"
+#include "records/replacements.h"
+#include "storage/fault.h"
+#include "storage/files.h"
+#include "storage/replace.h"
+#include "tools/import/changes.h"
+#include "tools/import/department.h"
+#include "tools/import/hold.h"
+#include "tools/import/id_checks.h"
+#include "tools/import/options.h"
+#include "tools/import/read_files.h"
+#include "tools/import/text.h"
+
+namespace ft::importer {
+
+namespace {
+
+// What the import did, or with a dry run would do.
+std::string Summary(const ImportOptions& options, const Tally& t) {
+  const bool would = options.dryRun;
+  const std::string year = options.year == Year::Prior ? " of the prior year" : "";
+  const std::string values = Counted(t.cells, "hours cell", "hours cells") + " and " +
+                             Counted(t.rates, "rate", "rates") + year;
+  std::string text = "firetrain-import: " + options.dir + ": ";
+  if (options.replace) {
+    text += std::string(would ? "would make" : "made") +
+            " the set anew: " + Counted(t.after, "fire fighter", "fire fighters") + " (it held " +
+            std::to_string(t.before) + "), " + values;
+  } else {
+    text += std::string(would ? "would add " : "added ") +
+            Counted(t.added, "fire fighter", "fire fighters") + "; " +
+            (would ? "would change " : "changed ") + Counted(t.names, "name", "names") + ", " +
+            values;
+  }
+  if (would) text += " (a dry run: nothing was written)";
+  return text;
+}
+
+// Whatever a killed run left half done is completed before anything is
+// read, as every start of firetrain does, and the new files of an import
+// stopped before its replacement are removed; a dry run, which writes
+// nothing, only says that a replacement waits.
+void CompleteReplacement(const ImportOptions& options, std::ostream& err) {
+  if (options.dryRun) {
+    if (FileExists(std::filesystem::path(options.dir) / ReplaceJournalFile)) {
+      throw ImportFault(options.dir + ": a replacement of its files was interrupted (" +
+                        ReplaceJournalFile +
+                        "); start firetrain there once, or import without --dry-run, to "
+                        "complete it");
+    }
+    return;
+  }
+  try {
+    if (CompleteInterruptedReplacement(options.dir, SystemReplacements())) {
+      err << "firetrain-import: " << options.dir
+          << ": a replacement of its files that a stopped run left half done was completed "
+             "first\n";
+    }
+  } catch (const JournalRefused& e) {
+    throw ImportFault(options.dir + ": " + e.what());
+  }
+  // What an import stopped before its replacement left beside the set.
+  RemoveLeftovers(options.dir, ImportNewFiles());
+}
+
+// The masters the set holds before --replace makes it anew (it is not read).
+std::int64_t MastersHeld(const std::filesystem::path& dir) {
+  const FileState masters = StateOf(dir / CurrentSet.master);
+  return masters.kind == FileKind::File ? masters.length / MasterKind.length : 0;
+}
+
+int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
+           const ImportHooks& hooks) {
+  const std::filesystem::path dir = options.dir;
+  const FileKind kind = StateOf(dir).kind;
+  if (kind != FileKind::None && kind != FileKind::Folder) {
+    throw ImportFault(options.dir + ": not a folder");
+  }
+  DepartmentHold hold;
+  if (kind == FileKind::Folder) {
+    hold = HoldDepartment(dir, !options.dryRun);
+    CompleteReplacement(options, err);
+  }
+  const Department none;
+  std::optional<Department> department;
+  if (kind == FileKind::Folder && !options.replace) department = ReadDepartment(dir);
+  const Department& into = department ? *department : none;
+
+  FaultLog log(options.files, err);
+  Changes changes;
+  ReadFiles(options.files, changes, log);
+  std::vector<Fault> later = changes.Settle(log);
+  IdCheck ids = CheckIds(changes, into);
+  later.insert(later.end(), ids.faults.begin(), ids.faults.end());
+  log.AddInOrder(std::move(later));
+  if (log.Count() > 0) {
+    err << "firetrain-import: " << Counted(log.Count(), "fault", "faults")
+        << " in the files; nothing was written\n";
+    return 1;
+  }
+
+  const ImportPlan plan{into, changes, ids.newIds, options.year};
+  const std::int64_t held = options.replace ? MastersHeld(dir) : into.masters;
+  if (options.dryRun) {
+    Tally tally = CountChanges(dir, plan, true);
+    tally.before = held;
+    for (const std::string& line : tally.lines) out << line << "\n";
+    out << Summary(options, tally) << "\n";
+    return 0;
+  }
+  if (!options.replace && CountChanges(dir, plan, false).Nothing()) {
+    out << "firetrain-import: " << options.dir
+        << ": the department holds what the files give already; nothing was written\n";
+    return 0;
+  }
+  if (kind == FileKind::None) {
+    // The folder is made once the files are known to be sound.
+    MakeFolder(dir);
+    hold = HoldDepartment(dir, true);
+    if (CurrentDepartment(dir) != DepartmentState::None) {
+      throw ImportFault(options.dir +
+                        ": a department was written there while the files were read; nothing "
+                        "was written, import the files again");
+    }
+  }
+  Tally tally = WriteNewSet(dir, plan, hooks);
+  tally.before = held;
+  out << Summary(options, tally) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunImport(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+              const ImportHooks& hooks) {
+  const auto parsed = ParseImportOptions(argc, argv, out, err);
+  if (const auto* exit = std::get_if<ExitNow>(&parsed)) return exit->status;
+  const ImportOptions& options = std::get<ImportOptions>(parsed);
+  try {
+    return Import(options, out, err, hooks);
+  } catch (const ImportFault& fault) {
+    err << "firetrain-import: " << fault.what() << "\n";
+  } catch (const FileFault& fault) {
+    err << "firetrain-import: " << options.dir << ": " << fault.what()
+        << (fault.DataUnchanged() ? "; the department is as it was" : "") << "\n";
+  } catch (const std::exception& e) {
+    err << "firetrain-import: " << e.what() << "\n";
+  }
+  return 1;
+}
+
+}  // namespace ft::importer

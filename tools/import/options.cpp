@@ -1,0 +1,88 @@
+#include "tools/import/options.h"
+
+#if __has_include(<CLI/CLI.hpp>)
+#include <CLI/CLI.hpp>
+#else
+#error "CLI11 not found: install the Debian package libcli11-dev"
+#endif
+
+#include <memory>
+
+namespace ft::importer {
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: firetrain-import [--year current|prior] [--replace | --merge] [--dry-run]\n"
+    "                        DIR FILE.csv...\n";
+
+constexpr const char* Description =
+    "Reads the CSV files (the columns of firetrain-export: id,name for the roster;\n"
+    "month,level,category,hours with rate for the hours; or a column per category\n"
+    "with a month column) and puts what they give into the current set of the\n"
+    "department in the folder DIR, in one replacement of its files. Every row is\n"
+    "checked first: each fault is told as FILE:LINE: column: what is wrong, and\n"
+    "then nothing is written.";
+
+// The usage line says the interface as it is, then what the program does.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_description(const CLI::App*) const override { return ""; }
+  std::string make_usage(const CLI::App*, std::string) const override {
+    return std::string(Usage) + "\n" + Description + "\n";
+  }
+};
+
+constexpr const char* Footer =
+    "Exit status: 0 done (or nothing to change), 1 a fault in the files (nothing\n"
+    "written) or DIR cannot take them, 2 an option refused.";
+
+}  // namespace
+
+std::variant<ImportOptions, ExitNow> ParseImportOptions(int argc, const char* const* argv,
+                                                        std::ostream& out, std::ostream& err) {
+  CLI::App app{"", "firetrain-import"};
+  app.formatter(std::make_shared<HelpFormatter>());
+  app.footer(Footer);
+  ImportOptions options;
+  std::string year = "current";
+  bool merge = false;
+  app.add_option("--year", year,
+                 "the year the hours and rates go into: current\n"
+                 "(the default) or prior")
+      ->check(CLI::IsMember({"current", "prior"}))
+      ->option_text("current|prior");
+  CLI::Option* replace = app.add_flag(
+      "--replace", options.replace,
+      "make the current set anew from the files: its fire\nfighters are those the files name");
+  replace->option_text(" ");
+  app.add_flag("--merge", merge,
+               "put the files into the set, keeping every fire\n"
+               "fighter and every value they do not name (the\n"
+               "default)")
+      ->excludes(replace)
+      ->option_text(" ");
+  app.add_flag("--dry-run", options.dryRun,
+               "check the files and tell what would be added and\nchanged; write nothing");
+  app.add_option("DIR", options.dir, "the folder of the department")->required()->option_text(" ");
+  app.add_option("FILE.csv", options.files, "the files to read, in order")
+      ->required()
+      ->option_text(" ");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return ExitNow{0};
+  } catch (const CLI::ParseError& e) {
+    err << "firetrain-import: " << e.what() << "\n" << Usage;
+    return ExitNow{2};
+  }
+  options.year = year == "prior" ? Year::Prior : Year::Current;
+  if (options.files.size() > 65535) {
+    err << "firetrain-import: at most 65535 files at once\n" << Usage;
+    return ExitNow{2};
+  }
+  return options;
+}
+
+}  // namespace ft::importer

@@ -1,0 +1,270 @@
+#include "tools/import/read_files.h"
+
+#include <optional>
+#include <variant>
+
+#include "records/rates.h"
+#include "storage/fault.h"
+#include "tools/import/csv_reader.h"
+#include "tools/import/header.h"
+#include "tools/import/text.h"
+#include "tools/import/values.h"
+
+namespace ft::importer {
+
+namespace {
+
+bool AllEmpty(const std::vector<CsvField>& fields) {
+  for (const CsvField& f : fields) {
+    if (!f.text.empty()) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> Texts(const std::vector<CsvField>& fields) {
+  std::vector<std::string> texts;
+  texts.reserve(fields.size());
+  for (const CsvField& f : fields) texts.push_back(f.text);
+  return texts;
+}
+
+std::string Heading(const FileColumns& file, std::size_t i) {
+  if (i < file.columns.size() && !file.columns[i].heading.empty()) return file.columns[i].heading;
+  return "column " + std::to_string(i + 1);
+}
+
+// One row of a file whose header was read: checked field by field, and
+// what it gives added to the changes when nothing in it is wrong.
+class RowReader {
+ public:
+  RowReader(const FileColumns& file, std::uint16_t fileIndex, Changes& changes, FaultLog& log)
+      : file_(file), fileIndex_(fileIndex), changes_(changes), log_(log) {}
+
+  void Read(const std::vector<CsvField>& fields) {
+    fields_ = &fields;
+    faulty_ = false;
+    faulted_.assign(fields.size() + 1, false);
+    if (fields.size() != file_.columns.size()) {
+      const std::string counts = "the row has " + std::to_string(fields.size()) +
+                                 " fields where the header has " +
+                                 std::to_string(file_.columns.size());
+      if (fields.size() < file_.columns.size()) {
+        Fault(fields.size(), "missing: " + counts);
+      } else {
+        Fault(file_.columns.size(), counts);
+      }
+      return;
+    }
+    std::optional<int> id, month, level, category, rate;
+    std::optional<std::string> name;
+    // The cells the row gives: category (0: the row's category column),
+    // tenths and the field that gives them.
+    struct Given {
+      int category;
+      int tenths;
+      std::size_t field;
+    };
+    std::vector<Given> cells;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const std::string& text = fields[i].text;
+      if (!IsUtf8(text)) {
+        Fault(i, "not UTF-8 (save the file as CSV in UTF-8)");
+        continue;
+      }
+      const std::string_view value = Trimmed(text);
+      const Column& column = file_.columns[i];
+      if (value.empty()) {
+        if (column.kind == ColumnKind::Id) Fault(i, "missing");
+        continue;
+      }
+      switch (column.kind) {
+        case ColumnKind::Id:
+          id = Checked(i, IdValue(value, why_));
+          break;
+        case ColumnKind::Name:
+          name = Checked(i, NameValue(text, why_));
+          break;
+        case ColumnKind::Month:
+          month = Checked(i, MonthValue(value, why_));
+          break;
+        case ColumnKind::Level:
+          level = Checked(i, LevelValue(value, why_));
+          break;
+        case ColumnKind::Category:
+          category = Checked(i, CategoryValue(value, why_));
+          break;
+        case ColumnKind::Hours:
+          if (const auto tenths = Checked(i, HoursValue(value, why_)))
+            cells.push_back({0, *tenths, i});
+          break;
+        case ColumnKind::Rate:
+          rate = Checked(i, RateValue(value, why_));
+          break;
+        case ColumnKind::CategoryHours:
+          if (const auto tenths = Checked(i, HoursValue(value, why_))) {
+            cells.push_back({column.category, *tenths, i});
+          }
+          break;
+        case ColumnKind::Unnamed:
+          Fault(i, "a value in a column without a heading");
+          break;
+        case ColumnKind::Computed:
+          break;
+      }
+    }
+    // A row of hours cells names one cell by all four of its fields, or
+    // (with level, category and hours left empty) none; a row of the wide
+    // form names its month (and level, where the file has a level column)
+    // when it gives hours; a rate is the rate of a month.
+    if (file_.cells && !file_.wide) {
+      if (FieldGiven(ColumnKind::Level) || FieldGiven(ColumnKind::Category) ||
+          FieldGiven(ColumnKind::Hours)) {
+        for (const ColumnKind kind :
+             {ColumnKind::Month, ColumnKind::Level, ColumnKind::Category, ColumnKind::Hours}) {
+          RequireField(kind);
+        }
+      }
+    } else if (file_.wide && AnyCategoryGiven()) {
+      RequireField(ColumnKind::Month);
+      RequireField(ColumnKind::Level);
+    }
+    if (FieldGiven(ColumnKind::Rate)) RequireField(ColumnKind::Month);
+    if (faulty_ || !id) return;
+
+    const Source at{fileIndex_, (*fields_)[Index(ColumnKind::Id)].line};
+    changes_.Saw(*id, at, file_.name);
+    if (name) changes_.Name(*id, std::move(*name), Place(ColumnKind::Name));
+    if (!month) return;
+    const int trainingMonth = TrainingMonth(*month);
+    if (rate) changes_.Rate(*id, trainingMonth, *rate, Place(ColumnKind::Rate));
+    for (const Given& cell : cells) {
+      const CellPlace place{level.value_or(1), cell.category == 0 ? *category : cell.category,
+                            trainingMonth};
+      changes_.Cell(*id, place, cell.tenths, {fileIndex_, fields[cell.field].line});
+    }
+  }
+
+ private:
+  // Tells what is wrong with field i (once a row, a field).
+  void Fault(std::size_t i, const std::string& what) {
+    faulty_ = true;
+    if (faulted_.size() <= i) faulted_.resize(i + 1, false);
+    if (faulted_[i]) return;
+    faulted_[i] = true;
+    const std::uint32_t line =
+        i < fields_->size() ? (*fields_)[i].line : (fields_->empty() ? 0 : fields_->back().line);
+    log_.Add({fileIndex_, line}, Heading(file_, i), what);
+  }
+  std::optional<int> Missing(std::size_t i) {
+    Fault(i, "missing");
+    return std::nullopt;
+  }
+  template <typename T>
+  std::optional<int> Checked(std::size_t i, std::optional<T> value) {
+    if (!value) {
+      Fault(i, why_);
+      return std::nullopt;
+    }
+    return static_cast<int>(*value);
+  }
+  std::optional<std::string> Checked(std::size_t i, std::optional<std::string> value) {
+    if (!value) Fault(i, why_);
+    return value;
+  }
+
+  std::size_t Index(ColumnKind kind) const {
+    for (std::size_t i = 0; i < file_.columns.size(); ++i) {
+      if (file_.columns[i].kind == kind) return i;
+    }
+    return file_.columns.size();
+  }
+  bool FieldGiven(ColumnKind kind) const {
+    const std::size_t i = Index(kind);
+    return i < fields_->size() && !Trimmed((*fields_)[i].text).empty();
+  }
+  // A fault when the file has the column and the row leaves it empty.
+  void RequireField(ColumnKind kind) {
+    const std::size_t i = Index(kind);
+    if (i < fields_->size() && !FieldGiven(kind)) Fault(i, "missing");
+  }
+  bool AnyCategoryGiven() const {
+    for (std::size_t i = 0; i < file_.columns.size(); ++i) {
+      if (file_.columns[i].kind == ColumnKind::CategoryHours &&
+          !Trimmed((*fields_)[i].text).empty()) {
+        return true;
+      }
+    }
+    return false;
+  }
+  Source Place(ColumnKind kind) const { return {fileIndex_, (*fields_)[Index(kind)].line}; }
+
+  const FileColumns& file_;
+  std::uint16_t fileIndex_;
+  Changes& changes_;
+  FaultLog& log_;
+  const std::vector<CsvField>* fields_ = nullptr;
+  bool faulty_ = false;
+  std::vector<bool> faulted_;  // by field
+  std::string why_;
+};
+
+void ReadFile(const std::string& path, std::uint16_t fileIndex, Changes& changes, FaultLog& log) {
+  std::optional<CsvReader> reader = CsvReader::Open(path);
+  if (!reader) {
+    log.AddFile(fileIndex, "no such file");
+    return;
+  }
+  if (reader->IsUtf16()) {
+    log.AddFile(fileIndex, "the file is UTF-16 text; save it as CSV in UTF-8");
+    return;
+  }
+  std::vector<CsvField> fields;
+  std::optional<CsvFault> fault;
+  // The header: the first row that is not blank.
+  bool header = false;
+  while (reader->Next(fields, fault)) {
+    if (fault || !AllEmpty(fields)) {
+      header = true;
+      break;
+    }
+  }
+  if (!header) {
+    log.AddFile(fileIndex, "the file holds no header row");
+    return;
+  }
+  const Source headerAt{fileIndex, fields.front().line};
+  if (fault) {
+    log.Add({fileIndex, fault->line}, "header", fault->what);
+    return;
+  }
+  auto read = ReadHeader(Texts(fields), headerAt);
+  if (auto* faults = std::get_if<std::vector<Fault>>(&read)) {
+    for (const Fault& f : *faults) log.Add(f);
+    return;
+  }
+  const FileColumns& columns = std::get<FileColumns>(read);
+  RowReader row(columns, fileIndex, changes, log);
+  while (reader->Next(fields, fault)) {
+    if (fault) {
+      log.Add({fileIndex, fault->line}, Heading(columns, fault->field), fault->what);
+      continue;
+    }
+    if (AllEmpty(fields)) continue;
+    row.Read(fields);
+  }
+}
+
+}  // namespace
+
+void ReadFiles(const std::vector<std::string>& files, Changes& changes, FaultLog& log) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const auto file = static_cast<std::uint16_t>(i);
+    try {
+      ReadFile(files[i], file, changes, log);
+    } catch (const FileFault& fault) {
+      log.AddFile(file, fault.what());
+    }
+  }
+}
+
+}  // namespace ft::importer
