@@ -11,7 +11,7 @@
 // a refusal; the program started next meets it and then runs out of keys.
 //
 // Input: the length of the request (first byte), the request, then the
-// bytes of the file it names.
+// bytes of the file it names (none: the department's file, or no file).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -113,10 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (named == s.name) target = &s;
   }
   if (target && !file.empty()) WriteBytes(dir / target->name, file);
-  const bool sound = target && length == static_cast<float>(target->recordLength) &&
-                     next != "RECSORT" && IsProgramName(next);
-
   const Tree before = Snapshot(dir);
+  const bool sound = target && length == static_cast<float>(target->recordLength) &&
+                     next != "RECSORT" && IsProgramName(next) &&
+                     before.count(std::string(target->name));
+
   const Tree outsideBefore = Snapshot(outside);
   ScriptedConsole console;
   WatchingPrinter printer(dir);

@@ -28,8 +28,12 @@ run() {
   [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
   "$build/fuzz_$t" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$t/" "${dict[@]}" \
-    "$build/corpus/$t" "fuzz/corpus/$t" >"$build/logs/$t.log" 2>&1
+    "$build/corpus/$t" "fuzz/corpus/$t" >"$build/logs/$t.log" 2>&1 &
+  local pid=$!
+  wait "$pid"
   echo $? >"$build/logs/$t.status"
+  # The folder the target worked in (libFuzzer ends without the target's own tidying).
+  rm -rf "/dev/shm/firetrain-fuzz-$pid" "${TMPDIR:-/tmp}/firetrain-fuzz-$pid"
 }
 
 running=0

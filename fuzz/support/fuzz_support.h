@@ -49,10 +49,12 @@ inline std::string Printable(std::string_view text) {
   return out;
 }
 
-// A folder of this process's own, made at the first call and removed when
-// the process ends normally: in memory (/dev/shm) where the machine has it,
-// since a target writes files for every input, else in the system's
-// temporary folder.
+// A folder of this process's own, firetrain-fuzz-<process id>, made at the
+// first call: in memory (/dev/shm) where the machine has it, since a target
+// writes files for every input, else in the system's temporary folder. It is
+// removed when the process ends by exit; libFuzzer may end it otherwise, and
+// so fuzz/run.sh removes it too, and every start removes those of processes
+// that are gone.
 inline const std::filesystem::path& ProcessFolder() {
   static const std::filesystem::path folder = [] {
     std::error_code ec;
@@ -60,8 +62,6 @@ inline const std::filesystem::path& ProcessFolder() {
         std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
             ? std::filesystem::path("/dev/shm")
             : std::filesystem::temp_directory_path();
-    // A run stopped by a finding leaves its folder: those of processes that
-    // are gone are removed first.
     for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
       const std::string name = entry.path().filename().string();
       if (name.rfind("firetrain-fuzz-", 0) != 0) continue;
@@ -69,14 +69,14 @@ inline const std::filesystem::path& ProcessFolder() {
       if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
       if (!std::filesystem::exists("/proc/" + pid, ec)) std::filesystem::remove_all(entry, ec);
     }
-    std::string pattern = (base / ("firetrain-fuzz-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(pattern, ec);
-    if (!std::filesystem::create_directory(pattern, ec)) Fail("cannot make " + pattern);
+    const std::filesystem::path own = base / ("firetrain-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(own, ec);
+    if (!std::filesystem::create_directory(own, ec)) Fail("cannot make " + own.string());
     std::atexit([] {
       std::error_code ec;
       std::filesystem::remove_all(ProcessFolder(), ec);
     });
-    return std::filesystem::path(pattern);
+    return own;
   }();
   return folder;
 }
