@@ -1,16 +1,20 @@
 // The replacement journal: every start completes the replacement that a
-// killed run left, from "REPLACE.JNL". On any journal, in a data folder with
-// the files of a replacement, a folder, an empty folder and a link to a file
-// outside it, the completion ends, changes nothing outside the data folder
-// (the file behind the link included), ends with a fault of the system or
-// not at all, and never leaves the set half renamed: the folder is as it was
-// (the journal kept or removed), or every rename of the journal is done.
+// killed run left, from "REPLACE.JNL", obeying only the renames the system
+// makes. On any journal, in a data folder with the new files of a purge, a
+// restore and a kept set beside their targets, a target that is a folder, a
+// new file that is a folder, a target that is a link to a file outside and a
+// new file that is such a link, the completion ends, with a fault of the
+// system or none; it changes nothing outside the data folder (the files
+// behind the links included); and it never leaves the set half renamed: the
+// folder is as it was (the journal kept or removed), or every rename of the
+// journal is done.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuzz/support/fuzz_support.h"
+#include "records/replacements.h"
 #include "storage/fault.h"
 #include "storage/replace.h"
 
@@ -22,14 +26,24 @@ namespace {
 constexpr const char* Journal = "REPLACE.JNL";
 constexpr const char* Scratch = "REPLACE.JN$";
 
-// The data folder's files: a purge's and a restore's new files beside their
-// targets, and what else may stand in a data folder.
+// The data folder's files: the new files of a purge, a restore and a kept
+// set beside their targets, and a journal's scratch file left behind.
 const std::vector<std::pair<const char*, const char*>> Files = {
-    {"KWR28001.DAT", "old masters"},    {"KWR28001.TMP", "new masters"},
-    {"KWR28002.DAT", "old detail"},     {"KWR28002.TMP", "new detail"},
-    {"KWR28001.IDX", "old ID index"},   {"TMP28001.IDX", "new ID index"},
-    {"EOD28.DAT", "old counters"},      {"EOD28.DAT.NEW", "new counters"},
-    {"KWR28005.DAT", "old rates"},      {"KWR28005.DAT.NEW", "new rates"},
+    {"KWR28001.DAT", "old masters"},
+    {"KWR28001.TMP", "new masters"},
+    {"KWR28002.DAT", "old detail"},
+    {"KWR28002.TMP", "new detail"},
+    {"KWR28001.IDX", "old ID index"},
+    {"TMP28001.IDX", "new ID index"},
+    {"EOD28.DAT", "old counters"},
+    {"EOD28.DAT.NEW", "new counters"},
+    {"KWR28005.DAT", "old rates"},
+    {"KWR28005.DAT.NEW", "new rates"},
+    {"KWR28000.DAT", "new control"},
+    {"KWR28000.DAT.OLD", "kept control"},
+    {"HST28001.DAT.NEW", "new history masters"},
+    {"HST28002.DAT.NEW", "new history detail"},
+    {"KWR28003.TMP", "new summaries"},
     {Scratch, "FIRETRAIN REPLACE 1\n"},
 };
 
@@ -66,7 +80,7 @@ bool Within(const std::string& name, const std::string& top) {
 }
 
 // What the folder holds after the renames, each done when something stands
-// at its first name then (the link leads to a file that is there).
+// at its first name then (a link leads to a file that is there).
 Tree Renamed(Tree tree, const std::vector<std::pair<std::string, std::string>>& renames) {
   for (const auto& [from, to] : renames) {
     const auto found = tree.find(from);
@@ -105,19 +119,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path root = FreshFolder("journal");
   const std::filesystem::path dir = root / "data";
   const std::filesystem::path outside = root / "outside";
-  std::filesystem::create_directories(dir / "FOLDER");
-  std::filesystem::create_directories(dir / "EMPTY");
+  std::filesystem::create_directories(dir / "HST28002.DAT");      // a target that is a folder
+  std::filesystem::create_directories(dir / "KWR28004.DAT.NEW");  // a new file that is a folder
   std::filesystem::create_directories(outside);
-  WriteBytes(outside / "KWR28001.DAT", "a file outside the data folder");
-  WriteBytes(dir / "FOLDER" / "INSIDE.DAT", "a file in a folder");
-  std::filesystem::create_symlink("../outside/KWR28001.DAT", dir / "LINK");
+  WriteBytes(dir / "HST28002.DAT" / "INSIDE.DAT", "a file in a folder");
+  WriteBytes(outside / "KWR28003.DAT", "a file outside the data folder");
+  WriteBytes(outside / "KWR28005.TMP", "another file outside");
+  std::filesystem::create_symlink("../outside/KWR28003.DAT", dir / "KWR28003.DAT");
+  std::filesystem::create_symlink("../outside/KWR28005.TMP", dir / "KWR28005.TMP");
   for (const auto& [name, bytes] : Files) WriteBytes(dir / name, bytes);
   WriteBytes(dir / Journal, journal);
 
   const Tree outsideBefore = Snapshot(outside);
   const Tree before = Without(Snapshot(dir), Scratch);
   try {
-    CompleteInterruptedReplacement(dir);
+    CompleteInterruptedReplacement(dir, SystemReplacements());
   } catch (const Fault&) {
     // Refused or failed: told as a fault of the system, which ends the run.
   }

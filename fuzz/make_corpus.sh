@@ -91,17 +91,23 @@ request() { printf '%-10s%s%-14s' "$1" "$2" "$3"; printf "$4"; blanks 21; }
 request PURGEDEL 1 KWR28001.IDX '\x00\x00\x50\x84' >"$work/request"
 { printf '\x14'; head -c 20 "$work/request"; } | seed recsort request-cut-short
 
-# The journal as a purge and a restore write it, one cut short, and ones that
-# name the folder, the link and the journal itself.
+# The journal as a purge, a restore and a kept set write it, one cut short,
+# and ones that meet a folder or a link, or ask for a rename the system never
+# makes (the journal target's data folder holds these names).
 journal() { printf 'FIRETRAIN REPLACE 1\n'; for r in "$@"; do printf '%s\n' "$r"; done; }
 tab=$'\t'
 journal "KWR28001.TMP${tab}KWR28001.DAT" "KWR28002.TMP${tab}KWR28002.DAT" \
-  "TMP28001.IDX${tab}KWR28001.IDX" END | seed journal purge
-journal "EOD28.DAT.NEW${tab}EOD28.DAT" "KWR28005.DAT.NEW${tab}KWR28005.DAT" END | seed journal restore
+  "TMP28001.IDX${tab}KWR28001.IDX" "KWR28003.TMP${tab}KWR28003.DAT" END | seed journal purge
+journal "EOD28.DAT.NEW${tab}EOD28.DAT" "KWR28005.DAT.NEW${tab}KWR28005.DAT" \
+  "HST28001.DAT.NEW${tab}HST28001.DAT" END | seed journal restore
+journal "KWR28000.DAT.OLD${tab}KWR28000.DAT" END | seed journal kept-set
 journal "KWR28001.TMP${tab}KWR28001.DAT" "KWR28002.TMP${tab}KWR28002.DAT" | seed journal cut-short
-journal "KWR28001.TMP${tab}KWR28001.DAT" "KWR28002.TMP${tab}FOLDER" END | seed journal over-a-folder
-journal "EMPTY${tab}KWR28001.DAT" END | seed journal a-folder-renamed
-journal "KWR28001.TMP${tab}LINK" "LINK${tab}KWR28002.DAT" END | seed journal the-link
+journal "KWR28001.TMP${tab}KWR28001.DAT" "HST28002.DAT.NEW${tab}HST28002.DAT" END |
+  seed journal over-a-folder
+journal "EOD28.DAT.NEW${tab}EOD28.DAT" "KWR28004.DAT.NEW${tab}KWR28004.DAT" END |
+  seed journal a-folder-renamed
+journal "KWR28001.TMP${tab}KWR28001.DAT" "KWR28005.TMP${tab}KWR28005.DAT" END | seed journal a-link-renamed
+journal "KWR28001.DAT${tab}KWR28002.DAT" END | seed journal not-the-systems
 journal "KWR28001.DAT${tab}REPLACE.JNL" END | seed journal over-the-journal
 
 # Key scripts as the tests and the README write them.
