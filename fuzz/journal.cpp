@@ -23,8 +23,8 @@ using namespace ft::fuzz;
 
 namespace {
 
-constexpr const char* Journal = "REPLACE.JNL";
-constexpr const char* Scratch = "REPLACE.JN$";
+constexpr const char* Journal = ReplaceJournalFile;
+constexpr const char* Scratch = ReplaceJournalScratchFile;
 
 // The data folder's files: the new files of a purge, a restore and a kept
 // set beside their targets, and a journal's scratch file left behind.
@@ -83,9 +83,7 @@ bool Within(const std::string& name, const std::string& top) {
 // at its first name then (a link leads to a file that is there).
 Tree Renamed(Tree tree, const std::vector<std::pair<std::string, std::string>>& renames) {
   for (const auto& [from, to] : renames) {
-    const auto found = tree.find(from);
-    if (found == tree.end()) continue;
-    if (from == to) continue;
+    if (!tree.count(from) || from == to) continue;
     Tree moved;
     for (auto it = tree.begin(); it != tree.end();) {
       if (Within(it->first, to)) {
