@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(entries[i].recordNumber == (rounded > 0 ? rounded : 0),
           "the record number reads as its value, 0 when not above 0");
     CheckTextField("ID key", r, 0, 5);
-    CheckNumberField("record number", r, 5, 6, static_cast<float>(entries[i].recordNumber));
+    CheckNumberField("record number", r, 5, 6, static_cast<float>(entries[i].recordNumber),
+                     Repack::KeepsFittingValue);
     CheckTextField("bytes 12-13 of the ID index entry", r, 11, 2);
   }
 

@@ -38,6 +38,10 @@ record "$dept/KWR28002.DAT" 515 1 2 | seed detail first-two-of-a-group
 record "$dept/HST28002.DAT" 515 5 | seed detail history-level-2
 record "$dept/KWR28005.DAT" 200 1 2 | seed rates two-rate-records
 record "$dept/HST28005.DAT" 200 3 | seed rates history-rates
+# Rates whose own text is wider than the field: 0.00999 (9.99E-03) and 433E7 (4.33E+09).
+record "$dept/KWR28005.DAT" 200 1 >"$work/rates"
+{ head -c 5 "$work/rates"; printf '0.0099900433E7'; tail -c +20 "$work/rates"; } |
+  seed rates wider-than-their-fields
 { printf '\x00'; record "$dept/KWR28003.DAT" 220 1 2; } | seed summary two-summaries
 { printf '\x01'; record "$dept/KWR28004.DAT" 215 1 2; } | seed summary two-custom-titles
 cat "$dept/EOD28.DAT" | seed counters current-counters

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (MasterFieldIsNumber(field)) {
         Check(master.number[f] == NumberFromText(r.before.substr(at, width)),
               "a number field of the master reads as its decimal value");
-        CheckNumberField(name.c_str(), r, at, width, master.number[f]);
+        CheckNumberField(name.c_str(), r, at, width, master.number[f], Repack::KeepsValue);
       } else {
         Check(master.text[f] == r.before.substr(at, width),
               "a text field of the master reads as its characters");

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(NameDirectoryStart(directories[i], entry.character) >= 0,
             "a start looked up is a record number or 0");
       CheckTextField("directory character", r, 6 * e, 1);
-      CheckNumberField("directory start", r, 6 * e + 1, 5, static_cast<float>(entry.start));
+      CheckNumberField("directory start", r, 6 * e + 1, 5, static_cast<float>(entry.start),
+                       Repack::KeepsFittingValue);
     }
     CheckTextField("bytes 565-570 of the name directory", r, 564, 6);
   }

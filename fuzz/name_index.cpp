@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "the record number reads as its value, 0 when not above 0");
     CheckTextField("name", r, 0, 20);
     CheckTextField("ID key", r, 20, 5);
-    CheckNumberField("record number", r, 25, 6, static_cast<float>(entries[i].recordNumber));
+    CheckNumberField("record number", r, 25, 6, static_cast<float>(entries[i].recordNumber),
+                     Repack::KeepsFittingValue);
     CheckTextField("bytes 32-33 of the name index entry", r, 31, 2);
   }
 

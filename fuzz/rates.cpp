@@ -19,14 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RecordRoundTrip& r = records[i];
     const PayRateRecord& p = rates[i];
     Check(p.IdNumber == NumberFromText(r.before.substr(0, 5)), "the ID reads as its value");
-    CheckNumberField("pay-rate ID", r, 0, 5, p.IdNumber);
+    CheckNumberField("pay-rate ID", r, 0, 5, p.IdNumber, Repack::KeepsValue);
     for (std::size_t m = 0; m < 12; ++m) {
       Check(p.CurrentRate[m] == NumberFromText(r.before.substr(5 + 7 * m, 7)),
             "a current rate reads as its value");
-      CheckNumberField("current rate", r, 5 + 7 * m, 7, p.CurrentRate[m]);
+      CheckNumberField("current rate", r, 5 + 7 * m, 7, p.CurrentRate[m], Repack::KeepsValue);
       Check(p.PriorRate[m] == NumberFromText(r.before.substr(89 + 7 * m, 7)),
             "a prior rate reads as its value");
-      CheckNumberField("prior rate", r, 89 + 7 * m, 7, p.PriorRate[m]);
+      CheckNumberField("prior rate", r, 89 + 7 * m, 7, p.PriorRate[m], Repack::KeepsValue);
       // The report arithmetic takes every rate as a whole number of
       // ten-thousandths within what seven positions hold.
       const std::int64_t amount = RateTenThousandths(p.CurrentRate[m]);

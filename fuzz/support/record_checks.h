@@ -90,12 +90,25 @@ inline void CheckTextField(const char* name, const RecordRoundTrip& r, std::size
   }
 }
 
-// A zero-filled number field whose value the layout read as `value`: it is
-// written back either as that value's zero-filled text or as the characters
-// it had; a field that held its value's own text comes back byte for byte;
-// and a value whose text fits the field reads back as the same value.
+// What a layout promises for a number field written back unchanged.
+enum class Repack {
+  // The field reads back as the value it had, always: a layout that keeps
+  // the characters a field was read as (the master, detail and pay-rate
+  // records).
+  KeepsValue,
+  // The field reads back as its value where that value's own text fits the
+  // field: a layout written from values alone (index entries, the name
+  // directory), whose values the system computes anew.
+  KeepsFittingValue,
+};
+
+// A zero-filled number field whose value the layout read as `value` (read
+// back by `read`, as the layout reads it): it is written back either as that
+// value's zero-filled text or as the characters it had, and reads back as
+// the value it had as far as the layout promises.
 inline void CheckNumberField(const char* name, const RecordRoundTrip& r, std::size_t at,
-                             std::size_t width, float value) {
+                             std::size_t width, float value, Repack promise,
+                             float (*read)(std::string_view) = NumberFromText) {
   const std::string before = r.before.substr(at, width);
   const std::string after = r.after.substr(at, width);
   const std::string filled = ZeroFill(value, static_cast<int>(width));
@@ -104,8 +117,9 @@ inline void CheckNumberField(const char* name, const RecordRoundTrip& r, std::si
          ", is written back as \"" + Printable(after) + "\": " + what);
   };
   if (after != filled && after != before) report("neither its value nor its characters");
-  const bool fits = value >= 0 && NumberToText(value).size() <= width;
-  if (fits && NumberFromText(after) != value) report("its value changed");
+  const bool promised =
+      promise == Repack::KeepsValue || (value >= 0 && NumberToText(value).size() <= width);
+  if (promised && read(after) != value) report("its value changed");
 }
 
 // The value of a field read as a whole number: its decimal value rounded,
@@ -115,5 +129,6 @@ inline int RoundedValue(std::string_view text) {
   if (!(value > -2147483648.0f && value < 2147483647.0f)) return 0;
   return static_cast<int>(value);
 }
+inline float Rounded(std::string_view text) { return static_cast<float>(RoundedValue(text)); }
 
 }  // namespace ft::fuzz
