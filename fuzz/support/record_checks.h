@@ -103,9 +103,11 @@ enum class Repack {
 };
 
 // A zero-filled number field whose value the layout read as `value` (read
-// back by `read`, as the layout reads it): it is written back either as that
-// value's zero-filled text or as the characters it had, and reads back as
-// the value it had as far as the layout promises.
+// back by `read`, as the layout reads it): it is written back as that
+// value's zero-filled text, as the characters it had, or as the zero-filled
+// text of the number those characters hold (a whole-number field read as
+// the rounded ".10" may keep 0.1 as "0.1"), and reads back as the value it
+// had as far as the layout promises.
 inline void CheckNumberField(const char* name, const RecordRoundTrip& r, std::size_t at,
                              std::size_t width, float value, Repack promise,
                              float (*read)(std::string_view) = NumberFromText) {
@@ -116,7 +118,10 @@ inline void CheckNumberField(const char* name, const RecordRoundTrip& r, std::si
     Fail(std::string(name) + " \"" + Printable(before) + "\", read as " + NumberToText(value) +
          ", is written back as \"" + Printable(after) + "\": " + what);
   };
-  if (after != filled && after != before) report("neither its value nor its characters");
+  const std::string held = ZeroFill(NumberFromText(before), static_cast<int>(width));
+  if (after != filled && after != before && after != held) {
+    report("neither its value nor its characters");
+  }
   const bool promised =
       promise == Repack::KeepsValue || (value >= 0 && NumberToText(value).size() <= width);
   if (promised && read(after) != value) report("its value changed");
