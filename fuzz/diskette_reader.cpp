@@ -1,11 +1,12 @@
 // Reading a file back from its diskettes (the restore's and the history
 // restore's reader): a diskette file of any bytes on each diskette the user
 // puts in the drive, and Enter or F1 at each wait. The read ends by itself;
-// the file put in place holds exactly the records behind the header of each
-// diskette accepted (the first one numbered 1, then each numbered next of the
-// same set date, until one flagged last), in order and byte for byte; a read
-// given up, or one whose keys ran out, leaves the old file as it was; the
-// diskettes and everything outside the data folder are never written.
+// the file it leaves beside its target holds exactly the records behind the
+// header of each diskette accepted (the first one numbered 1, then each
+// numbered next of the same set date, until one flagged last), in order and
+// byte for byte; a read given up, or one whose keys ran out, leaves nothing
+// beside the target; the target itself, the diskettes and everything
+// outside the data folder are never written.
 //
 // Input: the record length (first byte, one of the system's files or a short
 // one), which waits take F1 (second byte, a bit for each; its top bit: no F1
@@ -19,6 +20,7 @@
 
 #include "console/keys.h"
 #include "console/scripted_console.h"
+#include "diskette/diskette_set.h"
 #include "diskette/read.h"
 #include "diskette/run_state.h"
 #include "form/form.h"
@@ -177,19 +179,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          Ends[static_cast<int>(expected.end)]);
   }
   const Tree after = Snapshot(dir);
-  const std::string content = ReadBytes(dir / Target);
+  Check(ReadBytes(dir / Target) == OldContent, "the reader leaves the target as it was");
   if (end == End::Read) {
     Check(count == expected.count, "the record count is that of the records read");
+    const std::string content = ReadBytes(dir / BesideName(Target));
     if (content != expected.content) {
       Fail("the file read holds " + std::to_string(content.size()) + " bytes, expected " +
            std::to_string(expected.content.size()));
     }
-    Check(after.size() == 1, "nothing but the file read is left in the data folder");
+    Check(after.size() == 2, "nothing but the file read is left beside the target");
   } else {
-    Check(content == OldContent, "a read that did not end leaves the old file as it was");
-    if (end == End::Abandoned) {
-      Check(after.size() == 1, "a read given up leaves nothing beside the old file");
-    }
+    Check(after.size() == 1, "a read that did not end leaves nothing beside the target");
   }
   Tree driveExpected;
   if (!lastInDrive.empty()) driveExpected[OnDiskette] = "file " + std::string(lastInDrive);
