@@ -5,7 +5,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DFT_WERROR=ON
 endif
 
-.PHONY: all build test demo bench sanitize package clean deps-check
+.PHONY: all build test demo bench sanitize fuzz package clean deps-check
 
 all: build
 
@@ -49,6 +49,22 @@ sanitize: deps-check
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j$$(nproc)
 
+# The libFuzzer targets of fuzz/, built with clang under the address and
+# undefined-behaviour sanitizers into their own folder, each run for
+# FUZZ_SECONDS; fuzz/run.sh says what each found (README: Fuzzing).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	@command -v cmake >/dev/null || { echo "cmake missing: install the Debian package cmake"; exit 1; }
+	@command -v ninja >/dev/null || { echo "ninja missing: install the Debian package ninja-build"; exit 1; }
+	@command -v clang++ >/dev/null || { echo "clang missing: install the Debian package clang"; exit 1; }
+	@echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' | \
+	  clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null || { \
+	  echo "the libFuzzer runtime is missing: install the Debian package libclang-rt-$$(clang++ -dumpversion | cut -d. -f1)-dev"; exit 1; }
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFT_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD)
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 # build/firetrain_<version>_<arch>.deb; its Depends come from dpkg-shlibdeps.
 package: build
 	@command -v dpkg-shlibdeps >/dev/null || { echo "dpkg-shlibdeps missing: install the Debian package dpkg-dev"; exit 1; }
@@ -56,4 +72,4 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,72 @@
+// The name index: each entry's name and ID key come back byte for byte and
+// its record number as its value; the name directory built from the index
+// gives for each character from blank to "}" the first entry whose name
+// begins with it (0 where none does), in that order, and reads back from
+// "ALF28001.DAT" as it was built.
+#include "fuzz/support/record_checks.h"
+#include "records/files.h"
+#include "records/indexes.h"
+#include "records/name_directory.h"
+
+using namespace ft;
+using namespace ft::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view index = AsText(data, size);
+  std::vector<NameIndexEntry> entries;
+  const auto records = RoundTrip(NameIndexKind, index, [&](const RecordTexts& texts) {
+    entries.push_back(UnpackNameIndexEntry(texts.chunks[0]));
+    return RecordTexts{{PackNameIndexEntry(entries.back())}, texts.tail};
+  });
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const RecordRoundTrip& r = records[i];
+    Check(entries[i].name == r.before.substr(0, 20), "the name reads as its characters");
+    Check(entries[i].idKey == r.before.substr(20, 5), "the ID key reads as its characters");
+    const int rounded = RoundedValue(r.before.substr(25, 6));
+    Check(entries[i].recordNumber == (rounded > 0 ? rounded : 0),
+          "the record number reads as its value, 0 when not above 0");
+    CheckTextField("name", r, 0, 20);
+    CheckTextField("ID key", r, 20, 5);
+    CheckNumberField("record number", r, 25, 6, static_cast<float>(entries[i].recordNumber),
+                     Repack::KeepsFittingValue);
+    CheckTextField("bytes 32-33 of the name index entry", r, 31, 2);
+  }
+
+  static const std::filesystem::path folder = FreshFolder("name_index");
+  WriteBytes(folder / "KWR28001.ADX", index);
+  NameDirectory directory;
+  {
+    RecordFile file = RecordFile::Open(folder / "KWR28001.ADX", NameIndexKind.length);
+    directory = BuildNameDirectory(file);
+    RecordFile out = CreateRecordFile(folder / "ALF28001.DAT", NameDirectoryKind.length);
+    WriteNameDirectory(out, directory);
+    out.Close();
+  }
+  for (int c = 0; c < NameDirectoryEntries; ++c) {
+    const auto& entry = directory.entries[static_cast<std::size_t>(c)];
+    Check(entry.character == static_cast<char>(' ' + c), "the directory runs from blank to }");
+    int first = 0;
+    for (std::size_t i = 0; i < records.size() && first == 0; ++i) {
+      if (records[i].before[0] == entry.character) first = static_cast<int>(i + 1);
+    }
+    if (entry.start != first) {
+      Fail(std::string("the directory starts \"") + entry.character + "\" at " +
+           std::to_string(entry.start) + ", its first name is entry " + std::to_string(first));
+    }
+  }
+  const std::string written = ReadBytes(folder / "ALF28001.DAT");
+  Check(written.size() == 570, "the name directory is one record of 570 bytes");
+  Check(written.substr(564) == "      ", "bytes 565-570 of a new directory are blanks");
+  {
+    RecordFile file = RecordFile::Open(folder / "ALF28001.DAT", NameDirectoryKind.length);
+    RecordTexts texts;
+    Check(ReadRecordAt(file, NameDirectoryKind, 1, texts) == 0, "the directory is read back");
+    const NameDirectory back = UnpackNameDirectory(texts);
+    for (std::size_t c = 0; c < back.entries.size(); ++c) {
+      Check(back.entries[c].character == directory.entries[c].character &&
+                back.entries[c].start == directory.entries[c].start,
+            "the directory reads back as it was built");
+    }
+  }
+  return 0;
+}
