@@ -26,6 +26,9 @@ run() {
   mkdir -p "$build/corpus/$t" "$build/findings/$t" "$build/logs"
   local dict=()
   [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
+  # FUZZ_SEED fixes the order of the inputs tried, so that a short run (CI's)
+  # tries a prefix of what a longer run with that seed tried.
+  [ -n "${FUZZ_SEED:-}" ] && dict+=(-seed="$FUZZ_SEED")
   "$build/fuzz_$t" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$t/" "${dict[@]}" \
     "$build/corpus/$t" "fuzz/corpus/$t" >"$build/logs/$t.log" 2>&1 &
