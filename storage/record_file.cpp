@@ -111,17 +111,21 @@ RecordFile::~RecordFile() {
   ::close(fd_);
 }
 
-void RecordFile::FillWindow(std::int64_t offset) {
+void RecordFile::FillWindow(std::int64_t offset, std::int64_t need) {
   if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
   // A walk that goes on where the window ended reads ahead a large block; a
   // jump (the binary search, a lookup by record number) reads a small one.
   // The next record of a walk usually starts inside the window and runs
-  // over its end, so any start within the window counts as going on.
-  const bool onward =
-      offset == 0 || (offset > windowStart_ && offset <= windowStart_ + windowLength_);
+  // over its end, so any start within the window counts as going on; so
+  // does the first read of the file at its start. Every other read is a
+  // jump, also one back to the start: a search that starts each lookup at
+  // the first entry does not read ahead there every time.
+  const bool onward = (windowLength_ == 0 && offset == 0) ||
+                      (offset > windowStart_ && offset <= windowStart_ + windowLength_);
   const std::int64_t capacity =
-      std::max<std::int64_t>(onward ? BufferBytes : JumpBytes, recordLength_);
-  window_.resize(static_cast<std::size_t>(std::max<std::int64_t>(BufferBytes, recordLength_)));
+      std::max({onward ? BufferBytes : JumpBytes, need, std::int64_t{recordLength_}});
+  const auto room = static_cast<std::size_t>(std::max(BufferBytes, capacity));
+  if (window_.size() < room) window_.resize(room);
   windowStart_ = offset;
   windowLength_ = std::clamp<std::int64_t>(size_ - offset, 0, capacity);
   std::int64_t done = 0;
@@ -157,8 +161,20 @@ std::string_view RecordFile::Present(std::int64_t n) {
   const std::int64_t available = std::clamp<std::int64_t>(size_ - offset, 0, recordLength_);
   if (available == 0) return {};
   if (offset < windowStart_ || offset + available > windowStart_ + windowLength_)
-    FillWindow(offset);
+    FillWindow(offset, available);
   return {window_.data() + (offset - windowStart_), static_cast<std::size_t>(available)};
+}
+
+std::string_view RecordFile::ViewRecords(std::int64_t first, std::int64_t count) {
+  if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
+  if (first < 1 || count < 1) return {};
+  const std::int64_t held = std::min(count, RecordCount() - (first - 1));
+  if (held < 1) return {};
+  const std::int64_t offset = (first - 1) * recordLength_;
+  const std::int64_t length = held * recordLength_;
+  if (offset < windowStart_ || offset + length > windowStart_ + windowLength_)
+    FillWindow(offset, length);
+  return {window_.data() + (offset - windowStart_), static_cast<std::size_t>(length)};
 }
 
 bool RecordFile::ReadRecord(std::int64_t n, std::string& record) {

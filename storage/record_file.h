@@ -45,6 +45,12 @@ class RecordFile {
   // What the file holds of record n: the whole record, or only the bytes
   // before the end of the file when it ends inside the record (none beyond).
   std::string ReadRecordPart(std::int64_t n);
+  // The bytes of the whole records first .. first + count - 1 that the file
+  // holds (fewer records when it ends before them, none beyond its end), in
+  // one read where they are not in the read window already: a fire
+  // fighter's detail group, or a small index held whole. The view is valid
+  // until the next call on this file.
+  std::string_view ViewRecords(std::int64_t first, std::int64_t count);
   // Writes record as record n; n = count + 1 appends. A shorter record is
   // filled with blanks, a longer one cut to the record length.
   void WriteRecord(std::int64_t n, std::string_view record);
@@ -58,7 +64,9 @@ class RecordFile {
 
  private:
   RecordFile(int fd, std::filesystem::path path, int recordLength, std::int64_t size);
-  void FillWindow(std::int64_t offset);
+  // Fills the read window from offset with at least need bytes (those the
+  // file holds).
+  void FillWindow(std::int64_t offset, std::int64_t need);
   // The bytes of record n that the file holds (fewer than a record when it
   // ends inside it), in the read window: valid until the next call.
   std::string_view Present(std::int64_t n);
