@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "storage/record_file.h"
 
@@ -34,6 +35,11 @@ RecordTexts PackDetailRecord(const DetailRecord& record);
 // Sets every hours cell to 0, to be written as "000" whatever the cell held
 // (a cell read as 0 that held ".4" or "9E9" included).
 void ClearCells(DetailRecord& record);
+// The fields of one detail record read straight from its bytes as the file
+// holds them (a whole record), each as UnpackDetailRecord reads it: for the
+// walks that read the cells they add and no others.
+float DetailIdNumber(std::string_view record);
+int DetailCellValue(std::string_view record, int cell);  // cell 1..168
 
 // Cell index (1..168) of training month f (1..12), category position j (1..14).
 inline int DetailCell(int trainingMonth, int position) {

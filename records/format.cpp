@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -36,7 +37,53 @@ Digits SevenDigits(float number) {
 
 }  // namespace
 
+namespace {
+
+// Below this a whole single is exact and has at most seven digits, which
+// are its seven significant digits: its text is those digits.
+constexpr float WholeTextLimit = 10000000.0f;
+
+// The decimal digits of value, the last at end - 1; the first digit's place.
+char* WriteDigits(std::uint32_t value, char* end) {
+  do {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  return end;
+}
+
+}  // namespace
+
 std::string NumberToText(float number) {
+  const float magnitude = std::fabs(number);
+  if (magnitude < WholeTextLimit && magnitude == std::trunc(magnitude)) {
+    char text[8];
+    const char* first = WriteDigits(static_cast<std::uint32_t>(magnitude), text + sizeof text);
+    return std::string(first, static_cast<std::size_t>(text + sizeof text - first));
+  }
+  return NumberToTextBySignificantDigits(number);
+}
+
+void ZeroFillWhole(std::uint32_t value, int width, char* out) {
+  if (width <= 0) return;
+  if (static_cast<float>(value) >= WholeTextLimit) {
+    const std::string text = ZeroFill(static_cast<float>(value), width);
+    std::memcpy(out, text.data(), text.size());
+    return;
+  }
+  char text[8];
+  char* const end = text + sizeof text;
+  const char* first = WriteDigits(value, end);
+  const auto length = static_cast<int>(end - first);
+  if (length >= width) {
+    std::memcpy(out, end - width, static_cast<std::size_t>(width));
+    return;
+  }
+  std::memset(out, '0', static_cast<std::size_t>(width - length));
+  std::memcpy(out + (width - length), first, static_cast<std::size_t>(length));
+}
+
+std::string NumberToTextBySignificantDigits(float number) {
   if (std::isnan(number) || number == 0.0f) return "0";
   if (std::isinf(number)) number = std::numeric_limits<float>::max();
   const Digits d = SevenDigits(number);
@@ -115,10 +162,23 @@ float NumberFromText(std::string_view text) {
     while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
     if (j > digitsAt) end = j;
   }
-  std::string number(text.substr(start, end - start));
-  if (!number.empty() && number[0] == '+') number.erase(0, 1);
-  for (char& c : number) {
-    if (c == 'D' || c == 'd') c = 'E';
+  // The number as from_chars reads it: no "+" in front, "E" for "D". A
+  // field of the records is short and is read where it stands, or from a
+  // copy on the stack when it has to be changed.
+  std::string_view number = text.substr(start, end - start);
+  if (!number.empty() && number[0] == '+') number.remove_prefix(1);
+  std::string copy;
+  char small[64];
+  if (number.find_first_of("Dd") != std::string_view::npos) {
+    char* to = small;
+    if (number.size() > sizeof small) {
+      copy.assign(number);
+      to = copy.data();
+    }
+    for (std::size_t k = 0; k < number.size(); ++k) {
+      to[k] = number[k] == 'D' || number[k] == 'd' ? 'E' : number[k];
+    }
+    number = std::string_view(to, number.size());
   }
   double value = 0.0;
   const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -126,7 +186,7 @@ float NumberFromText(std::string_view text) {
   if (ec == std::errc::result_out_of_range) {
     // Too large for any number: the largest single; too small: 0.
     const bool huge =
-        number.find("E-") == std::string::npos && number.find("e-") == std::string::npos;
+        number.find("E-") == std::string_view::npos && number.find("e-") == std::string_view::npos;
     if (!huge) return 0.0f;
     return number[0] == '-' ? -std::numeric_limits<float>::max()
                             : std::numeric_limits<float>::max();

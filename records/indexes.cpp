@@ -1,5 +1,6 @@
 #include "records/indexes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "records/files.h"
@@ -124,6 +125,64 @@ std::optional<int> FindById(RecordFile& index, int n, std::string_view key) {
     const Probe p = read(mid);
     c = compare(p);
     if (c == 0) return found(p.entry);
+    if (c < 0) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  return std::nullopt;
+}
+
+int IdIndexEntryRecord(std::string_view text) {
+  if (text.size() < 11) return UnpackIdIndexEntry(text).recordNumber;
+  return WholeNumber(text.substr(5, 6));
+}
+
+namespace {
+constexpr std::size_t EntryUsed = 11;
+}  // namespace
+
+IdIndexTable::IdIndexTable(RecordFile& index, int n) : n_(std::max(n, 0)) {
+  const std::string_view bytes = index.ViewRecords(1, n_);
+  const auto length = static_cast<std::size_t>(index.RecordLength());
+  held_ = static_cast<int>(bytes.size() / length);
+  entries_.reserve(static_cast<std::size_t>(held_) * EntryUsed);
+  for (std::size_t at = 0; at < bytes.size(); at += length) {
+    // An index of shorter records has blanks for the rest, as in a read.
+    entries_ += PadText(bytes.substr(at, std::min(length, EntryUsed)), EntryUsed);
+  }
+}
+
+std::string_view IdIndexTable::Entry(int i) const {
+  return std::string_view(entries_).substr(static_cast<std::size_t>(i - 1) * EntryUsed, EntryUsed);
+}
+
+std::optional<int> IdIndexTable::Find(std::string_view key) const {
+  if (n_ <= 0) return std::nullopt;
+  // compare < 0: the key searched for lies before entry i; an entry beyond
+  // the end of the file lies behind every key.
+  const auto compare = [&](int i) { return i <= held_ ? key.compare(Entry(i).substr(0, 5)) : -1; };
+  const auto found = [&](int i) -> std::optional<int> {
+    const int record = IdIndexEntryRecord(Entry(i));
+    if (record < 1) return std::nullopt;
+    return record;
+  };
+  int c = compare(1);
+  if (c < 0) return std::nullopt;
+  if (c == 0) return found(1);
+  if (n_ == 1) return std::nullopt;
+  c = compare(n_);
+  if (c > 0) return std::nullopt;
+  if (c == 0) return found(n_);
+  // Entries 1 and n lie before and behind the key; each pass takes a mid
+  // strictly between lo and hi, so the search ends on any index.
+  int lo = 1;
+  int hi = n_;
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    c = compare(mid);
+    if (c == 0) return found(mid);
     if (c < 0) {
       hi = mid;
     } else {

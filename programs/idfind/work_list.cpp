@@ -30,13 +30,15 @@ void BuildWorkList(const Session& session, IdFindFiles& files, int calendarMonth
   RecordFile work = CreateRecordFile(session.File(WorkDetailFile), WorkListKind.length);
   const int slot = TrainingMonth(calendarMonth) - 1;
 
+  // Every master is looked up: the index is held whole for the walk.
+  const IdIndexTable index(files.idIndex, files.indexSize);
   RecordTexts masterTexts;
   RecordTexts rateTexts;
   std::int64_t w = 1;
   for (std::int64_t n = 1; ReadRecordAt(files.master, MasterKind, n, masterTexts) == 0; ++n) {
     const MasterRecord master = UnpackMaster(masterTexts);
     WorkListRecord record{master.FighterName(), master.IdNumber(), 0, 0};
-    const auto p = FindById(files.idIndex, files.indexSize, IdKey(master.IdNumber()));
+    const auto p = index.Find(IdKey(master.IdNumber()));
     if (p && ReadRecordAt(files.rates, RatesKind, *p, rateTexts) == 0) {
       const PayRateRecord rates = UnpackRates(rateTexts);
       record.IdNumber = rates.IdNumber;
