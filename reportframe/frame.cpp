@@ -95,26 +95,31 @@ void ReportFrame::StartUp() {
 }
 
 FireFighter ReportFrame::ReadFireFighter(std::int64_t masterRecord) {
-  if (ReadRecordAt(master, MasterKind, masterRecord, texts_) != 0) throw Damaged(HistorySet.master);
-  const MasterRecord record = UnpackMaster(texts_);
+  // Only the name and the mark are read of the master, and only the
+  // current rates of the pay-rate record.
+  const std::string_view record = master.ViewRecords(masterRecord, 1);
+  if (record.empty()) throw Damaged(HistorySet.master);
   FireFighter fighter;
   fighter.masterRecord = masterRecord;
-  fighter.name = record.FighterName();
-  fighter.deleted = record.IsDeleted();
+  fighter.name = std::string(MasterFieldBytes(record, 2));
+  fighter.deleted = MasterFieldBytes(record, 58) == "D";
   if (rates && !fighter.deleted) {
-    if (ReadRecordAt(*rates, RatesKind, masterRecord, texts_) != 0) {
-      throw Damaged(HistorySet.rates);
-    }
-    const PayRateRecord payRates = UnpackRates(texts_);
+    const std::string_view payRates = rates->ViewRecords(masterRecord, 1);
+    if (payRates.empty()) throw Damaged(HistorySet.rates);
     for (std::size_t m = 0; m < 12; ++m) {
-      fighter.rates[m] = RateTenThousandths(payRates.CurrentRate[m]);
+      fighter.rates[m] = RateTenThousandths(CurrentRateOf(payRates, static_cast<int>(m) + 1));
     }
   }
   return fighter;
 }
 
+std::optional<int> ReportFrame::FindMasterRecord(std::string_view key) {
+  if (!idTable_) idTable_.emplace(index, indexSize);
+  return idTable_->Find(key);
+}
+
 std::optional<FireFighter> ReportFrame::FindFireFighter(float id) {
-  const std::optional<int> found = FindById(index, indexSize, IdKey(id));
+  const std::optional<int> found = FindMasterRecord(IdKey(id));
   if (!found) return std::nullopt;
   FireFighter fighter = ReadFireFighter(*found);
   if (fighter.deleted) return std::nullopt;
@@ -125,6 +130,10 @@ bool ReportFrame::ReadDetail(std::int64_t n, DetailRecord& record) {
   if (ReadRecordAt(detail, DetailKind, n, texts_) != 0) return false;
   record = UnpackDetailRecord(texts_);
   return true;
+}
+
+std::string_view ReportFrame::ReadDetailGroup(std::int64_t start) {
+  return detail.ViewRecords(start, DetailGroupSize);
 }
 
 void ReportFrame::PrintText(std::string_view text) { session.printer.PrintLine(text); }
@@ -156,19 +165,33 @@ void ReportFrame::PrintPageHeading(std::string_view monthName) {
 
 void ReportFrame::PrintCategoryHeader(int group) {
   const auto g = static_cast<std::size_t>(group - 1);
-  PrintText(PrintLine().At(17, titleLines_[g]).Text());
-  PrintText(PrintLine().At(18, CategoryNumberLines[g]).Text());
+  line_.Clear();
+  PrintText(line_.At(17, titleLines_[g]).Text());
+  line_.Clear();
+  PrintText(line_.At(18, CategoryNumberLines[g]).Text());
   PrintText("");
 }
+
+namespace {
+
+const PrintMask& HoursPrintMask() {
+  static const PrintMask mask = ParsePrintMask(HoursMask);
+  return mask;
+}
+
+}  // namespace
 
 void ReportFrame::PrintLevelLines(int level, int /*group*/, const GroupValues& tenths,
                                   const GroupValues* cents) {
   const auto l = static_cast<std::size_t>(level - 1);
-  PrintLine hours;
+  char text[MaskedTextRoom];
+  PrintLine& hours = line_;
+  hours.Clear();
   hours.At(4, LevelNames[l]);
   for (int k = 0; k < 7; ++k) {
     const std::int64_t value = tenths[static_cast<std::size_t>(k)];
-    hours.At(15 + 9 * k, FormatTenths(HoursMask, value), static_cast<int>(HoursMask.size()));
+    const std::size_t length = FormatInto(HoursPrintMask(), value, 1, text);
+    hours.At(15 + 9 * k, {text, length}, static_cast<int>(HoursMask.size()));
     hourTotals_[l] += value;
   }
   PrintText(hours.Text());
@@ -176,11 +199,13 @@ void ReportFrame::PrintLevelLines(int level, int /*group*/, const GroupValues& t
     PrintEmptyLines(2);
     return;
   }
-  PrintLine amounts;
+  if (!amountMask_) amountMask_ = ParsePrintMask(report.amountMask);
+  PrintLine& amounts = line_;
+  amounts.Clear();
   for (int k = 0; k < 7; ++k) {
     const std::int64_t value = (*cents)[static_cast<std::size_t>(k)];
-    amounts.At(14 + 9 * k, FormatCents(report.amountMask, value),
-               static_cast<int>(report.amountMask.size()));
+    const std::size_t length = FormatInto(*amountMask_, value, 2, text);
+    amounts.At(14 + 9 * k, {text, length}, static_cast<int>(report.amountMask.size()));
     amountTotals_[l] += value;
   }
   PrintText(amounts.Text());

@@ -13,10 +13,9 @@ namespace {
 
 // The master record number of ID index entry p.
 std::int64_t IndexEntryMaster(ReportFrame& frame, std::int64_t p) {
-  RecordTexts texts;
-  if (ReadRecordAt(frame.index, IdIndexKind, p, texts) != 0)
-    throw ReportFrame::Damaged(HistorySet.idIndex);
-  const int n = UnpackIdIndexEntry(texts.chunks[0]).recordNumber;
+  const std::string_view entry = frame.index.ViewRecords(p, 1);
+  if (entry.empty()) throw ReportFrame::Damaged(HistorySet.idIndex);
+  const int n = IdIndexEntryRecord(entry);
   if (n < 1) throw ReportFrame::Damaged(HistorySet.idIndex);
   return n;
 }
@@ -32,13 +31,23 @@ void PrintFireFighterPage(ReportFrame& frame, const Selection& selection,
   frame.PrintText(PrintLine().At(2, fighter.name).Text());
   frame.PrintEmptyLines(1);
   frame.PrintCategoryHeader(1);
-  DetailRecord record;
+  // The group is read once, when its first record is needed; only the
+  // cells printed are read of it.
+  const auto length = static_cast<std::size_t>(frame.detail.RecordLength());
+  std::string_view detailGroup;
+  bool groupRead = false;
   for (int group = 1; group <= 4; ++group) {
     for (int level = 1; level <= 3; ++level) {
       const bool upper = group >= 3;  // categories 15-28 are in the level's second record
-      const std::int64_t n =
-          DetailRecordNumber(fighter.masterRecord, level, upper, /*prior=*/false);
-      if (!frame.ReadDetail(n, record)) throw ReportFrame::Damaged(HistorySet.detail);
+      const std::int64_t groupStart = DetailGroupStart(fighter.masterRecord);
+      const auto r = static_cast<std::size_t>(
+          DetailRecordNumber(fighter.masterRecord, level, upper, /*prior=*/false) - groupStart);
+      if (!groupRead) {
+        detailGroup = frame.ReadDetailGroup(groupStart);
+        groupRead = true;
+      }
+      if ((r + 1) * length > detailGroup.size()) throw ReportFrame::Damaged(HistorySet.detail);
+      const std::string_view record = detailGroup.substr(r * length, length);
       const int firstPosition = group % 2 == 1 ? 1 : 8;
       GroupValues hours{};
       GroupValues amounts{};
@@ -47,8 +56,7 @@ void PrintFireFighterPage(ReportFrame& frame, const Selection& selection,
         const auto i = static_cast<std::size_t>(k);
         for (int m = 1; m <= 12; ++m) {
           if (report.monthly && m != month) continue;
-          const std::int64_t tenths =
-              record.cells[static_cast<std::size_t>(DetailCell(m, position) - 1)];
+          const std::int64_t tenths = DetailCellValue(record, DetailCell(m, position));
           hours[i] += tenths;
           if (report.withRates)
             amounts[i] += Amount(tenths, fighter.rates[static_cast<std::size_t>(m - 1)]);

@@ -14,6 +14,11 @@ class PrintLine {
   // meant to take (its mask's width), or -1 for the text's own length.
   PrintLine& At(int column, std::string_view text, int nominalWidth = -1);
   const std::string& Text() const { return text_; }
+  // Empties the line for the next one, keeping its storage.
+  void Clear() {
+    text_.clear();
+    nominalEnd_ = 0;
+  }
 
  private:
   std::string text_;
