@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "storage/fault.h"
@@ -18,21 +19,42 @@ void FilePrinter::PrintLine(std::string_view text) {
       throw PrinterFault("the printer file " + path_.string() +
                          " cannot be opened: " + std::strerror(errno));
     }
+    // The lines are gathered here: each write is of whole pages.
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
   }
-  if (!WritePrinterLine(file_.get(), text)) {
-    throw PrinterFault("the printer file " + path_.string() + " cannot be written");
-  }
+  gathered_.append(text);
+  gathered_.append("\r\n");
   printed_ = true;
+  if ((text == FormFeedLine && gathered_.size() >= PageGatherBytes) ||
+      gathered_.size() >= PageGatherMost) {
+    WriteGathered();
+  }
+}
+
+void FilePrinter::WriteGathered() {
+  if (gathered_.empty()) return;
+  const bool ok =
+      std::fwrite(gathered_.data(), 1, gathered_.size(), file_.get()) == gathered_.size();
+  gathered_.clear();
+  if (!ok) throw PrinterFault("the printer file " + path_.string() + " cannot be written");
 }
 
 void FilePrinter::EndJob() {
-  if (file_ && std::fflush(file_.get()) != 0) {
+  if (!file_) return;
+  WriteGathered();
+  if (std::fflush(file_.get()) != 0) {
     throw PrinterFault("the printer file " + path_.string() + " cannot be written");
   }
 }
 
 void FilePrinter::EndRun() {
   if (!file_) return;
+  try {
+    WriteGathered();
+  } catch (const PrinterFault&) {
+    std::fclose(file_.release());
+    throw;
+  }
   const bool ok = std::fclose(file_.release()) == 0;
   if (!ok) throw PrinterFault("the printer file " + path_.string() + " cannot be written");
 }
