@@ -111,7 +111,7 @@ RecordFile::~RecordFile() {
   ::close(fd_);
 }
 
-void RecordFile::FillWindow(std::int64_t offset, std::int64_t need) {
+void RecordFile::FillWindow(std::int64_t offset, std::int64_t need, bool exact) {
   if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
   // A walk that goes on where the window ended reads ahead a large block; a
   // jump (the binary search, a lookup by record number) reads a small one.
@@ -122,8 +122,8 @@ void RecordFile::FillWindow(std::int64_t offset, std::int64_t need) {
   // the first entry does not read ahead there every time.
   const bool onward = (windowLength_ == 0 && offset == 0) ||
                       (offset > windowStart_ && offset <= windowStart_ + windowLength_);
-  const std::int64_t capacity =
-      std::max({onward ? BufferBytes : JumpBytes, need, std::int64_t{recordLength_}});
+  const std::int64_t ahead = onward ? BufferBytes : exact ? need : JumpBytes;
+  const std::int64_t capacity = std::max({ahead, need, std::int64_t{recordLength_}});
   const auto room = static_cast<std::size_t>(std::max(BufferBytes, capacity));
   if (window_.size() < room) window_.resize(room);
   windowStart_ = offset;
@@ -173,7 +173,7 @@ std::string_view RecordFile::ViewRecords(std::int64_t first, std::int64_t count)
   const std::int64_t offset = (first - 1) * recordLength_;
   const std::int64_t length = held * recordLength_;
   if (offset < windowStart_ || offset + length > windowStart_ + windowLength_)
-    FillWindow(offset, length);
+    FillWindow(offset, length, /*exact=*/true);
   return {window_.data() + (offset - windowStart_), static_cast<std::size_t>(length)};
 }
 

@@ -48,8 +48,9 @@ class RecordFile {
   // The bytes of the whole records first .. first + count - 1 that the file
   // holds (fewer records when it ends before them, none beyond its end), in
   // one read where they are not in the read window already: a fire
-  // fighter's detail group, or a small index held whole. The view is valid
-  // until the next call on this file.
+  // fighter's detail group, or a small index held whole. A jump reads only
+  // these records; a walk reads ahead. The view is valid until the next call
+  // on this file.
   std::string_view ViewRecords(std::int64_t first, std::int64_t count);
   // Writes record as record n; n = count + 1 appends. A shorter record is
   // filled with blanks, a longer one cut to the record length.
@@ -65,8 +66,8 @@ class RecordFile {
  private:
   RecordFile(int fd, std::filesystem::path path, int recordLength, std::int64_t size);
   // Fills the read window from offset with at least need bytes (those the
-  // file holds).
-  void FillWindow(std::int64_t offset, std::int64_t need);
+  // file holds); a jump reads a small block, or only need bytes when exact.
+  void FillWindow(std::int64_t offset, std::int64_t need, bool exact = false);
   // The bytes of record n that the file holds (fewer than a record when it
   // ends inside it), in the read window: valid until the next call.
   std::string_view Present(std::int64_t n);
