@@ -5,6 +5,7 @@
 // prior 15-28.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,29 @@ void ClearCells(DetailRecord& record);
 // walks that read the cells they add and no others.
 float DetailIdNumber(std::string_view record);
 int DetailCellValue(std::string_view record, int cell);  // cell 1..168
+// The count cells from cell first on, each as DetailCellValue reads it, at
+// values[0 .. count - 1] (a month's fourteen, or a record's 168).
+void DetailCellValues(std::string_view record, int first, int count, int* values);
+// Whether the count cells from cell first on are all empty ("000", read as
+// 0): a month with no training is passed over unread. Eight characters are
+// compared at a time.
+inline bool DetailCellsEmpty(std::string_view record, int first, int count) {
+  const std::size_t at = 7 + 3 * static_cast<std::size_t>(first - 1);
+  const std::size_t length = 3 * static_cast<std::size_t>(count);
+  if (at + length > record.size()) return false;
+  constexpr std::uint64_t Zeros = 0x3030303030303030ULL;  // "00000000"
+  const char* text = record.data() + at;
+  std::size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, 8);
+    if (word != Zeros) return false;
+  }
+  for (; i < length; ++i) {
+    if (text[i] != '0') return false;
+  }
+  return true;
+}
 
 // Cell index (1..168) of training month f (1..12), category position j (1..14).
 inline int DetailCell(int trainingMonth, int position) {

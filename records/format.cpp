@@ -135,6 +135,56 @@ std::string ZeroFill(float number, int width) {
   return std::string(w - digits.size(), '0') + digits;
 }
 
+namespace {
+
+// The value of a number as NumberFromText has cut it out: an optional "-",
+// digits with an optional point, and an exponent ("E") unless plain.
+float ReadNumber(std::string_view number, bool plain) {
+  if (plain && number.size() <= 16) {
+    // A plain decimal of at most fifteen digits (the fields of the records):
+    // its digits as a whole number are exact in a double, and so is the
+    // power of ten that divides them, so the one rounding of the division
+    // gives the double nearest the decimal, which is what from_chars gives.
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    const bool minus = number[0] == '-';
+    for (std::size_t k = minus ? 1 : 0; k < number.size(); ++k) {
+      if (number[k] == '.') {
+        point = true;
+        continue;
+      }
+      digits = 10 * digits + static_cast<std::uint64_t>(number[k] - '0');
+      ++count;
+      if (point) ++decimals;
+    }
+    if (count <= 15) {
+      static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+      const double magnitude = static_cast<double>(digits) / PowersOfTen[decimals];
+      return static_cast<float>(minus ? -magnitude : magnitude);
+    }
+  }
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  (void)ptr;
+  if (ec == std::errc::result_out_of_range) {
+    // Too large for any number: the largest single; too small: 0.
+    const bool huge =
+        number.find("E-") == std::string_view::npos && number.find("e-") == std::string_view::npos;
+    if (!huge) return 0.0f;
+    return number[0] == '-' ? -std::numeric_limits<float>::max()
+                            : std::numeric_limits<float>::max();
+  }
+  if (ec != std::errc()) return 0.0f;
+  if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::max();
+  if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::max();
+  return static_cast<float>(value);
+}
+
+}  // namespace
+
 float NumberFromText(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
@@ -155,46 +205,29 @@ float NumberFromText(std::string_view text) {
   if (!anyDigit) return 0.0f;
   std::size_t end = i;
   // An exponent counts only when at least one digit follows it.
+  bool exponentD = false;  // written with "D", which from_chars does not read
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     const std::size_t digitsAt = j;
     while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-    if (j > digitsAt) end = j;
+    if (j > digitsAt) {
+      end = j;
+      exponentD = text[i] == 'D' || text[i] == 'd';
+    }
   }
-  // The number as from_chars reads it: no "+" in front, "E" for "D". A
-  // field of the records is short and is read where it stands, or from a
-  // copy on the stack when it has to be changed.
+  // The number as from_chars reads it: no "+" in front, "E" for "D" (a
+  // copy for that, which the fields of the records never need).
   std::string_view number = text.substr(start, end - start);
   if (!number.empty() && number[0] == '+') number.remove_prefix(1);
-  std::string copy;
-  char small[64];
-  if (number.find_first_of("Dd") != std::string_view::npos) {
-    char* to = small;
-    if (number.size() > sizeof small) {
-      copy.assign(number);
-      to = copy.data();
+  if (exponentD) {
+    std::string copy(number);
+    for (char& c : copy) {
+      if (c == 'D' || c == 'd') c = 'E';
     }
-    for (std::size_t k = 0; k < number.size(); ++k) {
-      to[k] = number[k] == 'D' || number[k] == 'd' ? 'E' : number[k];
-    }
-    number = std::string_view(to, number.size());
+    return ReadNumber(copy, false);
   }
-  double value = 0.0;
-  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  (void)ptr;
-  if (ec == std::errc::result_out_of_range) {
-    // Too large for any number: the largest single; too small: 0.
-    const bool huge =
-        number.find("E-") == std::string_view::npos && number.find("e-") == std::string_view::npos;
-    if (!huge) return 0.0f;
-    return number[0] == '-' ? -std::numeric_limits<float>::max()
-                            : std::numeric_limits<float>::max();
-  }
-  if (ec != std::errc()) return 0.0f;
-  if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::max();
-  if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::max();
-  return static_cast<float>(value);
+  return ReadNumber(number, end == i);
 }
 
 namespace {
