@@ -13,19 +13,26 @@ namespace {
 
 // Adds one current-year record of level (1..3), its bytes as the file
 // holds them; upper: categories 15-28. Only the cells of the months added
-// are read.
+// are read, each once, and a month with no training not at all.
 void AddRecord(const ReportDefinition& report, std::string_view record, int level, bool upper,
                int trainingMonth, const FireFighter& fighter, CategoryTables& tables) {
   const auto l = static_cast<std::size_t>(level - 1);
   const int firstMonth = trainingMonth == 0 ? 1 : trainingMonth;
   const int lastMonth = trainingMonth == 0 ? 12 : trainingMonth;
+  auto& hours = tables.hours[l];
+  auto& amounts = tables.amounts[l];
+  const std::size_t c0 = upper ? 14 : 0;
+  std::array<int, 14> cells;
   for (int m = firstMonth; m <= lastMonth; ++m) {
+    if (DetailCellsEmpty(record, DetailCell(m, 1), 14)) continue;
+    DetailCellValues(record, DetailCell(m, 1), 14, cells.data());
     const std::int64_t rate = fighter.rates[static_cast<std::size_t>(m - 1)];
-    for (int position = 1; position <= 14; ++position) {
-      const auto c = static_cast<std::size_t>(position - 1 + (upper ? 14 : 0));
-      const std::int64_t tenths = DetailCellValue(record, DetailCell(m, position));
-      tables.hours[l][c] += tenths;
-      if (report.withRates) tables.amounts[l][c] += Amount(tenths, rate);
+    for (std::size_t p = 0; p < 14; ++p) {
+      const std::int64_t tenths = cells[p];
+      // An empty cell adds nothing to the hours or to the amounts.
+      if (tenths == 0) continue;
+      hours[c0 + p] += tenths;
+      if (report.withRates) amounts[c0 + p] += Amount(tenths, rate);
     }
   }
 }
@@ -46,7 +53,7 @@ void AddDetailFile(ReportFrame& frame, int calendarMonth, CategoryTables& tables
     const std::optional<int> master =
         frame.FindMasterRecord(IdKey(DetailIdNumber(group.substr(0, length))));
     if (!master) throw ReportStop{report.monthly ? "INVALID ID NUMBER" : "INVALID ID NO", true};
-    const FireFighter fighter = frame.ReadFireFighter(*master);
+    const FireFighter fighter = frame.WalkFireFighter(*master);
     if (fighter.deleted) continue;
     for (int level = 1; level <= 3; ++level) {
       for (int upper = 0; upper <= 1; ++upper) {

@@ -1,5 +1,6 @@
 #include "reportframe/frame.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "console/keys.h"
@@ -113,6 +114,17 @@ FireFighter ReportFrame::ReadFireFighter(std::int64_t masterRecord) {
   return fighter;
 }
 
+FireFighter ReportFrame::WalkFireFighter(std::int64_t masterRecord) {
+  if (!fighters_) fighters_.emplace(master, rates ? &*rates : nullptr);
+  if (!fighters_->Holds(masterRecord)) return ReadFireFighter(masterRecord);
+  FireFighter fighter;
+  fighters_->Fill(masterRecord, fighter);
+  if (rates && !fighter.deleted && !fighters_->HasRates(masterRecord)) {
+    throw Damaged(HistorySet.rates);
+  }
+  return fighter;
+}
+
 std::optional<int> ReportFrame::FindMasterRecord(std::string_view key) {
   if (!idTable_) idTable_.emplace(index, indexSize);
   return idTable_->Find(key);
@@ -148,15 +160,22 @@ void ReportFrame::PrintPageHeading(std::string_view monthName) {
   if (firstPagePrinted_) EjectPage();
   firstPagePrinted_ = true;
   ++pageNumber_;
-  PrintLine line;
+  static const PrintMask pageNumberMask = ParsePrintMask(PageNumberMask);
+  if (dateText_.empty()) dateText_ = "DATE " + date_.month + "-" + date_.day + "-" + date_.year;
+  char page[MaskedTextRoom];
+  PrintLine& line = line_;
+  line.Clear();
   line.At(11, report.title);
-  line.At(58, "DATE " + date_.month + "-" + date_.day + "-" + date_.year);
+  line.At(58, dateText_);
   line.At(73, "PAGE ");
-  line.At(78, FormatWithMask(PageNumberMask, pageNumber_, 0), 3);
+  line.At(78, {page, FormatInto(pageNumberMask, pageNumber_, 0, page)}, 3);
   PrintText(line.Text());
   PrintText("");
   if (report.monthly) {
-    PrintText(PrintLine().At(15, "FOR MONTH OF " + std::string(monthName)).Text());
+    line.Clear();
+    line.At(15, "FOR MONTH OF ");
+    line.At(28, monthName);
+    PrintText(line.Text());
   } else {
     PrintText("");
   }
@@ -165,10 +184,15 @@ void ReportFrame::PrintPageHeading(std::string_view monthName) {
 
 void ReportFrame::PrintCategoryHeader(int group) {
   const auto g = static_cast<std::size_t>(group - 1);
-  line_.Clear();
-  PrintText(line_.At(17, titleLines_[g]).Text());
-  line_.Clear();
-  PrintText(line_.At(18, CategoryNumberLines[g]).Text());
+  // The two lines of each group's header are the same on every page.
+  if (headerLines_[2 * g].empty()) {
+    line_.Clear();
+    headerLines_[2 * g] = line_.At(17, titleLines_[g]).Text();
+    line_.Clear();
+    headerLines_[2 * g + 1] = line_.At(18, CategoryNumberLines[g]).Text();
+  }
+  PrintText(headerLines_[2 * g]);
+  PrintText(headerLines_[2 * g + 1]);
   PrintText("");
 }
 
@@ -179,55 +203,89 @@ const PrintMask& HoursPrintMask() {
   return mask;
 }
 
+// The text of a value in one of the masks of the page, as FormatWithMask
+// gives it, in a fixed buffer.
+struct Masked {
+  char text[MaskedTextRoom];
+  std::size_t length;
+  Masked(const PrintMask& mask, std::int64_t units, int unitDecimals)
+      : length(FormatInto(mask, units, unitDecimals, text)) {}
+  std::string_view View() const { return {text, length}; }
+};
+
+const PrintMask& HourTotalPrintMask() {
+  static const PrintMask mask = ParsePrintMask(HourTotalMask);
+  return mask;
+}
+
+const PrintMask& AmountTotalPrintMask() {
+  static const PrintMask mask = ParsePrintMask(AmountTotalMask);
+  return mask;
+}
+
 }  // namespace
 
 void ReportFrame::PrintLevelLines(int level, int /*group*/, const GroupValues& tenths,
                                   const GroupValues* cents) {
   const auto l = static_cast<std::size_t>(level - 1);
+  const auto zero = [](const GroupValues& values) {
+    return std::all_of(values.begin(), values.end(), [](std::int64_t v) { return v == 0; });
+  };
   char text[MaskedTextRoom];
-  PrintLine& hours = line_;
-  hours.Clear();
-  hours.At(4, LevelNames[l]);
-  for (int k = 0; k < 7; ++k) {
-    const std::int64_t value = tenths[static_cast<std::size_t>(k)];
-    const std::size_t length = FormatInto(HoursPrintMask(), value, 1, text);
-    hours.At(15 + 9 * k, {text, length}, static_cast<int>(HoursMask.size()));
-    hourTotals_[l] += value;
+  // A line of no hours (most lines) is put together once and kept.
+  const bool noHours = zero(tenths);
+  if (!noHours || emptyHoursLines_[l].empty()) {
+    PrintLine& hours = line_;
+    hours.Clear();
+    hours.At(4, LevelNames[l]);
+    for (int k = 0; k < 7; ++k) {
+      const std::int64_t value = tenths[static_cast<std::size_t>(k)];
+      const std::size_t length = FormatInto(HoursPrintMask(), value, 1, text);
+      hours.At(15 + 9 * k, {text, length}, static_cast<int>(HoursMask.size()));
+      hourTotals_[l] += value;
+    }
+    if (noHours) emptyHoursLines_[l] = hours.Text();
   }
-  PrintText(hours.Text());
+  PrintText(noHours ? std::string_view(emptyHoursLines_[l]) : std::string_view(line_.Text()));
   if (cents == nullptr) {
     PrintEmptyLines(2);
     return;
   }
-  if (!amountMask_) amountMask_ = ParsePrintMask(report.amountMask);
-  PrintLine& amounts = line_;
-  amounts.Clear();
-  for (int k = 0; k < 7; ++k) {
-    const std::int64_t value = (*cents)[static_cast<std::size_t>(k)];
-    const std::size_t length = FormatInto(*amountMask_, value, 2, text);
-    amounts.At(14 + 9 * k, {text, length}, static_cast<int>(report.amountMask.size()));
-    amountTotals_[l] += value;
+  const bool noAmounts = zero(*cents);
+  if (!noAmounts || emptyAmountsLine_.empty()) {
+    if (!amountMask_) amountMask_ = ParsePrintMask(report.amountMask);
+    PrintLine& amounts = line_;
+    amounts.Clear();
+    for (int k = 0; k < 7; ++k) {
+      const std::int64_t value = (*cents)[static_cast<std::size_t>(k)];
+      const std::size_t length = FormatInto(*amountMask_, value, 2, text);
+      amounts.At(14 + 9 * k, {text, length}, static_cast<int>(report.amountMask.size()));
+      amountTotals_[l] += value;
+    }
+    if (noAmounts) emptyAmountsLine_ = amounts.Text();
   }
-  PrintText(amounts.Text());
+  PrintText(noAmounts ? std::string_view(emptyAmountsLine_) : std::string_view(line_.Text()));
   PrintEmptyLines(1);
 }
 
 void ReportFrame::PrintTotals() {
   const int width = static_cast<int>(HourTotalMask.size());
-  PrintLine hours;
+  PrintLine& hours = line_;
+  hours.Clear();
   hours.At(4, "TOTALS - LEVEL I");
-  hours.At(22, FormatTenths(HourTotalMask, hourTotals_[0]), width);
+  hours.At(22, Masked(HourTotalPrintMask(), hourTotals_[0], 1).View(), width);
   hours.At(35, "LEVEL II");
-  hours.At(45, FormatTenths(HourTotalMask, hourTotals_[1]), width);
+  hours.At(45, Masked(HourTotalPrintMask(), hourTotals_[1], 1).View(), width);
   hours.At(59, "LEVEL III");
-  hours.At(70, FormatTenths(HourTotalMask, hourTotals_[2]), width);
+  hours.At(70, Masked(HourTotalPrintMask(), hourTotals_[2], 1).View(), width);
   PrintText(hours.Text());
   if (report.withRates) {
     const int amountWidth = static_cast<int>(AmountTotalMask.size());
-    PrintLine amounts;
-    amounts.At(21, FormatCents(AmountTotalMask, amountTotals_[0]), amountWidth);
-    amounts.At(44, FormatCents(AmountTotalMask, amountTotals_[1]), amountWidth);
-    amounts.At(69, FormatCents(AmountTotalMask, amountTotals_[2]), amountWidth);
+    PrintLine& amounts = line_;
+    amounts.Clear();
+    amounts.At(21, Masked(AmountTotalPrintMask(), amountTotals_[0], 2).View(), amountWidth);
+    amounts.At(44, Masked(AmountTotalPrintMask(), amountTotals_[1], 2).View(), amountWidth);
+    amounts.At(69, Masked(AmountTotalPrintMask(), amountTotals_[2], 2).View(), amountWidth);
     PrintText(amounts.Text());
   }
   hourTotals_ = {};

@@ -1,5 +1,8 @@
 #include "reportframe/individual.h"
 
+#include <algorithm>
+#include <array>
+
 #include "form/prompts.h"
 #include "records/files.h"
 #include "records/indexes.h"
@@ -20,6 +23,33 @@ std::int64_t IndexEntryMaster(ReportFrame& frame, std::int64_t p) {
   return n;
 }
 
+// The hours of one record's fourteen categories over the months first to
+// last, and their amounts at the fire fighter's rates.
+struct RecordSums {
+  std::array<std::int64_t, 14> hours{};
+  std::array<std::int64_t, 14> amounts{};
+};
+
+RecordSums AddUp(std::string_view record, int firstMonth, int lastMonth, bool withRates,
+                 const FireFighter& fighter) {
+  RecordSums sums;
+  std::array<int, 14> cells;
+  for (int m = firstMonth; m <= lastMonth; ++m) {
+    // A month with no training is not read.
+    if (DetailCellsEmpty(record, DetailCell(m, 1), 14)) continue;
+    DetailCellValues(record, DetailCell(m, 1), 14, cells.data());
+    const std::int64_t rate = fighter.rates[static_cast<std::size_t>(m - 1)];
+    for (std::size_t p = 0; p < 14; ++p) {
+      const std::int64_t tenths = cells[p];
+      // An empty cell adds nothing to the hours or to the amounts.
+      if (tenths == 0) continue;
+      sums.hours[p] += tenths;
+      if (withRates) sums.amounts[p] += Amount(tenths, rate);
+    }
+  }
+  return sums;
+}
+
 }  // namespace
 
 void PrintFireFighterPage(ReportFrame& frame, const Selection& selection,
@@ -31,15 +61,19 @@ void PrintFireFighterPage(ReportFrame& frame, const Selection& selection,
   frame.PrintText(PrintLine().At(2, fighter.name).Text());
   frame.PrintEmptyLines(1);
   frame.PrintCategoryHeader(1);
-  // The group is read once, when its first record is needed; only the
-  // cells printed are read of it.
+  // The group is read once, when its first record is needed; each record
+  // is added up once, by category, over the months printed.
   const auto length = static_cast<std::size_t>(frame.detail.RecordLength());
+  const int firstMonth = report.monthly ? month : 1;
+  const int lastMonth = report.monthly ? month : 12;
+  const std::int64_t groupStart = DetailGroupStart(fighter.masterRecord);
   std::string_view detailGroup;
   bool groupRead = false;
+  std::array<RecordSums, DetailGroupSize> sums;
+  std::array<bool, DetailGroupSize> added{};
   for (int group = 1; group <= 4; ++group) {
     for (int level = 1; level <= 3; ++level) {
       const bool upper = group >= 3;  // categories 15-28 are in the level's second record
-      const std::int64_t groupStart = DetailGroupStart(fighter.masterRecord);
       const auto r = static_cast<std::size_t>(
           DetailRecordNumber(fighter.masterRecord, level, upper, /*prior=*/false) - groupStart);
       if (!groupRead) {
@@ -47,21 +81,18 @@ void PrintFireFighterPage(ReportFrame& frame, const Selection& selection,
         groupRead = true;
       }
       if ((r + 1) * length > detailGroup.size()) throw ReportFrame::Damaged(HistorySet.detail);
-      const std::string_view record = detailGroup.substr(r * length, length);
-      const int firstPosition = group % 2 == 1 ? 1 : 8;
+      if (!added[r]) {
+        sums[r] = AddUp(detailGroup.substr(r * length, length), firstMonth, lastMonth,
+                        report.withRates, fighter);
+        added[r] = true;
+      }
+      const auto firstPosition = static_cast<std::size_t>(group % 2 == 1 ? 0 : 7);
       GroupValues hours{};
       GroupValues amounts{};
-      for (int k = 0; k < 7; ++k) {
-        const int position = firstPosition + k;
-        const auto i = static_cast<std::size_t>(k);
-        for (int m = 1; m <= 12; ++m) {
-          if (report.monthly && m != month) continue;
-          const std::int64_t tenths = DetailCellValue(record, DetailCell(m, position));
-          hours[i] += tenths;
-          if (report.withRates)
-            amounts[i] += Amount(tenths, fighter.rates[static_cast<std::size_t>(m - 1)]);
-        }
-      }
+      std::copy_n(sums[r].hours.begin() + static_cast<std::ptrdiff_t>(firstPosition), 7,
+                  hours.begin());
+      std::copy_n(sums[r].amounts.begin() + static_cast<std::ptrdiff_t>(firstPosition), 7,
+                  amounts.begin());
       frame.PrintLevelLines(level, group, hours, report.withRates ? &amounts : nullptr);
     }
     frame.PrintEmptyLines(1);
@@ -80,7 +111,7 @@ void PrintIndividualRun(ReportFrame& frame, const Selection& selection) {
   // masters are passed over.
   const std::int64_t entries = frame.index.RecordCount();
   for (std::int64_t p = 1; p <= entries; ++p) {
-    const FireFighter fighter = frame.ReadFireFighter(IndexEntryMaster(frame, p));
+    const FireFighter fighter = frame.WalkFireFighter(IndexEntryMaster(frame, p));
     if (fighter.deleted) continue;
     PrintFireFighterPage(frame, selection, fighter);
   }

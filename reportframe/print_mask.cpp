@@ -85,10 +85,15 @@ PrintMask ParsePrintMask(std::string_view mask) {
   parsed.grouping = wholeMask.find(',') != std::string_view::npos;
   parsed.wholePositions = static_cast<int>(std::count(wholeMask.begin(), wholeMask.end(), '#') +
                                            std::count(wholeMask.begin(), wholeMask.end(), ','));
+  parsed.zero = FormatWithMask(mask, 0, 0);
   return parsed;
 }
 
 std::size_t FormatInto(const PrintMask& mask, std::int64_t units, int unitDecimals, char* out) {
+  if (units == 0) {
+    std::memcpy(out, mask.zero.data(), mask.zero.size());
+    return mask.zero.size();
+  }
   const int decimals = mask.decimals;
   const bool negative = units < 0;
   // The same arithmetic as FormatWithMask.

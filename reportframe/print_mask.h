@@ -25,6 +25,7 @@ struct PrintMask {
   int decimals = 0;        // "#" behind the point
   bool grouping = false;   // "," before the point
   int wholePositions = 0;  // "#" and "," before the point
+  std::string zero;        // the text of 0, the most printed value
 };
 
 // The longest mask FormatInto takes, and the room its text needs: the width
