@@ -53,9 +53,10 @@ RecordFile RecordFile::Open(const std::filesystem::path& path, int recordLength)
   return RecordFile(fd, path, recordLength, static_cast<std::int64_t>(st.st_size));
 }
 
-RecordFile RecordFile::CreateNew(const std::filesystem::path& path, int recordLength) {
+RecordFile RecordFile::CreateNew(const std::filesystem::path& path, int recordLength,
+                                 unsigned mode) {
   CheckLength(path, recordLength);
-  return RecordFile(OpenNewFile(path), path, recordLength, 0);
+  return RecordFile(OpenNewFile(path, mode), path, recordLength, 0);
 }
 
 RecordFile::RecordFile(int fd, std::filesystem::path path, int recordLength, std::int64_t size)
@@ -233,14 +234,11 @@ void RecordFile::WriteRecord(std::int64_t n, std::string_view record) {
   FinishWrite(n);
 }
 
-void RecordFile::Flush() {
-  if (pending_.empty()) return;
-  if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
+void RecordFile::WriteStraight(const char* bytes, std::size_t size, std::int64_t offset) {
   std::size_t done = 0;
-  while (done < pending_.size()) {
-    const ssize_t put =
-        ::pwrite(fd_, pending_.data() + done, pending_.size() - done,
-                 static_cast<off_t>(pendingStart_ + static_cast<std::int64_t>(done)));
+  while (done < size) {
+    const ssize_t put = ::pwrite(fd_, bytes + done, size - done,
+                                 static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (put < 0) {
       if (errno == EINTR) continue;
       throw Failure("cannot write", path_);
@@ -251,7 +249,34 @@ void RecordFile::Flush() {
     }
     done += static_cast<std::size_t>(put);
   }
+}
+
+void RecordFile::Flush() {
+  if (pending_.empty()) return;
+  if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
+  WriteStraight(pending_.data(), pending_.size(), pendingStart_);
   pending_.clear();
+}
+
+void RecordFile::WriteRecords(std::int64_t first, std::string_view records) {
+  if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
+  if (first < 1 || records.size() % static_cast<std::size_t>(recordLength_) != 0) {
+    throw FileFault("records " + std::to_string(first) + " of " + path_.filename().string());
+  }
+  if (records.empty()) return;
+  // What is buffered goes first, so that the writes land in their order.
+  Flush();
+  const std::int64_t offset = (first - 1) * recordLength_;
+  const auto length = static_cast<std::int64_t>(records.size());
+  WriteStraight(records.data(), records.size(), offset);
+  // Keep the read window in step with what was written.
+  const std::int64_t from = std::max(windowStart_, offset);
+  const std::int64_t to = std::min(windowStart_ + windowLength_, offset + length);
+  if (from < to) {
+    std::memcpy(window_.data() + (from - windowStart_), records.data() + (from - offset),
+                static_cast<std::size_t>(to - from));
+  }
+  size_ = std::max(size_, offset + length);
 }
 
 void RecordFile::Sync() {

@@ -24,7 +24,8 @@ class RecordFile {
   // Creates the file new and empty, exclusively and never through a link:
   // throws FileFault when anything stands at the name (CreateRecordFile
   // removes a leftover first) or it cannot be made.
-  static RecordFile CreateNew(const std::filesystem::path& path, int recordLength);
+  static RecordFile CreateNew(const std::filesystem::path& path, int recordLength,
+                              unsigned mode = 0644);
 
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;
@@ -56,6 +57,10 @@ class RecordFile {
   // filled with blanks, a longer one cut to the record length.
   void WriteRecord(std::int64_t n, std::string_view record);
 
+  // Writes whole records (a multiple of the record length) from record first
+  // on, at once: a large block goes to the file in one write.
+  void WriteRecords(std::int64_t first, std::string_view records);
+
   // Writes out buffered bytes; throws FileFault on a failure.
   void Flush();
   // Flushes and forces the content to the disk (before a rename into place).
@@ -75,6 +80,8 @@ class RecordFile {
   // whole, and the step that makes the filled record part of the file.
   char* PlaceWrite(std::int64_t n);
   void FinishWrite(std::int64_t n);
+  // Writes size bytes at offset, all of them; throws FileFault.
+  void WriteStraight(const char* bytes, std::size_t size, std::int64_t offset);
 
   // The chunked routines cut and fill records in place, without a copy.
   friend int ReadRecordAt(RecordFile& file, const RecordKind& kind, std::int64_t n,
