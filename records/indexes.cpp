@@ -152,6 +152,24 @@ IdIndexTable::IdIndexTable(RecordFile& index, int n) : n_(std::max(n, 0)) {
     // An index of shorter records has blanks for the rest, as in a read.
     entries_ += PadText(bytes.substr(at, std::min(length, EntryUsed)), EntryUsed);
   }
+  keys_.reserve(static_cast<std::size_t>(held_));
+  for (int i = 1; i <= held_; ++i) keys_.push_back(KeyNumber(Entry(i).substr(0, 5)));
+}
+
+std::uint64_t IdIndexTable::KeyNumber(std::string_view key) {
+  // The five characters as unsigned bytes, the first the most significant:
+  // two keys compare as numbers as they compare as texts.
+  std::uint64_t number = 0;
+  for (char c : key.substr(0, 5)) number = (number << 8) | static_cast<unsigned char>(c);
+  return number;
+}
+
+int IdIndexTable::Compare(std::string_view key, std::uint64_t keyNumber, int i) const {
+  // An entry beyond the end of the file lies behind every key.
+  if (i > held_) return -1;
+  if (key.size() != 5) return key.compare(Entry(i).substr(0, 5));
+  const std::uint64_t entry = keys_[static_cast<std::size_t>(i - 1)];
+  return keyNumber < entry ? -1 : keyNumber > entry ? 1 : 0;
 }
 
 std::string_view IdIndexTable::Entry(int i) const {
@@ -160,9 +178,9 @@ std::string_view IdIndexTable::Entry(int i) const {
 
 std::optional<int> IdIndexTable::Find(std::string_view key) const {
   if (n_ <= 0) return std::nullopt;
-  // compare < 0: the key searched for lies before entry i; an entry beyond
-  // the end of the file lies behind every key.
-  const auto compare = [&](int i) { return i <= held_ ? key.compare(Entry(i).substr(0, 5)) : -1; };
+  // compare < 0: the key searched for lies before entry i.
+  const std::uint64_t keyNumber = KeyNumber(key);
+  const auto compare = [&](int i) { return Compare(key, keyNumber, i); };
   const auto found = [&](int i) -> std::optional<int> {
     const int record = IdIndexEntryRecord(Entry(i));
     if (record < 1) return std::nullopt;

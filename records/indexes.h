@@ -2,9 +2,11 @@
 // The ID index (13-byte entries), the name index (33-byte entries), the
 // name directory "ALF28001.DAT" and the binary search by ID.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "storage/record_file.h"
 
@@ -69,7 +71,13 @@ class IdIndexTable {
   // The used characters of entry i at 11 * (i - 1).
   std::string_view Entry(int i) const;
 
+  // Entry i's key (its first five characters) as a number that orders as
+  // the characters do, at keys_[i - 1].
+  static std::uint64_t KeyNumber(std::string_view key);
+  int Compare(std::string_view key, std::uint64_t keyNumber, int i) const;
+
   std::string entries_;
+  std::vector<std::uint64_t> keys_;
   int held_ = 0;  // the entries the file holds of the first n
   int n_ = 0;
 };
