@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,20 +23,22 @@ void FilePrinter::PrintLine(std::string_view text) {
     // The lines are gathered here: each write is of whole pages.
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
   }
-  gathered_.append(text);
-  gathered_.append("\r\n");
+  const std::size_t end = used_ + text.size() + 2;
+  if (end > gathered_.size()) gathered_.resize(std::max(end, 2 * PageGatherBytes));
+  if (!text.empty()) std::memcpy(gathered_.data() + used_, text.data(), text.size());
+  gathered_[end - 2] = '\r';
+  gathered_[end - 1] = '\n';
+  used_ = end;
   printed_ = true;
-  if ((text == FormFeedLine && gathered_.size() >= PageGatherBytes) ||
-      gathered_.size() >= PageGatherMost) {
+  if ((text == FormFeedLine && used_ >= PageGatherBytes) || used_ >= PageGatherMost) {
     WriteGathered();
   }
 }
 
 void FilePrinter::WriteGathered() {
-  if (gathered_.empty()) return;
-  const bool ok =
-      std::fwrite(gathered_.data(), 1, gathered_.size(), file_.get()) == gathered_.size();
-  gathered_.clear();
+  if (used_ == 0) return;
+  const bool ok = std::fwrite(gathered_.data(), 1, used_, file_.get()) == used_;
+  used_ = 0;
   if (!ok) throw PrinterFault("the printer file " + path_.string() + " cannot be written");
 }
 

@@ -37,7 +37,9 @@ class FilePrinter : public Printer {
 
   std::filesystem::path path_;
   FileHandle file_;
-  std::string gathered_;  // lines not yet written, each with CR LF
+  // Lines not yet written, each with CR LF, in gathered_[0 .. used_).
+  std::vector<char> gathered_;
+  std::size_t used_ = 0;
   bool printed_ = false;
 };
 
