@@ -98,11 +98,11 @@ void DetailCellValues(std::string_view record, int first, int count, int* values
     return a < 10 && b < 10 && c < 10 ? static_cast<int>(100 * a + 10 * b + c)
                                       : Whole(std::string_view(at, CellWidth));
   };
-  // Most cells of a department are empty ("000"): eight in a row are
-  // taken at once.
+  // Most cells of a department are empty ("000"): in a run of many cells
+  // (a whole record) eight in a row are taken at once.
   constexpr int Run = 8;
   int k = 0;
-  for (; k + Run <= count; k += Run, cell += Run * CellWidth) {
+  for (; count > 2 * Run && k + Run <= count; k += Run, cell += Run * CellWidth) {
     if (AllZeroDigits(cell, Run * CellWidth)) {
       std::fill(values + k, values + k + Run, 0);
       continue;

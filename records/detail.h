@@ -44,25 +44,26 @@ int DetailCellValue(std::string_view record, int cell);  // cell 1..168
 // The count cells from cell first on, each as DetailCellValue reads it, at
 // values[0 .. count - 1] (a month's fourteen, or a record's 168).
 void DetailCellValues(std::string_view record, int first, int count, int* values);
-// Whether the count cells from cell first on are all empty ("000", read as
-// 0): a month with no training is passed over unread. Eight characters are
-// compared at a time.
-inline bool DetailCellsEmpty(std::string_view record, int first, int count) {
-  const std::size_t at = 7 + 3 * static_cast<std::size_t>(first - 1);
-  const std::size_t length = 3 * static_cast<std::size_t>(count);
-  if (at + length > record.size()) return false;
+// The training months (bit m - 1 for month m) that have a cell other than
+// "000" (empty, read as 0): a month with no training is passed over unread.
+// Each month's 42 characters are compared eight at a time. Every month of a
+// record shorter than its fields counts as having hours.
+inline std::uint16_t DetailMonthsWithHours(std::string_view record) {
+  if (record.size() < 7 + 3 * static_cast<std::size_t>(DetailCells)) return 0x0FFF;
   constexpr std::uint64_t Zeros = 0x3030303030303030ULL;  // "00000000"
-  const char* text = record.data() + at;
-  std::size_t i = 0;
-  for (; i + 8 <= length; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text + i, 8);
-    if (word != Zeros) return false;
+  const auto word = [&](std::size_t at) {
+    std::uint64_t w;
+    std::memcpy(&w, record.data() + at, 8);
+    return w ^ Zeros;
+  };
+  std::uint16_t months = 0;
+  for (std::size_t m = 0; m < 12; ++m) {
+    const std::size_t at = 7 + 42 * m;  // 14 cells of 3
+    const std::uint64_t other =
+        word(at) | word(at + 8) | word(at + 16) | word(at + 24) | word(at + 32) | word(at + 34);
+    months = static_cast<std::uint16_t>(months | (other != 0 ? 1u << m : 0u));
   }
-  for (; i < length; ++i) {
-    if (text[i] != '0') return false;
-  }
-  return true;
+  return months;
 }
 
 // Cell index (1..168) of training month f (1..12), category position j (1..14).

@@ -23,8 +23,9 @@ void AddRecord(const ReportDefinition& report, std::string_view record, int leve
   auto& amounts = tables.amounts[l];
   const std::size_t c0 = upper ? 14 : 0;
   std::array<int, 14> cells;
+  const std::uint16_t months = DetailMonthsWithHours(record);
   for (int m = firstMonth; m <= lastMonth; ++m) {
-    if (DetailCellsEmpty(record, DetailCell(m, 1), 14)) continue;
+    if ((months >> (m - 1) & 1u) == 0) continue;
     DetailCellValues(record, DetailCell(m, 1), 14, cells.data());
     const std::int64_t rate = fighter.rates[static_cast<std::size_t>(m - 1)];
     for (std::size_t p = 0; p < 14; ++p) {

@@ -25,12 +25,21 @@ FireFighterTable::FireFighterTable(RecordFile& master, RecordFile* rates)
   if (rates == nullptr) return;
   rateRecords_ = std::min(rates->RecordCount(), held_);
   rates_.resize(static_cast<std::size_t>(rateRecords_) * 12);
+  // A fire fighter's rate mostly stays from month to month: a rate of the
+  // same characters as the month before is that month's rate again.
+  std::string_view previous;
+  std::int64_t previousRate = 0;
   for (std::int64_t n = 1; n <= rateRecords_; ++n) {
     const std::string_view record = rates->ViewRecords(n, 1);
     for (std::size_t m = 0; m < 12; ++m) {
-      rates_[static_cast<std::size_t>(n - 1) * 12 + m] =
-          RateTenThousandths(CurrentRateOf(record, static_cast<int>(m) + 1));
+      const std::string_view field = record.substr(5 + 7 * m, 7);
+      if (field != previous) {
+        previousRate = RateTenThousandths(CurrentRateOf(record, static_cast<int>(m) + 1));
+        previous = field;
+      }
+      rates_[static_cast<std::size_t>(n - 1) * 12 + m] = previousRate;
     }
+    previous = {};
   }
 }
 

@@ -231,19 +231,14 @@ void ReportFrame::PrintLevelLines(int level, int /*group*/, const GroupValues& t
   const auto zero = [](const GroupValues& values) {
     return std::all_of(values.begin(), values.end(), [](std::int64_t v) { return v == 0; });
   };
-  char text[MaskedTextRoom];
   // A line of no hours (most lines) is put together once and kept.
   const bool noHours = zero(tenths);
   if (!noHours || emptyHoursLines_[l].empty()) {
     PrintLine& hours = line_;
     hours.Clear();
     hours.At(4, LevelNames[l]);
-    for (int k = 0; k < 7; ++k) {
-      const std::int64_t value = tenths[static_cast<std::size_t>(k)];
-      const std::size_t length = FormatInto(HoursPrintMask(), value, 1, text);
-      hours.At(15 + 9 * k, {text, length}, static_cast<int>(HoursMask.size()));
-      hourTotals_[l] += value;
-    }
+    hours.AtColumns(15, 9, HoursPrintMask(), tenths.data(), 7, 1);
+    for (const std::int64_t value : tenths) hourTotals_[l] += value;
     if (noHours) emptyHoursLines_[l] = hours.Text();
   }
   PrintText(noHours ? std::string_view(emptyHoursLines_[l]) : std::string_view(line_.Text()));
@@ -256,12 +251,8 @@ void ReportFrame::PrintLevelLines(int level, int /*group*/, const GroupValues& t
     if (!amountMask_) amountMask_ = ParsePrintMask(report.amountMask);
     PrintLine& amounts = line_;
     amounts.Clear();
-    for (int k = 0; k < 7; ++k) {
-      const std::int64_t value = (*cents)[static_cast<std::size_t>(k)];
-      const std::size_t length = FormatInto(*amountMask_, value, 2, text);
-      amounts.At(14 + 9 * k, {text, length}, static_cast<int>(report.amountMask.size()));
-      amountTotals_[l] += value;
-    }
+    amounts.AtColumns(14, 9, *amountMask_, cents->data(), 7, 2);
+    for (const std::int64_t value : *cents) amountTotals_[l] += value;
     if (noAmounts) emptyAmountsLine_ = amounts.Text();
   }
   PrintText(noAmounts ? std::string_view(emptyAmountsLine_) : std::string_view(line_.Text()));

@@ -21,4 +21,41 @@ PrintLine& PrintLine::At(int column, std::string_view text, int nominalWidth) {
   return *this;
 }
 
+PrintLine& PrintLine::AtColumns(int first, int step, const PrintMask& mask,
+                                const std::int64_t* values, int count, int unitDecimals) {
+  if (count <= 0) return *this;
+  const auto width = static_cast<int>(mask.width);
+  const int end = first - 1 + step * (count - 1) + width;
+  // In place only where each value lands at its own column: nothing has
+  // moved the line so far, the first column lies behind its end, the
+  // values do not overlap, and the line stays within what is held.
+  const bool inPlace = long_.empty() && static_cast<int>(size_) == nominalEnd_ &&
+                       first - 1 >= nominalEnd_ && step >= width &&
+                       static_cast<std::size_t>(end) <= Held;
+  if (inPlace) {
+    char text[MaskedTextRoom];
+    char* const line = held_.data();
+    std::memset(line + size_, ' ', static_cast<std::size_t>(end) - size_);
+    bool fits = true;
+    for (int k = 0; k < count && fits; ++k) {
+      const std::size_t length = FormatInto(mask, values[k], unitDecimals, text);
+      fits = length == mask.width;
+      std::memcpy(line + first - 1 + step * k, text, mask.width);
+    }
+    if (fits) {
+      size_ = static_cast<std::size_t>(end);
+      nominalEnd_ = end;
+      return *this;
+    }
+    // A value overflows its mask: the items go in one by one, as the rule
+    // says, over what was written here (which lies behind the line's end).
+  }
+  char text[MaskedTextRoom];
+  for (int k = 0; k < count; ++k) {
+    const std::size_t length = FormatInto(mask, values[k], unitDecimals, text);
+    At(first + step * k, {text, length}, width);
+  }
+  return *this;
+}
+
 }  // namespace ft

@@ -4,8 +4,11 @@
 // overflows its mask (a "%" value) makes the line grow: everything printed
 // behind it moves to the right by as many positions as it overflowed.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "reportframe/print_mask.h"
 
 namespace ft {
 
@@ -14,6 +17,12 @@ class PrintLine {
   // Puts text at column (from 1); nominalWidth is the width the item is
   // meant to take (its mask's width), or -1 for the text's own length.
   PrintLine& At(int column, std::string_view text, int nominalWidth = -1);
+  // Puts count values, each in mask (held with unitDecimals), at columns
+  // first, first + step, ...: the line At gives with each value's text and
+  // the mask's width, written in place when every value fits its mask
+  // behind what the line holds (the level lines of the reports).
+  PrintLine& AtColumns(int first, int step, const PrintMask& mask, const std::int64_t* values,
+                       int count, int unitDecimals);
   std::string_view Text() const {
     return long_.empty() ? std::string_view(held_.data(), size_) : std::string_view(long_);
   }

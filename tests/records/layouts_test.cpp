@@ -360,6 +360,7 @@ TEST_F(FieldReaders, DetailCellsAndIdAsUnpacked) {
       ASSERT_EQ(DetailCellValue(record, k), expected) << "cell " << k << " of " << record;
       ASSERT_EQ(cells[static_cast<std::size_t>(k - 1)], expected) << "cell " << k;
     }
+    const std::uint16_t withHours = DetailMonthsWithHours(record);
     for (int month = 1; month <= 12; ++month) {
       const int first = DetailCell(month, 1);
       std::array<int, 14> part{};
@@ -371,7 +372,7 @@ TEST_F(FieldReaders, DetailCellsAndIdAsUnpacked) {
         allZero =
             allZero && record.substr(static_cast<std::size_t>(7 + 3 * (first - 1 + p)), 3) == "000";
       }
-      ASSERT_EQ(DetailCellsEmpty(record, first, 14), allZero) << "month " << month;
+      ASSERT_EQ((withHours >> (month - 1) & 1u) == 0, allZero) << "month " << month;
     }
   }
 }

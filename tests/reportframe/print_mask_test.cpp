@@ -176,5 +176,47 @@ TEST(PrintLine, PutTogetherInPlaceAsByTheRule) {
   }
 }
 
+// Values at fixed columns written in place give the line of the items
+// put in one by one: behind a label, after an item that overflowed, with
+// values that overflow their mask, columns that overlap, and lines longer
+// than what is held in place.
+TEST(PrintLine, ValuesAtColumnsAsPutInOneByOne) {
+  std::mt19937_64 random(5);
+  const auto pick = [&](std::int64_t low, std::int64_t high) {
+    return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+  };
+  const std::string_view masks[] = {"####.#", "#####.##", "#,###.##", "##,###.#", "###"};
+  for (int round = 0; round < 20000; ++round) {
+    const std::string_view mask = masks[pick(0, 4)];
+    const PrintMask parsed = ParsePrintMask(mask);
+    const auto first = static_cast<int>(pick(1, 30));
+    const auto step = static_cast<int>(pick(1, 12));
+    const auto count = static_cast<int>(pick(0, 14));
+    const int unitDecimals = static_cast<int>(pick(0, 2));
+    std::vector<std::int64_t> values;
+    for (int k = 0; k < count; ++k) {
+      // Mostly values that fit, now and then one that does not.
+      values.push_back(pick(0, 20) == 0 ? pick(-100000000, 100000000) : pick(-99, 9999));
+    }
+    PrintLine inPlace;
+    PrintLine oneByOne;
+    for (PrintLine* line : {&inPlace, &oneByOne}) {
+      if (round % 3 == 0) line->At(4, "LEVEL III");
+      if (round % 7 == 0) line->At(2, "%123456.7", 3);  // a line already moved
+    }
+    inPlace.AtColumns(first, step, parsed, values.data(), count, unitDecimals);
+    for (int k = 0; k < count; ++k) {
+      oneByOne.At(first + step * k,
+                  FormatWithMask(mask, values[static_cast<std::size_t>(k)], unitDecimals),
+                  static_cast<int>(mask.size()));
+    }
+    ASSERT_EQ(inPlace.Text(), oneByOne.Text()) << mask << " " << first << " " << step;
+    // What follows goes where it goes after the items one by one.
+    inPlace.At(first + step * count + 2, "END");
+    oneByOne.At(first + step * count + 2, "END");
+    ASSERT_EQ(inPlace.Text(), oneByOne.Text()) << mask << " " << first << " " << step;
+  }
+}
+
 }  // namespace
 }  // namespace ft
