@@ -137,35 +137,9 @@ std::string ZeroFill(float number, int width) {
 
 namespace {
 
-// The value of a number as NumberFromText has cut it out: an optional "-",
-// digits with an optional point, and an exponent ("E") unless plain.
-float ReadNumber(std::string_view number, bool plain) {
-  if (plain && number.size() <= 16) {
-    // A plain decimal of at most fifteen digits (the fields of the records):
-    // its digits as a whole number are exact in a double, and so is the
-    // power of ten that divides them, so the one rounding of the division
-    // gives the double nearest the decimal, which is what from_chars gives.
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool point = false;
-    const bool minus = number[0] == '-';
-    for (std::size_t k = minus ? 1 : 0; k < number.size(); ++k) {
-      if (number[k] == '.') {
-        point = true;
-        continue;
-      }
-      digits = 10 * digits + static_cast<std::uint64_t>(number[k] - '0');
-      ++count;
-      if (point) ++decimals;
-    }
-    if (count <= 15) {
-      static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-      const double magnitude = static_cast<double>(digits) / PowersOfTen[decimals];
-      return static_cast<float>(minus ? -magnitude : magnitude);
-    }
-  }
+// The value of a number as NumberFromText has cut it out, by from_chars:
+// an optional "-", digits with an optional point, and an exponent ("E").
+float ReadNumber(std::string_view number) {
   double value = 0.0;
   const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
   (void)ptr;
@@ -186,35 +160,47 @@ float ReadNumber(std::string_view number, bool plain) {
 }  // namespace
 
 float NumberFromText(std::string_view text) {
+  const std::size_t n = text.size();
+  const auto digit = [&](std::size_t k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
   std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
+  while (i < n && text[i] == ' ') ++i;
   const std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  bool anyDigit = false;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    ++i;
-    anyDigit = true;
-  }
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-      ++i;
-      anyDigit = true;
+  const bool minus = i < n && text[i] == '-';
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  // The digits are gathered on the way, as one whole number (exact while
+  // there are at most fifteen of them) and the count behind the point.
+  std::uint64_t digits = 0;
+  int count = 0;
+  int decimals = 0;
+  for (; digit(i); ++i, ++count) digits = 10 * digits + static_cast<std::uint64_t>(text[i] - '0');
+  if (i < n && text[i] == '.') {
+    for (++i; digit(i); ++i, ++count, ++decimals) {
+      digits = 10 * digits + static_cast<std::uint64_t>(text[i] - '0');
     }
   }
-  if (!anyDigit) return 0.0f;
+  if (count == 0) return 0.0f;
   std::size_t end = i;
   // An exponent counts only when at least one digit follows it.
   bool exponentD = false;  // written with "D", which from_chars does not read
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+  if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
     const std::size_t digitsAt = j;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+    while (digit(j)) ++j;
     if (j > digitsAt) {
       end = j;
       exponentD = text[i] == 'D' || text[i] == 'd';
     }
+  }
+  if (end == i && count <= 15) {
+    // A plain decimal of at most fifteen digits (the fields of the records):
+    // its digits as a whole number are exact in a double, and so is the
+    // power of ten that divides them, so the one rounding of the division
+    // gives the double nearest the decimal, which is what from_chars gives.
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = static_cast<double>(digits) / PowersOfTen[decimals];
+    return static_cast<float>(minus ? -magnitude : magnitude);
   }
   // The number as from_chars reads it: no "+" in front, "E" for "D" (a
   // copy for that, which the fields of the records never need).
@@ -225,9 +211,9 @@ float NumberFromText(std::string_view text) {
     for (char& c : copy) {
       if (c == 'D' || c == 'd') c = 'E';
     }
-    return ReadNumber(copy, false);
+    return ReadNumber(copy);
   }
-  return ReadNumber(number, end == i);
+  return ReadNumber(number);
 }
 
 namespace {

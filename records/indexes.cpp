@@ -178,9 +178,15 @@ std::string_view IdIndexTable::Entry(int i) const {
 
 std::optional<int> IdIndexTable::Find(std::string_view key) const {
   if (n_ <= 0) return std::nullopt;
-  // compare < 0: the key searched for lies before entry i.
+  // compare < 0: the key searched for lies before entry i. A key of five
+  // characters (every IdKey) is compared as a number.
   const std::uint64_t keyNumber = KeyNumber(key);
-  const auto compare = [&](int i) { return Compare(key, keyNumber, i); };
+  const bool asNumber = key.size() == 5;
+  const auto compare = [&](int i) {
+    if (!asNumber || i > held_) return Compare(key, keyNumber, i);
+    const std::uint64_t entry = keys_[static_cast<std::size_t>(i - 1)];
+    return keyNumber < entry ? -1 : keyNumber > entry ? 1 : 0;
+  };
   const auto found = [&](int i) -> std::optional<int> {
     const int record = IdIndexEntryRecord(Entry(i));
     if (record < 1) return std::nullopt;
