@@ -48,21 +48,6 @@ void AppendCell(std::string& text, int value, std::string_view stored) {
   }
   text += RepackWhole(value, stored, 3, Cell);
 }
-// Whether the length characters at text are all "0", eight at a time.
-bool AllZeroDigits(const char* text, std::size_t length) {
-  constexpr std::uint64_t Eight = 0x3030303030303030ULL;  // "00000000"
-  std::size_t i = 0;
-  for (; i + 8 <= length; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text + i, 8);
-    if (word != Eight) return false;
-  }
-  for (; i < length; ++i) {
-    if (text[i] != '0') return false;
-  }
-  return true;
-}
-
 // The place of a record's fields: the ID, the record code, then the cells.
 constexpr std::size_t CodeAt = 5;
 constexpr std::size_t CellsAt = 7;
@@ -81,35 +66,6 @@ int DetailCellValue(std::string_view record, int cell) {
   if (record.size() < static_cast<std::size_t>(FieldBytes))
     return DetailCellValue(PadText(record, FieldBytes), cell);
   return Cell(record.substr(CellsAt + CellWidth * static_cast<std::size_t>(cell - 1), CellWidth));
-}
-
-void DetailCellValues(std::string_view record, int first, int count, int* values) {
-  if (record.size() < static_cast<std::size_t>(FieldBytes)) {
-    const std::string padded = PadText(record, FieldBytes);
-    DetailCellValues(padded, first, count, values);
-    return;
-  }
-  const char* cell = record.data() + CellsAt + CellWidth * static_cast<std::size_t>(first - 1);
-  // Cell, with its three digits tested here.
-  const auto one = [](const char* at) {
-    const auto a = static_cast<unsigned>(at[0] - '0');
-    const auto b = static_cast<unsigned>(at[1] - '0');
-    const auto c = static_cast<unsigned>(at[2] - '0');
-    return a < 10 && b < 10 && c < 10 ? static_cast<int>(100 * a + 10 * b + c)
-                                      : Whole(std::string_view(at, CellWidth));
-  };
-  // Most cells of a department are empty ("000"): in a run of many cells
-  // (a whole record) eight in a row are taken at once.
-  constexpr int Run = 8;
-  int k = 0;
-  for (; count > 2 * Run && k + Run <= count; k += Run, cell += Run * CellWidth) {
-    if (AllZeroDigits(cell, Run * CellWidth)) {
-      std::fill(values + k, values + k + Run, 0);
-      continue;
-    }
-    for (int i = 0; i < Run; ++i) values[k + i] = one(cell + CellWidth * i);
-  }
-  for (; k < count; ++k, cell += CellWidth) values[k] = one(cell);
 }
 
 DetailRecord UnpackDetailRecord(const RecordTexts& texts) {

@@ -41,9 +41,29 @@ void ClearCells(DetailRecord& record);
 // walks that read the cells they add and no others.
 float DetailIdNumber(std::string_view record);
 int DetailCellValue(std::string_view record, int cell);  // cell 1..168
-// The count cells from cell first on, each as DetailCellValue reads it, at
-// values[0 .. count - 1] (a month's fourteen, or a record's 168).
-void DetailCellValues(std::string_view record, int first, int count, int* values);
+// Calls add(k, value) for each of the count cells from cell first on (k
+// from 0) whose value, as DetailCellValue reads it, is not 0: the hours a
+// walk adds, an empty cell ("000") passed over at a glance.
+template <class Add>
+void ForEachCellWithHours(std::string_view record, int first, int count, Add&& add) {
+  if (record.size() < 7 + 3 * static_cast<std::size_t>(DetailCells)) {
+    for (int k = 0; k < count; ++k) {
+      const int value = DetailCellValue(record, first + k);
+      if (value != 0) add(k, value);
+    }
+    return;
+  }
+  const char* cell = record.data() + 7 + 3 * static_cast<std::size_t>(first - 1);
+  for (int k = 0; k < count; ++k, cell += 3) {
+    if (cell[0] == '0' && cell[1] == '0' && cell[2] == '0') continue;
+    const auto a = static_cast<unsigned>(cell[0] - '0');
+    const auto b = static_cast<unsigned>(cell[1] - '0');
+    const auto c = static_cast<unsigned>(cell[2] - '0');
+    const int value = a < 10 && b < 10 && c < 10 ? static_cast<int>(100 * a + 10 * b + c)
+                                                 : DetailCellValue(record, first + k);
+    if (value != 0) add(k, value);
+  }
+}
 // The training months (bit m - 1 for month m) that have a cell other than
 // "000" (empty, read as 0): a month with no training is passed over unread.
 // Each month's 42 characters are compared eight at a time. Every month of a

@@ -22,19 +22,15 @@ void AddRecord(const ReportDefinition& report, std::string_view record, int leve
   auto& hours = tables.hours[l];
   auto& amounts = tables.amounts[l];
   const std::size_t c0 = upper ? 14 : 0;
-  std::array<int, 14> cells;
   const std::uint16_t months = DetailMonthsWithHours(record);
   for (int m = firstMonth; m <= lastMonth; ++m) {
     if ((months >> (m - 1) & 1u) == 0) continue;
-    DetailCellValues(record, DetailCell(m, 1), 14, cells.data());
     const std::int64_t rate = fighter.rates[static_cast<std::size_t>(m - 1)];
-    for (std::size_t p = 0; p < 14; ++p) {
-      const std::int64_t tenths = cells[p];
-      // An empty cell adds nothing to the hours or to the amounts.
-      if (tenths == 0) continue;
-      hours[c0 + p] += tenths;
-      if (report.withRates) amounts[c0 + p] += Amount(tenths, rate);
-    }
+    ForEachCellWithHours(record, DetailCell(m, 1), 14, [&](int p, int tenths) {
+      const std::size_t c = c0 + static_cast<std::size_t>(p);
+      hours[c] += tenths;
+      if (report.withRates) amounts[c] += Amount(tenths, rate);
+    });
   }
 }
 

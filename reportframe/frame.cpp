@@ -144,8 +144,8 @@ bool ReportFrame::ReadDetail(std::int64_t n, DetailRecord& record) {
   return true;
 }
 
-std::string_view ReportFrame::ReadDetailGroup(std::int64_t start) {
-  return detail.ViewRecords(start, DetailGroupSize);
+std::string_view ReportFrame::ReadDetailGroup(std::int64_t start, int records) {
+  return detail.ViewRecords(start, records);
 }
 
 void ReportFrame::PrintText(std::string_view text) { session.printer.PrintLine(text); }

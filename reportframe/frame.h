@@ -67,9 +67,10 @@ class ReportFrame {
   // Detail record n; false when it lies beyond the end of the file.
   bool ReadDetail(std::int64_t n, DetailRecord& record);
   // The bytes of the detail group that starts at record start, in one
-  // read: its twelve records, fewer when the file ends inside it, none
-  // beyond its end. Valid until the next read of the detail file.
-  std::string_view ReadDetailGroup(std::int64_t start);
+  // read: its first records (all twelve unless told), fewer when the file
+  // ends inside them, none beyond its end. Valid until the next read of the
+  // detail file.
+  std::string_view ReadDetailGroup(std::int64_t start, int records = DetailGroupSize);
   // A stop for a history set whose named file is damaged.
   static ReportStop Damaged(std::string_view file);
 

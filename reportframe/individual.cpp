@@ -33,20 +33,16 @@ struct RecordSums {
 RecordSums AddUp(std::string_view record, int firstMonth, int lastMonth, bool withRates,
                  const FireFighter& fighter) {
   RecordSums sums;
-  std::array<int, 14> cells;
   const std::uint16_t months = DetailMonthsWithHours(record);
   for (int m = firstMonth; m <= lastMonth; ++m) {
     // A month with no training is not read.
     if ((months >> (m - 1) & 1u) == 0) continue;
-    DetailCellValues(record, DetailCell(m, 1), 14, cells.data());
     const std::int64_t rate = fighter.rates[static_cast<std::size_t>(m - 1)];
-    for (std::size_t p = 0; p < 14; ++p) {
-      const std::int64_t tenths = cells[p];
-      // An empty cell adds nothing to the hours or to the amounts.
-      if (tenths == 0) continue;
-      sums.hours[p] += tenths;
-      if (withRates) sums.amounts[p] += Amount(tenths, rate);
-    }
+    ForEachCellWithHours(record, DetailCell(m, 1), 14, [&](int p, int tenths) {
+      const auto i = static_cast<std::size_t>(p);
+      sums.hours[i] += tenths;
+      if (withRates) sums.amounts[i] += Amount(tenths, rate);
+    });
   }
   return sums;
 }
@@ -70,29 +66,32 @@ void PrintFireFighterPage(ReportFrame& frame, const Selection& selection,
   const std::int64_t groupStart = DetailGroupStart(fighter.masterRecord);
   std::string_view detailGroup;
   bool groupRead = false;
-  std::array<RecordSums, DetailGroupSize> sums;
-  std::array<bool, DetailGroupSize> added{};
+  // The six current-year records of the group, by level and half.
+  std::array<RecordSums, 6> sums;
+  std::array<bool, 6> added{};
   for (int group = 1; group <= 4; ++group) {
     for (int level = 1; level <= 3; ++level) {
       const bool upper = group >= 3;  // categories 15-28 are in the level's second record
       const auto r = static_cast<std::size_t>(
           DetailRecordNumber(fighter.masterRecord, level, upper, /*prior=*/false) - groupStart);
       if (!groupRead) {
-        detailGroup = frame.ReadDetailGroup(groupStart);
+        // The current year's records are among the group's first ten.
+        detailGroup = frame.ReadDetailGroup(groupStart, 10);
         groupRead = true;
       }
       if ((r + 1) * length > detailGroup.size()) throw ReportFrame::Damaged(HistorySet.detail);
-      if (!added[r]) {
-        sums[r] = AddUp(detailGroup.substr(r * length, length), firstMonth, lastMonth,
+      const auto c = static_cast<std::size_t>(2 * (level - 1) + (upper ? 1 : 0));
+      if (!added[c]) {
+        sums[c] = AddUp(detailGroup.substr(r * length, length), firstMonth, lastMonth,
                         report.withRates, fighter);
-        added[r] = true;
+        added[c] = true;
       }
       const auto firstPosition = static_cast<std::size_t>(group % 2 == 1 ? 0 : 7);
       GroupValues hours{};
       GroupValues amounts{};
-      std::copy_n(sums[r].hours.begin() + static_cast<std::ptrdiff_t>(firstPosition), 7,
+      std::copy_n(sums[c].hours.begin() + static_cast<std::ptrdiff_t>(firstPosition), 7,
                   hours.begin());
-      std::copy_n(sums[r].amounts.begin() + static_cast<std::ptrdiff_t>(firstPosition), 7,
+      std::copy_n(sums[c].amounts.begin() + static_cast<std::ptrdiff_t>(firstPosition), 7,
                   amounts.begin());
       frame.PrintLevelLines(level, group, hours, report.withRates ? &amounts : nullptr);
     }

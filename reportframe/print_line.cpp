@@ -33,16 +33,19 @@ PrintLine& PrintLine::AtColumns(int first, int step, const PrintMask& mask,
                        first - 1 >= nominalEnd_ && step >= width &&
                        static_cast<std::size_t>(end) <= Held;
   if (inPlace) {
-    char text[MaskedTextRoom];
     char* const line = held_.data();
-    std::memset(line + size_, ' ', static_cast<std::size_t>(end) - size_);
     bool fits = true;
     for (int k = 0; k < count && fits; ++k) {
-      const std::size_t length = FormatInto(mask, values[k], unitDecimals, text);
-      fits = length == mask.width;
-      std::memcpy(line + first - 1 + step * k, text, mask.width);
+      fits = FormatIntoField(mask, values[k], unitDecimals, line + first - 1 + step * k);
     }
     if (fits) {
+      // The blanks between the values, and before the first.
+      for (int k = 0; k < count; ++k) {
+        const auto from = static_cast<std::size_t>(k == 0 ? static_cast<int>(size_)
+                                                          : first - 1 + step * (k - 1) + width);
+        const auto to = static_cast<std::size_t>(first - 1 + step * k);
+        for (std::size_t i = from; i < to; ++i) line[i] = ' ';
+      }
       size_ = static_cast<std::size_t>(end);
       nominalEnd_ = end;
       return *this;

@@ -86,6 +86,7 @@ PrintMask ParsePrintMask(std::string_view mask) {
   parsed.wholePositions = static_cast<int>(std::count(wholeMask.begin(), wholeMask.end(), '#') +
                                            std::count(wholeMask.begin(), wholeMask.end(), ','));
   parsed.zero = FormatWithMask(mask, 0, 0);
+  for (int i = 0; i < parsed.decimals; ++i) parsed.scale *= 10;
   return parsed;
 }
 
@@ -146,6 +147,58 @@ std::size_t FormatInto(const PrintMask& mask, std::int64_t units, int unitDecima
   std::memset(out, ' ', blanks);
   std::memcpy(out + blanks, at, length);
   return mask.width;
+}
+
+bool FormatIntoField(const PrintMask& mask, std::int64_t units, int unitDecimals, char* field) {
+  const std::size_t width = mask.width;
+  if (units == 0) {
+    if (mask.zero.size() != width) return false;
+    std::memcpy(field, mask.zero.data(), width);
+    return true;
+  }
+  const int decimals = mask.decimals;
+  const bool negative = units < 0;
+  // The same arithmetic as FormatWithMask, the text written from the end of
+  // the field towards its start.
+  unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(units)
+                                          : static_cast<unsigned long long>(units);
+  if (decimals < unitDecimals) {
+    unsigned long long divisor = 1;
+    for (int i = decimals; i < unitDecimals; ++i) divisor *= 10;
+    magnitude = (magnitude + divisor / 2) / divisor;
+  } else {
+    for (int i = unitDecimals; i < decimals; ++i) magnitude *= 10;
+  }
+  unsigned long long whole = magnitude / mask.scale;
+  unsigned long long fraction = magnitude % mask.scale;
+  char* at = field + width;
+  if (mask.point) {
+    if (at - field < decimals + 1) return false;
+    for (int i = 0; i < decimals; ++i) {
+      *--at = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    *--at = '.';
+  }
+  char* const wholeEnd = at;
+  int digits = 0;
+  do {
+    if (mask.grouping && digits > 0 && digits % 3 == 0) {
+      if (at == field) return false;
+      *--at = ',';
+    }
+    if (at == field) return false;
+    *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+    ++digits;
+  } while (whole != 0);
+  if (negative && magnitude != 0) {
+    if (at == field) return false;
+    *--at = '-';
+  }
+  if (wholeEnd - at > mask.wholePositions) return false;
+  while (at > field) *--at = ' ';
+  return true;
 }
 
 }  // namespace ft

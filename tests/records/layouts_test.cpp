@@ -354,7 +354,10 @@ TEST_F(FieldReaders, DetailCellsAndIdAsUnpacked) {
     const DetailRecord unpacked = UnpackDetailRecord(Cut(record, DetailKind));
     ASSERT_EQ(DetailIdNumber(record), unpacked.IdNumber) << record;
     std::array<int, DetailCells> cells{};
-    DetailCellValues(record, 1, DetailCells, cells.data());
+    ForEachCellWithHours(record, 1, DetailCells, [&](int k, int value) {
+      ASSERT_EQ(cells[static_cast<std::size_t>(k)], 0);  // each cell once
+      cells[static_cast<std::size_t>(k)] = value;
+    });
     for (int k = 1; k <= DetailCells; ++k) {
       const int expected = unpacked.cells[static_cast<std::size_t>(k - 1)];
       ASSERT_EQ(DetailCellValue(record, k), expected) << "cell " << k << " of " << record;
@@ -364,7 +367,8 @@ TEST_F(FieldReaders, DetailCellsAndIdAsUnpacked) {
     for (int month = 1; month <= 12; ++month) {
       const int first = DetailCell(month, 1);
       std::array<int, 14> part{};
-      DetailCellValues(record, first, 14, part.data());
+      ForEachCellWithHours(record, first, 14,
+                           [&](int p, int value) { part[static_cast<std::size_t>(p)] = value; });
       bool allZero = true;
       for (int p = 0; p < 14; ++p) {
         ASSERT_EQ(part[static_cast<std::size_t>(p)],

@@ -89,7 +89,8 @@ TEST(PrintLine, FillsToColumnsAndGrowsBehindAnOverflow) {
   EXPECT_EQ(PrintLine().At(1, "A").At(3, "B").Text(), "A B");
 }
 
-// The masks taken apart once write what FormatWithMask writes: every whole
+// The masks taken apart once write what FormatWithMask writes (also in
+// place in a field of the mask's width): every whole
 // number of units below 10,000,000 in each mask of the reports, shared out
 // among a few threads; then negative, large and random values, and masks
 // and unit decimals of every kind.
@@ -101,11 +102,17 @@ TEST(PrintMask, TakenApartOnceItWritesWhatTheGeneralRoutineWrites) {
   constexpr Use Uses[] = {{"####.#", 1},   {"##,###.#", 1}, {"###,###.##", 2},
                           {"#####.##", 2}, {"#,###.##", 2}, {"###", 0}};
   constexpr std::int64_t End = 10000000;
+  // FormatInto writes the general text; FormatIntoField writes it in its
+  // field when it takes the mask's width, and says when it overflows.
   const auto same = [](const PrintMask& parsed, std::string_view mask, std::int64_t units,
                        int unitDecimals) {
+    const std::string general = FormatWithMask(mask, units, unitDecimals);
     char text[MaskedTextRoom];
     const std::size_t length = FormatInto(parsed, units, unitDecimals, text);
-    return std::string_view(text, length) == FormatWithMask(mask, units, unitDecimals);
+    char field[MaskedTextRoom];
+    const bool fits = FormatIntoField(parsed, units, unitDecimals, field);
+    return std::string_view(text, length) == general && fits == (general.size() == mask.size()) &&
+           (!fits || std::string_view(field, mask.size()) == general);
   };
   std::vector<std::thread> workers;
   std::vector<std::int64_t> firstWrong(std::size(Uses), End);
