@@ -138,12 +138,6 @@ std::optional<FireFighter> ReportFrame::FindFireFighter(float id) {
   return fighter;
 }
 
-bool ReportFrame::ReadDetail(std::int64_t n, DetailRecord& record) {
-  if (ReadRecordAt(detail, DetailKind, n, texts_) != 0) return false;
-  record = UnpackDetailRecord(texts_);
-  return true;
-}
-
 std::string_view ReportFrame::ReadDetailGroup(std::int64_t start, int records) {
   return detail.ViewRecords(start, records);
 }

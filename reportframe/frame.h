@@ -64,8 +64,6 @@ class ReportFrame {
   // The master record number of the ID index entry for key, by the index
   // held whole (read at the first lookup of the run): as FindById.
   std::optional<int> FindMasterRecord(std::string_view key);
-  // Detail record n; false when it lies beyond the end of the file.
-  bool ReadDetail(std::int64_t n, DetailRecord& record);
   // The bytes of the detail group that starts at record start, in one
   // read: its first records (all twelve unless told), fewer when the file
   // ends inside them, none beyond its end. Valid until the next read of the
