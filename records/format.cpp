@@ -199,7 +199,8 @@ float NumberFromText(std::string_view text) {
     // gives the double nearest the decimal, which is what from_chars gives.
     static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double magnitude = static_cast<double>(digits) / PowersOfTen[decimals];
+    const double magnitude = decimals == 0 ? static_cast<double>(digits)
+                                           : static_cast<double>(digits) / PowersOfTen[decimals];
     return static_cast<float>(minus ? -magnitude : magnitude);
   }
   // The number as from_chars reads it: no "+" in front, "E" for "D" (a

@@ -6,8 +6,8 @@
 #include "outside/recsort/recsort.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,12 +67,28 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
     file.Close();
   }
   const auto length = static_cast<std::size_t>(recordLength);
-  std::vector<std::size_t> order(static_cast<std::size_t>(count));
-  std::iota(order.begin(), order.end(), std::size_t{0});
+  // Each record's place, and its first eight characters as a number that
+  // orders as they do (the first the most significant byte), which decides
+  // most comparisons without looking further.
+  struct Place {
+    std::uint64_t head;
+    std::size_t record;
+  };
+  std::vector<Place> order(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    std::uint64_t head = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+      const auto c = k < length ? static_cast<unsigned char>(records[i * length + k]) : 0u;
+      head = (head << 8) | c;
+    }
+    order[i] = {head, i};
+  }
   // Character codes compared from the first character on, as unsigned
   // bytes (the order of std::string); equal records keep their order.
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return std::memcmp(records.data() + a * length, records.data() + b * length, length) < 0;
+  std::stable_sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
+    if (a.head != b.head) return a.head < b.head;
+    return length > 8 && std::memcmp(records.data() + a.record * length + 8,
+                                     records.data() + b.record * length + 8, length - 8) < 0;
   });
 
   // A sort stopped before the sorted copy is in place (a full disk) leaves
@@ -85,7 +101,8 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
     for (std::size_t at = 0; at < order.size(); at += BlockRecords) {
       block.clear();
       const std::size_t end = std::min(order.size(), at + BlockRecords);
-      for (std::size_t i = at; i < end; ++i) block.append(records, order[i] * length, length);
+      for (std::size_t i = at; i < end; ++i)
+        block.append(records, order[i].record * length, length);
       sorted.WriteRecords(static_cast<std::int64_t>(at) + 1, block);
     }
     const auto n = static_cast<std::int64_t>(order.size());
