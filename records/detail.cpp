@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "records/files.h"
 #include "records/format.h"
@@ -47,7 +48,25 @@ void AppendCell(std::string& text, int value, std::string_view stored) {
   }
   text += RepackWhole(value, stored, 3, Cell);
 }
+// The place of a record's fields: the ID, the record code, then the cells.
+constexpr std::size_t CodeAt = 5;
+constexpr std::size_t CellsAt = 7;
+constexpr std::size_t CellWidth = 3;
+constexpr int FieldBytes = static_cast<int>(CellsAt + CellWidth * DetailCells);
 }  // namespace
+
+// A record shorter than its fields has blanks for the rest, as in a read.
+float DetailIdNumber(std::string_view record) {
+  if (record.size() < static_cast<std::size_t>(FieldBytes))
+    return DetailIdNumber(PadText(record, FieldBytes));
+  return NumberFromText(record.substr(0, CodeAt));
+}
+
+int DetailCellValue(std::string_view record, int cell) {
+  if (record.size() < static_cast<std::size_t>(FieldBytes))
+    return DetailCellValue(PadText(record, FieldBytes), cell);
+  return Cell(record.substr(CellsAt + CellWidth * static_cast<std::size_t>(cell - 1), CellWidth));
+}
 
 DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
   std::string record;

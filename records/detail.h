@@ -5,7 +5,9 @@
 // prior 15-28.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "storage/record_file.h"
 
@@ -34,6 +36,55 @@ RecordTexts PackDetailRecord(const DetailRecord& record);
 // Sets every hours cell to 0, to be written as "000" whatever the cell held
 // (a cell read as 0 that held ".4" or "9E9" included).
 void ClearCells(DetailRecord& record);
+// The fields of one detail record read straight from its bytes as the file
+// holds them (a whole record), each as UnpackDetailRecord reads it: for the
+// walks that read the cells they add and no others.
+float DetailIdNumber(std::string_view record);
+int DetailCellValue(std::string_view record, int cell);  // cell 1..168
+// Calls add(k, value) for each of the count cells from cell first on (k
+// from 0) whose value, as DetailCellValue reads it, is not 0: the hours a
+// walk adds, an empty cell ("000") passed over at a glance.
+template <class Add>
+void ForEachCellWithHours(std::string_view record, int first, int count, Add&& add) {
+  if (record.size() < 7 + 3 * static_cast<std::size_t>(DetailCells)) {
+    for (int k = 0; k < count; ++k) {
+      const int value = DetailCellValue(record, first + k);
+      if (value != 0) add(k, value);
+    }
+    return;
+  }
+  const char* cell = record.data() + 7 + 3 * static_cast<std::size_t>(first - 1);
+  for (int k = 0; k < count; ++k, cell += 3) {
+    if (cell[0] == '0' && cell[1] == '0' && cell[2] == '0') continue;
+    const auto a = static_cast<unsigned>(cell[0] - '0');
+    const auto b = static_cast<unsigned>(cell[1] - '0');
+    const auto c = static_cast<unsigned>(cell[2] - '0');
+    const int value = a < 10 && b < 10 && c < 10 ? static_cast<int>(100 * a + 10 * b + c)
+                                                 : DetailCellValue(record, first + k);
+    if (value != 0) add(k, value);
+  }
+}
+// The training months (bit m - 1 for month m) that have a cell other than
+// "000" (empty, read as 0): a month with no training is passed over unread.
+// Each month's 42 characters are compared eight at a time. Every month of a
+// record shorter than its fields counts as having hours.
+inline std::uint16_t DetailMonthsWithHours(std::string_view record) {
+  if (record.size() < 7 + 3 * static_cast<std::size_t>(DetailCells)) return 0x0FFF;
+  constexpr std::uint64_t Zeros = 0x3030303030303030ULL;  // "00000000"
+  const auto word = [&](std::size_t at) {
+    std::uint64_t w;
+    std::memcpy(&w, record.data() + at, 8);
+    return w ^ Zeros;
+  };
+  std::uint16_t months = 0;
+  for (std::size_t m = 0; m < 12; ++m) {
+    const std::size_t at = 7 + 42 * m;  // 14 cells of 3
+    const std::uint64_t other =
+        word(at) | word(at + 8) | word(at + 16) | word(at + 24) | word(at + 32) | word(at + 34);
+    months = static_cast<std::uint16_t>(months | (other != 0 ? 1u << m : 0u));
+  }
+  return months;
+}
 
 // Cell index (1..168) of training month f (1..12), category position j (1..14).
 inline int DetailCell(int trainingMonth, int position) {

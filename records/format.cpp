@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -36,7 +37,53 @@ Digits SevenDigits(float number) {
 
 }  // namespace
 
+namespace {
+
+// Below this a whole single is exact and has at most seven digits, which
+// are its seven significant digits: its text is those digits.
+constexpr float WholeTextLimit = 10000000.0f;
+
+// The decimal digits of value, the last at end - 1; the first digit's place.
+char* WriteDigits(std::uint32_t value, char* end) {
+  do {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  return end;
+}
+
+}  // namespace
+
 std::string NumberToText(float number) {
+  const float magnitude = std::fabs(number);
+  if (magnitude < WholeTextLimit && magnitude == std::trunc(magnitude)) {
+    char text[8];
+    const char* first = WriteDigits(static_cast<std::uint32_t>(magnitude), text + sizeof text);
+    return std::string(first, static_cast<std::size_t>(text + sizeof text - first));
+  }
+  return NumberToTextBySignificantDigits(number);
+}
+
+void ZeroFillWhole(std::uint32_t value, int width, char* out) {
+  if (width <= 0) return;
+  if (static_cast<float>(value) >= WholeTextLimit) {
+    const std::string text = ZeroFill(static_cast<float>(value), width);
+    std::memcpy(out, text.data(), text.size());
+    return;
+  }
+  char text[8];
+  char* const end = text + sizeof text;
+  const char* first = WriteDigits(value, end);
+  const auto length = static_cast<int>(end - first);
+  if (length >= width) {
+    std::memcpy(out, end - width, static_cast<std::size_t>(width));
+    return;
+  }
+  std::memset(out, '0', static_cast<std::size_t>(width - length));
+  std::memcpy(out + (width - length), first, static_cast<std::size_t>(length));
+}
+
+std::string NumberToTextBySignificantDigits(float number) {
   if (std::isnan(number) || number == 0.0f) return "0";
   if (std::isinf(number)) number = std::numeric_limits<float>::max();
   const Digits d = SevenDigits(number);
@@ -88,45 +135,18 @@ std::string ZeroFill(float number, int width) {
   return std::string(w - digits.size(), '0') + digits;
 }
 
-float NumberFromText(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  const std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  bool anyDigit = false;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    ++i;
-    anyDigit = true;
-  }
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-      ++i;
-      anyDigit = true;
-    }
-  }
-  if (!anyDigit) return 0.0f;
-  std::size_t end = i;
-  // An exponent counts only when at least one digit follows it.
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    const std::size_t digitsAt = j;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-    if (j > digitsAt) end = j;
-  }
-  std::string number(text.substr(start, end - start));
-  if (!number.empty() && number[0] == '+') number.erase(0, 1);
-  for (char& c : number) {
-    if (c == 'D' || c == 'd') c = 'E';
-  }
+namespace {
+
+// The value of a number as NumberFromText has cut it out, by from_chars:
+// an optional "-", digits with an optional point, and an exponent ("E").
+float ReadNumber(std::string_view number) {
   double value = 0.0;
   const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
   (void)ptr;
   if (ec == std::errc::result_out_of_range) {
     // Too large for any number: the largest single; too small: 0.
     const bool huge =
-        number.find("E-") == std::string::npos && number.find("e-") == std::string::npos;
+        number.find("E-") == std::string_view::npos && number.find("e-") == std::string_view::npos;
     if (!huge) return 0.0f;
     return number[0] == '-' ? -std::numeric_limits<float>::max()
                             : std::numeric_limits<float>::max();
@@ -135,6 +155,66 @@ float NumberFromText(std::string_view text) {
   if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::max();
   if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::max();
   return static_cast<float>(value);
+}
+
+}  // namespace
+
+float NumberFromText(std::string_view text) {
+  const std::size_t n = text.size();
+  const auto digit = [&](std::size_t k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
+  std::size_t i = 0;
+  while (i < n && text[i] == ' ') ++i;
+  const std::size_t start = i;
+  const bool minus = i < n && text[i] == '-';
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  // The digits are gathered on the way, as one whole number (exact while
+  // there are at most fifteen of them) and the count behind the point.
+  std::uint64_t digits = 0;
+  int count = 0;
+  int decimals = 0;
+  for (; digit(i); ++i, ++count) digits = 10 * digits + static_cast<std::uint64_t>(text[i] - '0');
+  if (i < n && text[i] == '.') {
+    for (++i; digit(i); ++i, ++count, ++decimals) {
+      digits = 10 * digits + static_cast<std::uint64_t>(text[i] - '0');
+    }
+  }
+  if (count == 0) return 0.0f;
+  std::size_t end = i;
+  // An exponent counts only when at least one digit follows it.
+  bool exponentD = false;  // written with "D", which from_chars does not read
+  if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    std::size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t digitsAt = j;
+    while (digit(j)) ++j;
+    if (j > digitsAt) {
+      end = j;
+      exponentD = text[i] == 'D' || text[i] == 'd';
+    }
+  }
+  if (end == i && count <= 15) {
+    // A plain decimal of at most fifteen digits (the fields of the records):
+    // its digits as a whole number are exact in a double, and so is the
+    // power of ten that divides them, so the one rounding of the division
+    // gives the double nearest the decimal, which is what from_chars gives.
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double magnitude = decimals == 0 ? static_cast<double>(digits)
+                                           : static_cast<double>(digits) / PowersOfTen[decimals];
+    return static_cast<float>(minus ? -magnitude : magnitude);
+  }
+  // The number as from_chars reads it: no "+" in front, "E" for "D" (a
+  // copy for that, which the fields of the records never need).
+  std::string_view number = text.substr(start, end - start);
+  if (!number.empty() && number[0] == '+') number.remove_prefix(1);
+  if (exponentD) {
+    std::string copy(number);
+    for (char& c : copy) {
+      if (c == 'D' || c == 'd') c = 'E';
+    }
+    return ReadNumber(copy);
+  }
+  return ReadNumber(number);
 }
 
 namespace {

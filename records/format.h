@@ -1,5 +1,6 @@
 #pragma once
 // Formatting of numbers and texts into fixed-width pieces.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,18 @@ namespace ft {
 
 // The seven-significant-digit text of a single without its sign position:
 // 5 -> "5", 12.5 -> "12.5", 0.75 -> ".75", -5 -> "5", 0.0007 -> "7E-04".
+// A whole number below 10,000,000 (the IDs, hours cells, codes and counts
+// of the records) is its digits, written without the general rounding.
 std::string NumberToText(float number);
+
+// NumberToText the general way, by the seven significant digits of every
+// number: what the short way for whole numbers is held against.
+std::string NumberToTextBySignificantDigits(float number);
+
+// The width characters ZeroFill(value, width) gives, written at out: for a
+// whole number below 10,000,000 without any allocation (the packing of the
+// hours cells and record codes of a whole detail file).
+void ZeroFillWhole(std::uint32_t value, int width, char* out);
 
 // The text filled with blanks and cut to exactly width characters.
 std::string PadText(std::string_view text, int width);

@@ -1,5 +1,6 @@
 #include "records/indexes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "records/files.h"
@@ -124,6 +125,88 @@ std::optional<int> FindById(RecordFile& index, int n, std::string_view key) {
     const Probe p = read(mid);
     c = compare(p);
     if (c == 0) return found(p.entry);
+    if (c < 0) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  return std::nullopt;
+}
+
+int IdIndexEntryRecord(std::string_view text) {
+  if (text.size() < 11) return UnpackIdIndexEntry(text).recordNumber;
+  return WholeNumber(text.substr(5, 6));
+}
+
+namespace {
+constexpr std::size_t EntryUsed = 11;
+}  // namespace
+
+IdIndexTable::IdIndexTable(RecordFile& index, int n) : n_(std::max(n, 0)) {
+  const std::string_view bytes = index.ViewRecords(1, n_);
+  const auto length = static_cast<std::size_t>(index.RecordLength());
+  held_ = static_cast<int>(bytes.size() / length);
+  entries_.reserve(static_cast<std::size_t>(held_) * EntryUsed);
+  for (std::size_t at = 0; at < bytes.size(); at += length) {
+    // An index of shorter records has blanks for the rest, as in a read.
+    entries_ += PadText(bytes.substr(at, std::min(length, EntryUsed)), EntryUsed);
+  }
+  keys_.reserve(static_cast<std::size_t>(held_));
+  for (int i = 1; i <= held_; ++i) keys_.push_back(KeyNumber(Entry(i).substr(0, 5)));
+}
+
+std::uint64_t IdIndexTable::KeyNumber(std::string_view key) {
+  // The five characters as unsigned bytes, the first the most significant:
+  // two keys compare as numbers as they compare as texts.
+  std::uint64_t number = 0;
+  for (char c : key.substr(0, 5)) number = (number << 8) | static_cast<unsigned char>(c);
+  return number;
+}
+
+int IdIndexTable::Compare(std::string_view key, std::uint64_t keyNumber, int i) const {
+  // An entry beyond the end of the file lies behind every key.
+  if (i > held_) return -1;
+  if (key.size() != 5) return key.compare(Entry(i).substr(0, 5));
+  const std::uint64_t entry = keys_[static_cast<std::size_t>(i - 1)];
+  return keyNumber < entry ? -1 : keyNumber > entry ? 1 : 0;
+}
+
+std::string_view IdIndexTable::Entry(int i) const {
+  return std::string_view(entries_).substr(static_cast<std::size_t>(i - 1) * EntryUsed, EntryUsed);
+}
+
+std::optional<int> IdIndexTable::Find(std::string_view key) const {
+  if (n_ <= 0) return std::nullopt;
+  // compare < 0: the key searched for lies before entry i. A key of five
+  // characters (every IdKey) is compared as a number.
+  const std::uint64_t keyNumber = KeyNumber(key);
+  const bool asNumber = key.size() == 5;
+  const auto compare = [&](int i) {
+    if (!asNumber || i > held_) return Compare(key, keyNumber, i);
+    const std::uint64_t entry = keys_[static_cast<std::size_t>(i - 1)];
+    return keyNumber < entry ? -1 : keyNumber > entry ? 1 : 0;
+  };
+  const auto found = [&](int i) -> std::optional<int> {
+    const int record = IdIndexEntryRecord(Entry(i));
+    if (record < 1) return std::nullopt;
+    return record;
+  };
+  int c = compare(1);
+  if (c < 0) return std::nullopt;
+  if (c == 0) return found(1);
+  if (n_ == 1) return std::nullopt;
+  c = compare(n_);
+  if (c > 0) return std::nullopt;
+  if (c == 0) return found(n_);
+  // Entries 1 and n lie before and behind the key; each pass takes a mid
+  // strictly between lo and hi, so the search ends on any index.
+  int lo = 1;
+  int hi = n_;
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    c = compare(mid);
+    if (c == 0) return found(mid);
     if (c < 0) {
       hi = mid;
     } else {

@@ -1,5 +1,7 @@
 #include "records/master.h"
 
+#include <array>
+
 #include "records/format.h"
 
 namespace ft {
@@ -31,6 +33,17 @@ constexpr int TotalWidth() {
 }
 static_assert(TotalWidth() == 508);
 
+// Where field f starts in the record, at FieldStarts[f - 1].
+constexpr std::array<int, MasterFieldCount> FieldStarts = [] {
+  std::array<int, MasterFieldCount> starts{};
+  int at = 0;
+  for (int f = 0; f < MasterFieldCount; ++f) {
+    starts[static_cast<std::size_t>(f)] = at;
+    at += Fields[f].width;
+  }
+  return starts;
+}();
+
 // The three record texts end behind fields 41, 56 and 60.
 constexpr int TextWidths[3] = {241, 219, 48};
 
@@ -42,6 +55,14 @@ bool MasterFieldIsNumber(int field) {
 
 int MasterFieldWidth(int field) {
   return field >= 1 && field <= MasterFieldCount ? Fields[field - 1].width : 0;
+}
+
+std::string_view MasterFieldBytes(std::string_view record, int field) {
+  if (field < 1 || field > MasterFieldCount) return {};
+  const auto f = static_cast<std::size_t>(field - 1);
+  const auto start = static_cast<std::size_t>(FieldStarts[f]);
+  if (start >= record.size()) return {};
+  return record.substr(start, static_cast<std::size_t>(Fields[f].width));
 }
 
 MasterRecord UnpackMaster(const RecordTexts& texts) {

@@ -4,6 +4,7 @@
 // two bytes behind them.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "storage/record_file.h"
 
@@ -38,5 +39,10 @@ int MasterFieldWidth(int field);
 
 MasterRecord UnpackMaster(const RecordTexts& texts);
 RecordTexts PackMaster(const MasterRecord& master);
+
+// The characters of field f (1..60) read straight from a whole master
+// record's bytes as the file holds them: for a text field what UnpackMaster
+// gives as its text (the walks read a name and a mark of every master).
+std::string_view MasterFieldBytes(std::string_view record, int field);
 
 }  // namespace ft

@@ -25,6 +25,20 @@ PayRateRecord UnpackRates(const RecordTexts& texts) {
   return r;
 }
 
+float CurrentRateOf(std::string_view record, int month) {
+  const auto at = 5 + 7 * static_cast<std::size_t>(month - 1);
+  if (at >= record.size()) return 0.0f;
+  return NumberFromText(record.substr(at, 7));
+}
+
+float PriorRateOf(std::string_view record, int month) {
+  const auto at = 89 + 7 * static_cast<std::size_t>(month - 1);
+  if (at >= record.size()) return 0.0f;
+  return NumberFromText(record.substr(at, 7));
+}
+
+float RatesIdNumber(std::string_view record) { return NumberFromText(record.substr(0, 5)); }
+
 RecordTexts PackRates(const PayRateRecord& rates) {
   std::string text = RepackNumber(rates.IdNumber, rates.idText, 5);
   for (std::size_t m = 0; m < 12; ++m)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "storage/record_file.h"
 
@@ -28,6 +29,13 @@ struct PayRateRecord {
 
 PayRateRecord UnpackRates(const RecordTexts& texts);
 RecordTexts PackRates(const PayRateRecord& rates);
+
+// The current rate of training month m (1..12) read straight from a whole
+// pay-rate record's bytes as the file holds them, as UnpackRates reads it.
+float CurrentRateOf(std::string_view record, int month);
+// The same for the prior rate of month m, and for the record's ID.
+float PriorRateOf(std::string_view record, int month);
+float RatesIdNumber(std::string_view record);
 
 // The rate as a whole number of ten-thousandths (the single rounded to four
 // decimals), for exact report arithmetic; a rate beyond +-9999999 counts as

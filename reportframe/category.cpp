@@ -11,21 +11,26 @@ namespace ft {
 
 namespace {
 
-// Adds one current-year record of level (1..3); upper: categories 15-28.
-void AddRecord(const ReportDefinition& report, const DetailRecord& record, int level, bool upper,
+// Adds one current-year record of level (1..3), its bytes as the file
+// holds them; upper: categories 15-28. Only the cells of the months added
+// are read, each once, and a month with no training not at all.
+void AddRecord(const ReportDefinition& report, std::string_view record, int level, bool upper,
                int trainingMonth, const FireFighter& fighter, CategoryTables& tables) {
   const auto l = static_cast<std::size_t>(level - 1);
-  for (int position = 1; position <= 14; ++position) {
-    const auto c = static_cast<std::size_t>(position - 1 + (upper ? 14 : 0));
-    for (int m = 1; m <= 12; ++m) {
-      if (trainingMonth != 0 && m != trainingMonth) continue;
-      const std::int64_t tenths =
-          record.cells[static_cast<std::size_t>(DetailCell(m, position) - 1)];
-      tables.hours[l][c] += tenths;
-      if (report.withRates) {
-        tables.amounts[l][c] += Amount(tenths, fighter.rates[static_cast<std::size_t>(m - 1)]);
-      }
-    }
+  const int firstMonth = trainingMonth == 0 ? 1 : trainingMonth;
+  const int lastMonth = trainingMonth == 0 ? 12 : trainingMonth;
+  auto& hours = tables.hours[l];
+  auto& amounts = tables.amounts[l];
+  const std::size_t c0 = upper ? 14 : 0;
+  const std::uint16_t months = DetailMonthsWithHours(record);
+  for (int m = firstMonth; m <= lastMonth; ++m) {
+    if ((months >> (m - 1) & 1u) == 0) continue;
+    const std::int64_t rate = fighter.rates[static_cast<std::size_t>(m - 1)];
+    ForEachCellWithHours(record, DetailCell(m, 1), 14, [&](int p, int tenths) {
+      const std::size_t c = c0 + static_cast<std::size_t>(p);
+      hours[c] += tenths;
+      if (report.withRates) amounts[c] += Amount(tenths, rate);
+    });
   }
 }
 
@@ -34,21 +39,26 @@ void AddRecord(const ReportDefinition& report, const DetailRecord& record, int l
 void AddDetailFile(ReportFrame& frame, int calendarMonth, CategoryTables& tables) {
   const ReportDefinition& report = frame.report;
   const int trainingMonth = calendarMonth == 0 ? 0 : TrainingMonth(calendarMonth);
-  DetailRecord record;
-  for (std::int64_t start = 1; frame.ReadDetail(start, record); start += DetailGroupSize) {
+  const auto length = static_cast<std::size_t>(frame.detail.RecordLength());
+  for (std::int64_t start = 1;; start += DetailGroupSize) {
+    // The group in one read; the records of the prior year are not looked at.
+    const std::string_view group = frame.ReadDetailGroup(start);
+    if (group.empty()) return;
+    const std::size_t records = group.size() / length;
     // The owner is found by the ID of the group's first record, never by
     // the group's position.
     const std::optional<int> master =
-        FindById(frame.index, frame.indexSize, IdKey(record.IdNumber));
+        frame.FindMasterRecord(IdKey(DetailIdNumber(group.substr(0, length))));
     if (!master) throw ReportStop{report.monthly ? "INVALID ID NUMBER" : "INVALID ID NO", true};
-    const FireFighter fighter = frame.ReadFireFighter(*master);
+    const FireFighter fighter = frame.WalkFireFighter(*master);
     if (fighter.deleted) continue;
     for (int level = 1; level <= 3; ++level) {
       for (int upper = 0; upper <= 1; ++upper) {
-        const std::int64_t n = start + 4 * (level - 1) + upper;
+        const auto k = static_cast<std::size_t>(4 * (level - 1) + upper);
         // A file that ends inside a group ends the walk there.
-        if (n != start && !frame.ReadDetail(n, record)) return;
-        AddRecord(report, record, level, upper == 1, trainingMonth, fighter, tables);
+        if (k >= records) return;
+        AddRecord(report, group.substr(k * length, length), level, upper == 1, trainingMonth,
+                  fighter, tables);
       }
     }
   }

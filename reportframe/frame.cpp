@@ -1,5 +1,6 @@
 #include "reportframe/frame.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "console/keys.h"
@@ -95,36 +96,50 @@ void ReportFrame::StartUp() {
 }
 
 FireFighter ReportFrame::ReadFireFighter(std::int64_t masterRecord) {
-  if (ReadRecordAt(master, MasterKind, masterRecord, texts_) != 0) throw Damaged(HistorySet.master);
-  const MasterRecord record = UnpackMaster(texts_);
+  // Only the name and the mark are read of the master, and only the
+  // current rates of the pay-rate record.
+  const std::string_view record = master.ViewRecords(masterRecord, 1);
+  if (record.empty()) throw Damaged(HistorySet.master);
   FireFighter fighter;
   fighter.masterRecord = masterRecord;
-  fighter.name = record.FighterName();
-  fighter.deleted = record.IsDeleted();
+  fighter.name = std::string(MasterFieldBytes(record, 2));
+  fighter.deleted = MasterFieldBytes(record, 58) == "D";
   if (rates && !fighter.deleted) {
-    if (ReadRecordAt(*rates, RatesKind, masterRecord, texts_) != 0) {
-      throw Damaged(HistorySet.rates);
-    }
-    const PayRateRecord payRates = UnpackRates(texts_);
+    const std::string_view payRates = rates->ViewRecords(masterRecord, 1);
+    if (payRates.empty()) throw Damaged(HistorySet.rates);
     for (std::size_t m = 0; m < 12; ++m) {
-      fighter.rates[m] = RateTenThousandths(payRates.CurrentRate[m]);
+      fighter.rates[m] = RateTenThousandths(CurrentRateOf(payRates, static_cast<int>(m) + 1));
     }
   }
   return fighter;
 }
 
+FireFighter ReportFrame::WalkFireFighter(std::int64_t masterRecord) {
+  if (!fighters_) fighters_.emplace(master, rates ? &*rates : nullptr);
+  if (!fighters_->Holds(masterRecord)) return ReadFireFighter(masterRecord);
+  FireFighter fighter;
+  fighters_->Fill(masterRecord, fighter);
+  if (rates && !fighter.deleted && !fighters_->HasRates(masterRecord)) {
+    throw Damaged(HistorySet.rates);
+  }
+  return fighter;
+}
+
+std::optional<int> ReportFrame::FindMasterRecord(std::string_view key) {
+  if (!idTable_) idTable_.emplace(index, indexSize);
+  return idTable_->Find(key);
+}
+
 std::optional<FireFighter> ReportFrame::FindFireFighter(float id) {
-  const std::optional<int> found = FindById(index, indexSize, IdKey(id));
+  const std::optional<int> found = FindMasterRecord(IdKey(id));
   if (!found) return std::nullopt;
   FireFighter fighter = ReadFireFighter(*found);
   if (fighter.deleted) return std::nullopt;
   return fighter;
 }
 
-bool ReportFrame::ReadDetail(std::int64_t n, DetailRecord& record) {
-  if (ReadRecordAt(detail, DetailKind, n, texts_) != 0) return false;
-  record = UnpackDetailRecord(texts_);
-  return true;
+std::string_view ReportFrame::ReadDetailGroup(std::int64_t start, int records) {
+  return detail.ViewRecords(start, records);
 }
 
 void ReportFrame::PrintText(std::string_view text) { session.printer.PrintLine(text); }
@@ -139,15 +154,22 @@ void ReportFrame::PrintPageHeading(std::string_view monthName) {
   if (firstPagePrinted_) EjectPage();
   firstPagePrinted_ = true;
   ++pageNumber_;
-  PrintLine line;
+  static const PrintMask pageNumberMask = ParsePrintMask(PageNumberMask);
+  if (dateText_.empty()) dateText_ = "DATE " + date_.month + "-" + date_.day + "-" + date_.year;
+  char page[MaskedTextRoom];
+  PrintLine& line = line_;
+  line.Clear();
   line.At(11, report.title);
-  line.At(58, "DATE " + date_.month + "-" + date_.day + "-" + date_.year);
+  line.At(58, dateText_);
   line.At(73, "PAGE ");
-  line.At(78, FormatWithMask(PageNumberMask, pageNumber_, 0), 3);
+  line.At(78, {page, FormatInto(pageNumberMask, pageNumber_, 0, page)}, 3);
   PrintText(line.Text());
   PrintText("");
   if (report.monthly) {
-    PrintText(PrintLine().At(15, "FOR MONTH OF " + std::string(monthName)).Text());
+    line.Clear();
+    line.At(15, "FOR MONTH OF ");
+    line.At(28, monthName);
+    PrintText(line.Text());
   } else {
     PrintText("");
   }
@@ -156,53 +178,99 @@ void ReportFrame::PrintPageHeading(std::string_view monthName) {
 
 void ReportFrame::PrintCategoryHeader(int group) {
   const auto g = static_cast<std::size_t>(group - 1);
-  PrintText(PrintLine().At(17, titleLines_[g]).Text());
-  PrintText(PrintLine().At(18, CategoryNumberLines[g]).Text());
+  // The two lines of each group's header are the same on every page.
+  if (headerLines_[2 * g].empty()) {
+    line_.Clear();
+    headerLines_[2 * g] = line_.At(17, titleLines_[g]).Text();
+    line_.Clear();
+    headerLines_[2 * g + 1] = line_.At(18, CategoryNumberLines[g]).Text();
+  }
+  PrintText(headerLines_[2 * g]);
+  PrintText(headerLines_[2 * g + 1]);
   PrintText("");
 }
+
+namespace {
+
+const PrintMask& HoursPrintMask() {
+  static const PrintMask mask = ParsePrintMask(HoursMask);
+  return mask;
+}
+
+// The text of a value in one of the masks of the page, as FormatWithMask
+// gives it, in a fixed buffer.
+struct Masked {
+  char text[MaskedTextRoom];
+  std::size_t length;
+  Masked(const PrintMask& mask, std::int64_t units, int unitDecimals)
+      : length(FormatInto(mask, units, unitDecimals, text)) {}
+  std::string_view View() const { return {text, length}; }
+};
+
+const PrintMask& HourTotalPrintMask() {
+  static const PrintMask mask = ParsePrintMask(HourTotalMask);
+  return mask;
+}
+
+const PrintMask& AmountTotalPrintMask() {
+  static const PrintMask mask = ParsePrintMask(AmountTotalMask);
+  return mask;
+}
+
+}  // namespace
 
 void ReportFrame::PrintLevelLines(int level, int /*group*/, const GroupValues& tenths,
                                   const GroupValues* cents) {
   const auto l = static_cast<std::size_t>(level - 1);
-  PrintLine hours;
-  hours.At(4, LevelNames[l]);
-  for (int k = 0; k < 7; ++k) {
-    const std::int64_t value = tenths[static_cast<std::size_t>(k)];
-    hours.At(15 + 9 * k, FormatTenths(HoursMask, value), static_cast<int>(HoursMask.size()));
-    hourTotals_[l] += value;
+  const auto zero = [](const GroupValues& values) {
+    return std::all_of(values.begin(), values.end(), [](std::int64_t v) { return v == 0; });
+  };
+  // A line of no hours (most lines) is put together once and kept.
+  const bool noHours = zero(tenths);
+  if (!noHours || emptyHoursLines_[l].empty()) {
+    PrintLine& hours = line_;
+    hours.Clear();
+    hours.At(4, LevelNames[l]);
+    hours.AtColumns(15, 9, HoursPrintMask(), tenths.data(), 7, 1);
+    for (const std::int64_t value : tenths) hourTotals_[l] += value;
+    if (noHours) emptyHoursLines_[l] = hours.Text();
   }
-  PrintText(hours.Text());
+  PrintText(noHours ? std::string_view(emptyHoursLines_[l]) : std::string_view(line_.Text()));
   if (cents == nullptr) {
     PrintEmptyLines(2);
     return;
   }
-  PrintLine amounts;
-  for (int k = 0; k < 7; ++k) {
-    const std::int64_t value = (*cents)[static_cast<std::size_t>(k)];
-    amounts.At(14 + 9 * k, FormatCents(report.amountMask, value),
-               static_cast<int>(report.amountMask.size()));
-    amountTotals_[l] += value;
+  const bool noAmounts = zero(*cents);
+  if (!noAmounts || emptyAmountsLine_.empty()) {
+    if (!amountMask_) amountMask_ = ParsePrintMask(report.amountMask);
+    PrintLine& amounts = line_;
+    amounts.Clear();
+    amounts.AtColumns(14, 9, *amountMask_, cents->data(), 7, 2);
+    for (const std::int64_t value : *cents) amountTotals_[l] += value;
+    if (noAmounts) emptyAmountsLine_ = amounts.Text();
   }
-  PrintText(amounts.Text());
+  PrintText(noAmounts ? std::string_view(emptyAmountsLine_) : std::string_view(line_.Text()));
   PrintEmptyLines(1);
 }
 
 void ReportFrame::PrintTotals() {
   const int width = static_cast<int>(HourTotalMask.size());
-  PrintLine hours;
+  PrintLine& hours = line_;
+  hours.Clear();
   hours.At(4, "TOTALS - LEVEL I");
-  hours.At(22, FormatTenths(HourTotalMask, hourTotals_[0]), width);
+  hours.At(22, Masked(HourTotalPrintMask(), hourTotals_[0], 1).View(), width);
   hours.At(35, "LEVEL II");
-  hours.At(45, FormatTenths(HourTotalMask, hourTotals_[1]), width);
+  hours.At(45, Masked(HourTotalPrintMask(), hourTotals_[1], 1).View(), width);
   hours.At(59, "LEVEL III");
-  hours.At(70, FormatTenths(HourTotalMask, hourTotals_[2]), width);
+  hours.At(70, Masked(HourTotalPrintMask(), hourTotals_[2], 1).View(), width);
   PrintText(hours.Text());
   if (report.withRates) {
     const int amountWidth = static_cast<int>(AmountTotalMask.size());
-    PrintLine amounts;
-    amounts.At(21, FormatCents(AmountTotalMask, amountTotals_[0]), amountWidth);
-    amounts.At(44, FormatCents(AmountTotalMask, amountTotals_[1]), amountWidth);
-    amounts.At(69, FormatCents(AmountTotalMask, amountTotals_[2]), amountWidth);
+    PrintLine& amounts = line_;
+    amounts.Clear();
+    amounts.At(21, Masked(AmountTotalPrintMask(), amountTotals_[0], 2).View(), amountWidth);
+    amounts.At(44, Masked(AmountTotalPrintMask(), amountTotals_[1], 2).View(), amountWidth);
+    amounts.At(69, Masked(AmountTotalPrintMask(), amountTotals_[2], 2).View(), amountWidth);
     PrintText(amounts.Text());
   }
   hourTotals_ = {};

@@ -12,6 +12,10 @@
 #include "form/form.h"
 #include "form/session.h"
 #include "records/detail.h"
+#include "records/indexes.h"
+#include "reportframe/fire_fighters.h"
+#include "reportframe/print_line.h"
+#include "reportframe/print_mask.h"
 #include "reportframe/report_date.h"
 #include "reportframe/reports.h"
 #include "storage/record_file.h"
@@ -54,8 +58,17 @@ class ReportFrame {
   // Master n and, in the reports with rates, its pay-rate record. Throws
   // ReportStop when either lies beyond the end of its file.
   FireFighter ReadFireFighter(std::int64_t masterRecord);
-  // Detail record n; false when it lies beyond the end of the file.
-  bool ReadDetail(std::int64_t n, DetailRecord& record);
+  // The same for the walks over every fire fighter: all the masters (and
+  // pay-rate records) are read in one pass at the first call.
+  FireFighter WalkFireFighter(std::int64_t masterRecord);
+  // The master record number of the ID index entry for key, by the index
+  // held whole (read at the first lookup of the run): as FindById.
+  std::optional<int> FindMasterRecord(std::string_view key);
+  // The bytes of the detail group that starts at record start, in one
+  // read: its first records (all twelve unless told), fewer when the file
+  // ends inside them, none beyond its end. Valid until the next read of the
+  // detail file.
+  std::string_view ReadDetailGroup(std::int64_t start, int records = DetailGroupSize);
   // A stop for a history set whose named file is damaged.
   static ReportStop Damaged(std::string_view file);
 
@@ -96,6 +109,16 @@ class ReportFrame {
   std::array<std::int64_t, 3> hourTotals_{};
   std::array<std::int64_t, 3> amountTotals_{};
   RecordTexts texts_;
+  std::optional<IdIndexTable> idTable_;
+  std::optional<FireFighterTable> fighters_;
+  PrintLine line_;                       // the line being put together, its storage kept
+  std::optional<PrintMask> amountMask_;  // report.amountMask, taken apart
+  // The level lines of no hours, and the amounts line of no amounts, as
+  // first printed.
+  std::array<std::string, 3> emptyHoursLines_;
+  std::string emptyAmountsLine_;
+  std::string dateText_;                    // "DATE MM-DD-YY" of the heading
+  std::array<std::string, 8> headerLines_;  // two lines of each group's header
 };
 
 // Runs a report program: start-up, then body until the user leaves the

@@ -1,5 +1,8 @@
 #include "reportframe/individual.h"
 
+#include <algorithm>
+#include <array>
+
 #include "form/prompts.h"
 #include "records/files.h"
 #include "records/indexes.h"
@@ -13,12 +16,35 @@ namespace {
 
 // The master record number of ID index entry p.
 std::int64_t IndexEntryMaster(ReportFrame& frame, std::int64_t p) {
-  RecordTexts texts;
-  if (ReadRecordAt(frame.index, IdIndexKind, p, texts) != 0)
-    throw ReportFrame::Damaged(HistorySet.idIndex);
-  const int n = UnpackIdIndexEntry(texts.chunks[0]).recordNumber;
+  const std::string_view entry = frame.index.ViewRecords(p, 1);
+  if (entry.empty()) throw ReportFrame::Damaged(HistorySet.idIndex);
+  const int n = IdIndexEntryRecord(entry);
   if (n < 1) throw ReportFrame::Damaged(HistorySet.idIndex);
   return n;
+}
+
+// The hours of one record's fourteen categories over the months first to
+// last, and their amounts at the fire fighter's rates.
+struct RecordSums {
+  std::array<std::int64_t, 14> hours{};
+  std::array<std::int64_t, 14> amounts{};
+};
+
+RecordSums AddUp(std::string_view record, int firstMonth, int lastMonth, bool withRates,
+                 const FireFighter& fighter) {
+  RecordSums sums;
+  const std::uint16_t months = DetailMonthsWithHours(record);
+  for (int m = firstMonth; m <= lastMonth; ++m) {
+    // A month with no training is not read.
+    if ((months >> (m - 1) & 1u) == 0) continue;
+    const std::int64_t rate = fighter.rates[static_cast<std::size_t>(m - 1)];
+    ForEachCellWithHours(record, DetailCell(m, 1), 14, [&](int p, int tenths) {
+      const auto i = static_cast<std::size_t>(p);
+      sums.hours[i] += tenths;
+      if (withRates) sums.amounts[i] += Amount(tenths, rate);
+    });
+  }
+  return sums;
 }
 
 }  // namespace
@@ -32,28 +58,41 @@ void PrintFireFighterPage(ReportFrame& frame, const Selection& selection,
   frame.PrintText(PrintLine().At(2, fighter.name).Text());
   frame.PrintEmptyLines(1);
   frame.PrintCategoryHeader(1);
-  DetailRecord record;
+  // The group is read once, when its first record is needed; each record
+  // is added up once, by category, over the months printed.
+  const auto length = static_cast<std::size_t>(frame.detail.RecordLength());
+  const int firstMonth = report.monthly ? month : 1;
+  const int lastMonth = report.monthly ? month : 12;
+  const std::int64_t groupStart = DetailGroupStart(fighter.masterRecord);
+  std::string_view detailGroup;
+  bool groupRead = false;
+  // The six current-year records of the group, by level and half.
+  std::array<RecordSums, 6> sums;
+  std::array<bool, 6> added{};
   for (int group = 1; group <= 4; ++group) {
     for (int level = 1; level <= 3; ++level) {
       const bool upper = group >= 3;  // categories 15-28 are in the level's second record
-      const std::int64_t n =
-          DetailRecordNumber(fighter.masterRecord, level, upper, /*prior=*/false);
-      if (!frame.ReadDetail(n, record)) throw ReportFrame::Damaged(HistorySet.detail);
-      const int firstPosition = group % 2 == 1 ? 1 : 8;
+      const auto r = static_cast<std::size_t>(
+          DetailRecordNumber(fighter.masterRecord, level, upper, /*prior=*/false) - groupStart);
+      if (!groupRead) {
+        // The current year's records are among the group's first ten.
+        detailGroup = frame.ReadDetailGroup(groupStart, 10);
+        groupRead = true;
+      }
+      if ((r + 1) * length > detailGroup.size()) throw ReportFrame::Damaged(HistorySet.detail);
+      const auto c = static_cast<std::size_t>(2 * (level - 1) + (upper ? 1 : 0));
+      if (!added[c]) {
+        sums[c] = AddUp(detailGroup.substr(r * length, length), firstMonth, lastMonth,
+                        report.withRates, fighter);
+        added[c] = true;
+      }
+      const auto firstPosition = static_cast<std::size_t>(group % 2 == 1 ? 0 : 7);
       GroupValues hours{};
       GroupValues amounts{};
-      for (int k = 0; k < 7; ++k) {
-        const int position = firstPosition + k;
-        const auto i = static_cast<std::size_t>(k);
-        for (int m = 1; m <= 12; ++m) {
-          if (report.monthly && m != month) continue;
-          const std::int64_t tenths =
-              record.cells[static_cast<std::size_t>(DetailCell(m, position) - 1)];
-          hours[i] += tenths;
-          if (report.withRates)
-            amounts[i] += Amount(tenths, fighter.rates[static_cast<std::size_t>(m - 1)]);
-        }
-      }
+      std::copy_n(sums[c].hours.begin() + static_cast<std::ptrdiff_t>(firstPosition), 7,
+                  hours.begin());
+      std::copy_n(sums[c].amounts.begin() + static_cast<std::ptrdiff_t>(firstPosition), 7,
+                  amounts.begin());
       frame.PrintLevelLines(level, group, hours, report.withRates ? &amounts : nullptr);
     }
     frame.PrintEmptyLines(1);
@@ -72,7 +111,7 @@ void PrintIndividualRun(ReportFrame& frame, const Selection& selection) {
   // masters are passed over.
   const std::int64_t entries = frame.index.RecordCount();
   for (std::int64_t p = 1; p <= entries; ++p) {
-    const FireFighter fighter = frame.ReadFireFighter(IndexEntryMaster(frame, p));
+    const FireFighter fighter = frame.WalkFireFighter(IndexEntryMaster(frame, p));
     if (fighter.deleted) continue;
     PrintFireFighterPage(frame, selection, fighter);
   }

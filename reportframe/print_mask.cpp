@@ -1,6 +1,8 @@
 #include "reportframe/print_mask.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 namespace ft {
 
@@ -65,6 +67,138 @@ std::string FormatWithMask(std::string_view mask, std::int64_t units, int unitDe
   const std::size_t width = mask.size();
   if (text.size() < width) text.insert(0, width - text.size(), ' ');
   return text;
+}
+
+PrintMask ParsePrintMask(std::string_view mask) {
+  if (mask.size() > PrintMaskMostWidth) {
+    throw std::length_error("print mask " + std::string(mask) + " is too wide");
+  }
+  PrintMask parsed;
+  parsed.width = mask.size();
+  const std::size_t point = mask.find('.');
+  parsed.point = point != std::string_view::npos;
+  const std::string_view wholeMask = mask.substr(0, point);
+  if (parsed.point) {
+    parsed.decimals = static_cast<int>(
+        std::count(mask.begin() + static_cast<std::ptrdiff_t>(point) + 1, mask.end(), '#'));
+  }
+  parsed.grouping = wholeMask.find(',') != std::string_view::npos;
+  parsed.wholePositions = static_cast<int>(std::count(wholeMask.begin(), wholeMask.end(), '#') +
+                                           std::count(wholeMask.begin(), wholeMask.end(), ','));
+  parsed.zero = FormatWithMask(mask, 0, 0);
+  for (int i = 0; i < parsed.decimals; ++i) parsed.scale *= 10;
+  return parsed;
+}
+
+std::size_t FormatInto(const PrintMask& mask, std::int64_t units, int unitDecimals, char* out) {
+  if (units == 0) {
+    std::memcpy(out, mask.zero.data(), mask.zero.size());
+    return mask.zero.size();
+  }
+  const int decimals = mask.decimals;
+  const bool negative = units < 0;
+  // The same arithmetic as FormatWithMask.
+  unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(units)
+                                          : static_cast<unsigned long long>(units);
+  if (decimals < unitDecimals) {
+    unsigned long long divisor = 1;
+    for (int i = decimals; i < unitDecimals; ++i) divisor *= 10;
+    magnitude = (magnitude + divisor / 2) / divisor;
+  } else {
+    for (int i = unitDecimals; i < decimals; ++i) magnitude *= 10;
+  }
+  unsigned long long scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  unsigned long long whole = magnitude / scale;
+  unsigned long long fraction = magnitude % scale;
+
+  // The text is put together from its end.
+  char text[MaskedTextRoom];
+  char* const end = text + sizeof text;
+  char* at = end;
+  if (mask.point) {
+    for (int i = 0; i < decimals; ++i) {
+      *--at = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    *--at = '.';
+  }
+  char* const wholeEnd = at;
+  int digits = 0;
+  do {
+    if (mask.grouping && digits > 0 && digits % 3 == 0) *--at = ',';
+    *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+    ++digits;
+  } while (whole != 0);
+  if (negative && magnitude != 0) *--at = '-';
+  const auto wholeLength = static_cast<int>(wholeEnd - at);
+  const auto length = static_cast<std::size_t>(end - at);
+  if (wholeLength > mask.wholePositions) {
+    out[0] = '%';
+    std::memcpy(out + 1, at, length);
+    return length + 1;
+  }
+  if (length >= mask.width) {
+    std::memcpy(out, at, length);
+    return length;
+  }
+  const std::size_t blanks = mask.width - length;
+  std::memset(out, ' ', blanks);
+  std::memcpy(out + blanks, at, length);
+  return mask.width;
+}
+
+bool FormatIntoField(const PrintMask& mask, std::int64_t units, int unitDecimals, char* field) {
+  const std::size_t width = mask.width;
+  if (units == 0) {
+    if (mask.zero.size() != width) return false;
+    std::memcpy(field, mask.zero.data(), width);
+    return true;
+  }
+  const int decimals = mask.decimals;
+  const bool negative = units < 0;
+  // The same arithmetic as FormatWithMask, the text written from the end of
+  // the field towards its start.
+  unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(units)
+                                          : static_cast<unsigned long long>(units);
+  if (decimals < unitDecimals) {
+    unsigned long long divisor = 1;
+    for (int i = decimals; i < unitDecimals; ++i) divisor *= 10;
+    magnitude = (magnitude + divisor / 2) / divisor;
+  } else {
+    for (int i = unitDecimals; i < decimals; ++i) magnitude *= 10;
+  }
+  unsigned long long whole = magnitude / mask.scale;
+  unsigned long long fraction = magnitude % mask.scale;
+  char* at = field + width;
+  if (mask.point) {
+    if (at - field < decimals + 1) return false;
+    for (int i = 0; i < decimals; ++i) {
+      *--at = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    *--at = '.';
+  }
+  char* const wholeEnd = at;
+  int digits = 0;
+  do {
+    if (mask.grouping && digits > 0 && digits % 3 == 0) {
+      if (at == field) return false;
+      *--at = ',';
+    }
+    if (at == field) return false;
+    *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+    ++digits;
+  } while (whole != 0);
+  if (negative && magnitude != 0) {
+    if (at == field) return false;
+    *--at = '-';
+  }
+  if (wholeEnd - at > mask.wholePositions) return false;
+  while (at > field) *--at = ' ';
+  return true;
 }
 
 }  // namespace ft

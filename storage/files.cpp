@@ -82,7 +82,9 @@ FileState StateOf(const std::filesystem::path& path) {
     if (Absent(errno)) return {};
     throw Failure("cannot look up", path);
   }
-  if (S_ISREG(st.st_mode)) return {FileKind::File, static_cast<std::int64_t>(st.st_size)};
+  if (S_ISREG(st.st_mode)) {
+    return {FileKind::File, static_cast<std::int64_t>(st.st_size), st.st_mode & 07777u};
+  }
   if (S_ISDIR(st.st_mode)) return {FileKind::Folder, 0};
   return {FileKind::Other, 0};
 }
@@ -129,9 +131,9 @@ void WriteNewTextFile(const std::filesystem::path& path, std::string_view text) 
   if (::close(fd) != 0) throw Failure("cannot write", path);
 }
 
-RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength) {
+RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength, unsigned mode) {
   RemoveFile(path);
-  return RecordFile::CreateNew(path, recordLength);
+  return RecordFile::CreateNew(path, recordLength, mode);
 }
 
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -23,6 +23,7 @@ enum class FileKind { None, File, Folder, Other };
 struct FileState {
   FileKind kind = FileKind::None;
   std::int64_t length = 0;  // in bytes, for a file
+  unsigned mode = 0;        // its permission bits, for a file
 };
 
 // What stands at path, a link followed to what it names (a link to nothing
@@ -58,8 +59,11 @@ void WriteNewTextFile(const std::filesystem::path& path, std::string_view text);
 bool RemoveFile(const std::filesystem::path& path);
 
 // The record file opened new and empty, whatever a file of that name held:
-// made new as WriteNewTextFile makes a file, never written through a link.
-RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength);
+// made new as WriteNewTextFile makes a file, never written through a link;
+// with the permission bits mode (before the umask), such as those of the
+// file it is to replace.
+RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength,
+                            unsigned mode = 0644);
 
 // Copies the file from into a new file to, in place of whatever to held
 // (made new the same way).

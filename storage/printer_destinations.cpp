@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "storage/fault.h"
@@ -18,21 +20,44 @@ void FilePrinter::PrintLine(std::string_view text) {
       throw PrinterFault("the printer file " + path_.string() +
                          " cannot be opened: " + std::strerror(errno));
     }
+    // The lines are gathered here: each write is of whole pages.
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
   }
-  if (!WritePrinterLine(file_.get(), text)) {
-    throw PrinterFault("the printer file " + path_.string() + " cannot be written");
-  }
+  const std::size_t end = used_ + text.size() + 2;
+  if (end > gathered_.size()) gathered_.resize(std::max(end, 2 * PageGatherBytes));
+  if (!text.empty()) std::memcpy(gathered_.data() + used_, text.data(), text.size());
+  gathered_[end - 2] = '\r';
+  gathered_[end - 1] = '\n';
+  used_ = end;
   printed_ = true;
+  if ((text == FormFeedLine && used_ >= PageGatherBytes) || used_ >= PageGatherMost) {
+    WriteGathered();
+  }
+}
+
+void FilePrinter::WriteGathered() {
+  if (used_ == 0) return;
+  const bool ok = std::fwrite(gathered_.data(), 1, used_, file_.get()) == used_;
+  used_ = 0;
+  if (!ok) throw PrinterFault("the printer file " + path_.string() + " cannot be written");
 }
 
 void FilePrinter::EndJob() {
-  if (file_ && std::fflush(file_.get()) != 0) {
+  if (!file_) return;
+  WriteGathered();
+  if (std::fflush(file_.get()) != 0) {
     throw PrinterFault("the printer file " + path_.string() + " cannot be written");
   }
 }
 
 void FilePrinter::EndRun() {
   if (!file_) return;
+  try {
+    WriteGathered();
+  } catch (const PrinterFault&) {
+    std::fclose(file_.release());
+    throw;
+  }
   const bool ok = std::fclose(file_.release()) == 0;
   if (!ok) throw PrinterFault("the printer file " + path_.string() + " cannot be written");
 }

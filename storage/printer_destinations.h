@@ -16,6 +16,12 @@ namespace ft {
 // Appends the lines to a file; the end of each job flushes them to it.
 class FilePrinter : public Printer {
  public:
+  // Lines are gathered and written out by whole pages: at the end of a
+  // page once this much is gathered, at the end of each job, and when a
+  // page grows past PageGatherMost.
+  static constexpr std::size_t PageGatherBytes = 64 * 1024;
+  static constexpr std::size_t PageGatherMost = 1024 * 1024;
+
   explicit FilePrinter(std::filesystem::path path) : path_(std::move(path)) {}
   void BeginRun(std::string_view) override {}
   void PrintLine(std::string_view text) override;
@@ -26,8 +32,14 @@ class FilePrinter : public Printer {
   std::vector<std::string> Kept() const override { return {}; }
 
  private:
+  // Writes what is gathered to the file; throws PrinterFault.
+  void WriteGathered();
+
   std::filesystem::path path_;
   FileHandle file_;
+  // Lines not yet written, each with CR LF, in gathered_[0 .. used_).
+  std::vector<char> gathered_;
+  std::size_t used_ = 0;
   bool printed_ = false;
 };
 

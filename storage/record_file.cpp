@@ -53,9 +53,10 @@ RecordFile RecordFile::Open(const std::filesystem::path& path, int recordLength)
   return RecordFile(fd, path, recordLength, static_cast<std::int64_t>(st.st_size));
 }
 
-RecordFile RecordFile::CreateNew(const std::filesystem::path& path, int recordLength) {
+RecordFile RecordFile::CreateNew(const std::filesystem::path& path, int recordLength,
+                                 unsigned mode) {
   CheckLength(path, recordLength);
-  return RecordFile(OpenNewFile(path), path, recordLength, 0);
+  return RecordFile(OpenNewFile(path, mode), path, recordLength, 0);
 }
 
 RecordFile::RecordFile(int fd, std::filesystem::path path, int recordLength, std::int64_t size)
@@ -111,17 +112,21 @@ RecordFile::~RecordFile() {
   ::close(fd_);
 }
 
-void RecordFile::FillWindow(std::int64_t offset) {
+void RecordFile::FillWindow(std::int64_t offset, std::int64_t need, bool exact) {
   if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
   // A walk that goes on where the window ended reads ahead a large block; a
   // jump (the binary search, a lookup by record number) reads a small one.
   // The next record of a walk usually starts inside the window and runs
-  // over its end, so any start within the window counts as going on.
-  const bool onward =
-      offset == 0 || (offset > windowStart_ && offset <= windowStart_ + windowLength_);
-  const std::int64_t capacity =
-      std::max<std::int64_t>(onward ? BufferBytes : JumpBytes, recordLength_);
-  window_.resize(static_cast<std::size_t>(std::max<std::int64_t>(BufferBytes, recordLength_)));
+  // over its end, so any start within the window counts as going on; so
+  // does the first read of the file at its start. Every other read is a
+  // jump, also one back to the start: a search that starts each lookup at
+  // the first entry does not read ahead there every time.
+  const bool onward = (windowLength_ == 0 && offset == 0) ||
+                      (offset > windowStart_ && offset <= windowStart_ + windowLength_);
+  const std::int64_t ahead = onward ? BufferBytes : exact ? need : JumpBytes;
+  const std::int64_t capacity = std::max({ahead, need, std::int64_t{recordLength_}});
+  const auto room = static_cast<std::size_t>(std::max(BufferBytes, capacity));
+  if (window_.size() < room) window_.resize(room);
   windowStart_ = offset;
   windowLength_ = std::clamp<std::int64_t>(size_ - offset, 0, capacity);
   std::int64_t done = 0;
@@ -157,8 +162,20 @@ std::string_view RecordFile::Present(std::int64_t n) {
   const std::int64_t available = std::clamp<std::int64_t>(size_ - offset, 0, recordLength_);
   if (available == 0) return {};
   if (offset < windowStart_ || offset + available > windowStart_ + windowLength_)
-    FillWindow(offset);
+    FillWindow(offset, available);
   return {window_.data() + (offset - windowStart_), static_cast<std::size_t>(available)};
+}
+
+std::string_view RecordFile::ViewRecords(std::int64_t first, std::int64_t count) {
+  if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
+  if (first < 1 || count < 1) return {};
+  const std::int64_t held = std::min(count, RecordCount() - (first - 1));
+  if (held < 1) return {};
+  const std::int64_t offset = (first - 1) * recordLength_;
+  const std::int64_t length = held * recordLength_;
+  if (offset < windowStart_ || offset + length > windowStart_ + windowLength_)
+    FillWindow(offset, length, /*exact=*/true);
+  return {window_.data() + (offset - windowStart_), static_cast<std::size_t>(length)};
 }
 
 bool RecordFile::ReadRecord(std::int64_t n, std::string& record) {
@@ -217,14 +234,11 @@ void RecordFile::WriteRecord(std::int64_t n, std::string_view record) {
   FinishWrite(n);
 }
 
-void RecordFile::Flush() {
-  if (pending_.empty()) return;
-  if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
+void RecordFile::WriteStraight(const char* bytes, std::size_t size, std::int64_t offset) {
   std::size_t done = 0;
-  while (done < pending_.size()) {
-    const ssize_t put =
-        ::pwrite(fd_, pending_.data() + done, pending_.size() - done,
-                 static_cast<off_t>(pendingStart_ + static_cast<std::int64_t>(done)));
+  while (done < size) {
+    const ssize_t put = ::pwrite(fd_, bytes + done, size - done,
+                                 static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
     if (put < 0) {
       if (errno == EINTR) continue;
       throw Failure("cannot write", path_);
@@ -235,7 +249,34 @@ void RecordFile::Flush() {
     }
     done += static_cast<std::size_t>(put);
   }
+}
+
+void RecordFile::Flush() {
+  if (pending_.empty()) return;
+  if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
+  WriteStraight(pending_.data(), pending_.size(), pendingStart_);
   pending_.clear();
+}
+
+void RecordFile::WriteRecords(std::int64_t first, std::string_view records) {
+  if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
+  if (first < 1 || records.size() % static_cast<std::size_t>(recordLength_) != 0) {
+    throw FileFault("records " + std::to_string(first) + " of " + path_.filename().string());
+  }
+  if (records.empty()) return;
+  // What is buffered goes first, so that the writes land in their order.
+  Flush();
+  const std::int64_t offset = (first - 1) * recordLength_;
+  const auto length = static_cast<std::int64_t>(records.size());
+  WriteStraight(records.data(), records.size(), offset);
+  // Keep the read window in step with what was written.
+  const std::int64_t from = std::max(windowStart_, offset);
+  const std::int64_t to = std::min(windowStart_ + windowLength_, offset + length);
+  if (from < to) {
+    std::memcpy(window_.data() + (from - windowStart_), records.data() + (from - offset),
+                static_cast<std::size_t>(to - from));
+  }
+  size_ = std::max(size_, offset + length);
 }
 
 void RecordFile::Sync() {

@@ -24,7 +24,8 @@ class RecordFile {
   // Creates the file new and empty, exclusively and never through a link:
   // throws FileFault when anything stands at the name (CreateRecordFile
   // removes a leftover first) or it cannot be made.
-  static RecordFile CreateNew(const std::filesystem::path& path, int recordLength);
+  static RecordFile CreateNew(const std::filesystem::path& path, int recordLength,
+                              unsigned mode = 0644);
 
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;
@@ -45,9 +46,20 @@ class RecordFile {
   // What the file holds of record n: the whole record, or only the bytes
   // before the end of the file when it ends inside the record (none beyond).
   std::string ReadRecordPart(std::int64_t n);
+  // The bytes of the whole records first .. first + count - 1 that the file
+  // holds (fewer records when it ends before them, none beyond its end), in
+  // one read where they are not in the read window already: a fire
+  // fighter's detail group, or a small index held whole. A jump reads only
+  // these records; a walk reads ahead. The view is valid until the next call
+  // on this file.
+  std::string_view ViewRecords(std::int64_t first, std::int64_t count);
   // Writes record as record n; n = count + 1 appends. A shorter record is
   // filled with blanks, a longer one cut to the record length.
   void WriteRecord(std::int64_t n, std::string_view record);
+
+  // Writes whole records (a multiple of the record length) from record first
+  // on, at once: a large block goes to the file in one write.
+  void WriteRecords(std::int64_t first, std::string_view records);
 
   // Writes out buffered bytes; throws FileFault on a failure.
   void Flush();
@@ -58,7 +70,9 @@ class RecordFile {
 
  private:
   RecordFile(int fd, std::filesystem::path path, int recordLength, std::int64_t size);
-  void FillWindow(std::int64_t offset);
+  // Fills the read window from offset with at least need bytes (those the
+  // file holds); a jump reads a small block, or only need bytes when exact.
+  void FillWindow(std::int64_t offset, std::int64_t need, bool exact = false);
   // The bytes of record n that the file holds (fewer than a record when it
   // ends inside it), in the read window: valid until the next call.
   std::string_view Present(std::int64_t n);
@@ -66,6 +80,8 @@ class RecordFile {
   // whole, and the step that makes the filled record part of the file.
   char* PlaceWrite(std::int64_t n);
   void FinishWrite(std::int64_t n);
+  // Writes size bytes at offset, all of them; throws FileFault.
+  void WriteStraight(const char* bytes, std::size_t size, std::int64_t offset);
 
   // The chunked routines cut and fill records in place, without a copy.
   friend int ReadRecordAt(RecordFile& file, const RecordKind& kind, std::int64_t n,

@@ -6,6 +6,8 @@
 #include "outside/recsort/recsort.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,27 +51,61 @@ HandOver Refuse(Session& session, const std::string& reason) {
   return {"UTILMENU"};
 }
 
-// Sorts the whole records of the file; a partly present last record stays at the end.
+// Sorts the whole records of the file; a partly present last record stays
+// at the end. The records are held in one buffer (the files sorted are the
+// indexes and the work list, about a MB at most) and sorted by their places
+// in it.
 void SortFile(Session& session, std::string_view name, int recordLength) {
-  std::vector<std::string> records;
+  std::string records;
   std::string partial;  // a partly present last record
+  std::int64_t count = 0;
   {
     RecordFile file = RecordFile::Open(session.File(name), recordLength);
-    const std::int64_t count = file.RecordCount();
-    records.reserve(static_cast<std::size_t>(count));
-    for (std::int64_t n = 1; n <= count; ++n) file.ReadRecord(n, records.emplace_back());
+    count = file.RecordCount();
+    records.assign(file.ViewRecords(1, count));
     partial = file.ReadRecordPart(count + 1);
     file.Close();
   }
-  // Character codes compared from the first character on; equal records keep their order.
-  std::stable_sort(records.begin(), records.end());
+  const auto length = static_cast<std::size_t>(recordLength);
+  // Each record's place, and its first eight characters as a number that
+  // orders as they do (the first the most significant byte), which decides
+  // most comparisons without looking further.
+  struct Place {
+    std::uint64_t head;
+    std::size_t record;
+  };
+  std::vector<Place> order(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    std::uint64_t head = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+      const auto c = k < length ? static_cast<unsigned char>(records[i * length + k]) : 0u;
+      head = (head << 8) | c;
+    }
+    order[i] = {head, i};
+  }
+  // Character codes compared from the first character on, as unsigned
+  // bytes (the order of std::string); equal records keep their order.
+  std::stable_sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
+    if (a.head != b.head) return a.head < b.head;
+    return length > 8 && std::memcmp(records.data() + a.record * length + 8,
+                                     records.data() + b.record * length + 8, length - 8) < 0;
+  });
 
   // A sort stopped before the sorted copy is in place (a full disk) leaves
   // the file as it was and no copy beside it.
   WriteAndReplace(session.dir, {std::string(SortedCopy)}, [&] {
     RecordFile sorted = CreateRecordFile(session.File(SortedCopy), recordLength);
-    std::int64_t n = 0;
-    for (const std::string& record : records) sorted.WriteRecord(++n, record);
+    // Written in blocks of whole records.
+    constexpr std::size_t BlockRecords = 2048;
+    std::string block;
+    for (std::size_t at = 0; at < order.size(); at += BlockRecords) {
+      block.clear();
+      const std::size_t end = std::min(order.size(), at + BlockRecords);
+      for (std::size_t i = at; i < end; ++i)
+        block.append(records, order[i].record * length, length);
+      sorted.WriteRecords(static_cast<std::int64_t>(at) + 1, block);
+    }
+    const auto n = static_cast<std::int64_t>(order.size());
     if (!partial.empty()) {
       // The partial record goes behind the last whole one, byte for byte
       // (written whole, filled with blanks, and then cut back).

@@ -5,6 +5,7 @@
 #include "programs/idfind/print_text.h"
 #include "programs/idfind/work_list.h"
 #include "records/constants.h"
+#include "records/encoding.h"
 
 namespace ft {
 
@@ -35,13 +36,16 @@ class ListPrinter {
     lines_ = 4;
   }
 
-  void Detail(const WorkListRecord& record) {
-    std::string line;
-    PlaceAt(line, 4, MaskNumber(record.IdNumber, 5));
-    PlaceAt(line, 16, record.FighterName);
-    PlaceAt(line, 40, MaskNumber(record.CurrentRate, 2, 4));
-    PlaceAt(line, 54, MaskNumber(record.PriorRate, 2, 4));
-    printer_.PrintLine(line);
+  // One line of the list; its text is put together in line_, whose storage
+  // serves every line.
+  void Detail(std::string_view name, float id, float currentRate, float priorRate) {
+    char text[MaskNumberRoom];
+    line_.clear();
+    PlaceAt(line_, 4, {text, MaskNumberInto(id, 5, 0, text)});
+    PlaceAt(line_, 16, name);
+    PlaceAt(line_, 40, {text, MaskNumberInto(currentRate, 2, 4, text)});
+    PlaceAt(line_, 54, {text, MaskNumberInto(priorRate, 2, 4, text)});
+    printer_.PrintLine(line_);
     ++lines_;
     ++total_;
     if (lines_ > 54) Heading();
@@ -59,6 +63,7 @@ class ListPrinter {
  private:
   Printer& printer_;
   const ReportDateRecord& date_;
+  std::string line_;
   int page_ = 0;
   int lines_ = 0;
   long total_ = 0;
@@ -69,9 +74,13 @@ class ListPrinter {
 void PrintIdList(Printer& printer, RecordFile& workList, const ReportDateRecord& date) {
   ListPrinter list(printer, date);
   list.Heading();
-  RecordTexts texts;
-  for (std::int64_t w = 1; ReadRecordAt(workList, WorkListKind, w, texts) == 0; ++w) {
-    list.Detail(UnpackWorkList(texts));
+  // Each record read where it stands: the name, and the three MBF singles
+  // behind it (as UnpackWorkList reads them).
+  for (std::int64_t w = 1;; ++w) {
+    const std::string_view record = workList.ViewRecords(w, 1);
+    if (record.empty()) break;
+    list.Detail(record.substr(0, 20), FromMbf(record.substr(20, 4)), FromMbf(record.substr(24, 4)),
+                FromMbf(record.substr(28, 4)));
   }
   list.Total();
 }

@@ -28,22 +28,35 @@ WorkListRecord UnpackWorkList(const RecordTexts& texts) {
 
 void BuildWorkList(const Session& session, IdFindFiles& files, int calendarMonth) {
   RecordFile work = CreateRecordFile(session.File(WorkDetailFile), WorkListKind.length);
-  const int slot = TrainingMonth(calendarMonth) - 1;
+  const int month = TrainingMonth(calendarMonth);
 
-  RecordTexts masterTexts;
-  RecordTexts rateTexts;
+  // Every master is looked up: the index is held whole for the walk. Of a
+  // master only its ID and name are read, of a pay-rate record its ID and
+  // the month's two rates.
+  const IdIndexTable index(files.idIndex, files.indexSize);
+  std::string record;
   std::int64_t w = 1;
-  for (std::int64_t n = 1; ReadRecordAt(files.master, MasterKind, n, masterTexts) == 0; ++n) {
-    const MasterRecord master = UnpackMaster(masterTexts);
-    WorkListRecord record{master.FighterName(), master.IdNumber(), 0, 0};
-    const auto p = FindById(files.idIndex, files.indexSize, IdKey(master.IdNumber()));
-    if (p && ReadRecordAt(files.rates, RatesKind, *p, rateTexts) == 0) {
-      const PayRateRecord rates = UnpackRates(rateTexts);
-      record.IdNumber = rates.IdNumber;
-      record.CurrentRate = rates.CurrentRate[static_cast<std::size_t>(slot)];
-      record.PriorRate = rates.PriorRate[static_cast<std::size_t>(slot)];
+  for (std::int64_t n = 1;; ++n) {
+    const std::string_view master = files.master.ViewRecords(n, 1);
+    if (master.empty()) break;
+    float id = NumberFromText(MasterFieldBytes(master, 1));
+    float current = 0;
+    float prior = 0;
+    const std::optional<int> p = index.Find(IdKey(id));
+    if (p) {
+      const std::string_view rates = files.rates.ViewRecords(*p, 1);
+      if (!rates.empty()) {
+        id = RatesIdNumber(rates);
+        current = CurrentRateOf(rates, month);
+        prior = PriorRateOf(rates, month);
+      }
     }
-    WriteRecordAt(work, WorkListKind, w++, PackWorkList(record));
+    // As PackWorkList packs it, the bytes behind its fields blank.
+    record.assign(PadText(MasterFieldBytes(master, 2), 20));
+    record += Mbf(id);
+    record += Mbf(current);
+    record += Mbf(prior);
+    work.WriteRecord(w++, record);
   }
   work.Close();
 }

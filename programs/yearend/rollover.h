@@ -24,8 +24,16 @@ void RollOverYear(const Session& session);
 // The files the roll-over writes beside the two files it replaces.
 const std::vector<std::string>& RollOverNewFiles();
 
+// The roll-over in one pass from the open file into a new, empty one: the
+// detail file group of four records by group, the pay-rate file record by
+// record, each with the bytes the steps in place give. False, with nothing
+// written, when the file is not whole groups (or records) of its length.
+bool RollOverDetailInto(RecordFile& from, RecordFile& to);
+bool RollOverRatesInto(RecordFile& from, RecordFile& to);
+
 // The two steps on one open detail file, and the rate step on one open
-// pay-rate file, in place (the roll-over runs them on the new files).
+// pay-rate file, in place: the roll-over of a file that is not whole
+// groups, on its copy.
 void RollOverDetailFile(RecordFile& detail);
 void RollOverRatesFile(RecordFile& rates);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 
 #include "outside/sortnext/sortnext.h"
 #include "records/encoding.h"
@@ -85,6 +86,34 @@ TEST(RecSort, APartlyWrittenLastRecordStaysBehindTheSortedOnes) {
   RequestSort(h.session.dir, {"IDFIND", '1', "WORKDETL.DAT", 35});
   EXPECT_EQ(RunRecSort(h.session).program, "IDFIND");
   EXPECT_EQ(ReadFileBytes(h.File("WORKDETL.DAT")), Records({"A", "B"}, 35) + "PART");
+}
+
+// Records sorted in one buffer come out as the records sorted one by one
+// as texts would: many records of few characters, so that many share their
+// first eight, bytes above 127, and records that are equal.
+TEST(RecSort, ManyRecordsInTheOrderOfTheirTexts) {
+  std::mt19937 random(35);
+  const char alphabet[] = {' ', 'A', 'B', 'Z', 'a', '\x7F', '\x80', '\xC9', '\xFF'};
+  for (const auto& [file, length] :
+       {std::pair{"WORKDETL.DAT", 35}, {"KWR28001.ADX", 33}, {"KWR28001.IDX", 13}}) {
+    std::vector<std::string> records;
+    for (int i = 0; i < 3000; ++i) {
+      std::string record(static_cast<std::size_t>(length), ' ');
+      const int shared = static_cast<int>(random() % 12);  // characters from a few prefixes
+      for (int k = 0; k < length; ++k) {
+        record[static_cast<std::size_t>(k)] =
+            k < shared ? alphabet[(k * 7 + i % 3) % 9] : alphabet[random() % 9];
+      }
+      records.push_back(record);
+      if (i % 50 == 0) records.push_back(record);  // an equal one
+    }
+    test::Harness h;
+    WriteFileBytes(h.File(file), Records(records, length));
+    RequestSort(h.session.dir, {"IDFIND", '1', file, static_cast<float>(length)});
+    EXPECT_EQ(RunRecSort(h.session).program, "IDFIND");
+    std::stable_sort(records.begin(), records.end());
+    EXPECT_TRUE(ReadFileBytes(h.File(file)) == Records(records, length)) << file;
+  }
 }
 
 TEST(RecSort, RefusesWhatTheSystemDoesNotAskForAndTouchesNothing) {

@@ -3,6 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <thread>
+#include <vector>
+
 namespace ft {
 namespace {
 
@@ -203,6 +212,97 @@ TEST(RepackNumber, AnUnchangedValueReadsBackAsItWas) {
   EXPECT_EQ(RepackNumber(12.5f, "0.00999", 7), "00012.5");
   EXPECT_EQ(RepackNumber(4.33e9f, "", 7), "4.3E+09");
   EXPECT_EQ(RepackNumber(0, "", 5), "00000");
+}
+
+// The short way for whole numbers gives the general text for every whole
+// number below 10,000,000, and ZeroFillWhole what ZeroFill makes of that
+// text in every width a record has (the general text is the slow part:
+// the range is shared out among a few threads).
+TEST(NumberToText, EveryWholeNumberBelowTenMillionAsTheGeneralRoutineWritesIt) {
+  constexpr std::uint32_t End = 10000000;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::uint32_t> firstWrong(threads, End);
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      char filled[8];
+      for (std::uint32_t v = t; v < End; v += threads) {
+        const float number = static_cast<float>(v);
+        const std::string general = NumberToTextBySignificantDigits(number);
+        bool same = NumberToText(number) == general;
+        for (int width : {2, 3, 5, 6, 7}) {
+          ZeroFillWhole(v, width, filled);
+          const std::string expected =
+              general.size() >= static_cast<std::size_t>(width)
+                  ? general.substr(general.size() - static_cast<std::size_t>(width))
+                  : std::string(static_cast<std::size_t>(width) - general.size(), '0') + general;
+          same = same && std::string_view(filled, static_cast<std::size_t>(width)) == expected;
+        }
+        if (!same) {
+          firstWrong[t] = v;
+          return;
+        }
+      }
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  EXPECT_EQ(*std::min_element(firstWrong.begin(), firstWrong.end()), End)
+      << "first whole number written otherwise";
+}
+
+TEST(NumberToText, OtherNumbersTakeTheGeneralWay) {
+  for (float v : {-5.0f, -9999999.0f, 10000000.0f, 12345678.0f, 12.5f, 0.75f, -0.0f, 1e20f, 0.0007f,
+                  9999999.5f, 16777216.0f}) {
+    EXPECT_EQ(NumberToText(v), NumberToTextBySignificantDigits(v)) << v;
+  }
+  // Beyond the short way, ZeroFillWhole writes what ZeroFill writes.
+  char filled[8];
+  for (std::uint32_t v : {10000000u, 12345678u, 4294967295u}) {
+    ZeroFillWhole(v, 7, filled);
+    EXPECT_EQ(std::string_view(filled, 7), ZeroFill(static_cast<float>(v), 7)) << v;
+  }
+}
+
+// A plain decimal (the fields of the records) is read without from_chars,
+// to the single from_chars gives: random fields of up to fifteen digits,
+// signs, points and blanks around them.
+TEST(NumberFromText, PlainDecimalsReadAsFromCharsReadsThem) {
+  std::mt19937 random(20261224);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  const auto general = [](std::string_view number) {
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return static_cast<float>(value);
+  };
+  for (int i = 0; i < 200000; ++i) {
+    std::string number;
+    if (pick(0, 3) == 0) number += '-';
+    const int digits = pick(1, 15);
+    const int point = pick(0, digits + 2);  // beyond the digits: no point
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) number += '.';
+      number += static_cast<char>('0' + pick(0, 9));
+    }
+    if (point == digits) number += '.';
+    const std::string text = std::string(static_cast<std::size_t>(pick(0, 2)), ' ') + number +
+                             std::string(static_cast<std::size_t>(pick(0, 2)), ' ');
+    const float expected = general(number);
+    const float read = NumberFromText(text);
+    ASSERT_TRUE(read == expected && std::signbit(read) == std::signbit(expected))
+        << '"' << text << "\" " << read << " " << expected;
+  }
+  // Every seven-character rate of four decimals, and every ID field.
+  for (int v = 0; v < 1000000; ++v) {
+    char rate[16];
+    std::snprintf(rate, sizeof rate, "%02d.%04d", v / 10000, v % 10000);
+    ASSERT_EQ(NumberFromText(rate), general(rate)) << rate;
+  }
+  for (int v = 0; v < 100000; ++v) {
+    const std::string id = ZeroFill(static_cast<float>(v), 5);
+    ASSERT_EQ(NumberFromText(id), static_cast<float>(v)) << id;
+  }
 }
 
 }  // namespace

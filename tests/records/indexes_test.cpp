@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <random>
+
 #include "records/files.h"
 #include "tests/support/harness.h"
 
@@ -128,6 +131,82 @@ TEST_F(FindByIdTest, ASizeLargerThanTheFileStillFindsItsEntries) {
   EXPECT_EQ(FindById(index, 9, IdKey(101)), std::nullopt);
   // A size smaller than the file hides the entries behind it.
   EXPECT_EQ(FindById(index, 2, IdKey(42)), std::nullopt);
+}
+
+// The index held whole gives what the plain binary search on the file
+// gives, on random indexes in order, out of order, with duplicate keys and
+// damaged record numbers, for sizes below, at and beyond the file's end,
+// and for keys found, missed and of other lengths.
+TEST_F(FindByIdTest, TheIndexHeldWholeAgreesWithTheSearchOnTheFile) {
+  std::mt19937 random(42);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int round = 0; round < 60; ++round) {
+    const int count = pick(0, 400);
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i) ids.push_back(pick(1, 2000));
+    const int order = round % 3;  // 0 in order, 1 nearly in order, 2 as drawn
+    if (order != 2) std::sort(ids.begin(), ids.end());
+    if (order == 1 && count > 1) {
+      for (int swaps = pick(1, 4); swaps > 0; --swaps) {
+        std::swap(ids[static_cast<std::size_t>(pick(0, count - 1))],
+                  ids[static_cast<std::size_t>(pick(0, count - 1))]);
+      }
+    }
+    RecordFile index = Index(ids);
+    if (count > 0 && round % 5 == 0) {
+      // A damaged entry: its record number does not read as one.
+      WriteRecordAt(index, IdIndexKind, pick(1, count),
+                    {{IdKey(static_cast<float>(ids[0])) + "ABCDEF"}});
+    }
+    for (int n : {0, 1, count / 2, count, count + 1, count + pick(2, 50)}) {
+      const IdIndexTable table(index, n);
+      for (int probe = 0; probe < 300; ++probe) {
+        const int id = probe < 100 && count > 0 ? ids[static_cast<std::size_t>(pick(0, count - 1))]
+                                                : pick(0, 2100);
+        const std::string key = IdKey(static_cast<float>(id));
+        ASSERT_EQ(table.Find(key), FindById(index, n, key))
+            << "round " << round << " n " << n << " id " << id;
+      }
+      for (const std::string key : {"", "42", "000042", "zzzzz", "    !"}) {
+        ASSERT_EQ(table.Find(key), FindById(index, n, key)) << '"' << key << '"';
+      }
+    }
+  }
+}
+
+// The read system calls this process has made so far.
+long ReadCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long value = 0;
+  while (io >> key >> value) {
+    if (key == "syscr:") return value;
+  }
+  return -1;
+}
+
+TEST_F(FindByIdTest, TheIndexHeldWholeIsReadOnceAndSearchedWithoutReads) {
+  std::vector<int> ids;
+  for (int i = 1; i <= 32767; ++i) ids.push_back(i);
+  RecordFile index = Index(ids);
+  index.Close();
+  RecordFile reopened = RecordFile::Open(dir.path() / "IDX1.IDX", 13);
+  // What reading the count itself costs.
+  const long first = ReadCalls();
+  const long counting = ReadCalls() - first;
+  const long before = ReadCalls();
+  const IdIndexTable table(reopened, 32767);
+  const long built = ReadCalls();
+  for (int id = 1; id <= 32767; id += 7) {
+    ASSERT_EQ(table.Find(IdKey(static_cast<float>(id))), 10 + id);
+  }
+  const long searched = ReadCalls();
+  if (before >= 0) {
+    EXPECT_EQ(built - before - counting, 1);  // one read of 425,971 bytes
+    EXPECT_EQ(searched - built - counting, 0);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // in their encodings, normalising of fields that are not.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "records/control.h"
 #include "records/counters.h"
 #include "records/detail.h"
@@ -313,6 +315,97 @@ TEST(Counters, IndexSizeIsRoundedAndBounded) {
            {0, 0}, {1, 1}, {2.6f, 3}, {-4, 0}, {32767, 32767}, {40000, 32767}, {1e30f, 32767}}) {
     c.counter[MasterCounter] = value;
     EXPECT_EQ(IdIndexSize(c), size) << value;
+  }
+}
+
+// The fields the walks read straight from a record's bytes are what the
+// unpack gives, on records of random characters in the forms the files
+// hold: digits, blanks, signs, points, exponents and letters.
+class FieldReaders : public ::testing::Test {
+ protected:
+  std::string Field(int width) {
+    static const std::vector<std::string> odd{"   ", "  7",  "-12",     "1.5",   "9E1",
+                                              "AB",  " 0 ",  "12.5",    "1E+03", "-",
+                                              ".",   "0007", "\x80\xff"};
+    const int kind = Pick(0, 9);
+    std::string text;
+    if (kind < 7) {
+      for (int i = 0; i < width; ++i) text += static_cast<char>('0' + Pick(0, 9));
+    } else if (kind < 9) {
+      text = odd[static_cast<std::size_t>(Pick(0, static_cast<int>(odd.size()) - 1))];
+    } else {
+      for (int i = 0; i < width; ++i) text += static_cast<char>(Pick(32, 255));
+    }
+    return PadText(text, width);
+  }
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  std::mt19937 random_{1224};
+};
+
+TEST_F(FieldReaders, DetailCellsAndIdAsUnpacked) {
+  for (int round = 0; round < 3000; ++round) {
+    std::string record = Field(5) + Field(2);
+    const bool empty = round % 4 == 0;  // a record of few hours: whole months empty
+    for (int k = 0; k < DetailCells; ++k) {
+      record += empty && Pick(0, 20) != 0 ? "000" : Field(3);
+    }
+    record += Field(4);
+    ASSERT_EQ(record.size(), 515u);
+    const DetailRecord unpacked = UnpackDetailRecord(Cut(record, DetailKind));
+    ASSERT_EQ(DetailIdNumber(record), unpacked.IdNumber) << record;
+    std::array<int, DetailCells> cells{};
+    ForEachCellWithHours(record, 1, DetailCells, [&](int k, int value) {
+      ASSERT_EQ(cells[static_cast<std::size_t>(k)], 0);  // each cell once
+      cells[static_cast<std::size_t>(k)] = value;
+    });
+    for (int k = 1; k <= DetailCells; ++k) {
+      const int expected = unpacked.cells[static_cast<std::size_t>(k - 1)];
+      ASSERT_EQ(DetailCellValue(record, k), expected) << "cell " << k << " of " << record;
+      ASSERT_EQ(cells[static_cast<std::size_t>(k - 1)], expected) << "cell " << k;
+    }
+    const std::uint16_t withHours = DetailMonthsWithHours(record);
+    for (int month = 1; month <= 12; ++month) {
+      const int first = DetailCell(month, 1);
+      std::array<int, 14> part{};
+      ForEachCellWithHours(record, first, 14,
+                           [&](int p, int value) { part[static_cast<std::size_t>(p)] = value; });
+      bool allZero = true;
+      for (int p = 0; p < 14; ++p) {
+        ASSERT_EQ(part[static_cast<std::size_t>(p)],
+                  unpacked.cells[static_cast<std::size_t>(first - 1 + p)]);
+        allZero =
+            allZero && record.substr(static_cast<std::size_t>(7 + 3 * (first - 1 + p)), 3) == "000";
+      }
+      ASSERT_EQ((withHours >> (month - 1) & 1u) == 0, allZero) << "month " << month;
+    }
+  }
+}
+
+TEST_F(FieldReaders, MasterFieldsAndRatesAsUnpacked) {
+  for (int round = 0; round < 2000; ++round) {
+    std::string master;
+    for (int f = 1; f <= MasterFieldCount; ++f) master += Field(MasterFieldWidth(f));
+    master += Field(2);
+    const MasterRecord unpacked = UnpackMaster(Cut(master, MasterKind));
+    for (int f = 1; f <= MasterFieldCount; ++f) {
+      const std::string_view bytes = MasterFieldBytes(master, f);
+      if (MasterFieldIsNumber(f)) {
+        ASSERT_EQ(NumberFromText(bytes), unpacked.number[static_cast<std::size_t>(f - 1)]);
+      } else {
+        ASSERT_EQ(bytes, unpacked.text[static_cast<std::size_t>(f - 1)]) << "field " << f;
+      }
+    }
+    std::string rates = Field(5);
+    for (int m = 0; m < 24; ++m) rates += Field(7);
+    rates += Field(21) + Field(6);
+    ASSERT_EQ(rates.size(), 200u);
+    const PayRateRecord unpackedRates = UnpackRates(Cut(rates, RatesKind));
+    ASSERT_EQ(RatesIdNumber(rates), unpackedRates.IdNumber);
+    for (int m = 1; m <= 12; ++m) {
+      const auto i = static_cast<std::size_t>(m - 1);
+      ASSERT_EQ(CurrentRateOf(rates, m), unpackedRates.CurrentRate[i]) << rates;
+      ASSERT_EQ(PriorRateOf(rates, m), unpackedRates.PriorRate[i]) << rates;
+    }
   }
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <thread>
+#include <vector>
+
 #include "reportframe/amount.h"
 #include "reportframe/print_line.h"
 
@@ -82,6 +87,142 @@ TEST(PrintLine, FillsToColumnsAndGrowsBehindAnOverflow) {
   EXPECT_EQ(line.Text(), "   LEVEL I" + std::string(4, ' ') + "  12.5" + std::string(3, ' ') +
                              "%10000.0" + std::string(3, ' ') + "   1.0");
   EXPECT_EQ(PrintLine().At(1, "A").At(3, "B").Text(), "A B");
+}
+
+// The masks taken apart once write what FormatWithMask writes (also in
+// place in a field of the mask's width): every whole
+// number of units below 10,000,000 in each mask of the reports, shared out
+// among a few threads; then negative, large and random values, and masks
+// and unit decimals of every kind.
+TEST(PrintMask, TakenApartOnceItWritesWhatTheGeneralRoutineWrites) {
+  struct Use {
+    std::string_view mask;
+    int unitDecimals;
+  };
+  constexpr Use Uses[] = {{"####.#", 1},   {"##,###.#", 1}, {"###,###.##", 2},
+                          {"#####.##", 2}, {"#,###.##", 2}, {"###", 0}};
+  constexpr std::int64_t End = 10000000;
+  // FormatInto writes the general text; FormatIntoField writes it in its
+  // field when it takes the mask's width, and says when it overflows.
+  const auto same = [](const PrintMask& parsed, std::string_view mask, std::int64_t units,
+                       int unitDecimals) {
+    const std::string general = FormatWithMask(mask, units, unitDecimals);
+    char text[MaskedTextRoom];
+    const std::size_t length = FormatInto(parsed, units, unitDecimals, text);
+    char field[MaskedTextRoom];
+    const bool fits = FormatIntoField(parsed, units, unitDecimals, field);
+    return std::string_view(text, length) == general && fits == (general.size() == mask.size()) &&
+           (!fits || std::string_view(field, mask.size()) == general);
+  };
+  std::vector<std::thread> workers;
+  std::vector<std::int64_t> firstWrong(std::size(Uses), End);
+  for (std::size_t u = 0; u < std::size(Uses); ++u) {
+    workers.emplace_back([&, u] {
+      const PrintMask parsed = ParsePrintMask(Uses[u].mask);
+      for (std::int64_t units = 0; units < End; ++units) {
+        if (!same(parsed, Uses[u].mask, units, Uses[u].unitDecimals)) {
+          firstWrong[u] = units;
+          return;
+        }
+      }
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  for (std::size_t u = 0; u < std::size(Uses); ++u) {
+    EXPECT_EQ(firstWrong[u], End) << Uses[u].mask << ": first value written otherwise";
+  }
+
+  std::mt19937_64 random(7);
+  const std::string_view masks[] = {
+      "####.#", "##,###.#",   "###,###.##",          "#####.##", "#,###.##", "###", "#", "##.",
+      ".##",    "##########", "############.######", "#,#,##.#", ",###"};
+  for (std::string_view mask : masks) {
+    const PrintMask parsed = ParsePrintMask(mask);
+    for (int unitDecimals = 0; unitDecimals <= 3; ++unitDecimals) {
+      for (std::int64_t units = -1000000; units <= 1000; ++units) {
+        ASSERT_TRUE(same(parsed, mask, units, unitDecimals)) << mask << " " << units;
+      }
+      for (int i = 0; i < 20000; ++i) {
+        // Values of every size, up to where the arithmetic of both wraps alike.
+        const int digits = static_cast<int>(random() % 16);
+        std::int64_t units = static_cast<std::int64_t>(random() % 1000000000000000000ULL);
+        for (int d = digits; d < 18; ++d) units /= 10;
+        if (random() % 2 == 0) units = -units;
+        ASSERT_TRUE(same(parsed, mask, units, unitDecimals)) << mask << " " << units;
+      }
+    }
+  }
+}
+
+// The line put together in place is the line of texts and blanks the rule
+// gives, also when it grows past what is held in place.
+TEST(PrintLine, PutTogetherInPlaceAsByTheRule) {
+  std::mt19937 random(3);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int round = 0; round < 5000; ++round) {
+    PrintLine line;
+    std::string expected;
+    int nominalEnd = 0;
+    for (int items = pick(0, 14); items > 0; --items) {
+      const int column = pick(1, 120);
+      const std::string text(static_cast<std::size_t>(pick(0, 40)),
+                             static_cast<char>(pick('A', 'Z')));
+      const int nominalWidth = pick(0, 3) == 0 ? -1 : pick(0, 12);
+      line.At(column, text, nominalWidth);
+      const int gap = column - 1 - nominalEnd;
+      if (gap > 0) expected.append(static_cast<std::size_t>(gap), ' ');
+      expected += text;
+      nominalEnd = (gap > 0 ? column - 1 : nominalEnd) +
+                   (nominalWidth < 0 ? static_cast<int>(text.size()) : nominalWidth);
+    }
+    ASSERT_EQ(line.Text(), expected);
+    line.Clear();
+    ASSERT_EQ(line.At(3, "X").Text(), "  X");
+  }
+}
+
+// Values at fixed columns written in place give the line of the items
+// put in one by one: behind a label, after an item that overflowed, with
+// values that overflow their mask, columns that overlap, and lines longer
+// than what is held in place.
+TEST(PrintLine, ValuesAtColumnsAsPutInOneByOne) {
+  std::mt19937_64 random(5);
+  const auto pick = [&](std::int64_t low, std::int64_t high) {
+    return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+  };
+  const std::string_view masks[] = {"####.#", "#####.##", "#,###.##", "##,###.#", "###"};
+  for (int round = 0; round < 20000; ++round) {
+    const std::string_view mask = masks[pick(0, 4)];
+    const PrintMask parsed = ParsePrintMask(mask);
+    const auto first = static_cast<int>(pick(1, 30));
+    const auto step = static_cast<int>(pick(1, 12));
+    const auto count = static_cast<int>(pick(0, 14));
+    const int unitDecimals = static_cast<int>(pick(0, 2));
+    std::vector<std::int64_t> values;
+    for (int k = 0; k < count; ++k) {
+      // Mostly values that fit, now and then one that does not.
+      values.push_back(pick(0, 20) == 0 ? pick(-100000000, 100000000) : pick(-99, 9999));
+    }
+    PrintLine inPlace;
+    PrintLine oneByOne;
+    for (PrintLine* line : {&inPlace, &oneByOne}) {
+      if (round % 3 == 0) line->At(4, "LEVEL III");
+      if (round % 7 == 0) line->At(2, "%123456.7", 3);  // a line already moved
+    }
+    inPlace.AtColumns(first, step, parsed, values.data(), count, unitDecimals);
+    for (int k = 0; k < count; ++k) {
+      oneByOne.At(first + step * k,
+                  FormatWithMask(mask, values[static_cast<std::size_t>(k)], unitDecimals),
+                  static_cast<int>(mask.size()));
+    }
+    ASSERT_EQ(inPlace.Text(), oneByOne.Text()) << mask << " " << first << " " << step;
+    // What follows goes where it goes after the items one by one.
+    inPlace.At(first + step * count + 2, "END");
+    oneByOne.At(first + step * count + 2, "END");
+    ASSERT_EQ(inPlace.Text(), oneByOne.Text()) << mask << " " << first << " " << step;
+  }
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "storage/print_command.h"
 #include "storage/fault.h"
+#include "storage/print_command.h"
 #include "storage/printer_destinations.h"
 #include "tests/support/harness.h"
 #include "tests/support/tmux.h"
@@ -240,6 +240,33 @@ TEST(FilePrinter, EachJobIsOnTheFileWhenItEnds) {
   EXPECT_EQ(ReadFileBytes(file), "PAGE 1\r\n\f\r\n");
   EXPECT_TRUE(printer.Printed());
   EXPECT_EQ(printer.Describe(), file.string());
+}
+
+// The lines gathered and written by whole pages reach the file as they were
+// printed, each with CR LF: pages of every size (one longer than is ever
+// gathered), form feeds, empty lines; every job whole on the file at its end.
+TEST(FilePrinter, PagesGatheredReachTheFileAsPrinted) {
+  TempDir dir;
+  const std::filesystem::path file = dir.path() / "PRINTER.TXT";
+  FilePrinter printer(file);
+  MemoryPrinter expected;
+  const auto print = [&](const std::string& line) {
+    printer.PrintLine(line);
+    expected.PrintLine(line);
+  };
+  for (int job = 0; job < 3; ++job) {
+    for (int page = 0; page < 400; ++page) {
+      const int lines = page == 7 && job == 1 ? 30000 : page % 60;
+      for (int l = 0; l < lines; ++l)
+        print(l % 5 == 0 ? "" : std::string(static_cast<std::size_t>(l), 'x'));
+      print(std::string(FormFeedLine));
+    }
+    print("LAST LINE OF JOB " + std::to_string(job));
+    printer.EndJob();
+    EXPECT_EQ(ReadFileBytes(file), expected.Bytes()) << "job " << job;
+  }
+  printer.EndRun();
+  EXPECT_EQ(ReadFileBytes(file), expected.Bytes());
 }
 
 }  // namespace

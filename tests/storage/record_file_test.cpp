@@ -211,5 +211,63 @@ TEST(RecordFile, AWalkOverManyRecordsCostsAFewLargeReads) {
   }
 }
 
+TEST(RecordFile, AViewOfWholeRecordsSeesBufferedWritesAndEndsAtTheLastWholeRecord) {
+  TempDir dir;
+  test::WriteFileBytes(dir.path() / "V.DAT", "AAAABBBBCCCCDD");  // a partial fourth record
+  RecordFile file = RecordFile::Open(dir.path() / "V.DAT", 4);
+  EXPECT_EQ(file.ViewRecords(1, 12), "AAAABBBBCCCC");
+  EXPECT_EQ(file.ViewRecords(2, 1), "BBBB");
+  EXPECT_EQ(file.ViewRecords(3, 5), "CCCC");
+  EXPECT_EQ(file.ViewRecords(4, 1), "");
+  EXPECT_EQ(file.ViewRecords(0, 3), "");
+  EXPECT_EQ(file.ViewRecords(2, 0), "");
+  file.WriteRecord(2, "XXXX");  // buffered
+  EXPECT_EQ(file.ViewRecords(1, 3), "AAAAXXXXCCCC");
+  file.WriteRecords(3, "YYYYZZZZ");  // over the partial record, which becomes whole
+  EXPECT_EQ(file.ViewRecords(1, 9), "AAAAXXXXYYYYZZZZ");
+  EXPECT_EQ(file.RecordCount(), 4);
+  file.Close();
+  EXPECT_EQ(test::ReadFileBytes(dir.path() / "V.DAT"), "AAAAXXXXYYYYZZZZ");
+}
+
+TEST(RecordFile, WholeRecordsWrittenAtOnceLandInOrderWithTheBufferedOnes) {
+  TempDir dir;
+  RecordFile file = RecordFile::Open(dir.path() / "W.DAT", 3);
+  file.WriteRecord(1, "aaa");
+  file.WriteRecords(2, std::string(3 * 40000, 'b'));
+  file.WriteRecord(3, "ccc");                           // after the block, over its second record
+  EXPECT_THROW(file.WriteRecords(1, "dd"), FileFault);  // not whole records
+  EXPECT_EQ(file.ViewRecords(1, 4), "aaabbbcccbbb");
+  file.Close();
+  const std::string bytes = test::ReadFileBytes(dir.path() / "W.DAT");
+  ASSERT_EQ(bytes.size(), 3u * 40001);
+  EXPECT_EQ(bytes.substr(0, 12), "aaabbbcccbbb");
+}
+
+TEST(RecordFile, AJumpToViewRecordsReadsOnlyThemAndAWalkReadsAhead) {
+  TempDir dir;
+  {
+    RecordFile file = RecordFile::Open(dir.path() / "J.DAT", 515);
+    file.WriteRecords(1, std::string(515 * 2000, 'j'));
+    file.Close();
+  }
+  RecordFile file = RecordFile::Open(dir.path() / "J.DAT", 515);
+  // What reading the count itself costs.
+  const long first = ReadCalls();
+  const long counting = ReadCalls() - first;
+  const long before = ReadCalls();
+  // A fire fighter's group at a time, in an order far from the file's.
+  for (std::int64_t g = 150; g >= 1; g -= 7)
+    ASSERT_EQ(file.ViewRecords(12 * g - 11, 12).size(), 6180u);
+  const long jumps = ReadCalls() - before - counting;
+  // A walk from the start, one record at a time.
+  for (std::int64_t n = 1; n <= 2000; ++n) ASSERT_EQ(file.ViewRecords(n, 1).size(), 515u);
+  const long walk = ReadCalls() - before - jumps - 2 * counting;
+  if (before >= 0) {
+    EXPECT_EQ(jumps, 22);  // one read a group
+    EXPECT_LT(walk, 515 * 2000 / 32768 + 4);
+  }
+}
+
 }  // namespace
 }  // namespace ft

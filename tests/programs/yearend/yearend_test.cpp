@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "diskette/run_state.h"
@@ -442,6 +443,127 @@ TEST(RollOver, KilledAtAnyMomentLeavesBothFilesOldOrBothNew) {
   }
   EXPECT_GT(oldSeen, 0);
   EXPECT_GT(newSeen, 0);
+}
+
+// The roll-over in one pass writes the bytes the steps in place write: on
+// random detail and pay-rate files of fields as packed and of every other
+// form (blanks, signs, points, exponents, codes of 98 and 99, letters),
+// and on files that are not whole groups, which it leaves to the steps.
+class RollOverInOnePass : public ::testing::Test {
+ protected:
+  std::string Field(int width, int oddPercent) {
+    static const std::vector<std::string> odd{
+        "   ", "  7", "-12", "1.5",    "9E1",      "AB",     " 0 ",   "12.5",  "1E+03",   "-",
+        "98",  "99",  "  1", "12.50 ", "9.99E-03", "0.0099", "433E7", "1.2D2", "\x80\xff"};
+    std::string text;
+    if (Pick(1, 100) > oddPercent) {
+      for (int i = 0; i < width; ++i) text += static_cast<char>('0' + Pick(0, 9));
+    } else {
+      text = odd[static_cast<std::size_t>(Pick(0, static_cast<int>(odd.size()) - 1))];
+    }
+    return PadText(text, width);
+  }
+  int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  // Both ways on the same file: the steps in place on a copy, and the one
+  // pass into a new file (or nothing, when it leaves the file to the steps).
+  void ExpectBothWaysAlike(const std::string& bytes, int length,
+                           bool (*into)(RecordFile&, RecordFile&), void (*inPlace)(RecordFile&)) {
+    test::TempDir dir;
+    test::WriteFileBytes(dir.path() / "A", bytes);
+    test::WriteFileBytes(dir.path() / "B", bytes);
+    {
+      RecordFile file = RecordFile::Open(dir.path() / "A", length);
+      inPlace(file);
+      file.Close();
+    }
+    bool whole = false;
+    {
+      RecordFile from = RecordFile::Open(dir.path() / "B", length);
+      RecordFile to = RecordFile::CreateNew(dir.path() / "C", length);
+      whole = into(from, to);
+      to.Close();
+    }
+    EXPECT_EQ(whole, bytes.size() % static_cast<std::size_t>(length == 515 ? 4 * 515 : 200) == 0);
+    if (whole) {
+      // The first record that differs, shown whole.
+      const std::string steps = test::ReadFileBytes(dir.path() / "A");
+      const std::string pass = test::ReadFileBytes(dir.path() / "C");
+      ASSERT_EQ(pass.size(), steps.size());
+      const auto L = static_cast<std::size_t>(length);
+      for (std::size_t at = 0; at < steps.size(); at += L) {
+        if (pass.substr(at, L) != steps.substr(at, L)) {
+          std::size_t i = 0;
+          while (pass[at + i] == steps[at + i]) ++i;
+          FAIL() << "record " << at / L + 1 << " differs at byte " << i + 1 << ": \""
+                 << pass.substr(at + i - std::min<std::size_t>(i, 10), 20) << "\" for \""
+                 << steps.substr(at + i - std::min<std::size_t>(i, 10), 20) << "\", read as \""
+                 << bytes.substr(at + i - std::min<std::size_t>(i, 10), 20) << "\"";
+        }
+      }
+    } else {
+      EXPECT_EQ(test::ReadFileBytes(dir.path() / "C"), "");
+    }
+  }
+
+  std::mt19937 random_{63089};
+};
+
+TEST_F(RollOverInOnePass, DetailFilesAsTheStepsInPlaceRollThem) {
+  for (int round = 0; round < 40; ++round) {
+    const int oddPercent = round % 4 == 0 ? 0 : round % 4 == 1 ? 1 : 20;
+    std::string bytes;
+    const int groups = Pick(0, 40);
+    for (int r = 0; r < 4 * groups; ++r) {
+      std::string record = Field(5, oddPercent) + Field(2, oddPercent);
+      for (int k = 0; k < DetailCells; ++k) record += Field(3, oddPercent);
+      record += Field(4, 50);
+      bytes += record;
+    }
+    // Now and then a file that ends inside a group or inside a record.
+    if (round % 7 == 6) bytes += bytes.substr(0, static_cast<std::size_t>(Pick(1, 2000)));
+    ExpectBothWaysAlike(bytes, 515, RollOverDetailInto, RollOverDetailFile);
+  }
+}
+
+TEST_F(RollOverInOnePass, PayRateFilesAsTheStepsInPlaceRollThem) {
+  for (int round = 0; round < 40; ++round) {
+    const int oddPercent = round % 4 == 0 ? 0 : round % 4 == 1 ? 1 : 20;
+    std::string bytes;
+    // Rates of a few pay scales, as a department has them, and some of every kind.
+    std::vector<std::string> scales;
+    for (int i = 0; i < 3; ++i) {
+      scales.push_back(ZeroFill(static_cast<float>(Pick(0, 999999)) / 10000.0f, 7));
+    }
+    for (int r = Pick(0, 600); r > 0; --r) {
+      std::string record = Field(5, oddPercent);
+      for (int m = 0; m < 24; ++m) {
+        record +=
+            Pick(0, 3) == 0 ? Field(7, oddPercent) : scales[static_cast<std::size_t>(Pick(0, 2))];
+      }
+      record += PadText("TIME LOST " + std::to_string(r), 21) + Field(6, 50);
+      bytes += record;
+    }
+    if (round % 7 == 6) bytes += bytes.substr(0, static_cast<std::size_t>(Pick(1, 199)));
+    ExpectBothWaysAlike(bytes, 200, RollOverRatesInto, RollOverRatesFile);
+  }
+}
+
+TEST(RollOver, TheNewFilesKeepThePermissionsOfTheOldOnes) {
+  test::TempDir dir;
+  test::Harness h;
+  for (const char* name : {"KWR28002.DAT", "KWR28005.DAT"}) {
+    test::WriteFileBytes(dir.path() / name, "");
+    std::filesystem::permissions(dir.path() / name, std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write);
+  }
+  Session session{h.console, h.printer, h.drives, dir.path()};
+  RollOverYear(session);
+  for (const char* name : {"KWR28002.DAT", "KWR28005.DAT"}) {
+    EXPECT_EQ(std::filesystem::status(dir.path() / name).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << name;
+  }
 }
 
 }  // namespace
