@@ -257,8 +257,9 @@ TEST(FilePrinter, PagesGatheredReachTheFileAsPrinted) {
   for (int job = 0; job < 3; ++job) {
     for (int page = 0; page < 400; ++page) {
       const int lines = page == 7 && job == 1 ? 30000 : page % 60;
-      for (int l = 0; l < lines; ++l)
-        print(l % 5 == 0 ? "" : std::string(static_cast<std::size_t>(l), 'x'));
+      for (int l = 0; l < lines; ++l) {
+        print(l % 5 == 0 ? "" : std::string(static_cast<std::size_t>(l % 80), 'x'));
+      }
       print(std::string(FormFeedLine));
     }
     print("LAST LINE OF JOB " + std::to_string(job));
