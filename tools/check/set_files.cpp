@@ -38,18 +38,18 @@ void Open(const std::filesystem::path& dir, SetFile& file, Report& report) {
     report.Add(file.name, FaultKind::File, "not a plain file");
     return;
   }
-  file.stream = RecordStream::Open(dir / file.name, file.length);
+  file.stream = RecordStream::Open(dir / file.name, RecordKind{file.length, {}});
   if (!file.stream) {
     // Gone between the look and the opening.
     report.Add(file.name, FaultKind::File, "missing");
     return;
   }
-  if (const std::int64_t over = file.stream->Bytes() % file.length; over != 0) {
+  if (const std::int64_t over = file.stream->ByteLength() % file.length; over != 0) {
     report.Add(file.name, FaultKind::File,
-               std::to_string(file.stream->Bytes()) + " bytes, not a whole number of " +
+               std::to_string(file.stream->ByteLength()) + " bytes, not a whole number of " +
                    std::to_string(file.length) + "-byte records (" +
-                   std::to_string(file.stream->Count()) + " records and " + std::to_string(over) +
-                   (over == 1 ? " byte)" : " bytes)"));
+                   std::to_string(file.stream->RecordCount()) + " records and " +
+                   std::to_string(over) + (over == 1 ? " byte)" : " bytes)"));
   }
 }
 

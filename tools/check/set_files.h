@@ -20,7 +20,7 @@ struct SetFile {
   std::optional<RecordStream> stream;  // none when missing or not a plain file
 
   // Whole records; 0 when the file is not there.
-  std::int64_t Count() const { return stream ? stream->Count() : 0; }
+  std::int64_t Count() const { return stream ? stream->RecordCount() : 0; }
 };
 
 struct OpenedSet {

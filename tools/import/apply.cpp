@@ -161,6 +161,7 @@ Tally Apply(const std::filesystem::path& dir, const ImportPlan& plan, Output* ou
   tally.before = d.masters;
   OldSet old(dir, d.masters);
   RecordTexts texts;
+  std::string bytes;  // a record copied as it stands
   for (std::int64_t s = 1; s <= d.masters; ++s) {
     const auto i = static_cast<std::size_t>(s - 1);
     const int id = d.idOf[i];
@@ -173,7 +174,7 @@ Tally Apply(const std::filesystem::path& dir, const ImportPlan& plan, Output* ou
     const bool renamed =
         f != nullptr && f->name != nullptr && PadText(f->name->name, 20) != d.names[i];
     if (out != nullptr) {
-      old.master->Read(s, texts);
+      ReadRecord(*old.master, s, texts);
       MasterRecord master = UnpackMaster(texts);
       if (renamed) {
         master.SetFighterName(f->name->name);
@@ -181,32 +182,32 @@ Tally Apply(const std::filesystem::path& dir, const ImportPlan& plan, Output* ou
       }
       WriteRecordAt(out->master, MasterKind, s, texts);
       out->Entries(master, s);
-      out->summary.WriteRecord(s, old.summary->Bytes(s));
+      out->summary.WriteRecord(s, RecordBytes(*old.summary, s, bytes));
     }
 
     int rates = 0;
     if (f != nullptr && !f->rates.empty()) {
-      old.rates->Read(s, texts);
+      ReadRecord(*old.rates, s, texts);
       PayRateRecord record = UnpackRates(texts);
       rates = edit->Rates(record);
       if (rates > 0) texts = PackRates(record);
       if (out != nullptr) WriteRecordAt(out->rates, RatesKind, s, texts);
     } else if (out != nullptr) {
-      out->rates.WriteRecord(s, old.rates->Bytes(s));
+      out->rates.WriteRecord(s, RecordBytes(*old.rates, s, bytes));
     }
 
     int cells = 0;
     for (int r = 0; r < DetailGroupSize; ++r) {
       const std::int64_t n = DetailGroupStart(s) + r;
       if (edit && edit->Touches(r)) {
-        old.detail->Read(n, texts);
+        ReadRecord(*old.detail, n, texts);
         DetailRecord record = UnpackDetailRecord(texts);
         const int changed = edit->Cells(r, record);
         if (changed > 0) texts = PackDetailRecord(record);
         cells += changed;
         if (out != nullptr) WriteRecordAt(out->detail, DetailKind, n, texts);
       } else if (out != nullptr) {
-        out->detail.WriteRecord(n, old.detail->Bytes(n));
+        out->detail.WriteRecord(n, RecordBytes(*old.detail, n, bytes));
       }
     }
 

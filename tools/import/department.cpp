@@ -61,7 +61,7 @@ Department ReadDepartment(const std::filesystem::path& dir) {
     d.masters = masters->RecordCount();
     d.idOf.reserve(static_cast<std::size_t>(d.masters));
     for (std::int64_t s = 1; s <= d.masters; ++s) {
-      masters->Read(s, texts);
+      ReadRecord(*masters, s, texts);
       const MasterRecord master = UnpackMaster(texts);
       const double id = std::round(static_cast<double>(master.IdNumber()));
       const bool whole = id == static_cast<double>(master.IdNumber()) && id >= 1 && id <= MostId;

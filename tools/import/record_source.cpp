@@ -4,34 +4,22 @@
 
 namespace ft::importer {
 
-std::optional<RecordSource> RecordSource::Open(const std::filesystem::path& path,
-                                               const RecordKind& kind) {
-  std::optional<InputFile> file = InputFile::Open(path);
-  if (!file) return std::nullopt;
-  return RecordSource(std::move(*file), kind);
+namespace {
+
+[[noreturn]] void NoRecord(const RecordSource& source, std::int64_t n) {
+  throw FileFault("cannot read " + source.Path().filename().string() + ": it holds no record " +
+                  std::to_string(n));
 }
 
-const std::string& RecordSource::Bytes(std::int64_t n) {
-  const auto length = static_cast<std::size_t>(kind_.length);
-  if (n >= 1 && n <= RecordCount()) file_.ReadAt((n - 1) * kind_.length, length, record_);
-  // Beyond the end, or shorter than when it was opened: the file was cut meanwhile.
-  if (n < 1 || n > RecordCount() || record_.size() != length) {
-    throw FileFault("cannot read " + file_.Path().filename().string() + ": it holds no record " +
-                    std::to_string(n));
-  }
-  return record_;
+}  // namespace
+
+const std::string& RecordBytes(RecordSource& source, std::int64_t n, std::string& record) {
+  if (!source.Read(n, record)) NoRecord(source, n);
+  return record;
 }
 
-void RecordSource::Read(std::int64_t n, RecordTexts& texts) {
-  const std::string& record = Bytes(n);
-  texts.chunks.resize(kind_.chunks.size());
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < kind_.chunks.size(); ++i) {
-    const auto width = static_cast<std::size_t>(kind_.chunks[i]);
-    texts.chunks[i].assign(record, at, width);
-    at += width;
-  }
-  texts.tail.assign(record, at);
+void ReadRecord(RecordSource& source, std::int64_t n, RecordTexts& texts) {
+  if (!source.Read(n, texts)) NoRecord(source, n);
 }
 
 }  // namespace ft::importer

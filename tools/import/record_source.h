@@ -1,38 +1,20 @@
 #pragma once
-// A file of fixed-length records opened for reading only: the old files of
-// the set are read through it and never changed (they are replaced whole),
-// and a dry run reads a department it may not write.
+// The old files of the set, read through storage's read-only record files:
+// they are never changed (they are replaced whole), and a dry run reads a
+// department it may not write. A record the set must hold and does not is a
+// fault here.
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 
-#include "storage/input_file.h"
-#include "storage/record_file.h"
+#include "storage/input_records.h"
 
 namespace ft::importer {
 
-class RecordSource {
- public:
-  // std::nullopt when nothing stands at path; throws FileFault when what
-  // stands there cannot be opened for reading.
-  static std::optional<RecordSource> Open(const std::filesystem::path& path,
-                                          const RecordKind& kind);
+using RecordSource = InputRecords;
 
-  // Whole records present: a partly present last record does not count.
-  std::int64_t RecordCount() const { return file_.Length() / kind_.length; }
-
-  // Record n (from 1) whole, as its bytes. Throws FileFault when it is
-  // beyond the end or cannot be read.
-  const std::string& Bytes(std::int64_t n);
-  // Record n cut into the texts of its kind and its tail.
-  void Read(std::int64_t n, RecordTexts& texts);
-
- private:
-  RecordSource(InputFile file, const RecordKind& kind) : file_(std::move(file)), kind_(kind) {}
-  InputFile file_;
-  RecordKind kind_;
-  std::string record_;
-};
+// Record n (from 1) whole, as its bytes, or cut into the texts of its kind.
+// Throws FileFault when it is beyond the end or cannot be read.
+const std::string& RecordBytes(RecordSource& source, std::int64_t n, std::string& record);
+void ReadRecord(RecordSource& source, std::int64_t n, RecordTexts& texts);
 
 }  // namespace ft::importer

@@ -1,27 +1,32 @@
-#include "tools/export/record_reader.h"
+#include "storage/input_records.h"
 
 #include <algorithm>
 
 #include "storage/fault.h"
 
-namespace ft::exporter {
+namespace ft {
 
-std::optional<RecordReader> RecordReader::Open(const std::filesystem::path& path,
+std::optional<InputRecords> InputRecords::Open(const std::filesystem::path& path,
                                                const RecordKind& kind) {
   std::optional<InputFile> file = InputFile::Open(path);
   if (!file) return std::nullopt;
-  return RecordReader(std::move(*file), kind);
+  return InputRecords(std::move(*file), kind);
 }
 
-bool RecordReader::Read(std::int64_t n, RecordTexts& texts) {
+bool InputRecords::Read(std::int64_t n, std::string& record) {
   if (n < 1 || n > RecordCount()) return false;
   const auto length = static_cast<std::size_t>(kind_.length);
-  file_.ReadAt((n - 1) * kind_.length, length, record_);
-  // Shorter than when it was opened: the file was cut meanwhile.
-  if (record_.size() != length) {
+  file_.ReadAt((n - 1) * kind_.length, length, record);
+  if (record.size() != length) {
     throw FileFault("cannot read " + file_.Path().filename().string() + ": record " +
-                    std::to_string(n) + " is no longer whole");
+                    std::to_string(n) + " is no longer whole (the file was cut while it was read)");
   }
+  return true;
+}
+
+bool InputRecords::Read(std::int64_t n, RecordTexts& texts) {
+  if (!Read(n, record_)) return false;
+  const std::size_t length = record_.size();
   texts.chunks.resize(kind_.chunks.size());
   std::size_t at = 0;
   for (std::size_t i = 0; i < kind_.chunks.size(); ++i) {
@@ -34,10 +39,10 @@ bool RecordReader::Read(std::int64_t n, RecordTexts& texts) {
   return true;
 }
 
-std::string RecordReader::Front(std::size_t size) {
+std::string InputRecords::Front(std::size_t size) {
   std::string bytes;
   file_.ReadAt(0, size, bytes);
   return bytes;
 }
 
-}  // namespace ft::exporter
+}  // namespace ft
