@@ -4,6 +4,8 @@
 #include "console/scripted_console.h"
 #include "form/layout.h"
 #include "form/prompts.h"
+#include "outside/recsort/recsort.h"
+#include "records/leftovers.h"
 #include "records/replacements.h"
 #include "storage/fault.h"
 #include "storage/replace.h"
@@ -34,37 +36,61 @@ std::string WaitingPlace(const std::string& screen, const std::string& prompt) {
   return "on a blank screen";
 }
 
+// Whatever program starts, a replacement of data files that a killed run
+// left half done is completed before anything reads them. A journal that
+// is not the system's own is never obeyed: it is told once, on the message
+// line and at the end of the run. False when a journal was refused.
+bool CompleteJournal(Session& session, RunResult& result, bool& journalTold) {
+  try {
+    CompleteInterruptedReplacement(session.dir, SystemReplacements());
+    return true;
+  } catch (const JournalRefused& e) {
+    if (!journalTold) {
+      journalTold = true;
+      result.notices.push_back(e.what());
+      ShowFault(session, FitMessage(e.what(), " - PRESS ANY KEY"));
+      session.console.Clear();
+      session.console.PlaceCursor(1, 1, Cursor::Hidden);
+    }
+    return false;
+  }
+}
+
+// The first program of a run, once the journal is done with: what stopped
+// runs left beside the files goes (not while a refused journal may still
+// name them), and a sort that a stopped run had asked for is done again
+// before anything else, the chain of programs going on from it as it would
+// have.
+std::string FirstProgram(Session& session, bool journalObeyed, std::string asked) {
+  if (!journalObeyed) return asked;
+  RemoveStoppedRunLeftovers(session.dir);
+  if (SortToResume(session.dir)) return "RECSORT";
+  return asked;
+}
+
 }  // namespace
 
 RunResult RunPrograms(Session& session, std::string first) {
   RunResult result;
   bool journalTold = false;
   std::string name = std::move(first);
+  bool starting = true;
   while (!name.empty()) {
-    const ProgramFunction run = FindProgram(name);
+    ProgramFunction run = FindProgram(name);
     if (run == nullptr) {
       result.exitStatus = 1;
       result.message = "\"" + name + "\" is not a program of the system; nothing was started";
       return result;
     }
-    result.started.push_back(name);
     HandOver next;
     try {
-      // Whatever program starts, a replacement of data files that a killed
-      // run left half done is completed before anything reads them. A
-      // journal that is not the system's own is never obeyed: it is told
-      // once, on the message line and at the end of the run.
-      try {
-        CompleteInterruptedReplacement(session.dir, SystemReplacements());
-      } catch (const JournalRefused& e) {
-        if (!journalTold) {
-          journalTold = true;
-          result.notices.push_back(e.what());
-          ShowFault(session, FitMessage(e.what(), " - PRESS ANY KEY"));
-          session.console.Clear();
-          session.console.PlaceCursor(1, 1, Cursor::Hidden);
-        }
+      const bool journalObeyed = CompleteJournal(session, result, journalTold);
+      if (starting) {
+        starting = false;
+        name = FirstProgram(session, journalObeyed, std::move(name));
+        run = FindProgram(name);
       }
+      result.started.push_back(name);
       session.printer.BeginRun(name);
       next = run(session);
       session.printer.EndRun();

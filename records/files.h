@@ -48,6 +48,10 @@ inline constexpr std::string_view PurgeCountersFile = "EOD28.TMP";
 // file, a rebuilt index, the year-end's new detail and rates) has this
 // behind its name.
 inline constexpr std::string_view BesideSuffix = ".NEW";
+// The record sort's sorted copy, written beside the file it sorts.
+inline constexpr std::string_view SortedCopyFile = "KWSORT.TMP";
+// SORTNEXT's new name directory, written beside "ALF28001.DAT".
+inline constexpr std::string_view NewNameDirectoryFile = "ALF28001.TMP";
 
 // Record kinds.
 inline const RecordKind ControlKind{200, {186}};

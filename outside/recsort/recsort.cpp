@@ -33,9 +33,6 @@ struct Sortable {
 constexpr Sortable SortableFiles[] = {
     {"KWR28001.IDX", 13}, {"KWR28001.ADX", 33}, {"WORKDETL.DAT", 35}};
 
-// The sorted copy, written beside the file and renamed into place.
-constexpr std::string_view SortedCopy = "KWSORT.TMP";
-
 // A name read from the request, fit to be shown on the message line.
 std::string Shown(std::string_view text) {
   std::string out;
@@ -93,8 +90,8 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
 
   // A sort stopped before the sorted copy is in place (a full disk) leaves
   // the file as it was and no copy beside it.
-  WriteAndReplace(session.dir, {std::string(SortedCopy)}, [&] {
-    RecordFile sorted = CreateRecordFile(session.File(SortedCopy), recordLength);
+  WriteAndReplace(session.dir, {std::string(SortedCopyFile)}, [&] {
+    RecordFile sorted = CreateRecordFile(session.File(SortedCopyFile), recordLength);
     // Written in blocks of whole records.
     constexpr std::size_t BlockRecords = 2048;
     std::string block;
@@ -114,44 +111,57 @@ void SortFile(Session& session, std::string_view name, int recordLength) {
     sorted.Sync();
     sorted.Close();
     if (!partial.empty()) {
-      ShortenFile(session.File(SortedCopy),
+      ShortenFile(session.File(SortedCopyFile),
                   n * recordLength + static_cast<std::int64_t>(partial.size()));
     }
-    return std::vector<Replacement>{{std::string(SortedCopy), std::string(name)}};
+    return std::vector<Replacement>{{std::string(SortedCopyFile), std::string(name)}};
   });
 }
 
-}  // namespace
+// The file a request asks to have sorted, or why it is refused.
+struct Checked {
+  const Sortable* target = nullptr;
+  std::string refusal;
+};
 
-HandOver RunRecSort(Session& session) {
-  // What a sort stopped before its replacement left beside the file.
-  RemoveLeftovers(session.dir, {std::string(SortedCopy)});
-  const std::optional<SortRequest> request = ReadSortRequest(session.dir);
-  if (!request) return Refuse(session, "SORT REFUSED: THERE IS NO SORT REQUEST IN KWSORTK.DAT");
-
+Checked CheckRequest(const std::filesystem::path& dir, const std::optional<SortRequest>& request) {
+  if (!request) return {nullptr, "SORT REFUSED: THERE IS NO SORT REQUEST IN KWSORTK.DAT"};
   const Sortable* target = nullptr;
   for (const Sortable& s : SortableFiles) {
     if (request->SortFile == s.name) target = &s;
   }
   if (!target)
-    return Refuse(session, "SORT REFUSED: " + Shown(request->SortFile) + " IS NOT A FILE TO SORT");
+    return {nullptr, "SORT REFUSED: " + Shown(request->SortFile) + " IS NOT A FILE TO SORT"};
   if (request->SortRecordLength != static_cast<float>(target->recordLength)) {
-    return Refuse(session, "SORT REFUSED: RECORD LENGTH " +
-                               NumberToText(request->SortRecordLength) + " IS WRONG FOR " +
-                               std::string(target->name));
+    return {nullptr, "SORT REFUSED: RECORD LENGTH " + NumberToText(request->SortRecordLength) +
+                         " IS WRONG FOR " + std::string(target->name)};
   }
   // Starting RECSORT again would sort for ever.
   if (request->NextProgram == "RECSORT" || !IsProgramName(request->NextProgram)) {
-    return Refuse(session,
-                  "SORT REFUSED: " + Shown(request->NextProgram) + " IS NOT A PROGRAM TO START");
+    return {nullptr, "SORT REFUSED: " + Shown(request->NextProgram) + " IS NOT A PROGRAM TO START"};
   }
-  if (StateOf(session.File(target->name)).kind != FileKind::File) {
-    return Refuse(session, "SORT REFUSED: " + std::string(target->name) + " IS NOT ON THE DISK");
+  if (StateOf(dir / target->name).kind != FileKind::File) {
+    return {nullptr, "SORT REFUSED: " + std::string(target->name) + " IS NOT ON THE DISK"};
   }
+  return {target, {}};
+}
+
+}  // namespace
+
+bool SortToResume(const std::filesystem::path& dir) {
+  return CheckRequest(dir, ReadSortRequest(dir)).target != nullptr;
+}
+
+HandOver RunRecSort(Session& session) {
+  // What a sort stopped before its replacement left beside the file.
+  RemoveLeftovers(session.dir, {std::string(SortedCopyFile)});
+  const std::optional<SortRequest> request = ReadSortRequest(session.dir);
+  const Checked checked = CheckRequest(session.dir, request);
+  if (!checked.target) return Refuse(session, checked.refusal);
 
   Form form(session.console);
   ShowWaitNotice(form);
-  SortFile(session, target->name, target->recordLength);
+  SortFile(session, checked.target->name, checked.target->recordLength);
   // The request stays as it is: the next program takes its phase from it.
   return {request->NextProgram};
 }

@@ -12,13 +12,9 @@
 
 namespace ft {
 
-namespace {
-constexpr std::string_view NewDirectory = "ALF28001.TMP";
-}
-
 HandOver RunSortNext(Session& session) {
   // What a rebuild stopped before its replacement left beside the file.
-  RemoveLeftovers(session.dir, {std::string(NewDirectory)});
+  RemoveLeftovers(session.dir, {std::string(NewNameDirectoryFile)});
   Form form(session.console);
   ShowWaitNotice(form);
   NameDirectory directory;
@@ -27,12 +23,14 @@ HandOver RunSortNext(Session& session) {
     directory = BuildNameDirectory(names);
     names.Close();
   }
-  WriteAndReplace(session.dir, {std::string(NewDirectory)}, [&] {
-    RecordFile file = CreateRecordFile(session.File(NewDirectory), NameDirectoryKind.length);
+  WriteAndReplace(session.dir, {std::string(NewNameDirectoryFile)}, [&] {
+    RecordFile file =
+        CreateRecordFile(session.File(NewNameDirectoryFile), NameDirectoryKind.length);
     WriteNameDirectory(file, directory);
     file.Sync();
     file.Close();
-    return std::vector<Replacement>{{std::string(NewDirectory), std::string(NameDirectoryFile)}};
+    return std::vector<Replacement>{
+        {std::string(NewNameDirectoryFile), std::string(NameDirectoryFile)}};
   });
   return {"UTILMENU"};
 }

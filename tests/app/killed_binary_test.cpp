@@ -163,6 +163,9 @@ struct KillCase {
   std::function<void(const fs::path&)> prepare;  // the department and its drive folder
   const char* program;
   const char* keys;  // the whole run, to the end on the utilities menu
+  // The next start finishes the run's work whenever it was stopped (a sort
+  // asked for is done again), so that every kill ends in the new set.
+  bool finishedByTheNextStart = false;
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
@@ -173,7 +176,7 @@ const KillCase KillCases[] = {
     {"HistoryRestore", HistorySetInTheDrive, "HISTREST", "A{ENTER}{ENTER}Y{ENTER}{F1}"},
     {"YearEnd", Department, "YEAREND", "{ENTER}A1200{ENTER}{ENTER}063089Y{ENTER}{ENTER}Y{F1}"},
     {"Purge", Department, "PURGEDEL", "YYY{F1}"},
-    {"RecordSort", NameIndexOutOfOrder, "RECSORT", "{F1}"},
+    {"RecordSort", NameIndexOutOfOrder, "RECSORT", "{F1}", true},
 };
 
 class KilledBinary : public ::testing::TestWithParam<KillCase> {};
@@ -214,13 +217,18 @@ TEST_P(KilledBinary, TheNextStartFindsTheOldSetOrTheNewWhole) {
     const FileBytes after = DepartmentFiles(run);
     olds += after == old ? 1 : 0;
     news += after == now ? 1 : 0;
-    EXPECT_TRUE(after == old || after == now)
-        << "killed after " << delay.count() << " us: " << Describe(after, old, now);
+    if (c.finishedByTheNextStart) {
+      EXPECT_TRUE(after == now) << "killed after " << delay.count()
+                                << " us: " << Describe(after, now, now);
+    } else {
+      EXPECT_TRUE(after == old || after == now)
+          << "killed after " << delay.count() << " us: " << Describe(after, old, now);
+    }
   }
   std::printf("%s: whole run %lld us; %d kills: %d old, %d new, %d completed at the next start\n",
               c.name, static_cast<long long>(whole.count()), Kills, olds, news, completed);
   // The first kill comes before the program has started.
-  EXPECT_GT(olds, 0);
+  if (!c.finishedByTheNextStart) EXPECT_GT(olds, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, KilledBinary, ::testing::ValuesIn(KillCases),

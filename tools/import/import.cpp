@@ -6,6 +6,7 @@
 
 #include "records/department.h"
 #include "records/files.h"
+#include "records/leftovers.h"
 #include "records/replacements.h"
 #include "storage/fault.h"
 #include "storage/files.h"
@@ -66,8 +67,8 @@ void CompleteReplacement(const ImportOptions& options, std::ostream& err) {
   } catch (const JournalRefused& e) {
     throw ImportFault(options.dir + ": " + e.what());
   }
-  // What an import stopped before its replacement left beside the set.
-  RemoveLeftovers(options.dir, ImportNewFiles());
+  // What a stopped run (an import or a program) left beside the set.
+  RemoveStoppedRunLeftovers(options.dir);
 }
 
 // The masters the set holds before --replace makes it anew (it is not read).

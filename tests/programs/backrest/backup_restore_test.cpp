@@ -644,7 +644,8 @@ TEST(Restore, ARefusedContinuationLeavesTheOldFileWhole) {
 // Started by RECSORT after the sorts that follow a restore: the ID index
 // sorted, the name index is asked for; the name index sorted, the program
 // ends. Neither run reads a diskette or changes a data file (the indexes a
-// restore leaves are in order already).
+// restore leaves are in order already). A run that starts on such a request
+// does the sort it names again first, as it may have been stopped during it.
 TEST(Restore, TheRunsAfterTheSortsReadNoDisketteAndChangeNothing) {
   for (char phase : {'1', '2'}) {
     test::DisketteHarness h;
@@ -654,9 +655,10 @@ TEST(Restore, TheRunsAfterTheSortsReadNoDisketteAndChangeNothing) {
                                 phase == '1' ? 13.0f : 33.0f});
     h.user.Start();
     const RunResult result = h.Run("BACKREST");
-    EXPECT_EQ(result.started, phase == '1' ? (std::vector<std::string>{"BACKREST", "RECSORT",
-                                                                       "BACKREST", "UTILMENU"})
-                                           : (std::vector<std::string>{"BACKREST", "UTILMENU"}))
+    EXPECT_EQ(result.started, phase == '1'
+                                  ? (std::vector<std::string>{"RECSORT", "BACKREST", "RECSORT",
+                                                              "BACKREST", "UTILMENU"})
+                                  : (std::vector<std::string>{"RECSORT", "BACKREST", "UTILMENU"}))
         << phase << ": " << result.message;
     EXPECT_EQ(h.console.ScreenId(), "KWS30000") << phase;
     EXPECT_EQ(Snapshot(h), before) << phase;
