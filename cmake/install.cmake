@@ -59,6 +59,12 @@ add_test(NAME Install.PutsEveryProgramPageAndTheReadmeInPlace
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/install_test.sh
           ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(Man.EveryPageIsCleanUnderGroff PROPERTIES SKIP_RETURN_CODE 77)
+if(FT_HARDEN AND NOT FT_SANITIZE)
+  add_test(NAME Install.EveryProgramIsBuiltHardened
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/hardening_test.sh
+            ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(Install.EveryProgramIsBuiltHardened PROPERTIES SKIP_RETURN_CODE 77)
+endif()
 
 # The Debian package: `make package` gives build/firetrain_<version>_<arch>.deb.
 # Its Depends come from the shared libraries the programs link (dpkg-shlibdeps

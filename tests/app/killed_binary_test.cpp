@@ -228,7 +228,9 @@ TEST_P(KilledBinary, TheNextStartFindsTheOldSetOrTheNewWhole) {
   std::printf("%s: whole run %lld us; %d kills: %d old, %d new, %d completed at the next start\n",
               c.name, static_cast<long long>(whole.count()), Kills, olds, news, completed);
   // The first kill comes before the program has started.
-  if (!c.finishedByTheNextStart) EXPECT_GT(olds, 0);
+  if (!c.finishedByTheNextStart) {
+    EXPECT_GT(olds, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, KilledBinary, ::testing::ValuesIn(KillCases),

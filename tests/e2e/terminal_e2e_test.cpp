@@ -176,7 +176,10 @@ std::filesystem::path SourceRoot() {
 class InnerTmux {
  public:
   InnerTmux() : socket_("ftin" + std::to_string(::getpid()) + "_" + std::to_string(counter()++)) {}
-  ~InnerTmux() { std::system(("tmux -L " + socket_ + " kill-server >/dev/null 2>&1").c_str()); }
+  ~InnerTmux() {
+    [[maybe_unused]] const int killed =
+        std::system(("tmux -L " + socket_ + " kill-server >/dev/null 2>&1").c_str());
+  }
   InnerTmux(const InnerTmux&) = delete;
   InnerTmux& operator=(const InnerTmux&) = delete;
   // A "tmux ..." command line for this server, without the user's settings.

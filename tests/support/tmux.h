@@ -51,15 +51,20 @@ class TmuxSession {
     const std::string start = "tmux new-session -d -s " + name_ + " -x 80 -y " +
                               std::to_string(rows) + " -c " + Quote(dir.string()) + " " +
                               Quote(command);
-    std::system(start.c_str());
+    // A session that did not start shows in the first capture.
+    [[maybe_unused]] const int started = std::system(start.c_str());
   }
-  ~TmuxSession() { std::system(("tmux kill-session -t " + name_ + " >/dev/null 2>&1").c_str()); }
+  ~TmuxSession() {
+    [[maybe_unused]] const int killed =
+        std::system(("tmux kill-session -t " + name_ + " >/dev/null 2>&1").c_str());
+  }
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   // tmux key names ("F1", "Enter", "BSpace") or literal text with literal = true.
   void Send(const std::string& keys, bool literal = false) {
-    std::system(("tmux send-keys -t " + name_ + (literal ? " -l " : " ") + keys).c_str());
+    [[maybe_unused]] const int sent =
+        std::system(("tmux send-keys -t " + name_ + (literal ? " -l " : " ") + keys).c_str());
   }
   std::string Capture() { return RunCommand("tmux capture-pane -p -t " + name_); }
   // A tmux format of the pane ("#{cursor_flag}", "#{pane_tty}"), without the line feed.
