@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
   RunResult result;
   try {
     if (options.keys) {
-      const std::optional<std::string> script = ReadTextFile(*options.keys);
+      const std::optional<std::string> script =
+          ReadTextFile(*options.keys, std::numeric_limits<std::size_t>::max(), Opening::AsNamed);
       if (!script) throw FileFault("--keys " + *options.keys + ": no such file");
       ScriptedConsole console;
       try {

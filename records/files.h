@@ -1,6 +1,7 @@
 #pragma once
 // The names of the data files of both sets, the work and hand-off files, and
 // the record kinds (record length and chunk widths) of every file.
+#include <string>
 #include <string_view>
 
 #include "storage/record_file.h"
@@ -9,15 +10,15 @@ namespace ft {
 
 // One set of data files: the current set (KWR28...) or the history set (HST28...).
 struct FileSet {
-  std::string_view control;     // control record
-  std::string_view master;      // fire-fighter masters
-  std::string_view idIndex;     // ID index
-  std::string_view nameIndex;   // name index
-  std::string_view detail;      // training-hours detail, twelve per master
-  std::string_view summary;     // fire-fighter summaries
-  std::string_view custom;      // custom titles, copied only
-  std::string_view rates;       // pay rates
-  std::string_view counters;    // end-of-data counters
+  std::string_view control;    // control record
+  std::string_view master;     // fire-fighter masters
+  std::string_view idIndex;    // ID index
+  std::string_view nameIndex;  // name index
+  std::string_view detail;     // training-hours detail, twelve per master
+  std::string_view summary;    // fire-fighter summaries
+  std::string_view custom;     // custom titles, copied only
+  std::string_view rates;      // pay rates
+  std::string_view counters;   // end-of-data counters
 };
 
 inline constexpr FileSet CurrentSet{"KWR28000.DAT", "KWR28001.DAT", "KWR28001.IDX",
@@ -48,6 +49,10 @@ inline constexpr std::string_view PurgeCountersFile = "EOD28.TMP";
 // file, a rebuilt index, the year-end's new detail and rates) has this
 // behind its name.
 inline constexpr std::string_view BesideSuffix = ".NEW";
+// The name of the file written beside name before it replaces it.
+inline std::string BesideFileName(std::string_view name) {
+  return std::string(name) + std::string(BesideSuffix);
+}
 // The record sort's sorted copy, written beside the file it sorts.
 inline constexpr std::string_view SortedCopyFile = "KWSORT.TMP";
 // SORTNEXT's new name directory, written beside "ALF28001.DAT".

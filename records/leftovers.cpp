@@ -15,6 +15,10 @@ std::vector<std::string> Build() {
   // the renames a journal may ask for.
   std::vector<std::string> names;
   for (const Replacement& r : SystemReplacements()) names.push_back(r.from);
+  // The hand-off files are written beside their names too.
+  for (std::string_view handOff :
+       {SortRequestFile, HeaderRecordFile, ReportDateFile, WorkDetailFile})
+    names.push_back(BesideFileName(handOff));
   names.emplace_back(SortedCopyFile);
   names.emplace_back(NewNameDirectoryFile);
   std::sort(names.begin(), names.end());

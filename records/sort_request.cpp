@@ -7,7 +7,9 @@
 #include "records/format.h"
 #include "storage/fault.h"
 #include "storage/files.h"
+#include "storage/plain_file.h"
 #include "storage/record_file.h"
+#include "storage/replace.h"
 
 namespace ft {
 
@@ -21,11 +23,17 @@ std::string TrimRight(std::string text) {
 std::string RequestSort(const std::filesystem::path& dir, const SortRequest& request) {
   const auto length = ToMbf(request.SortRecordLength);
   if (!length) throw Fault("sort request for " + request.SortFile + ": record length out of range");
-  RecordFile file = RecordFile::Open(dir / SortRequestFile, SortRequestKind.length);
+  // Written beside its name and renamed into place, so that the request is
+  // there whole or not at all, and never written through a link.
+  const std::filesystem::path path = dir / SortRequestFile;
+  const std::string beside = BesideFileName(SortRequestFile);
+  RefuseUnlessPlain(path, "cannot write");
+  RecordFile file = CreateRecordFile(dir / beside, SortRequestKind.length);
   WriteRecordAt(file, SortRequestKind, 1,
                 {{PadText(request.NextProgram, 10), std::string(1, request.SortPhase),
                   PadText(request.SortFile, 14), *length}});
   file.Close();
+  ReplaceFiles(dir, {{beside, std::string(SortRequestFile)}});
   if (request.SortFile == "UTILMENU" && request.SortRecordLength == 0) return "UTILMENU";
   return "RECSORT";
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "records/files.h"
 #include "storage/fault.h"
 #include "storage/files.h"
 
@@ -75,9 +76,11 @@ std::optional<ReportDateRecord> ParseReportDateLine(std::string_view text) {
 
 void WriteReportDate(const std::filesystem::path& path, const ReportDateRecord& date) {
   try {
-    WriteTextFile(path, FormatReportDateLine(date));
+    ReplaceTextFile(path, path.parent_path() / BesideFileName(path.filename().string()),
+                    FormatReportDateLine(date));
   } catch (const FileFault& fault) {
-    if (fault.DiskFull()) throw;  // which says so, with the file's name
+    // A full disk, or what stands at the name, is said with the file's name.
+    if (fault.DiskFull() || fault.Error() == 0) throw;
     throw FileFault("the report date file " + path.string() + " cannot be written");
   }
 }

@@ -15,6 +15,7 @@
 #include "storage/fault.h"
 #include "storage/input_file.h"
 #include "storage/new_file.h"
+#include "storage/plain_file.h"
 
 namespace ft {
 
@@ -103,8 +104,9 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::size_t most) {
-  std::optional<InputFile> file = InputFile::Open(path);
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::size_t most,
+                                        Opening opening) {
+  std::optional<InputFile> file = InputFile::Open(path, opening);
   if (!file) return std::nullopt;
   std::string text;
   file->ReadAt(0, std::min(most, static_cast<std::size_t>(file->Length())), text);
@@ -129,6 +131,17 @@ void WriteNewTextFile(const std::filesystem::path& path, std::string_view text) 
   const int fd = OpenNewFile(path, 0666);
   WriteAll(fd, path, text);
   if (::close(fd) != 0) throw Failure("cannot write", path);
+}
+
+void ReplaceTextFile(const std::filesystem::path& path, const std::filesystem::path& beside,
+                     std::string_view text) {
+  RefuseUnlessPlain(path, "cannot write");
+  WriteNewTextFile(beside, text);
+  if (::rename(beside.c_str(), path.c_str()) != 0) {
+    const FileFault fault = Failure("cannot write", path);
+    RemoveFile(beside);
+    throw fault;
+  }
 }
 
 RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength, unsigned mode) {

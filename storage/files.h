@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/input_file.h"
 #include "storage/record_file.h"
 
 namespace ft {
@@ -42,7 +43,8 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 // when nothing stands at path. Throws FileFault when it cannot be read (a
 // folder in its place, a read error).
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
-                                        std::size_t most = std::numeric_limits<std::size_t>::max());
+                                        std::size_t most = std::numeric_limits<std::size_t>::max(),
+                                        Opening opening = Opening::PlainFileOnly);
 
 // Gives the file text as its whole content, creating it when it is missing.
 // Throws FileFault when it cannot be written. A file that must never be seen
@@ -53,6 +55,14 @@ void WriteTextFile(const std::filesystem::path& path, std::string_view text);
 // final name: what stood at the name is removed (a link itself, never what
 // it names) and the file is created exclusively, never through a link.
 void WriteNewTextFile(const std::filesystem::path& path, std::string_view text);
+
+// Gives the file at path text as its whole content, for a small file handed
+// from one program to the next: the text is written into the new file
+// beside (made new as WriteNewTextFile makes one), which is then renamed
+// into place. Anything but a plain file at path (a link, a FIFO, a device,
+// a folder) is refused, naming it, and never written through or waited on.
+void ReplaceTextFile(const std::filesystem::path& path, const std::filesystem::path& beside,
+                     std::string_view text);
 
 // Removes the file (or an empty folder in its place). False when nothing
 // stood there; throws FileFault when something does and cannot be removed.

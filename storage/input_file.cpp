@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "storage/fault.h"
+#include "storage/plain_file.h"
 
 namespace ft {
 
@@ -22,7 +23,14 @@ FileFault Failure(const char* what, const std::filesystem::path& path, int error
 
 }  // namespace
 
-std::optional<InputFile> InputFile::Open(const std::filesystem::path& path) {
+std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, Opening opening) {
+  if (opening == Opening::PlainFileOnly) {
+    const int fd = OpenPlainFile(path, O_RDONLY);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    ::fstat(fd, &st);
+    return InputFile(fd, path, static_cast<std::int64_t>(st.st_size));
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;

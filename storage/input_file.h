@@ -11,12 +11,18 @@
 
 namespace ft {
 
+// How a name is opened: as a plain file only (a link, a FIFO, a device or
+// a folder there is refused, never followed or waited on), or as the user
+// named it on the command line (a link followed, a FIFO read).
+enum class Opening { PlainFileOnly, AsNamed };
+
 class InputFile {
  public:
   // std::nullopt when nothing stands at path. Throws FileFault when
   // something does that cannot be opened for reading (a folder, a file
-  // without read permission).
-  static std::optional<InputFile> Open(const std::filesystem::path& path);
+  // without read permission; with PlainFileOnly, anything but a plain file).
+  static std::optional<InputFile> Open(const std::filesystem::path& path,
+                                       Opening opening = Opening::PlainFileOnly);
 
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&& other) noexcept;

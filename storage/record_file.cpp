@@ -11,6 +11,7 @@
 
 #include "storage/fault.h"
 #include "storage/new_file.h"
+#include "storage/plain_file.h"
 
 namespace ft {
 
@@ -38,17 +39,12 @@ void CheckLength(const std::filesystem::path& path, int recordLength) {
 
 RecordFile RecordFile::Open(const std::filesystem::path& path, int recordLength) {
   CheckLength(path, recordLength);
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) throw Failure("cannot open", path);
+  const int fd = OpenPlainFile(path, O_RDWR | O_CREAT);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const FileFault fault = Failure("cannot read the length of", path);
     ::close(fd);
     throw fault;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw FileFault("cannot open " + path.filename().string() + ": not a plain file");
   }
   return RecordFile(fd, path, recordLength, static_cast<std::int64_t>(st.st_size));
 }
