@@ -149,6 +149,22 @@ RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength,
   return RecordFile::CreateNew(path, recordLength, mode);
 }
 
+void TakeModeAndOwner(const std::filesystem::path& newFile, const std::filesystem::path& replaced) {
+  struct stat old {};
+  if (::lstat(replaced.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+  struct stat now {};
+  if (::lstat(newFile.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return;
+  // The owner first: a change of owner may clear the set-id bits.
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+      ::lchown(newFile.c_str(), old.st_uid, old.st_gid) != 0 && errno != EPERM) {
+    throw Failure("cannot give the owner of the file it replaces to", newFile);
+  }
+  if ((now.st_mode & 07777) != (old.st_mode & 07777) &&
+      ::chmod(newFile.c_str(), old.st_mode & 07777) != 0) {
+    throw Failure("cannot give the permissions of the file it replaces to", newFile);
+  }
+}
+
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
   // A failure on the way from the file: "cannot copy FROM to TO: <reason>".
   const auto refused = [&](int error) {

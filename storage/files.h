@@ -73,7 +73,13 @@ bool RemoveFile(const std::filesystem::path& path);
 // with the permission bits mode (before the umask), such as those of the
 // file it is to replace.
 RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength,
-                            unsigned mode = 0644);
+                            unsigned mode = 0666);
+
+// Gives the new file the permission bits of the file it is to replace, and
+// its owner and group where this run may set them, so that a replacement
+// leaves a file as open or as closed to others as it was. Nothing is done
+// where nothing (or not a plain file) stands at replaced.
+void TakeModeAndOwner(const std::filesystem::path& newFile, const std::filesystem::path& replaced);
 
 // Copies the file from into a new file to, in place of whatever to held
 // (made new the same way).

@@ -11,6 +11,6 @@ namespace ft {
 // descriptor, open for reading and writing, close-on-exec; for the storage
 // layer's own file kinds. Throws FileFault when anything stands at the name
 // (a link included) or it cannot be made.
-int OpenNewFile(const std::filesystem::path& path, unsigned mode = 0644);
+int OpenNewFile(const std::filesystem::path& path, unsigned mode = 0666);
 
 }  // namespace ft

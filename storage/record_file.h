@@ -25,7 +25,7 @@ class RecordFile {
   // throws FileFault when anything stands at the name (CreateRecordFile
   // removes a leftover first) or it cannot be made.
   static RecordFile CreateNew(const std::filesystem::path& path, int recordLength,
-                              unsigned mode = 0644);
+                              unsigned mode = 0666);
 
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;

@@ -124,7 +124,10 @@ void ReplaceFiles(const std::filesystem::path& dir, const std::vector<Replacemen
   // under the journal) leaves the old set standing, and says so; the
   // journal's scratch goes with it.
   try {
-    for (const Replacement& r : set) SyncFile(dir / r.from);
+    for (const Replacement& r : set) {
+      TakeModeAndOwner(dir / r.from, dir / r.to);
+      SyncFile(dir / r.from);
+    }
     if (set.size() == 1) {
       // A single file needs no journal: its rename is all or nothing.
       Rename(dir, set[0].from, set[0].to);
