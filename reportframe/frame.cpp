@@ -61,13 +61,11 @@ ReportStop ReportFrame::Damaged(std::string_view file) {
   return {"HISTORY FILE " + std::string(file) + " DAMAGED - RESTORE THE HISTORY SET AGAIN", true};
 }
 
-std::optional<ReportStop> ReportFrame::HistorySetStop(const Session& session,
-                                                      const ReportDefinition& report) {
-  if (CurrentHistory(session.dir) == HistoryState::None) {
-    return ReportStop{std::string(NoHistoryMessage), false};
-  }
+std::optional<std::string> ReportFrame::HistorySetMissing(const Session& session,
+                                                          const ReportDefinition& report) {
+  if (CurrentHistory(session.dir) == HistoryState::None) return std::string(NoHistoryMessage);
   const std::string_view missing = MissingHistoryFile(session.dir, report.withRates);
-  if (!missing.empty()) return Damaged(missing);
+  if (!missing.empty()) return Damaged(missing).message;
   return std::nullopt;
 }
 
@@ -319,9 +317,9 @@ HandOver BackToReportMenu(Session& session) {
 // over is consumed all the same, and the message shown. No file of the
 // history set is opened, so none is created, and nothing is printed: no
 // report began, so no page is ejected either.
-HandOver RefuseToStart(Session& session, const ReportStop& stop) {
+HandOver RefuseToStart(Session& session, std::string_view message) {
   RemoveFile(session.File(HeaderRecordFile));
-  ShowStopMessage(session, stop.message);
+  ShowStopMessage(session, message);
   return BackToReportMenu(session);
 }
 
@@ -330,8 +328,8 @@ HandOver RefuseToStart(Session& session, const ReportStop& stop) {
 HandOver RunReportProgram(Session& session, int reportNumber, void (*body)(ReportFrame& frame)) {
   DefineFunctionKeys();
   const ReportDefinition& report = ReportByNumber(reportNumber);
-  if (const std::optional<ReportStop> stop = ReportFrame::HistorySetStop(session, report)) {
-    return RefuseToStart(session, *stop);
+  if (const std::optional<std::string> missing = ReportFrame::HistorySetMissing(session, report)) {
+    return RefuseToStart(session, *missing);
   }
   ReportFrame frame(session, report);
   try {

@@ -72,11 +72,11 @@ class ReportFrame {
   std::string_view ReadDetailGroup(std::int64_t start, int records = DetailGroupSize);
   // A stop for a history set whose named file is damaged.
   static ReportStop Damaged(std::string_view file);
-  // Why the report cannot start in the session's folder, before any file
-  // is opened (opening creates a missing one): no history set there, or a
-  // file of it that the report reads is absent.
-  static std::optional<ReportStop> HistorySetStop(const Session& session,
-                                                  const ReportDefinition& report);
+  // Why the report cannot start in the session's folder, told before any
+  // file is opened (opening creates a missing one): no history set there,
+  // or a file of it that the report reads is absent.
+  static std::optional<std::string> HistorySetMissing(const Session& session,
+                                                      const ReportDefinition& report);
 
   // The printed page.
   void PrintPageHeading(std::string_view monthName);  // empty: annual reports
