@@ -29,4 +29,23 @@ DepartmentState CurrentDepartment(const std::filesystem::path& dir) {
   return DepartmentState::Present;
 }
 
+HistoryState CurrentHistory(const std::filesystem::path& dir) {
+  const bool anything = Length(dir / HistorySet.master) > 0 ||
+                        Length(dir / HistorySet.idIndex) > 0 ||
+                        Length(dir / HistorySet.counters) > 0;
+  if (!anything) return HistoryState::None;
+  if (!MissingHistoryFile(dir).empty()) return HistoryState::Damaged;
+  return HistoryState::Present;
+}
+
+std::string_view MissingHistoryFile(const std::filesystem::path& dir, bool withRates) {
+  // In the order the reports open them.
+  for (const std::string_view name : {HistorySet.master, HistorySet.idIndex, HistorySet.detail,
+                                      HistorySet.rates, HistorySet.counters}) {
+    if (name == HistorySet.rates && !withRates) continue;
+    if (Length(dir / name) < 0) return name;
+  }
+  return {};
+}
+
 }  // namespace ft

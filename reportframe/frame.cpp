@@ -10,6 +10,7 @@
 #include "records/constants.h"
 #include "records/control.h"
 #include "records/counters.h"
+#include "records/department.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "records/indexes.h"
@@ -19,6 +20,7 @@
 #include "reportframe/print_line.h"
 #include "reportframe/print_mask.h"
 #include "storage/fault.h"
+#include "storage/files.h"
 
 namespace ft {
 
@@ -59,29 +61,20 @@ ReportStop ReportFrame::Damaged(std::string_view file) {
   return {"HISTORY FILE " + std::string(file) + " DAMAGED - RESTORE THE HISTORY SET AGAIN", true};
 }
 
+std::optional<std::string> ReportFrame::HistorySetMissing(const Session& session,
+                                                          const ReportDefinition& report) {
+  if (CurrentHistory(session.dir) == HistoryState::None) return std::string(NoHistoryMessage);
+  const std::string_view missing = MissingHistoryFile(session.dir, report.withRates);
+  if (!missing.empty()) return Damaged(missing).message;
+  return std::nullopt;
+}
+
 void ReportFrame::StartUp() {
   {
     RecordFile counters = RecordFile::Open(session.File(HistorySet.counters), CountersKind.length);
     indexSize = IdIndexSize(ReadCounters(counters));
   }
-  bool haveControl = false;
-  bool historyRestored = true;
-  {
-    RecordFile control = RecordFile::Open(session.File(HistorySet.control), ControlKind.length);
-    historyRestored = control.ByteLength() > 0;
-    if (ReadRecordAt(control, ControlKind, 1, texts_) == 0) {
-      haveControl = true;
-      const ControlRecord record = UnpackControlRecord(texts_);
-      for (int g = 0; g < 4; ++g) {
-        std::string line;
-        for (int k = 0; k < 7; ++k) {
-          if (k > 0) line += "     ";
-          line += PadText(record.CategoryTitle[static_cast<std::size_t>(7 * g + k)], 4);
-        }
-        titleLines_[static_cast<std::size_t>(g)] = line;
-      }
-    }
-  }
+  ReadTitleLines();
   // The date is consumed even when the report cannot go on, so that a
   // stale one is never taken by a later start.
   const std::optional<ReportDateRecord> date = TakeReportDate(session.File(HeaderRecordFile));
@@ -89,10 +82,27 @@ void ReportFrame::StartUp() {
     throw ReportStop{"NO REPORT DATE (HDRREC.DAT) - START THE REPORT FROM THE REPORT MENU", false};
   }
   date_ = *date;
-  if (!historyRestored) {
-    throw ReportStop{"NO HISTORY SET ON DISK - RESTORE THE HISTORY DISKETTES FIRST", true};
+}
+
+void ReportFrame::ReadTitleLines() {
+  // A history set without a control record has blank titles: the year-end
+  // of a department restored from a back-up that held none carries an empty
+  // "HST28000.DAT" (or, cut short, one without a whole record 1). A missing
+  // file is not created.
+  ControlRecord record;
+  const std::filesystem::path path = session.File(HistorySet.control);
+  if (FileExists(path)) {
+    RecordFile control = RecordFile::Open(path, ControlKind.length);
+    if (ReadRecordAt(control, ControlKind, 1, texts_) == 0) record = UnpackControlRecord(texts_);
   }
-  if (!haveControl) throw Damaged(HistorySet.control);
+  for (int g = 0; g < 4; ++g) {
+    std::string line;
+    for (int k = 0; k < 7; ++k) {
+      if (k > 0) line += "     ";
+      line += PadText(record.CategoryTitle[static_cast<std::size_t>(7 * g + k)], 4);
+    }
+    titleLines_[static_cast<std::size_t>(g)] = line;
+  }
 }
 
 FireFighter ReportFrame::ReadFireFighter(std::int64_t masterRecord) {
@@ -287,27 +297,48 @@ bool ReportFrame::AskPrintAnother() {
 
 namespace {
 
-void ShowStopMessage(ReportFrame& frame, std::string_view message) {
-  ShowMessage(frame.form, message);
-  frame.session.console.Pause(MessagePause);
+void ShowStopMessage(Session& session, std::string_view message) {
+  Form form(session.console);
+  ShowMessage(form, message);
+  session.console.Pause(MessagePause);
 }
 
 std::string PrinterMessage(const PrinterFault& fault) {
   return PrinterFaultMessage("REPORT NOT PRINTED - ", fault);
 }
 
+HandOver BackToReportMenu(Session& session) {
+  session.console.Clear();
+  session.console.PlaceCursor(1, 1, Cursor::Hidden);
+  return {std::string(ReportMenuProgram)};
+}
+
+// A report that cannot start where it is started: the report date handed
+// over is consumed all the same, and the message shown. No file of the
+// history set is opened, so none is created, and nothing is printed: no
+// report began, so no page is ejected either.
+HandOver RefuseToStart(Session& session, std::string_view message) {
+  RemoveFile(session.File(HeaderRecordFile));
+  ShowStopMessage(session, message);
+  return BackToReportMenu(session);
+}
+
 }  // namespace
 
 HandOver RunReportProgram(Session& session, int reportNumber, void (*body)(ReportFrame& frame)) {
   DefineFunctionKeys();
-  ReportFrame frame(session, ReportByNumber(reportNumber));
+  const ReportDefinition& report = ReportByNumber(reportNumber);
+  if (const std::optional<std::string> missing = ReportFrame::HistorySetMissing(session, report)) {
+    return RefuseToStart(session, *missing);
+  }
+  ReportFrame frame(session, report);
   try {
     try {
       frame.StartUp();
       body(frame);
       frame.EjectPage();
     } catch (const ReportStop& stop) {
-      if (!stop.message.empty()) ShowStopMessage(frame, stop.message);
+      if (!stop.message.empty()) ShowStopMessage(session, stop.message);
       if (stop.ejectPage) frame.EjectPage();
     }
     // The printing of the run ends here, before the hand-over, so that what
@@ -316,15 +347,13 @@ HandOver RunReportProgram(Session& session, int reportNumber, void (*body)(Repor
     // printer fault and the user stays with the report menu.
     session.printer.EndRun();
   } catch (const PrinterFault& fault) {
-    ShowStopMessage(frame, PrinterMessage(fault));
+    ShowStopMessage(session, PrinterMessage(fault));
     try {
       session.printer.EndRun();  // what is left of the failed job is dropped
     } catch (const PrinterFault&) {
     }
   }
-  session.console.Clear();
-  session.console.PlaceCursor(1, 1, Cursor::Hidden);
-  return {std::string(ReportMenuProgram)};
+  return BackToReportMenu(session);
 }
 
 }  // namespace ft

@@ -48,8 +48,9 @@ class ReportFrame {
   ReportFrame(Session& session, const ReportDefinition& report);
 
   // Counter 1 of "EODH28.DAT" as the index size, the category title lines
-  // from "HST28000.DAT", the report date from "HDRREC.DAT" (read and
-  // deleted). Throws ReportStop when one of them is missing.
+  // from "HST28000.DAT" (blank without a control record), the report date
+  // from "HDRREC.DAT" (read and deleted). Throws ReportStop when the date
+  // is missing.
   void StartUp();
 
   // The fire fighter with this ID, when it is in the index and its master
@@ -71,6 +72,11 @@ class ReportFrame {
   std::string_view ReadDetailGroup(std::int64_t start, int records = DetailGroupSize);
   // A stop for a history set whose named file is damaged.
   static ReportStop Damaged(std::string_view file);
+  // Why the report cannot start in the session's folder, told before any
+  // file is opened (opening creates a missing one): no history set there,
+  // or a file of it that the report reads is absent.
+  static std::optional<std::string> HistorySetMissing(const Session& session,
+                                                      const ReportDefinition& report);
 
   // The printed page.
   void PrintPageHeading(std::string_view monthName);  // empty: annual reports
@@ -102,6 +108,8 @@ class ReportFrame {
   const ReportDateRecord& Date() const { return date_; }
 
  private:
+  void ReadTitleLines();
+
   ReportDateRecord date_;
   std::array<std::string, 4> titleLines_;
   int pageNumber_ = 0;

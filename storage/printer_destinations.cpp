@@ -9,26 +9,40 @@
 #include <cstring>
 
 #include "storage/fault.h"
+#include "storage/files.h"
 #include "storage/print_command.h"
 
 namespace ft {
 
-void FilePrinter::PrintLine(std::string_view text) {
+void FilePrinter::OpenFile() {
+  file_.reset(std::fopen(path_.c_str(), "ab"));
   if (!file_) {
-    file_.reset(std::fopen(path_.c_str(), "ab"));
-    if (!file_) {
-      throw PrinterFault("the printer file " + path_.string() +
-                         " cannot be opened: " + std::strerror(errno));
-    }
-    // The lines are gathered here: each write is of whole pages.
-    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+    throw PrinterFault("the printer file " + path_.string() +
+                       " cannot be opened: " + std::strerror(errno));
   }
+  // The lines are gathered here: each write is of whole pages.
+  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+}
+
+void FilePrinter::Gather(std::string_view text) {
   const std::size_t end = used_ + text.size() + 2;
   if (end > gathered_.size()) gathered_.resize(std::max(end, 2 * PageGatherBytes));
   if (!text.empty()) std::memcpy(gathered_.data() + used_, text.data(), text.size());
   gathered_[end - 2] = '\r';
   gathered_[end - 1] = '\n';
   used_ = end;
+}
+
+void FilePrinter::PrintLine(std::string_view text) {
+  if (!file_) {
+    if (text == FormFeedLine && !FileExists(path_)) {
+      ++heldFormFeeds_;
+      return;
+    }
+    OpenFile();
+    for (; heldFormFeeds_ > 0; --heldFormFeeds_) Gather(FormFeedLine);
+  }
+  Gather(text);
   printed_ = true;
   if ((text == FormFeedLine && used_ >= PageGatherBytes) || used_ >= PageGatherMost) {
     WriteGathered();

@@ -13,7 +13,12 @@
 
 namespace ft {
 
-// Appends the lines to a file; the end of each job flushes them to it.
+// Appends the lines to a file; the end of each job flushes them to it. The
+// file is made for what is printed on it: the form-feed lines printed while
+// it does not exist yet are held, and go to it in front of the first other
+// line, so that a file once made holds every byte printed, and runs that
+// eject pages but print nothing leave no file. An existing file gets each
+// form-feed line as it is printed.
 class FilePrinter : public Printer {
  public:
   // Lines are gathered and written out by whole pages: at the end of a
@@ -32,6 +37,10 @@ class FilePrinter : public Printer {
   std::vector<std::string> Kept() const override { return {}; }
 
  private:
+  // Opens the file for appending; throws PrinterFault.
+  void OpenFile();
+  // Adds text and CR LF to what is gathered.
+  void Gather(std::string_view text);
   // Writes what is gathered to the file; throws PrinterFault.
   void WriteGathered();
 
@@ -41,6 +50,8 @@ class FilePrinter : public Printer {
   std::vector<char> gathered_;
   std::size_t used_ = 0;
   bool printed_ = false;
+  // Form-feed lines printed while the file did not exist, not written yet.
+  int heldFormFeeds_ = 0;
 };
 
 // Hands each job to a command (/bin/sh -c COMMAND) on its standard input,

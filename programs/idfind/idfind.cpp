@@ -100,6 +100,12 @@ HandOver FinishList(Session& session, Form& form) {
   std::optional<ReportDateRecord> date = TakeReportDate(session.File(ReportDateFile));
   const bool haveWorkList = FileExists(session.File(WorkDetailFile));
   if (!date || !haveWorkList) {
+    // The work list is made anew only from a department whose rates can be
+    // found: elsewhere its files would be created empty. The menu says why.
+    if (CurrentDepartment(session.dir) != DepartmentState::Present) {
+      RemoveFile(session.File(WorkDetailFile));
+      return RunMenu(session, form, "");
+    }
     if (!date) {
       date = EnterReportDateScreen(form, "THE REPORT DATE WAS LOST - PLEASE ENTER IT AGAIN");
     }

@@ -14,6 +14,7 @@
 #include "form/layout.h"
 #include "form/prompts.h"
 #include "records/constants.h"
+#include "records/department.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "reportframe/report_date.h"
@@ -181,11 +182,24 @@ std::string WriteHeaderDate(Session& session, const MenuState& state) {
   return {};
 }
 
+// Without a history set there is nothing to report on: the menu says so
+// and, after a key, goes back to the utilities; no report date is written,
+// so no report starts to create the history files empty.
+HandOver RefuseWithoutHistory(Session& session, Form& form) {
+  ShowMessage(form, FitMessage(NoHistoryMessage, " - PRESS ANY KEY"));
+  form.console.ReadKey();
+  return Leave(session, form, "UTILMENU");
+}
+
 }  // namespace
 
 HandOver RunRptMenu(Session& session) {
   DefineFunctionKeys();
   Form form(session.console);
+  if (CurrentHistory(session.dir) == HistoryState::None) {
+    PaintScreen(form, MenuLayout(), MenuScreen);
+    return RefuseWithoutHistory(session, form);
+  }
   MenuState state;
   std::string message;  // shown after the screen is painted again
   for (;;) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "tests/support/department.h"
 #include "tests/support/harness.h"
 #include "tests/support/pdf_reading.h"
 #include "tests/support/screen.h"
@@ -145,8 +146,16 @@ TEST(Binary, DriveFoldersThatExistAreTaken) {
 
 TEST(Binary, TheClosingLineNamesThePrinterOnlyWhenSomethingWasPrinted) {
   TempDir dir;
+  OctoberDepartment().WriteHistory(dir.path());
   // F2 on the report menu advances the form: a form-feed line is printed.
+  // A printer file that is not there yet is not made for it alone.
   WriteFileBytes(dir.path() / "keys.txt", "{F2}{F1}{F1}");
+  const BinaryRun alone = RunBinary(dir.path(), "--keys keys.txt RPTMENU");
+  EXPECT_EQ(alone.status, 0) << alone.output;
+  EXPECT_EQ(alone.output.find("printed output"), std::string::npos) << alone.output;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "PRINTER.TXT"));
+  // One that is there gets it.
+  WriteFileBytes(dir.path() / "PRINTER.TXT", "");
   const BinaryRun run = RunBinary(dir.path(), "--keys keys.txt RPTMENU");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("firetrain: printed output went to PRINTER.TXT"), std::string::npos)
@@ -156,6 +165,7 @@ TEST(Binary, TheClosingLineNamesThePrinterOnlyWhenSomethingWasPrinted) {
 
 TEST(Binary, APrinterCommandsOutputNeverReachesTheTerminalAndItsRefusalIsKept) {
   TempDir dir;
+  OctoberDepartment().WriteHistory(dir.path());
   WriteFileBytes(dir.path() / "keys.txt", "{F2}");
   const BinaryRun run =
       RunBinary(dir.path(), "--keys keys.txt --screen screen.txt --printer " +

@@ -40,6 +40,22 @@ TEST(PrintJobs, APrinterFileHoldsEachReportBeforeTheClosingQuestion) {
   EXPECT_EQ(test::ReadFileBytes(file), AdamsPage() + "\f\r\n" + AdamsPage() + "\f\r\n");
 }
 
+TEST(PrintJobs, AReportLeftBeforeItPrintsMakesNoPrinterFile) {
+  // F1 on the selection screen ejects a page: on a printer file not made
+  // yet that is held, and goes to the file in front of the next report of
+  // the run, so the file holds the bytes printed.
+  test::ReportHarness<FilePrinter> rig(
+      [](const std::filesystem::path& dir) { return FilePrinter(dir / "PRINTER.TXT"); });
+  test::October(rig.Dir());
+  const std::filesystem::path file = rig.File("PRINTER.TXT");
+  const RunResult left = rig.Run("RPTMIND", "{F1}");
+  EXPECT_EQ(left.started, (std::vector<std::string>{"RPTMIND", "RPTMENU"}));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  test::HandOverReportDate(rig.Dir());
+  rig.Run("RPTMINDR", "10N101{ENTER}N{F1}");
+  EXPECT_EQ(test::ReadFileBytes(file), "\f\r\n" + AdamsPage() + "\f\r\n");
+}
+
 TEST(PrintJobs, EachReportEndsAPrintJob) {
   // Twice the page, then back to the report menu: a job for each report,
   // and the form-feed line of the hand-over ended with the run.
@@ -123,6 +139,7 @@ TEST(PrintJobs, AFormAdvanceTheCommandRefusedIsReportedOnTheReportMenu) {
   test::ReportHarness<CommandPrinter> rig([](const std::filesystem::path& dir) {
     return CommandPrinter(test::RefusingCommand("lp: the printer is not accepting jobs"), dir);
   });
+  test::OctoberDepartment().WriteHistory(rig.Dir());
   rig.Run("RPTMENU", "{F2}");
   test::ExpectScreen(rig.console, R"(
  KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU

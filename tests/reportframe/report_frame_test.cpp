@@ -493,10 +493,6 @@ TEST(ReportEnd, ADamagedHistorySetIsReportedAndNeverWaitedFor) {
   };
   // ADAMS (101) is master 3; his master and pay-rate records are cut off.
   const Case cases[] = {
-      {"no history set", "RPTMIND", "", "HST28000.DAT", 0,
-       "NO HISTORY SET ON DISK - RESTORE THE HISTORY DISKETTES FIRST"},
-      {"control record", "RPTMIND", "", "HST28000.DAT", 150,
-       "HISTORY FILE HST28000.DAT DAMAGED - RESTORE THE HISTORY SET AGAIN"},
       {"master of an ID", "RPTMIND", "10N101{ENTER}", "HST28001.DAT", 2 * 510,
        "HISTORY FILE HST28001.DAT DAMAGED - RESTORE THE HISTORY SET AGAIN"},
       {"master in the list", "RPTAIND", "Y", "HST28001.DAT", 2 * 510,

@@ -242,6 +242,36 @@ TEST(FilePrinter, EachJobIsOnTheFileWhenItEnds) {
   EXPECT_EQ(printer.Describe(), file.string());
 }
 
+TEST(FilePrinter, IsMadeOnlyForWhatIsPrintedOnIt) {
+  TempDir dir;
+  const std::filesystem::path file = dir.path() / "PRINTER.TXT";
+  FilePrinter printer(file);
+  // A run that prints nothing, and one that only ejects pages: no file.
+  printer.BeginRun("RATEMNT");
+  printer.EndJob();
+  printer.EndRun();
+  printer.BeginRun("RPTMIND");
+  printer.PrintLine("\f");
+  printer.EndJob();
+  printer.PrintLine("\f");
+  printer.EndRun();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(printer.Printed());
+  // The first other line makes it, the form feeds held in front of it.
+  printer.BeginRun("RPTMIND");
+  printer.PrintLine("PAGE 1");
+  printer.EndRun();
+  EXPECT_EQ(ReadFileBytes(file), "\f\r\n\f\r\nPAGE 1\r\n");
+  EXPECT_TRUE(printer.Printed());
+  // A file that is there gets a form feed alone, as it is printed.
+  FilePrinter later(file);
+  later.PrintLine("\f");
+  later.EndJob();
+  EXPECT_EQ(ReadFileBytes(file), "\f\r\n\f\r\nPAGE 1\r\n\f\r\n");
+  EXPECT_TRUE(later.Printed());
+  later.EndRun();
+}
+
 // The lines gathered and written by whole pages reach the file as they were
 // printed, each with CR LF: pages of every size (one longer than is ever
 // gathered), form feeds, empty lines; every job whole on the file at its end.

@@ -4,6 +4,8 @@
 
 #include "programs/idfind/idfind.h"
 #include "programs/idfind/work_list.h"
+#include "records/department.h"
+#include "records/files.h"
 #include "records/sort_request.h"
 #include "reportframe/report_date.h"
 #include "storage/fault.h"
@@ -321,6 +323,18 @@ TEST(IdList, TheReportDateScreen) {
   EXPECT_EQ(back.h.console.ScreenId(), "KWS30003");
   EXPECT_FALSE(std::filesystem::exists(back.h.File("RPTDAT.DAT")));
   EXPECT_FALSE(std::filesystem::exists(back.h.File("WORKDETL.DAT")));
+}
+
+TEST(IdList, AReturnFromTheSortWhereTheDepartmentIsGoneMakesNoWorkListAgain) {
+  // The request is all that is left: the menu says why, and neither the
+  // department's files nor a work list, a date file or a request is made.
+  Harness h;
+  RequestSort(h.Dir(), {"IDFIND", '1', std::string(WorkDetailFile), 35});
+  const RunResult result = h.Run("IDFIND", "2");
+  EXPECT_EQ(result.started, std::vector<std::string>{"IDFIND"});
+  EXPECT_EQ(MessageLine(h.console), NoDepartmentMessage);
+  EXPECT_TRUE(std::filesystem::is_empty(h.Dir()));
+  EXPECT_TRUE(h.printer.lines.empty());
 }
 
 TEST(IdList, ADateLostAcrossTheSortIsAskedAgainAndChoosesTheRates) {

@@ -51,12 +51,16 @@ std::string MenuScreenWithDate(const std::string& date) {
   return screen.replace(screen.find("__/__/__"), 8, date);
 }
 
+// The menu offers the reports only where there is a history set to report on.
+void WriteHistorySet(const test::Harness& h) { test::OctoberDepartment().WriteHistory(h.Dir()); }
+
 // Runs RPTMENU alone with the keys: its hand-over, or "" when it still
 // waited for a key when they ran out.
 struct MenuRun {
   test::Harness h;
   std::string next;
   explicit MenuRun(const std::string& keys) {
+    WriteHistorySet(h);
     h.console.AddKeys(keys);
     try {
       next = RunRptMenu(h.session).program;
@@ -136,6 +140,7 @@ TEST(ReportMenu, AsksForConfirmationAtRowFour) {
 
 TEST(ReportMenu, ReplacesAnOldDateFile) {
   test::Harness h;
+  WriteHistorySet(h);
   test::WriteFileBytes(h.File("HDRREC.DAT"), std::string(300, 'x'));
   h.console.AddKeys("1010101Y");
   EXPECT_EQ(RunRptMenu(h.session).program, "RPTMIND");
@@ -146,6 +151,7 @@ TEST(ReportMenu, ADateFileThatCannotBeWrittenIsReportedAndNothingStarts) {
   // A folder in the way of "HDRREC.DAT": the message, the screen again with
   // the date kept, and no hand-over.
   test::Harness h;
+  WriteHistorySet(h);
   std::filesystem::create_directory(h.File("HDRREC.DAT"));
   h.console.AddKeys("1070489Y");
   EXPECT_THROW(RunRptMenu(h.session), KeysRanOut);
@@ -334,6 +340,7 @@ TEST(ReportMenu, APrinterThatCannotBeOpenedIsReportedOnTheMessageLine) {
     }
   };
   test::BasicHarness<ScriptedConsole, BrokenPrinter> h;
+  test::OctoberDepartment().WriteHistory(h.Dir());
   h.console.AddKeys("{F2}");
   EXPECT_THROW(RunRptMenu(h.session), KeysRanOut);
   ExpectScreen(h.console,
@@ -344,6 +351,7 @@ TEST(ReportMenu, AFormAdvanceThePrinterCannotWriteOutIsReportedAtOnce) {
   // The printer takes the form-feed line but fails when its print job ends,
   // at once after F2: the message is on the menu, and the report still starts.
   test::ReportHarness<test::FailingAtEndPrinter> h;
+  test::OctoberDepartment().WriteHistory(h.Dir());
   std::string shown;
   h.console.AddKeys("{F2}");
   h.console.AddAction([&] { shown = h.Screen(); });
