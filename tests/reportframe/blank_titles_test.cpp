@@ -70,7 +70,9 @@ TEST(BlankTitles, AHistorySetWithoutAControlRecordPrintsBlankTitles) {
       EXPECT_EQ(h.printer.Bytes(), WithBlankTitles(report.pages));
       // The control file is read as it is, and not made when it is absent.
       EXPECT_EQ(std::filesystem::exists(file), control.bytes.has_value());
-      if (control.bytes) EXPECT_EQ(test::ReadFileBytes(file), *control.bytes);
+      if (control.bytes) {
+        EXPECT_EQ(test::ReadFileBytes(file), *control.bytes);
+      }
     }
   }
 }
