@@ -26,11 +26,11 @@ TEST(CheckEncodings, TextsThatHoldTheirEncodingAndTextsThatDoNot) {
       {"0012.50", Encoding::ZeroFilled, false},  // written back as 00012.5
       {"000.005", Encoding::ZeroFilled, false},  // written back as 005E-03
       {"0012.", Encoding::ZeroFilled, false},
-      {"   42", Encoding::ZeroFilled, false},
+      {"   42", Encoding::ZeroFilled, true},  // read as 00042, as a purge writes it back
       {"42   ", Encoding::ZeroFilled, false},
       {"-0042", Encoding::ZeroFilled, false},
       {"00-42", Encoding::ZeroFilled, false},
-      {"     ", Encoding::ZeroFilled, false},
+      {"     ", Encoding::ZeroFilled, true},  // read as 0
       {"0A5", Encoding::ZeroFilled, false},
       {std::string(3, '\0'), Encoding::ZeroFilled, false},
       {"   42", Encoding::IdKey, true},
