@@ -79,8 +79,8 @@ bool FieldCheck::ZeroFilled(std::string_view text) {
   if (AllDigits(text)) return true;
   // The readers take the blanks in front of a number as its leading zeros,
   // and a field of blanks alone as 0: such a field is what ZeroFill writes
-  // with zeros for those blanks. A blank anywhere behind the first other
-  // character ends the number there, so what follows it would be lost.
+  // with zeros for those blanks. A blank behind the first other character
+  // is no part of a number's text: a reader stops at it.
   const std::size_t numberAt = text.find_first_not_of(' ');
   if (numberAt == std::string_view::npos) return true;
   if (numberAt == 0) return AsWritten(text);
