@@ -26,9 +26,12 @@ std::vector<Field> ControlFields() {
 }
 
 bool MonthHolds(std::string_view month) {
-  const std::string_view number = month.substr(0, 2);
+  std::string number(month.substr(0, 2));
   const std::string_view abbreviation = month.substr(2, 3);
   if (abbreviation == "   ") return true;
+  // The title selection reads the number's text with a blank in front as a
+  // leading zero (" 3" is March).
+  if (number[0] == ' ') number[0] = '0';
   if (number[0] < '0' || number[0] > '9' || number[1] < '0' || number[1] > '9') return false;
   const int value = (number[0] - '0') * 10 + (number[1] - '0');
   return value >= 1 && value <= 12 && MonthAbbreviation(value) == abbreviation;

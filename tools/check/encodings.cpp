@@ -76,6 +76,20 @@ std::string Shown(double value) {
 }
 
 bool FieldCheck::ZeroFilled(std::string_view text) {
+  if (AllDigits(text)) return true;
+  // The readers take the blanks in front of a number as its leading zeros,
+  // and a field of blanks alone as 0: such a field is what ZeroFill writes
+  // with zeros for those blanks. A blank behind the first other character
+  // is no part of a number's text: a reader stops at it.
+  const std::size_t numberAt = text.find_first_not_of(' ');
+  if (numberAt == std::string_view::npos) return true;
+  if (numberAt == 0) return AsWritten(text);
+  std::string zeros(text);
+  zeros.replace(0, numberAt, numberAt, '0');
+  return AsWritten(zeros);
+}
+
+bool FieldCheck::AsWritten(std::string_view text) {
   // Plain digits are what ZeroFill writes for every whole number of up to
   // seven digits (the widest field), so only other texts need converting.
   if (AllDigits(text)) return true;

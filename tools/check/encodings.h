@@ -1,10 +1,13 @@
 #pragma once
-// Whether the fields of a record hold their encodings: a zero-filled number
-// is what ZeroFill writes for its value (digits with leading zeros, a point
-// where there is a fraction, the exponent form for a value below 0.01 as the
-// programs write it); an ID key is the number's text right-aligned in blanks;
-// a padded text holds printable characters only (no control character such
-// as the zero bytes of a file that was lengthened without being written).
+// Whether the fields of a record hold their encodings, as the programs read
+// them: a zero-filled number is what ZeroFill writes for its value (digits
+// with leading zeros, a point where there is a fraction, the exponent form
+// for a value below 0.01 as the programs write it), where any of the leading
+// zeros may be blanks and a field of blanks alone is 0, as the readers and
+// the masters of the wider system take them; an ID key, which the lookups
+// compare as text, is the number's text right-aligned in blanks; a padded
+// text holds printable characters only (no control character such as the
+// zero bytes of a file that was lengthened without being written).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +49,8 @@ class FieldCheck {
 
  private:
   bool ZeroFilled(std::string_view text);
+  // Whether text, its leading blanks made zeros, is what ZeroFill writes.
+  bool AsWritten(std::string_view text);
   // The answers for the texts that are not plain digits (rates with their
   // points, mostly), which take a conversion each; bounded, so a file of
   // many different texts cannot fill memory.

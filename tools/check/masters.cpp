@@ -1,5 +1,7 @@
 #include "tools/check/masters.h"
 
+#include <cmath>
+
 #include "records/format.h"
 #include "records/master.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 // Above this many masters the ID index is searched only as far as this.
 constexpr std::int64_t MostMasters = 32767;
+constexpr float LargestId = 99999;
 
 std::vector<Field> MasterFields() {
   std::vector<Field> fields;
@@ -23,6 +26,20 @@ std::vector<Field> MasterFields() {
     offset += width;
   }
   return fields;
+}
+
+// The ID of a master is a whole number from 1 to 99999; a field of blanks
+// reads as 0, which is no fire fighter's ID. An ID field that is not a
+// zero-filled number at all has been reported with the other fields.
+void CheckId(std::string_view record, std::int64_t n, FieldCheck& fields, const SetFile& master,
+             Report& report) {
+  const std::string_view text = record.substr(0, 5);
+  if (!fields.Holds(text, Encoding::ZeroFilled)) return;
+  const float id = NumberFromText(text);
+  if (id >= 1 && id <= LargestId && id == std::floor(id)) return;
+  report.Add(master.name, FaultKind::Id,
+             Record(n) + "bytes 1-5 (field 1, ID number) hold " + Quoted(text) + ", read as " +
+                 IdText(id) + ", not an ID number from 1 to " + Shown(LargestId));
 }
 
 }  // namespace
@@ -49,6 +66,7 @@ std::optional<MasterTable> CheckMasters(SetFile& master, FieldCheck& fields, Rep
     if (const auto wrong = fields.Check(record, layout)) {
       report.Add(master.name, FaultKind::Encoding, Record(n) + *wrong);
     }
+    CheckId(record, n, fields, master, report);
     table.Add(NumberFromText(std::string_view(record).substr(0, 5)),
               std::string_view(record).substr(5, NameWidth));
   }

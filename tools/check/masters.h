@@ -1,7 +1,8 @@
 #pragma once
 // The master file walked once: every field of every master in its encoding,
-// and the ID number and name of each kept for the files that must agree
-// with them (about 24 bytes a master: under a megabyte for the most).
+// every ID number a whole number from 1 to 99999, and the ID number and name
+// of each kept for the files that must agree with them (about 24 bytes a
+// master: under a megabyte for the most).
 #include <cstdint>
 #include <optional>
 #include <string>

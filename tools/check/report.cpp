@@ -17,6 +17,8 @@ std::string_view KindText(FaultKind kind) {
       return "record counts that do not match the masters";
     case FaultKind::Encoding:
       return "records with fields that do not hold their encoding";
+    case FaultKind::Id:
+      return "masters without an ID number from 1 to 99999";
     case FaultKind::Owner:
       return "records that belong to another master";
     case FaultKind::Order:

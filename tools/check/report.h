@@ -17,6 +17,7 @@ enum class FaultKind {
   Counter,      // an end-of-data counter that does not match its file
   Count,        // a parallel file whose record count does not match the masters
   Encoding,     // a field that does not hold its encoding
+  Id,           // a master whose ID number is not one from 1 to 99999
   Owner,        // a detail or pay-rate record that belongs to another master
   Order,        // an index entry out of order
   SameId,       // an index entry with the key (ID, or name and ID) of the entry before it

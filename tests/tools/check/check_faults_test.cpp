@@ -335,11 +335,11 @@ const Case Cases[] = {
      }},
 
     // Fields that do not hold their encoding.
-    {"a zero-filled number of blanks in a master",
+    {"a zero-filled number with a letter in a master",
      [](const Path& d) {
-       Poke(d / "KWR28001.DAT", 510 + 292, "      ");
+       Poke(d / "KWR28001.DAT", 510 + 292, "  1O  ");
        return Lines{
-           "KWR28001.DAT: record 2: bytes 293-298 (field 43) hold \"      \", not a zero-filled "
+           "KWR28001.DAT: record 2: bytes 293-298 (field 43) hold \"  1O  \", not a zero-filled "
            "number"};
      }},
     {"a control character in a master's text",

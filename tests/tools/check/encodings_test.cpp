@@ -26,11 +26,11 @@ TEST(CheckEncodings, TextsThatHoldTheirEncodingAndTextsThatDoNot) {
       {"0012.50", Encoding::ZeroFilled, false},  // written back as 00012.5
       {"000.005", Encoding::ZeroFilled, false},  // written back as 005E-03
       {"0012.", Encoding::ZeroFilled, false},
-      {"   42", Encoding::ZeroFilled, false},
+      {"   42", Encoding::ZeroFilled, true},  // read as 00042, as a purge writes it back
       {"42   ", Encoding::ZeroFilled, false},
       {"-0042", Encoding::ZeroFilled, false},
       {"00-42", Encoding::ZeroFilled, false},
-      {"     ", Encoding::ZeroFilled, false},
+      {"     ", Encoding::ZeroFilled, true},  // read as 0
       {"0A5", Encoding::ZeroFilled, false},
       {std::string(3, '\0'), Encoding::ZeroFilled, false},
       {"   42", Encoding::IdKey, true},
@@ -56,6 +56,49 @@ TEST(CheckEncodings, TextsThatHoldTheirEncodingAndTextsThatDoNot) {
   }
 }
 
+// Each kind of field content against each encoding, as the programs read
+// it: in a zero-filled number a blank in front stands for a zero and a
+// field of blanks is 0; an ID key is compared as text, so only the blanks
+// IdKey writes hold; a padded text is taken as it stands.
+TEST(CheckEncodings, EachKindOfContentByEncoding) {
+  struct Verdicts {
+    bool zeroFilled;
+    bool idKey;
+    bool padded;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    Verdicts holds;
+  } cases[] = {
+      {"blanks", "     ", {true, false, true}},
+      {"one blank", " ", {true, false, true}},
+      {"leading blanks", "   42", {true, true, true}},
+      {"leading blanks before zeros", "  042", {true, false, true}},
+      {"zero-filled", "00042", {true, false, true}},
+      {"zero-filled with point", "0012.5", {true, false, true}},
+      {"leading blanks with point", "  12.5", {true, false, true}},
+      {"leading blanks before the point", "  .75", {true, true, true}},
+      {"leading blanks, a zero behind the fraction", " 12.50", {false, false, true}},
+      {"blank behind the number", "42   ", {false, false, true}},
+      {"blank inside the number", "0 042", {false, false, true}},
+      {"blanks inside and in front", "  4 2", {false, false, true}},
+      {"letter", "0A042", {false, false, true}},
+      {"letter behind leading blanks", "   4O", {false, false, true}},
+      {"second point", "1.2.5", {false, false, true}},
+      {"second point behind leading blanks", "  1.2.5", {false, false, true}},
+      {"sign behind leading blanks", "  -42", {false, false, true}},
+      {"zero bytes", std::string(5, '\0'), {false, false, false}},
+      {"control byte behind leading blanks", "   \t4", {false, false, false}},
+  };
+  FieldCheck check;
+  for (const auto& c : cases) {
+    EXPECT_EQ(check.Holds(c.text, Encoding::ZeroFilled), c.holds.zeroFilled) << c.what;
+    EXPECT_EQ(check.Holds(c.text, Encoding::IdKey), c.holds.idKey) << c.what;
+    EXPECT_EQ(check.Holds(c.text, Encoding::Padded), c.holds.padded) << c.what;
+  }
+}
+
 TEST(CheckEncodings, WhatZeroFillAndIdKeyWriteHoldsForTheValuesTheFieldsTake) {
   FieldCheck check;
   // Whole numbers that fit each width, and rates of 0 to 99.9999 in their seven.
@@ -65,6 +108,10 @@ TEST(CheckEncodings, WhatZeroFillAndIdKeyWriteHoldsForTheValuesTheFieldsTake) {
     for (int value = 0; value < limit; value = value * 3 + 1) {
       const std::string text = ZeroFill(static_cast<float>(value), width);
       EXPECT_TRUE(check.Holds(text, Encoding::ZeroFilled)) << text;
+      // And with blanks for its leading zeros, as the readers take it.
+      std::string blanked = text;
+      for (std::size_t i = 0; i < blanked.size() && blanked[i] == '0'; ++i) blanked[i] = ' ';
+      EXPECT_TRUE(check.Holds(blanked, Encoding::ZeroFilled)) << Quoted(blanked);
     }
   }
   for (int tenThousandths = 0; tenThousandths <= 999999; tenThousandths += 7) {
@@ -86,8 +133,10 @@ TEST(CheckEncodings, ARecordGivesItsFirstFaultAndHowManyMore) {
   EXPECT_EQ(check.Check("00042 1 0 2ABCD", fields),
             "bytes 6-8 (cell 1) hold \" 1 \", not a zero-filled number (and 1 more field of this "
             "record)");
-  // A record that ends early reads as blanks behind its end.
+  // A record that ends early reads as blanks behind its end: empty fields,
+  // which are 0 where they are numbers.
   EXPECT_EQ(check.Check("00042001002", fields), std::nullopt);
+  EXPECT_EQ(check.Check("00042", fields), std::nullopt);
   EXPECT_EQ(check.Check("0004200100", fields),
             "bytes 9-11 (cell 2) hold \"00 \", not a zero-filled number");
   EXPECT_EQ(Quoted(std::string("A\"\\\x01\xFF", 5)), "\"A\\\"\\\\\\x01\\xFF\"");
