@@ -113,7 +113,14 @@ int main(int argc, char** argv) {
   }
   for (const std::string& notice : result.notices) std::cerr << "firetrain: " << notice << "\n";
   if (!result.message.empty()) std::cerr << "firetrain: " << result.message << "\n";
-  if (printer->Printed()) {
+  // A printout that failed part-way is said instead of where the output
+  // went, and the run counts as failed.
+  const std::vector<std::string> incomplete = printer->Incomplete();
+  for (const std::string& printout : incomplete) std::cerr << "firetrain: " << printout << "\n";
+  if (!incomplete.empty()) {
+    std::cerr << "firetrain: printed output is incomplete\n";
+    if (result.exitStatus == 0) result.exitStatus = 1;
+  } else if (printer->Printed()) {
     std::cout << "firetrain: printed output went to " << printer->Describe() << "\n";
   }
   for (const std::string& kept : printer->Kept()) {

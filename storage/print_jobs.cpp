@@ -72,8 +72,12 @@ void JobPrinter::OpenJob() {
     const int fd = ::open((dir_ / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
+      const int error = errno;
+      incomplete_.push_back("a printout for " + destination_ + " was not printed: " + name +
+                            " cannot be made (" + FailureReason(error) +
+                            "); nothing of it is kept");
       throw PrinterFault("the printout for " + destination_ + " cannot be gathered in " + name +
-                         ": " + std::strerror(errno));
+                         ": " + std::strerror(error));
     }
     job_.reset(::fdopen(fd, "wb"));
     if (!job_) {
@@ -84,19 +88,20 @@ void JobPrinter::OpenJob() {
       throw PrinterFault("the printout for " + destination_ + " cannot be gathered in " + name);
     }
     jobName_ = std::move(name);
-    jobFailed_ = false;
+    jobError_ = 0;
     return;
   }
   throw PrinterFault("the printout for " + destination_ + " cannot be gathered: too many files");
 }
 
-void JobPrinter::DropJob() {
-  job_.reset();
-  // Dropped on a fault of the job, which is what is reported; a part left
-  // behind is a file of a name no later job takes.
-  std::error_code ec;
-  std::filesystem::remove(dir_ / jobName_, ec);
+void JobPrinter::KeepIncompleteJob() {
+  if (job_) std::fclose(job_.release());
+  const std::string reason = FailureReason(jobError_ != 0 ? jobError_ : EIO);
+  std::string kept = std::move(jobName_);
   jobName_.clear();
+  incomplete_.push_back("a printout for " + destination_ + " is incomplete (" + reason +
+                        "); its start is kept in " + (dir_ / kept).string());
+  throw PrinterFault("INCOMPLETE (" + reason + "), ITS START", std::move(kept));
 }
 
 void JobPrinter::PrintLine(std::string_view text) {
@@ -112,9 +117,10 @@ void JobPrinter::PrintLine(std::string_view text) {
     pageEnded_ = false;
     formFeedStood_ = false;
   }
-  if (jobFailed_ || !WritePrinterLine(job_.get(), text)) {
-    jobFailed_ = true;
-    throw PrinterFault("the printout for " + destination_ + " cannot be written in " + jobName_);
+  errno = 0;
+  if (!WritePrinterLine(job_.get(), text)) {
+    jobError_ = errno;
+    KeepIncompleteJob();
   }
   endsWithFormFeed_ = formFeed;
 }
@@ -122,13 +128,14 @@ void JobPrinter::PrintLine(std::string_view text) {
 void JobPrinter::EndJob() {
   formFeedStood_ = false;
   if (!job_) return;
-  const bool flushed = !jobFailed_ && std::fflush(job_.get()) == 0;
+  errno = 0;
+  const bool flushed = std::fflush(job_.get()) == 0;
+  jobError_ = errno;
   const bool closed = std::fclose(job_.release()) == 0;
   if (!flushed || !closed) {
-    const std::string name = jobName_;
-    DropJob();
+    if (jobError_ == 0) jobError_ = errno;
     pageEnded_ = pageEndedBeforeJob_;
-    throw PrinterFault("the printout for " + destination_ + " cannot be written in " + name);
+    KeepIncompleteJob();
   }
   const std::filesystem::path path = dir_ / jobName_;
   const JobOutcome outcome = Deliver(path);

@@ -47,6 +47,7 @@ class JobPrinter : public Printer {
   void EndRun() override { EndJob(); }
   bool Printed() const override { return printed_; }
   std::vector<std::string> Kept() const override { return kept_; }
+  std::vector<std::string> Incomplete() const override { return incomplete_; }
 
  protected:
   // destination names it in the messages: "the printer command".
@@ -59,14 +60,16 @@ class JobPrinter : public Printer {
 
  private:
   void OpenJob();
-  void DropJob();
+  // A job whose gathering failed: what was gathered is kept and told as
+  // incomplete; throws PrinterFault.
+  [[noreturn]] void KeepIncompleteJob();
 
   std::filesystem::path dir_;
   std::string destination_;
   std::string program_ = "FIRETRAIN";
   FileHandle job_;  // the pending job, gathered in dir_ / jobName_
   std::string jobName_;
-  bool jobFailed_ = false;         // a line of the pending job could not be written
+  int jobError_ = 0;  // why a line of the pending job could not be written, as errno told it
   bool endsWithFormFeed_ = false;  // the last line of the pending job
   // The page of the last job the destination took is ended and no
   // form-feed line has stood for that yet.
@@ -78,6 +81,7 @@ class JobPrinter : public Printer {
   bool pageEndedBeforeJob_ = false;
   bool printed_ = false;
   std::vector<std::string> kept_;
+  std::vector<std::string> incomplete_;
 };
 
 }  // namespace ft

@@ -37,6 +37,11 @@ class Printer {
   // The printouts kept in files because the destination refused them, in
   // the order they were kept.
   virtual std::vector<std::string> Kept() const = 0;
+  // The printouts that failed part-way (a full disk, a file that could not
+  // be written), each said with what is kept of it, in the order they
+  // failed. A run with any of them says so at its end instead of where the
+  // output went.
+  virtual std::vector<std::string> Incomplete() const { return {}; }
 };
 
 // Keeps the printed lines in memory (tests), and counts the print jobs: a

@@ -34,6 +34,7 @@ void FilePrinter::Gather(std::string_view text) {
 }
 
 void FilePrinter::PrintLine(std::string_view text) {
+  if (jobFailed_) return;
   if (!file_) {
     if (text == FormFeedLine && !FileExists(path_)) {
       ++heldFormFeeds_;
@@ -51,29 +52,45 @@ void FilePrinter::PrintLine(std::string_view text) {
 
 void FilePrinter::WriteGathered() {
   if (used_ == 0) return;
-  const bool ok = std::fwrite(gathered_.data(), 1, used_, file_.get()) == used_;
+  errno = 0;
+  const bool ok = jobFailed_ || std::fwrite(gathered_.data(), 1, used_, file_.get()) == used_;
   used_ = 0;
-  if (!ok) throw PrinterFault("the printer file " + path_.string() + " cannot be written");
+  if (!ok) Failed(errno);
+}
+
+void FilePrinter::Failed(int error) {
+  // What was written before the failure stays on the file; the rest of
+  // the job is dropped, and the printout is told as incomplete.
+  jobFailed_ = true;
+  const std::string reason = FailureReason(error != 0 ? error : EIO);
+  incomplete_.push_back("a printout on " + path_.string() + " is incomplete (" + reason +
+                        "); the file holds its start only");
+  throw PrinterFault("INCOMPLETE (" + reason + ") - ITS START IS IN " + path_.filename().string());
 }
 
 void FilePrinter::EndJob() {
   if (!file_) return;
-  WriteGathered();
-  if (std::fflush(file_.get()) != 0) {
-    throw PrinterFault("the printer file " + path_.string() + " cannot be written");
+  const bool failed = jobFailed_;
+  jobFailed_ = false;
+  if (failed) {
+    used_ = 0;
+    return;
   }
+  WriteGathered();
+  errno = 0;
+  if (std::fflush(file_.get()) != 0) Failed(errno);
 }
 
 void FilePrinter::EndRun() {
   if (!file_) return;
   try {
-    WriteGathered();
+    EndJob();
   } catch (const PrinterFault&) {
     std::fclose(file_.release());
     throw;
   }
-  const bool ok = std::fclose(file_.release()) == 0;
-  if (!ok) throw PrinterFault("the printer file " + path_.string() + " cannot be written");
+  errno = 0;
+  if (std::fclose(file_.release()) != 0) Failed(errno);
 }
 
 std::string FilePrinter::Describe() const { return path_.string(); }

@@ -35,6 +35,7 @@ class FilePrinter : public Printer {
   bool Printed() const override { return printed_; }
   std::string Describe() const override;
   std::vector<std::string> Kept() const override { return {}; }
+  std::vector<std::string> Incomplete() const override { return incomplete_; }
 
  private:
   // Opens the file for appending; throws PrinterFault.
@@ -43,6 +44,8 @@ class FilePrinter : public Printer {
   void Gather(std::string_view text);
   // Writes what is gathered to the file; throws PrinterFault.
   void WriteGathered();
+  // A write that failed with error: told as incomplete; throws PrinterFault.
+  [[noreturn]] void Failed(int error);
 
   std::filesystem::path path_;
   FileHandle file_;
@@ -52,6 +55,9 @@ class FilePrinter : public Printer {
   bool printed_ = false;
   // Form-feed lines printed while the file did not exist, not written yet.
   int heldFormFeeds_ = 0;
+  // A write of the job failed: the rest of it is dropped until it ends.
+  bool jobFailed_ = false;
+  std::vector<std::string> incomplete_;
 };
 
 // Hands each job to a command (/bin/sh -c COMMAND) on its standard input,

@@ -27,6 +27,19 @@ BinaryRun RunBinary(const std::filesystem::path& dir, const std::string& args) {
   return {status, output};
 }
 
+// The same, with the files the run writes limited to blocks of 512 bytes,
+// a write beyond failing as on a full disk.
+BinaryRun RunBinaryLimited(const std::filesystem::path& dir, const std::string& args, int blocks) {
+  const std::string command = "cd " + Quote(dir.string()) + " && (trap '' XFSZ; ulimit -f " +
+                              std::to_string(blocks) + "; exec " + FT_BINARY + " " + args +
+                              ") 2>&1; echo \"#$?\"";
+  std::string output = RunCommand(command);
+  const auto mark = output.rfind('#');
+  const int status = std::atoi(output.c_str() + mark + 1);
+  output.resize(mark);
+  return {status, output};
+}
+
 TEST(Binary, KeysRunTheMenuAndEndNormallyOnF1) {
   TempDir dir;
   WriteFileBytes(dir.path() / "keys.txt", "90{F2}-\n{F1}");
@@ -161,6 +174,28 @@ TEST(Binary, TheClosingLineNamesThePrinterOnlyWhenSomethingWasPrinted) {
   EXPECT_NE(run.output.find("firetrain: printed output went to PRINTER.TXT"), std::string::npos)
       << run.output;
   EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER.TXT"), "\f\r\n");
+}
+
+TEST(Binary, APrintoutCutShortByAFullDiskIsToldAndTheRunFails) {
+  TempDir dir;
+  ASSERT_EQ(std::system((std::string(FT_SAMPLE_BINARY) + " --fighters 40 --history " +
+                         Quote(dir.path().string()) + " >/dev/null")
+                            .c_str()),
+            0);
+  // Report 1 for all personnel, which stops when its printout cannot be
+  // written, then back out to the end; files may grow to 8 KB only, as on a
+  // disk that is full.
+  WriteFileBytes(dir.path() / "keys.txt", "1070489Y10Y{F1}{F1}{F1}");
+  const BinaryRun cut = RunBinaryLimited(dir.path(), "--keys keys.txt RPTMENU", 16);
+  EXPECT_EQ(cut.status, 1) << cut.output;
+  EXPECT_NE(cut.output.find("firetrain: a printout on PRINTER.TXT is incomplete (the disk is "
+                            "full); the file holds its start only"),
+            std::string::npos)
+      << cut.output;
+  EXPECT_NE(cut.output.find("firetrain: printed output is incomplete"), std::string::npos)
+      << cut.output;
+  EXPECT_EQ(cut.output.find("went to"), std::string::npos) << cut.output;
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "PRINTER.TXT"), 16u * 512);
 }
 
 TEST(Binary, APrinterCommandsOutputNeverReachesTheTerminalAndItsRefusalIsKept) {
