@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "storage/pdf_document.h"
+#include "storage/printer_destinations.h"
 
 namespace ft {
 
 struct Options {
-  std::string printer = "PRINTER.TXT";
+  std::string printer = DefaultPrinterFile;
   Paper paper = Paper::Letter;  // of the PDF files of "pdf:DIR"
   std::vector<std::pair<char, std::string>> drives;
   std::optional<std::string> keys;

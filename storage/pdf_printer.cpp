@@ -77,7 +77,7 @@ JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, PdfDocument& pdf) {
   const std::filesystem::path part = dir_ / (stem + ".pdf.part");
   std::error_code ec;
   std::filesystem::remove(part, ec);  // a part left by a killed run: made again below
-  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
     return {false, "PDF: no folder " + dir_.string()};  // short: it fits the message line
   }

@@ -69,7 +69,8 @@ void JobPrinter::OpenJob() {
   const int first = HighestKeptNumber(dir_, program_) + 1;
   for (int n = first; n < first + 1000; ++n) {
     std::string name = KeptName(program_, n);
-    const int fd = ::open((dir_ / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd =
+        ::open((dir_ / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
       const int error = errno;

@@ -15,10 +15,31 @@
 namespace ft {
 
 void FilePrinter::OpenFile() {
-  file_.reset(std::fopen(path_.c_str(), "ab"));
-  if (!file_) {
+  const int fd = ::open(
+      path_.c_str(),
+      O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | (followLink_ ? 0 : O_NOFOLLOW),
+      0666);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENXIO) {
+      throw PrinterFault("the printer file " + path_.string() + " is a FIFO that no program reads");
+    }
+    if (error == ELOOP && !followLink_) {
+      throw PrinterFault("the printer file " + path_.string() +
+                         " is a link, which is never followed");
+    }
     throw PrinterFault("the printer file " + path_.string() +
-                       " cannot be opened: " + std::strerror(errno));
+                       " cannot be opened: " + std::strerror(error));
+  }
+  // Written as any file is from here on: a FIFO's reader may be slow.
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  file_.reset(::fdopen(fd, "ab"));
+  if (!file_) {
+    const int error = errno;
+    ::close(fd);
+    throw PrinterFault("the printer file " + path_.string() +
+                       " cannot be opened: " + std::strerror(error));
   }
   // The lines are gathered here: each write is of whole pages.
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -116,7 +137,7 @@ std::unique_ptr<Printer> MakePrinter(const std::string& destination,
   if (const std::optional<std::string> dir = PdfFolderOf(destination)) {
     return std::make_unique<PdfPrinter>(*dir, keepDir, paper);
   }
-  return std::make_unique<FilePrinter>(destination);
+  return std::make_unique<FilePrinter>(destination, destination != DefaultPrinterFile);
 }
 
 }  // namespace ft

@@ -19,6 +19,11 @@ namespace ft {
 // line, so that a file once made holds every byte printed, and runs that
 // eject pages but print nothing leave no file. An existing file gets each
 // form-feed line as it is printed.
+//
+// The file is opened without waiting: a FIFO that no program reads is a
+// fault that says so, not a run that hangs. The printer file of the data
+// folder (DefaultPrinterFile) is never a link; one the user named with
+// --printer may be a link, a FIFO or a device, as the user chose.
 class FilePrinter : public Printer {
  public:
   // Lines are gathered and written out by whole pages: at the end of a
@@ -27,7 +32,8 @@ class FilePrinter : public Printer {
   static constexpr std::size_t PageGatherBytes = 64 * 1024;
   static constexpr std::size_t PageGatherMost = 1024 * 1024;
 
-  explicit FilePrinter(std::filesystem::path path) : path_(std::move(path)) {}
+  explicit FilePrinter(std::filesystem::path path, bool followLink = true)
+      : path_(std::move(path)), followLink_(followLink) {}
   void BeginRun(std::string_view) override {}
   void PrintLine(std::string_view text) override;
   void EndJob() override;
@@ -48,6 +54,7 @@ class FilePrinter : public Printer {
   [[noreturn]] void Failed(int error);
 
   std::filesystem::path path_;
+  bool followLink_;
   FileHandle file_;
   // Lines not yet written, each with CR LF, in gathered_[0 .. used_).
   std::vector<char> gathered_;
@@ -75,6 +82,9 @@ class CommandPrinter : public JobPrinter {
  private:
   std::string command_;
 };
+
+// The printer file when --printer names none, in the data folder.
+inline constexpr const char* DefaultPrinterFile = "PRINTER.TXT";
 
 // "|COMMAND" gives a CommandPrinter that keeps refused printouts in
 // keepDir, "pdf:DIR" a PdfPrinter writing into DIR on paper (and keeping
