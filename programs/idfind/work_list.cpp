@@ -7,6 +7,8 @@
 #include "records/master.h"
 #include "records/rates.h"
 #include "storage/files.h"
+#include "storage/plain_file.h"
+#include "storage/replace.h"
 
 namespace ft {
 
@@ -27,7 +29,11 @@ WorkListRecord UnpackWorkList(const RecordTexts& texts) {
 }
 
 void BuildWorkList(const Session& session, IdFindFiles& files, int calendarMonth) {
-  RecordFile work = CreateRecordFile(session.File(WorkDetailFile), WorkListKind.length);
+  // Written beside its name and renamed into place: anything but a plain
+  // file at the name is refused, never written through.
+  RefuseUnlessPlain(session.File(WorkDetailFile), "cannot write");
+  const std::string beside = BesideFileName(WorkDetailFile);
+  RecordFile work = CreateRecordFile(session.File(beside), WorkListKind.length);
   const int month = TrainingMonth(calendarMonth);
 
   // Every master is looked up: the index is held whole for the walk. Of a
@@ -59,6 +65,7 @@ void BuildWorkList(const Session& session, IdFindFiles& files, int calendarMonth
     work.WriteRecord(w++, record);
   }
   work.Close();
+  ReplaceFiles(session.dir, {{beside, std::string(WorkDetailFile)}});
 }
 
 }  // namespace ft
