@@ -111,5 +111,45 @@ TEST(FolderLock, TheRefusalNamesTheHolderAndALockDiesWithItsHolder) {
   EXPECT_EQ(HoldersText({12, 34}), "processes 12, 34");
 }
 
+TEST(FolderLock, ADataFileLinkedIntoASecondFolderIsHeldWithTheDepartment) {
+  const struct {
+    LockMode held;
+    LockMode asked;
+    bool refused;
+  } cases[] = {
+      {LockMode::Exclusive, LockMode::Exclusive, true},
+      {LockMode::Exclusive, LockMode::Shared, true},
+      {LockMode::Shared, LockMode::Exclusive, true},
+      {LockMode::Shared, LockMode::Shared, false},
+  };
+  for (const auto& c : cases) {
+    const test::TempDir first;
+    const test::TempDir second;
+    test::WriteFileBytes(first.path() / "KWR28005.DAT", "the department's rates");
+    test::WriteFileBytes(second.path() / "KWR28001.DAT", "another department's masters");
+    std::filesystem::create_hard_link(first.path() / "KWR28005.DAT",
+                                      second.path() / "KWR28005.DAT");
+    const FolderLock held = LockDepartment(first.path(), c.held);
+    try {
+      const FolderLock asked = LockDepartment(second.path(), c.asked);
+      EXPECT_FALSE(c.refused);
+    } catch (const FolderInUse& e) {
+      EXPECT_TRUE(c.refused);
+      // Refused as a run in that folder is refused when the folder is held.
+      EXPECT_EQ(e.Folder(), second.path());
+      EXPECT_NE(std::string(e.what()).find(" is in use by process " + std::to_string(getpid())),
+                std::string::npos)
+          << e.what();
+    }
+  }
+  // Once the department is let go, the second folder is free.
+  const test::TempDir first;
+  const test::TempDir second;
+  test::WriteFileBytes(first.path() / "KWR28005.DAT", "rates");
+  std::filesystem::create_hard_link(first.path() / "KWR28005.DAT", second.path() / "KWR28005.DAT");
+  { const FolderLock held = LockDepartment(first.path(), LockMode::Exclusive); }
+  EXPECT_NO_THROW(LockDepartment(second.path(), LockMode::Exclusive));
+}
+
 }  // namespace
 }  // namespace ft
