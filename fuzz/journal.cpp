@@ -53,7 +53,8 @@ bool PlainName(const std::string& name) {
 }
 
 // The renames of a complete journal as the system writes it: its heading,
-// one "from<TAB>to" line each, "END"; std::nullopt when it is not one.
+// one "from<TAB>to" line each ("<TAB>name" for a file removed with the set),
+// "END"; std::nullopt when it is not one.
 std::optional<std::vector<std::pair<std::string, std::string>>> Renames(std::string_view text) {
   std::vector<std::string> lines;
   while (!text.empty()) {
@@ -68,7 +69,11 @@ std::optional<std::vector<std::pair<std::string, std::string>>> Renames(std::str
     const std::size_t tab = lines[i].find('\t');
     if (tab == std::string::npos) return std::nullopt;
     renames.emplace_back(lines[i].substr(0, tab), lines[i].substr(tab + 1));
-    if (!PlainName(renames.back().first) || !PlainName(renames.back().second)) return std::nullopt;
+    // An empty first name removes the second with the set.
+    const std::string& from = renames.back().first;
+    if ((!from.empty() && !PlainName(from)) || !PlainName(renames.back().second)) {
+      return std::nullopt;
+    }
   }
   return std::nullopt;
 }
@@ -83,6 +88,10 @@ bool Within(const std::string& name, const std::string& top) {
 // at its first name then (a link leads to a file that is there).
 Tree Renamed(Tree tree, const std::vector<std::pair<std::string, std::string>>& renames) {
   for (const auto& [from, to] : renames) {
+    if (from.empty()) {
+      tree.erase(to);
+      continue;
+    }
     if (!tree.count(from) || from == to) continue;
     Tree moved;
     for (auto it = tree.begin(); it != tree.end();) {

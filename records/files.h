@@ -55,6 +55,9 @@ inline std::string BesideFileName(std::string_view name) {
 }
 // The record sort's sorted copy, written beside the file it sorts.
 inline constexpr std::string_view SortedCopyFile = "KWSORT.TMP";
+// The folder inside the data folder where firetrain-sample makes a new
+// department before it replaces the old one with it.
+inline constexpr std::string_view SampleStagingFolder = "SAMPLE.NEW";
 // SORTNEXT's new name directory, written beside "ALF28001.DAT".
 inline constexpr std::string_view NewNameDirectoryFile = "ALF28001.TMP";
 

@@ -29,6 +29,14 @@ std::vector<Replacement> Build() {
       {PurgeIdIndexFile, CurrentSet.idIndex},  {PurgeNameIndexFile, CurrentSet.nameIndex},
       {PurgeCountersFile, CurrentSet.counters}};
   for (const auto& [from, to] : purge) allowed.push_back({std::string(from), std::string(to)});
+  // A department made anew has none of what an old one held beyond it.
+  for (const FileSet* set : {&CurrentSet, &HistorySet}) {
+    for (std::string_view name : Names(*set)) allowed.push_back({"", std::string(name)});
+  }
+  for (std::string_view name : {NameDirectoryFile, SortRequestFile, HeaderRecordFile,
+                                ReportDateFile, WorkDetailFile, DriveHandOffFile}) {
+    allowed.push_back({"", std::string(name)});
+  }
   return allowed;
 }
 

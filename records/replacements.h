@@ -10,7 +10,8 @@ namespace ft {
 
 // Every "X.NEW" into X of the current set and of the history set,
 // "ALF28001.DAT.NEW" into the name directory, and the purge's copies into
-// the files they replace.
+// the files they replace; and the removal, with a department replaced as a
+// whole, of any of those files and of the hand-off files its runs leave.
 const std::vector<Replacement>& SystemReplacements();
 
 }  // namespace ft

@@ -149,6 +149,13 @@ RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength,
   return RecordFile::CreateNew(path, recordLength, mode);
 }
 
+void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    const int error = errno;
+    throw FileFault("cannot move " + Name(from) + " to", Name(to), error);
+  }
+}
+
 void TakeModeAndOwner(const std::filesystem::path& newFile, const std::filesystem::path& replaced) {
   struct stat old {};
   if (::lstat(replaced.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;

@@ -85,6 +85,10 @@ void TakeModeAndOwner(const std::filesystem::path& newFile, const std::filesyste
 // (made new the same way).
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Moves the file from to the name to, in the same file system, in place of
+// whatever file stood there.
+void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Cuts the file to its first length bytes.
 void ShortenFile(const std::filesystem::path& path, std::int64_t length);
 

@@ -98,17 +98,41 @@ std::string KindText(Kind kind) {
 void CheckJournal(const std::filesystem::path& dir, const std::vector<Replacement>& set,
                   const std::vector<Replacement>& allowed) {
   for (const Replacement& r : set) {
-    const bool known = IsPlainName(r.from) && IsPlainName(r.to) &&
+    const bool known = (r.from.empty() || IsPlainName(r.from)) && IsPlainName(r.to) &&
                        std::any_of(allowed.begin(), allowed.end(), [&](const Replacement& a) {
                          return a.from == r.from && a.to == r.to;
                        });
+    if (!known && r.from.empty()) {
+      Refuse("it would remove " + Shown(r.to) + ", which this system never does");
+    }
     if (!known) {
       Refuse("it would rename " + Shown(r.from) + " over " + Shown(r.to) +
              ", which this system never does");
     }
-    const Kind from = KindAt(dir / r.from);
+    const Kind from = r.from.empty() ? Kind::None : KindAt(dir / r.from);
     if (from != Kind::None && from != Kind::File) Refuse(r.from + " is " + KindText(from));
     if (KindAt(dir / r.to) == Kind::Folder) Refuse(r.to + " is a folder");
+  }
+}
+
+// Puts one entry of a set in place: the new file renamed over its target,
+// or the target removed.
+void Apply(const std::filesystem::path& dir, const Replacement& r) {
+  if (r.from.empty()) {
+    RemoveFile(dir / r.to);
+  } else {
+    Rename(dir, r.from, r.to);
+  }
+}
+
+// Refuses a set before anything counts: a folder, a FIFO or a device at a
+// name to be replaced would stop the renames half way.
+void CheckTargets(const std::filesystem::path& dir, const std::vector<Replacement>& set) {
+  for (const Replacement& r : set) {
+    const Kind kind = KindAt(dir / r.to);
+    if (kind == Kind::Folder || kind == Kind::Other) {
+      throw FileFault("cannot replace " + r.to + ": it is " + KindText(kind));
+    }
   }
 }
 
@@ -116,7 +140,7 @@ void CheckJournal(const std::filesystem::path& dir, const std::vector<Replacemen
 
 void ReplaceFiles(const std::filesystem::path& dir, const std::vector<Replacement>& set) {
   for (const Replacement& r : set) {
-    if (!IsPlainName(r.from) || !IsPlainName(r.to)) {
+    if ((!r.from.empty() && !IsPlainName(r.from)) || !IsPlainName(r.to)) {
       throw FileFault("cannot replace " + r.to + " by " + r.from + ": not a plain file name");
     }
   }
@@ -124,13 +148,15 @@ void ReplaceFiles(const std::filesystem::path& dir, const std::vector<Replacemen
   // under the journal) leaves the old set standing, and says so; the
   // journal's scratch goes with it.
   try {
+    CheckTargets(dir, set);
     for (const Replacement& r : set) {
+      if (r.from.empty()) continue;
       TakeModeAndOwner(dir / r.from, dir / r.to);
       SyncFile(dir / r.from);
     }
     if (set.size() == 1) {
       // A single file needs no journal: its rename is all or nothing.
-      Rename(dir, set[0].from, set[0].to);
+      Apply(dir, set[0]);
     } else {
       std::string journal = std::string(JournalHeader) + '\n';
       for (const Replacement& r : set) journal += r.from + '\t' + r.to + '\n';
@@ -152,7 +178,7 @@ void ReplaceFiles(const std::filesystem::path& dir, const std::vector<Replacemen
   SyncFolder(dir);
   if (set.size() == 1) return;
   // From here on the new set stands: a run killed now is completed at the next start.
-  for (const Replacement& r : set) Rename(dir, r.from, r.to);
+  for (const Replacement& r : set) Apply(dir, r);
   SyncFolder(dir);
   RemoveFile(dir / ReplaceJournalFile);
   SyncFolder(dir);
@@ -189,7 +215,10 @@ void WriteAndReplace(const std::filesystem::path& dir, const std::vector<std::st
 }
 
 void RemoveLeftovers(const std::filesystem::path& dir, const std::vector<std::string>& newFiles) {
-  for (const std::string& name : newFiles) RemoveFile(dir / name);
+  // Only plain names in dir: never the folder itself, nor a path out of it.
+  for (const std::string& name : newFiles) {
+    if (IsPlainName(name)) RemoveFile(dir / name);
+  }
 }
 
 bool CompleteInterruptedReplacement(const std::filesystem::path& dir,
@@ -206,7 +235,7 @@ bool CompleteInterruptedReplacement(const std::filesystem::path& dir,
   }
   CheckJournal(dir, *set, allowed);
   for (const Replacement& r : *set) {
-    if (FileExists(dir / r.from)) Rename(dir, r.from, r.to);
+    if (r.from.empty() || FileExists(dir / r.from)) Apply(dir, r);
   }
   SyncFolder(dir);
   RemoveFile(journal);

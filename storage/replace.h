@@ -13,7 +13,8 @@
 namespace ft {
 
 struct Replacement {
-  std::string from;  // the new file, beside its target (plain name in dir)
+  std::string from;  // the new file, beside its target (plain name in dir); empty:
+                     // the file to is removed with the set, the new set having none
   std::string to;    // the file it replaces (plain name in dir)
 };
 
@@ -22,10 +23,12 @@ inline constexpr const char* ReplaceJournalFile = "REPLACE.JNL";
 // The journal while it is being written, before it counts.
 inline constexpr const char* ReplaceJournalScratchFile = "REPLACE.JN$";
 
-// Syncs every "from" file, writes the journal, renames each into place,
-// syncs the directory and removes the journal. Throws FileFault on failure;
-// a failure before the journal counts (the rename of a single file) says
-// that the data are unchanged (FileFault::DataUnchanged).
+// Syncs every "from" file, writes the journal, renames each into place (and
+// removes each file the new set has none of), syncs the directory and
+// removes the journal. A folder or anything but a plain file or a link at a
+// name to be replaced is refused before the journal is written. Throws
+// FileFault on failure; a failure before the journal counts (the rename of
+// a single file) says that the data are unchanged (FileFault::DataUnchanged).
 void ReplaceFiles(const std::filesystem::path& dir, const std::vector<Replacement>& set);
 
 // A journal that is not obeyed: it asks for a rename that is not one of

@@ -153,16 +153,14 @@ TEST(Dispatcher, AnyProgramStartsOnACompletedReplacement) {
   // the rate maintenance, started directly).
   Harness h;
   WriteFileBytes(h.File("KWR28002.DAT"), "old detail");
+  WriteFileBytes(h.File("KWR28005.DAT"), "old rates");
   WriteFileBytes(h.File("KWR28002.DAT.NEW"), "new detail");
   WriteFileBytes(h.File("KWR28005.DAT.NEW"), "new rates");
-  // The second rename is made to fail (its target is a folder that is not
-  // empty), which stops the replacement just where a kill could.
-  std::filesystem::create_directories(h.File("KWR28005.DAT") / "in-the-way");
-  EXPECT_THROW(ReplaceFiles(h.Dir(), {{"KWR28002.DAT.NEW", "KWR28002.DAT"},
-                                      {"KWR28005.DAT.NEW", "KWR28005.DAT"}}),
-               FileFault);
-  std::filesystem::remove_all(h.File("KWR28005.DAT"));
-  WriteFileBytes(h.File("KWR28005.DAT"), "old rates");
+  // The journal written and the first file renamed, as a kill there leaves it.
+  WriteFileBytes(h.File(ReplaceJournalFile),
+                 "FIRETRAIN REPLACE 1\nKWR28002.DAT.NEW\tKWR28002.DAT\n"
+                 "KWR28005.DAT.NEW\tKWR28005.DAT\nEND\n");
+  std::filesystem::rename(h.File("KWR28002.DAT.NEW"), h.File("KWR28002.DAT"));
   ASSERT_TRUE(std::filesystem::exists(h.File(ReplaceJournalFile)));
   h.Run("RATEMNT");
   EXPECT_EQ(ReadFileBytes(h.File("KWR28002.DAT")), "new detail");
@@ -177,20 +175,18 @@ namespace ft::test {
 namespace {
 
 // A replacement of set stopped after its journal was written and every file
-// but the last renamed (that rename is made to fail by a folder in the
-// way), as a kill there leaves it.
+// but the last renamed, as a kill there leaves it.
 void StopReplacementBeforeItsLastRename(const Harness& h, const std::vector<Replacement>& set) {
+  std::string journal = "FIRETRAIN REPLACE 1\n";
   for (const Replacement& r : set) {
     WriteFileBytes(h.File(r.to), "old " + r.to);
     WriteFileBytes(h.File(r.from), "new " + r.to);
+    journal += r.from + "\t" + r.to + "\n";
   }
-  const std::string last = set.back().to;
-  std::filesystem::remove(h.File(last));
-  std::filesystem::create_directories(h.File(last) / "in-the-way");
-  EXPECT_THROW(ReplaceFiles(h.Dir(), set), FileFault);
-  std::filesystem::remove_all(h.File(last));
-  WriteFileBytes(h.File(last), "old " + last);
-  ASSERT_TRUE(std::filesystem::exists(h.File(ReplaceJournalFile)));
+  WriteFileBytes(h.File(ReplaceJournalFile), journal + "END\n");
+  for (std::size_t i = 0; i + 1 < set.size(); ++i) {
+    std::filesystem::rename(h.File(set[i].from), h.File(set[i].to));
+  }
 }
 
 TEST(Dispatcher, TheJournalOfEverySetTheSystemReplacesIsCompleted) {

@@ -11,6 +11,7 @@
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/folder_lock.h"
+#include "tools/sample/replace_sample.h"
 #include "tools/sample/sample.h"
 
 namespace {
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
       std::cerr << "); --force replaces it as a whole\n";
       return 1;
     }
-    ft::MakeSampleDepartment(*dir, options);
+    ft::ReplaceWithSample(*dir, options);
   } catch (const std::exception& e) {
     std::cerr << "firetrain-sample: " << e.what() << "\n";
     return 1;
