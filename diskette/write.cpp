@@ -193,10 +193,18 @@ bool ReportWriteFailure(DisketteRun& run, std::string_view name, const Fault& fa
 
 WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int recordLength,
                            std::string_view disketteName) {
+  RecordFile sourceFile = RecordFile::Open(run.session.File(source), recordLength);
+  const DisketteSource records{sourceFile.RecordCount(), [&](std::int64_t n, std::string& record) {
+                                 ReadSource(sourceFile, n, record);
+                               }};
+  return WriteDisketteRecords(run, records, recordLength, disketteName);
+}
+
+WriteEnd WriteDisketteRecords(DisketteRun& run, const DisketteSource& source, int recordLength,
+                              std::string_view disketteName) {
   Console& console = run.form.console;
   const auto L = static_cast<float>(recordLength);
-  RecordFile sourceFile = RecordFile::Open(run.session.File(source), recordLength);
-  const std::int64_t sourceCount = sourceFile.RecordCount();
+  const std::int64_t sourceCount = source.count;
   const std::filesystem::path path = DisketteFilePath(run.session, run.drive, disketteName);
 
   run.disketteNumber = 1;
@@ -237,7 +245,7 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
             atEnd = true;
             break;
           }
-          ReadSource(sourceFile, next, batch[static_cast<std::size_t>(held++)]);
+          source.read(next, batch[static_cast<std::size_t>(held++)]);
           ++next;
           ++count;
           ShowRecordCount(run, count);

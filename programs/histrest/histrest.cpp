@@ -23,6 +23,7 @@
 #include "diskette/screens.h"
 #include "diskette/steps.h"
 #include "form/layout.h"
+#include "records/department.h"
 #include "records/files.h"
 #include "storage/fault.h"
 #include "storage/files.h"
@@ -102,6 +103,12 @@ class HistRest {
 HandOver HistRest::Run() {
   DefineFunctionKeys();
   form_.console.Clear();
+  // The history set belongs beside its department's current set: a folder
+  // without one is most likely not the department's, and the history is not
+  // written there. The utilities menu says that the folder holds none.
+  if (CurrentDepartment(session_.dir) == DepartmentState::None) {
+    return ReturnToUtilityMenu(run_);
+  }
   // What a restore stopped dead left beside the history files.
   RemoveLeftovers(session_.dir, BesideFiles(RestoredFiles()));
   const std::vector<StepHandler<Step>> steps{

@@ -129,6 +129,7 @@ TEST(BackUp, FilesSpanSeveralDiskettesAndCarryEveryRecord) {
 
 TEST(BackUp, SmallFileOnOneDisketteAndTheCountShown) {
   test::DisketteHarness h;
+  test::MarkDepartment(h.Dir());
   // Seven pay-rate records with room on one diskette.
   std::string rates;
   for (int i = 0; i < 7; ++i) rates += std::string(200, static_cast<char>('a' + i));
@@ -668,7 +669,8 @@ TEST(Restore, TheRunsAfterTheSortsReadNoDisketteAndChangeNothing) {
 // indexes become empty with the masters, and the sorts follow as always.
 TEST(Restore, AnEmptyMasterFileAsksAgainForTheDetail) {
   test::DisketteHarness h;
-  // Detail only: two groups of twelve.
+  // An empty master file and two groups of twelve details.
+  test::WriteFileBytes(h.File("KWR28001.DAT"), "");
   test::WriteFileBytes(h.File("KWR28002.DAT"), std::string(24 * 515, '0'));
   BackUp(h, 362);
   test::WriteFileBytes(h.File("KWR28001.DAT"), "old");

@@ -102,6 +102,7 @@ RunResult YearEndRun(test::DisketteHarness& h, int capacity, const char* answer)
 
 TEST(YearEnd, OpeningWarning) {
   test::Harness h;
+  test::MarkDepartment(h.Dir());
   const RunResult result = h.Run("YEAREND");
   ExpectScreen(h.console, R"(
 KWS03002                   TRANSFER FILES AT YEAR-END
@@ -131,6 +132,7 @@ KWS03002                   TRANSFER FILES AT YEAR-END
 
 )");
   test::Harness h2;
+  test::MarkDepartment(h2.Dir());
   h2.console.AddKeys("x{F3}{F1}");
   EXPECT_EQ(h2.Run("YEAREND").started, (std::vector<std::string>{"YEAREND", "UTILMENU"}));
 }
