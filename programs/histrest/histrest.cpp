@@ -3,7 +3,8 @@
 // their history names; nothing is rebuilt or sorted. Every file is read
 // beside its name, and the whole set is put in place together once the
 // last one has been read, so that a restore abandoned, stopped by a fault
-// or killed on the way leaves the old history set.
+// or killed on the way leaves the old history set. A set whose control
+// record is missing gets the blank one.
 #include "programs/histrest/histrest.h"
 
 #include <array>
@@ -23,6 +24,7 @@
 #include "diskette/screens.h"
 #include "diskette/steps.h"
 #include "form/layout.h"
+#include "records/control.h"
 #include "records/department.h"
 #include "records/files.h"
 #include "storage/fault.h"
@@ -93,6 +95,8 @@ class HistRest {
   // std::nullopt when every file is read and the set can go in place.
   std::optional<Step> ReadSet(RestoredSet& read);
   bool CopyCounters(RestoredSet& read);
+  // The blank control record in place of a read one that holds no record.
+  void GiveTitlesRecord();
   void Abandoned();
 
   Session& session_;
@@ -187,6 +191,7 @@ std::optional<Step> HistRest::ReadSet(RestoredSet& read) {
       return Step::End;
     }
     opened.reset();
+    if (file.name == HistorySet.control) GiveTitlesRecord();
     console.Clear();
     ++k;
   }
@@ -227,6 +232,17 @@ bool HistRest::CopyCounters(RestoredSet& read) {
   counters.WriteRecord(1, record);
   counters.Close();
   return true;
+}
+
+// A history set written from a department that had no control record
+// holds none: the set read gets the blank one, so that the reports find
+// the set and print blank titles instead of saying that there is none.
+void HistRest::GiveTitlesRecord() {
+  const std::string beside = BesideName(HistorySet.control);
+  if (!LacksControlRecord(session_.File(beside))) return;
+  RecordFile control = CreateRecordFile(session_.File(beside), ControlKind.length);
+  control.WriteRecord(1, BlankControlRecord());
+  control.Close();
 }
 
 void HistRest::Abandoned() { ShowAbandoned(run_, {"THE RESTORE WAS ABANDONED.", AsBefore}); }
