@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "diskette/abandon.h"
 #include "diskette/entry_variants.h"
 #include "form/layout.h"
 #include "storage/fault.h"
@@ -65,10 +66,12 @@ void ShowFileCopied(DisketteRun& run, int column, std::string_view text) {
   WaitForEnter(run.form);
 }
 
-void ShowAllFilesCopied(DisketteRun& run, int column, std::string_view text) {
+void ShowAllFilesCopied(DisketteRun& run, int column, std::string_view text,
+                        std::string_view note) {
   run.form.console.Clear();
   WriteAt(run.form.console, 12, column, text);
   WriteAt(run.form.console, 14, 29, "PRESS ENTER TO CONTINUE");
+  if (!note.empty()) WriteAt(run.form.console, 17, CentredColumn(note), note);
   WaitForEnter(run.form);
 }
 

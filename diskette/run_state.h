@@ -86,8 +86,10 @@ void ShowFileCopied(DisketteRun& run, int column, std::string_view text);
 
 // The closing screen of a run that copied every file: clears it, writes
 // text at row 12, column and "PRESS ENTER TO CONTINUE" at row 14, column
-// 29, then waits for Enter.
-void ShowAllFilesCopied(DisketteRun& run, int column, std::string_view text);
+// 29, and a note, when there is one, centred on row 17; then waits for
+// Enter.
+void ShowAllFilesCopied(DisketteRun& run, int column, std::string_view text,
+                        std::string_view note = {});
 
 // Refreshes the terminal now and then while a long copy runs: at every
 // 256th record (a script does not wait).

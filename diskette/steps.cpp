@@ -1,5 +1,6 @@
 #include "diskette/steps.h"
 
+#include "records/department.h"
 #include "records/sort_request.h"
 
 namespace ft {
@@ -7,6 +8,9 @@ namespace ft {
 HandOver ReturnToUtilityMenu(DisketteRun& run) {
   run.form.console.Clear();
   run.form.console.PlaceCursor(1, 1, Cursor::Hidden);
+  // In a folder without a department the request would be the one file the
+  // run leaves there; the menu needs none.
+  if (CurrentDepartment(run.session.dir) == DepartmentState::None) return {"UTILMENU"};
   return {RequestSort(run.session.dir, {"UTILMENU", '1', "UTILMENU", 0})};
 }
 

@@ -45,7 +45,8 @@ HandOver RunSteps(Step first, const std::vector<StepHandler<Step>>& table) {
 
 // The end of every diskette program: clears the screen, leaves the cursor
 // hidden at row 1, column 1, and hands over to UTILMENU through the sort
-// request.
+// request (straight to it in a folder without a department, where nothing
+// is written).
 HandOver ReturnToUtilityMenu(DisketteRun& run);
 
 }  // namespace ft

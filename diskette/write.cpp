@@ -193,61 +193,98 @@ bool ReportWriteFailure(DisketteRun& run, std::string_view name, const Fault& fa
 
 WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int recordLength,
                            std::string_view disketteName) {
-  Console& console = run.form.console;
-  const auto L = static_cast<float>(recordLength);
   RecordFile sourceFile = RecordFile::Open(run.session.File(source), recordLength);
-  const std::int64_t sourceCount = sourceFile.RecordCount();
-  const std::filesystem::path path = DisketteFilePath(run.session, run.drive, disketteName);
+  const DisketteSource records{sourceFile.RecordCount(), [&](std::int64_t n, std::string& record) {
+                                 ReadSource(sourceFile, n, record);
+                               }};
+  return WriteDisketteRecords(run, records, recordLength, disketteName);
+}
 
-  run.disketteNumber = 1;
-  run.lastDisketteFlag = 0;
-  run.remaining -= L;
+namespace {
+
+// Where the write of one file stands.
+struct FileWrite {
   std::int64_t next = 1;       // N, the next source record
   std::int64_t count = 0;      // K
   std::int64_t diskStart = 1;  // the first source record of this diskette
   bool changed = false;        // this diskette came in by a change
-  run.recordCount = 0;
+  std::int64_t place = 2;      // P, the next record of the diskette file
   std::array<std::string, 5> batch;
+};
 
+// Writes the records of the source on the diskette file from record 2 on,
+// five at a time while the planned space holds them; true when the
+// diskette is full before the last record.
+bool FillDiskette(DisketteRun& run, const DisketteSource& source, RecordFile& diskette,
+                  FileWrite& w) {
+  const auto L = static_cast<float>(diskette.RecordLength());
+  w.place = 2;
+  for (;;) {
+    // Room is kept for a whole batch of five records. A diskette that was
+    // just put in takes at least one record, so that a capacity too small
+    // for a batch still gets the work done, a record a diskette.
+    int batchSize = 0;
+    if (run.remaining - 5 * L > 0) {
+      batchSize = 5;
+    } else if (w.changed && w.place == 2) {
+      batchSize = 1;
+    }
+    if (batchSize == 0) return true;
+    int held = 0;
+    bool atEnd = false;
+    for (int i = 0; i < batchSize; ++i) {
+      if (w.next > source.count) {
+        atEnd = true;
+        break;
+      }
+      source.read(w.next, w.batch[static_cast<std::size_t>(held++)]);
+      ++w.next;
+      ++w.count;
+      ShowRecordCount(run, w.count);
+      Breathe(run.form.console, w.count);
+    }
+    for (int i = 0; i < held; ++i)
+      diskette.WriteRecord(w.place++, w.batch[static_cast<std::size_t>(i)]);
+    if (atEnd) return false;
+    run.remaining -= 5 * L;
+  }
+}
+
+// After a write the drive refused: reports it and waits for a diskette to
+// try again on, never the one filled before; false when the user abandons.
+bool DisketteToTryAgain(DisketteRun& run, std::string_view disketteName, const Fault& fault) {
+  Console& console = run.form.console;
+  for (;;) {
+    if (!ReportWriteFailure(run, disketteName, fault)) return false;
+    // The diskette filled before this one must not be written over.
+    if (run.disketteNumber <= 1 ||
+        !DriveHoldsDiskette(run, disketteName, run.dateStamp, run.disketteNumber - 1)) {
+      return true;
+    }
+    console.Clear();
+    constexpr std::string_view note = "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE";
+    WriteAt(console, 12, CentredColumn(note), note);
+    if (!WaitOrAbandon(run)) return false;
+  }
+}
+
+}  // namespace
+
+WriteEnd WriteDisketteRecords(DisketteRun& run, const DisketteSource& source, int recordLength,
+                              std::string_view disketteName) {
+  const auto L = static_cast<float>(recordLength);
+  const std::filesystem::path path = DisketteFilePath(run.session, run.drive, disketteName);
+  run.disketteNumber = 1;
+  run.lastDisketteFlag = 0;
+  run.remaining -= L;
+  run.recordCount = 0;
+  FileWrite w;
   for (;;) {
     try {
       UseDrive(run, LockMode::Exclusive);
       RecordFile diskette = CreateRecordFile(path, recordLength);
       WriteHeader(diskette, {run.dateStamp, run.disketteNumber, 0});
-      std::int64_t place = 2;  // P
-      bool atEnd = false;
-      bool full = false;
-      while (!atEnd) {
-        // Room is kept for a whole batch of five records. A diskette that
-        // was just put in takes at least one record, so that a capacity too
-        // small for a batch still gets the work done, a record a diskette.
-        int batchSize = 0;
-        if (run.remaining - 5 * L > 0) {
-          batchSize = 5;
-        } else if (changed && place == 2) {
-          batchSize = 1;
-        }
-        if (batchSize == 0) {
-          full = true;
-          break;
-        }
-        int held = 0;
-        for (int i = 0; i < batchSize; ++i) {
-          if (next > sourceCount) {
-            atEnd = true;
-            break;
-          }
-          ReadSource(sourceFile, next, batch[static_cast<std::size_t>(held++)]);
-          ++next;
-          ++count;
-          ShowRecordCount(run, count);
-          Breathe(console, count);
-        }
-        for (int i = 0; i < held; ++i) {
-          diskette.WriteRecord(place++, batch[static_cast<std::size_t>(i)]);
-        }
-        if (!atEnd) run.remaining -= 5 * L;
-      }
+      const bool full = FillDiskette(run, source, diskette, w);
       diskette.Sync();
       if (!full) {
         // The file's last diskette: its header says so, once the records
@@ -258,41 +295,30 @@ WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int record
       diskette.Close();
       NoteWritten(
           run, disketteName, run.disketteNumber,
-          static_cast<std::uintmax_t>(place - 1) * static_cast<std::uintmax_t>(recordLength));
+          static_cast<std::uintmax_t>(w.place - 1) * static_cast<std::uintmax_t>(recordLength));
       if (full) {
         run.disketteNumber += 1;
         if (!NextDisketteForWrite(run, disketteName)) return Abandon(run);
         run.remaining = run.usable - L;
-        diskStart = next;
-        changed = true;
+        w.diskStart = w.next;
+        w.changed = true;
         continue;
       }
       run.lastDisketteFlag = -1;
-      run.recordCount = count;
+      run.recordCount = w.count;
       return WriteEnd::Written;
     } catch (const SourceFault&) {
       throw;
     } catch (const FileFault& fault) {
       RemovePartialDisketteFile(run, disketteName);
       run.lastDisketteFlag = 0;
-      for (;;) {
-        if (!ReportWriteFailure(run, disketteName, fault)) return Abandon(run);
-        // The diskette filled before this one must not be written over.
-        if (run.disketteNumber <= 1 ||
-            !DriveHoldsDiskette(run, disketteName, run.dateStamp, run.disketteNumber - 1)) {
-          break;
-        }
-        console.Clear();
-        constexpr std::string_view note = "THE DISKETTE JUST FILLED IS STILL IN THE DRIVE";
-        WriteAt(console, 12, CentredColumn(note), note);
-        if (!WaitOrAbandon(run)) return Abandon(run);
-      }
+      if (!DisketteToTryAgain(run, disketteName, fault)) return Abandon(run);
       // This diskette's part of the file is written again on the diskette
       // now in the drive.
-      next = diskStart;
-      count = diskStart - 1;
+      w.next = w.diskStart;
+      w.count = w.diskStart - 1;
       run.remaining = run.usable - L;
-      changed = true;
+      w.changed = true;
       ShowCopyNotice(run);
     }
   }

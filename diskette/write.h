@@ -9,7 +9,9 @@
 // files this run wrote on the diskette in the drive, so that what is left
 // of the set cannot pass for a whole one (its file in progress never got
 // its last-diskette flag, and the files after it were never written).
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "diskette/diskette_set.h"
@@ -31,6 +33,19 @@ enum class WriteEnd {
 // left in run.recordCount.
 WriteEnd WriteDisketteFile(DisketteRun& run, std::string_view source, int recordLength,
                            std::string_view disketteName);
+
+// The records a diskette file is written from: count of them, record n
+// (1-based) read whole into record by read.
+struct DisketteSource {
+  std::int64_t count = 0;
+  std::function<void(std::int64_t n, std::string& record)> read;
+};
+
+// As WriteDisketteFile, with the records taken from source instead of a
+// data file (a record the disk does not hold, such as the blank control
+// record of a department that has none).
+WriteEnd WriteDisketteRecords(DisketteRun& run, const DisketteSource& source, int recordLength,
+                              std::string_view disketteName);
 
 // Writes record 1 of source (record length L) as the diskette file name,
 // with no header and never split (the year-end's EODH28.DAT). When the

@@ -1,6 +1,8 @@
 #include "records/control.h"
 
+#include "records/files.h"
 #include "records/format.h"
+#include "storage/files.h"
 
 namespace ft {
 
@@ -39,6 +41,18 @@ std::string MonthAbbreviation(int month) {
                                             "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
   if (month < 1 || month > 12) return "   ";
   return Names[month - 1];
+}
+
+std::string BlankControlRecord() {
+  std::string record = PackControlRecord(ControlRecord{}).chunks[0];
+  record.resize(static_cast<std::size_t>(ControlKind.length), ' ');
+  return record;
+}
+
+bool LacksControlRecord(const std::filesystem::path& path) {
+  const FileState state = StateOf(path);
+  if (state.kind == FileKind::None) return true;
+  return state.kind == FileKind::File && state.length < ControlKind.length;
 }
 
 }  // namespace ft

@@ -4,7 +4,9 @@
 // titles and the two MCS months, read and written as one record text of 186
 // bytes and the 14 bytes behind it.
 #include <array>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "storage/record_file.h"
 
@@ -27,5 +29,19 @@ ControlRecord UnpackControlRecord(const RecordTexts& texts);
 RecordTexts PackControlRecord(const ControlRecord& record);
 // 1 -> "JAN" .. 12 -> "DEC"; anything else gives three blanks.
 std::string MonthAbbreviation(int month);
+
+// The control record of a department that has none: every title and month
+// blank, and blanks behind them; the 200 bytes of record 1.
+std::string BlankControlRecord();
+
+// Whether the control file at path lacks a whole record 1: nothing is
+// there, or a file shorter than one record (a new or empty one, or one cut
+// short). Anything else standing there (a folder) is not counted as lacking
+// it: it is not a control file to be replaced.
+bool LacksControlRecord(const std::filesystem::path& path);
+
+// What a program that gave a department the blank control record says.
+inline constexpr std::string_view BlankTitlesMessage =
+    "THE TITLES ARE BLANK - SELECTION 8 (TITLE SELECTION) SETS THEM";
 
 }  // namespace ft

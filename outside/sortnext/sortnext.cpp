@@ -1,6 +1,8 @@
 // SORTNEXT, the program of the wider system that the purge names to run
 // after its last sort: rebuilds the name directory "ALF28001.DAT" from the
-// sorted name index, then starts the utilities menu.
+// sorted name index, then starts the utilities menu. The purge has put a
+// directory in step in place with the indexes already; this one is the
+// same, and stands in for what the wider system does there.
 #include "outside/sortnext/sortnext.h"
 
 #include "form/prompts.h"

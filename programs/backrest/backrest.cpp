@@ -1,8 +1,10 @@
 // BACKREST: backs the five data files of the current year up to a set of
 // diskettes and restores them from such a set. A restore reads every file
 // of the set beside its name, rebuilds both indexes from the restored
-// masters, already in order, and puts the five files, the two indexes and
-// the end-of-data counters in place in one journaled replacement, so that a
+// masters, already in order, with the name directory, and puts the five
+// files, the two indexes, the directory and the end-of-data counters (and
+// a blank control record where the folder has none, as the back-up holds
+// no control record) in place in one journaled replacement, so that a
 // restore abandoned, stopped by a fault or killed at any moment leaves the
 // old set whole. The two index sorts are then requested as always: RECSORT
 // starts this program again with the phase of the request, once for the
@@ -29,11 +31,14 @@
 #include "form/layout.h"
 #include "form/prompts.h"
 #include "programs/backrest/backrest_files.h"
+#include "records/control.h"
 #include "records/counters.h"
+#include "records/department.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "records/indexes.h"
 #include "records/master.h"
+#include "records/name_directory.h"
 #include "records/sort_request.h"
 #include "records/sorted_indexes.h"
 #include "storage/fault.h"
@@ -70,14 +75,17 @@ enum class Step { Menu, Drive, Date, Backup, Restore, SortNames, End };
 
 constexpr const char* AsBefore = "THE DATA FILES ARE AS THEY WERE BEFORE THE RESTORE.";
 
-// The files a restore puts in place: the five data files, the two indexes
-// and the counters.
+// The files a restore puts in place: the five data files, the two indexes,
+// the name directory and the counters, and the control record where the
+// folder has none.
 std::vector<std::string_view> RestoredFiles() {
   std::vector<std::string_view> names;
   for (const BackupFile& file : BackupFiles()) names.push_back(file.dataFile);
   names.push_back(CurrentSet.idIndex);
   names.push_back(CurrentSet.nameIndex);
+  names.push_back(NameDirectoryFile);
   names.push_back(CurrentSet.counters);
+  names.push_back(CurrentSet.control);
   return names;
 }
 
@@ -113,9 +121,11 @@ class BackRest {
   // in run_.recordCount), Again after a wrong first diskette (the restore
   // starts again at the masters), or the step the restore goes on with.
   std::variant<FileRead, Step> ReadFromDiskettes(RestoredSet& read, const BackupFile& file);
-  // Writes the indexes and the counters of the restored set beside their
-  // names.
-  void WriteIndexesAndCounters(RestoredSet& read, const RecordCounts& counts);
+  // Writes the indexes, the name directory and the counters of the
+  // restored set beside their names, and the blank control record where the
+  // folder has no control record; true when it wrote that.
+  bool WriteIndexesAndCounters(RestoredSet& read, const RecordCounts& counts);
+  void WriteIndexes(RestoredSet& read);
   // The sort of the name index, asked for when RECSORT has sorted the ID index.
   HandOver SortNames();
   void ShowFileHeading();
@@ -176,6 +186,12 @@ Step BackRest::Menu() {
     if (form_.EntryStatus == StatusF1) return Step::End;
     if (form_.EntryStatus >= StatusF2 || form_.EntryStatus == StatusMinus) continue;
     function_ = static_cast<int>(choice);
+    // A folder without a department has nothing to back up, and measuring
+    // and copying its files would make them here empty: the utilities menu
+    // says that the folder holds none.
+    if (function_ == 1 && CurrentDepartment(session_.dir) == DepartmentState::None) {
+      return Step::End;
+    }
     return Step::Drive;
   }
 }
@@ -237,9 +253,10 @@ NextStep<Step> BackRest::Restore() {
   RestoredSet read(session_);
   RecordCounts counts{};
   std::optional<Step> next;
+  bool titlesBlank = false;
   try {
     next = ReadSet(read, counts);
-    if (!next) WriteIndexesAndCounters(read, counts);
+    if (!next) titlesBlank = WriteIndexesAndCounters(read, counts);
   } catch (FileFault& fault) {
     // Nothing was put in place: the files read so far go with the set, and
     // the fault that ends the run says that the data files are unchanged.
@@ -248,7 +265,8 @@ NextStep<Step> BackRest::Restore() {
   }
   if (next) return *next;
   read.PutInPlace();
-  ShowAllFilesCopied(run_, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.");
+  ShowAllFilesCopied(run_, 18, "ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.",
+                     titlesBlank ? BlankTitlesMessage : std::string_view());
   // The indexes are in order already; the sorts are asked for all the same,
   // the ID index first, and the second from the program started again.
   form_.console.Clear();
@@ -315,28 +333,12 @@ std::variant<FileRead, Step> BackRest::ReadFromDiskettes(RestoredSet& read,
 }
 
 // The indexes are rebuilt from the restored masters, one entry per master,
-// deleted ones included, and written in order; the counters are those on
-// the disk with counters 1 to 5 set to the record counts of the five files.
-void BackRest::WriteIndexesAndCounters(RestoredSet& read, const RecordCounts& counts) {
+// deleted ones included, and written in order, with the name directory
+// built from the name index; the counters are those on the disk with
+// counters 1 to 5 set to the record counts of the five files.
+bool BackRest::WriteIndexesAndCounters(RestoredSet& read, const RecordCounts& counts) {
   ShowWaitNotice(form_);
-  {
-    RecordFile master =
-        RecordFile::Open(session_.File(BesideName(CurrentSet.master)), MasterKind.length);
-    IndexEntries entries;
-    RecordTexts texts;
-    for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
-      const MasterRecord record = UnpackMaster(texts);
-      entries.Add(record.IdNumber(), record.FighterName(), static_cast<int>(n));
-    }
-    master.Close();
-    RecordFile idIndex =
-        CreateRecordFile(session_.File(read.Take(CurrentSet.idIndex)), IdIndexKind.length);
-    RecordFile nameIndex =
-        CreateRecordFile(session_.File(read.Take(CurrentSet.nameIndex)), NameIndexKind.length);
-    WriteSortedIndexes(idIndex, nameIndex, std::move(entries));
-    idIndex.Close();
-    nameIndex.Close();
-  }
+  WriteIndexes(read);
   EndOfDataCounters counters;
   if (StateOf(session_.File(CurrentSet.counters)).kind == FileKind::File) {
     RecordFile old = RecordFile::Open(session_.File(CurrentSet.counters), CountersKind.length);
@@ -350,6 +352,37 @@ void BackRest::WriteIndexesAndCounters(RestoredSet& read, const RecordCounts& co
       CreateRecordFile(session_.File(read.Take(CurrentSet.counters)), CountersKind.length);
   WriteCounters(copy, counters);
   copy.Close();
+  // The back-up holds no control record: a folder that has a whole one
+  // keeps it as it is, one that has none gets the blank one.
+  if (!LacksControlRecord(session_.File(CurrentSet.control))) return false;
+  RecordFile control =
+      CreateRecordFile(session_.File(read.Take(CurrentSet.control)), ControlKind.length);
+  control.WriteRecord(1, BlankControlRecord());
+  control.Close();
+  return true;
+}
+
+void BackRest::WriteIndexes(RestoredSet& read) {
+  RecordFile master =
+      RecordFile::Open(session_.File(BesideName(CurrentSet.master)), MasterKind.length);
+  IndexEntries entries;
+  RecordTexts texts;
+  for (std::int64_t n = 1; ReadRecordAt(master, MasterKind, n, texts) == 0; ++n) {
+    const MasterRecord record = UnpackMaster(texts);
+    entries.Add(record.IdNumber(), record.FighterName(), static_cast<int>(n));
+  }
+  master.Close();
+  RecordFile idIndex =
+      CreateRecordFile(session_.File(read.Take(CurrentSet.idIndex)), IdIndexKind.length);
+  RecordFile nameIndex =
+      CreateRecordFile(session_.File(read.Take(CurrentSet.nameIndex)), NameIndexKind.length);
+  WriteSortedIndexes(idIndex, nameIndex, std::move(entries));
+  idIndex.Close();
+  RecordFile directory =
+      CreateRecordFile(session_.File(read.Take(NameDirectoryFile)), NameDirectoryKind.length);
+  WriteNameDirectory(directory, BuildNameDirectory(nameIndex));
+  directory.Close();
+  nameIndex.Close();
 }
 
 HandOver BackRest::SortNames() {

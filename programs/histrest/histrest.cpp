@@ -3,7 +3,8 @@
 // their history names; nothing is rebuilt or sorted. Every file is read
 // beside its name, and the whole set is put in place together once the
 // last one has been read, so that a restore abandoned, stopped by a fault
-// or killed on the way leaves the old history set.
+// or killed on the way leaves the old history set. A set whose control
+// record is missing gets the blank one.
 #include "programs/histrest/histrest.h"
 
 #include <array>
@@ -23,6 +24,8 @@
 #include "diskette/screens.h"
 #include "diskette/steps.h"
 #include "form/layout.h"
+#include "records/control.h"
+#include "records/department.h"
 #include "records/files.h"
 #include "storage/fault.h"
 #include "storage/files.h"
@@ -92,6 +95,8 @@ class HistRest {
   // std::nullopt when every file is read and the set can go in place.
   std::optional<Step> ReadSet(RestoredSet& read);
   bool CopyCounters(RestoredSet& read);
+  // The blank control record in place of a read one that holds no record.
+  void GiveTitlesRecord();
   void Abandoned();
 
   Session& session_;
@@ -102,6 +107,12 @@ class HistRest {
 HandOver HistRest::Run() {
   DefineFunctionKeys();
   form_.console.Clear();
+  // The history set belongs beside its department's current set: a folder
+  // without one is most likely not the department's, and the history is not
+  // written there. The utilities menu says that the folder holds none.
+  if (CurrentDepartment(session_.dir) == DepartmentState::None) {
+    return ReturnToUtilityMenu(run_);
+  }
   // What a restore stopped dead left beside the history files.
   RemoveLeftovers(session_.dir, BesideFiles(RestoredFiles()));
   const std::vector<StepHandler<Step>> steps{
@@ -180,6 +191,7 @@ std::optional<Step> HistRest::ReadSet(RestoredSet& read) {
       return Step::End;
     }
     opened.reset();
+    if (file.name == HistorySet.control) GiveTitlesRecord();
     console.Clear();
     ++k;
   }
@@ -220,6 +232,17 @@ bool HistRest::CopyCounters(RestoredSet& read) {
   counters.WriteRecord(1, record);
   counters.Close();
   return true;
+}
+
+// A history set written from a department that had no control record
+// holds none: the set read gets the blank one, so that the reports find
+// the set and print blank titles instead of saying that there is none.
+void HistRest::GiveTitlesRecord() {
+  const std::string beside = BesideName(HistorySet.control);
+  if (!LacksControlRecord(session_.File(beside))) return;
+  RecordFile control = CreateRecordFile(session_.File(beside), ControlKind.length);
+  control.WriteRecord(1, BlankControlRecord());
+  control.Close();
 }
 
 void HistRest::Abandoned() { ShowAbandoned(run_, {"THE RESTORE WAS ABANDONED.", AsBefore}); }

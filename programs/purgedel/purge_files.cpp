@@ -7,6 +7,7 @@
 #include "records/files.h"
 #include "records/indexes.h"
 #include "records/master.h"
+#include "records/name_directory.h"
 #include "records/sorted_indexes.h"
 #include "storage/fault.h"
 #include "storage/files.h"
@@ -17,6 +18,8 @@ namespace ft {
 namespace {
 
 constexpr std::string_view CountersCopy = PurgeCountersFile;
+// The name directory rebuilt for the new name index, beside its name.
+std::string DirectoryCopy() { return std::string(NameDirectoryFile) + std::string(BesideSuffix); }
 
 RecordFile OpenFile(const Session& session, std::string_view name, const RecordKind& kind) {
   return RecordFile::Open(session.File(name), kind.length);
@@ -154,10 +157,13 @@ std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFl
   }
 
   // The indexes go into place already in order (the sorts that follow the
-  // purge leave them as they are).
+  // purge leave them as they are), and the name directory with them, in
+  // step with the new name index whenever the run may be stopped.
   WriteSortedIndexes(newIdIndex, newNameIndex, std::move(entries));
-  for (RecordFile* file :
-       {&newMaster, &newIdIndex, &newNameIndex, &newDetail, &newSummary, &newRates}) {
+  RecordFile newDirectory = CreateFile(session, DirectoryCopy(), NameDirectoryKind);
+  WriteNameDirectory(newDirectory, BuildNameDirectory(newNameIndex));
+  for (RecordFile* file : {&newMaster, &newIdIndex, &newNameIndex, &newDirectory, &newDetail,
+                           &newSummary, &newRates}) {
     Finish(*file);
   }
   hooks.Reached("copies written");
@@ -178,6 +184,7 @@ const std::vector<Replacement>& PurgeReplacementSet() {
       {std::string(PurgeDetailFile), std::string(CurrentSet.detail)},
       {std::string(PurgeSummaryFile), std::string(CurrentSet.summary)},
       {std::string(PurgeRatesFile), std::string(CurrentSet.rates)},
+      {DirectoryCopy(), std::string(NameDirectoryFile)},
   };
   return set;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The files of the purge: the masters that stay, checked against the
 // parallel files before anything is copied, and the new copies of the six
-// files (and of the end-of-data counters) that replace the old ones in one
-// journaled step.
+// files, of the name directory (and of the end-of-data counters) that
+// replace the old ones in one journaled step.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,8 +27,9 @@ std::optional<std::vector<std::string>> FindMissingRecords(const Session& sessio
 
 // Writes the new files: every master that is not removed, with its summary,
 // pay rates and detail records, without gaps and with its mark blank; both
-// indexes for them, in order; and, when masters were removed, the counters
-// lowered. Returns the replacements to make.
+// indexes for them, in order, and the name directory of the new name
+// index; and, when masters were removed, the counters lowered. Returns the
+// replacements to make.
 std::vector<Replacement> WritePurgeCopies(const Session& session, const MasterFlags& removed,
                                           const PurgeHooks& hooks);
 

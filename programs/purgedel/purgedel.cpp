@@ -1,9 +1,9 @@
 // PURGEDEL: removes the masters marked deleted, after asking for each, with
 // their summary, pay-rate and detail records; the masters that stay are
 // copied without gaps into new files, which replace the old ones in one
-// journaled step together with the lowered counters. The two indexes are
-// then sorted by RECSORT, the second sort handing on to SORTNEXT, which
-// rebuilds the name directory.
+// journaled step together with both indexes, the name directory and the
+// lowered counters. The two indexes are then sorted by RECSORT, the second
+// sort handing on to SORTNEXT.
 #include "programs/purgedel/purgedel.h"
 
 #include <algorithm>

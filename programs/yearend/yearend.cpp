@@ -21,6 +21,8 @@
 #include "form/entry.h"
 #include "form/layout.h"
 #include "programs/yearend/rollover.h"
+#include "records/control.h"
+#include "records/department.h"
 #include "records/files.h"
 #include "storage/fault.h"
 #include "storage/record_file.h"
@@ -84,6 +86,8 @@ class YearEnd {
   Step Drive();
   Step Date();
   Step Copy();
+  // Writes one file of the history list to the diskettes.
+  WriteEnd CopyToDiskettes(const SourceFile& file);
   bool CopyCounters();
   void Abandoned();
   Step Transfer();
@@ -95,6 +99,12 @@ class YearEnd {
 
 HandOver YearEnd::Run() {
   DefineFunctionKeys();
+  // Without a department there is no year to close, and copying would make
+  // its files empty here and write them out as a history set: the
+  // utilities menu says that the folder holds none.
+  if (CurrentDepartment(session_.dir) == DepartmentState::None) {
+    return ReturnToUtilityMenu(run_);
+  }
   // What a roll-over stopped before its replacement left beside the files.
   RemoveLeftovers(session_.dir, RollOverNewFiles());
   if (!Warning()) return ReturnToUtilityMenu(run_);
@@ -156,8 +166,7 @@ Step YearEnd::Date() {
 Step YearEnd::Copy() {
   for (const SourceFile& file : HistoryList) {
     ShowCopyNotice(run_);
-    if (WriteDisketteFile(run_, file.name, file.recordLength, HistoryFileName(file.name)) ==
-        WriteEnd::Abandoned) {
+    if (CopyToDiskettes(file) == WriteEnd::Abandoned) {
       Abandoned();
       return Step::End;
     }
@@ -168,6 +177,19 @@ Step YearEnd::Copy() {
   }
   ShowAllFilesCopied(run_, 21, "ALL FILES SUCCESSFULLY COPIED.  THANK YOU.");
   return Step::Transfer;
+}
+
+// A department without a control record (none, or one cut short) gets the
+// blank one on the diskettes, so that the history set has its titles
+// record; the disk is left as it is.
+WriteEnd YearEnd::CopyToDiskettes(const SourceFile& file) {
+  const std::string name = HistoryFileName(file.name);
+  if (file.name != CurrentSet.control || !LacksControlRecord(session_.File(file.name))) {
+    return WriteDisketteFile(run_, file.name, file.recordLength, name);
+  }
+  const DisketteSource blank{
+      1, [](std::int64_t, std::string& record) { record = BlankControlRecord(); }};
+  return WriteDisketteRecords(run_, blank, file.recordLength, name);
 }
 
 // The history set was given up before the transfer question: the current

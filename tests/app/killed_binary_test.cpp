@@ -22,6 +22,7 @@
 #include "records/files.h"
 #include "records/sort_request.h"
 #include "storage/replace.h"
+#include "tests/records/name_directory_support.h"
 #include "tests/support/harness.h"
 #include "tools/sample/sample.h"
 
@@ -69,22 +70,25 @@ int RunToEnd(const fs::path& dir, const std::string& program, const std::string&
   return Wait(Start(dir, file, program));
 }
 
-// Every file of both sets of the department, by name; std::nullopt for one
-// that is not there. (The name directory is SORTNEXT's, rebuilt after the
-// purge's sorts by that program of the wider system, and is left out.)
+// Every file of both sets of the department and the name directory, by
+// name; std::nullopt for one that is not there.
 using FileBytes = std::map<std::string, std::optional<std::string>>;
 
 FileBytes DepartmentFiles(const fs::path& dir) {
   FileBytes files;
+  const auto add = [&](std::string_view name) {
+    const fs::path path = dir / name;
+    files[std::string(name)] =
+        fs::exists(path) ? std::optional<std::string>(ReadFileBytes(path)) : std::nullopt;
+  };
   for (const FileSet* set : {&CurrentSet, &HistorySet}) {
     for (std::string_view name :
          {set->control, set->master, set->idIndex, set->nameIndex, set->detail, set->summary,
           set->custom, set->rates, set->counters}) {
-      const fs::path path = dir / name;
-      files[std::string(name)] =
-          fs::exists(path) ? std::optional<std::string>(ReadFileBytes(path)) : std::nullopt;
+      add(name);
     }
   }
+  add(NameDirectoryFile);
   return files;
 }
 
@@ -166,6 +170,10 @@ struct KillCase {
   // The next start finishes the run's work whenever it was stopped (a sort
   // asked for is done again), so that every kill ends in the new set.
   bool finishedByTheNextStart = false;
+  // The name directory is in step with the name index before the run and
+  // after every kill (the record sort's case has a name index made out of
+  // step with it).
+  bool directoryInStep = true;
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
@@ -176,7 +184,7 @@ const KillCase KillCases[] = {
     {"HistoryRestore", HistorySetInTheDrive, "HISTREST", "A{ENTER}{ENTER}Y{ENTER}{F1}"},
     {"YearEnd", Department, "YEAREND", "{ENTER}A1200{ENTER}{ENTER}063089Y{ENTER}{ENTER}Y{F1}"},
     {"Purge", Department, "PURGEDEL", "YYY{F1}"},
-    {"RecordSort", NameIndexOutOfOrder, "RECSORT", "{F1}", true},
+    {"RecordSort", NameIndexOutOfOrder, "RECSORT", "{F1}", true, false},
 };
 
 class KilledBinary : public ::testing::TestWithParam<KillCase> {};
@@ -201,6 +209,7 @@ TEST_P(KilledBinary, TheNextStartFindsTheOldSetOrTheNewWhole) {
   ASSERT_EQ(Wait(Start(run, menu, "UTILMENU")), 0);
   const FileBytes now = DepartmentFiles(run);
   ASSERT_NE(now, old) << "the whole run changed nothing";
+  if (c.directoryInStep) ASSERT_EQ(DirectoryOutOfStep(run), "") << "after the whole run";
 
   int olds = 0;
   int news = 0;
@@ -223,6 +232,9 @@ TEST_P(KilledBinary, TheNextStartFindsTheOldSetOrTheNewWhole) {
     } else {
       EXPECT_TRUE(after == old || after == now)
           << "killed after " << delay.count() << " us: " << Describe(after, old, now);
+    }
+    if (c.directoryInStep) {
+      EXPECT_EQ(DirectoryOutOfStep(run), "") << "killed after " << delay.count() << " us";
     }
   }
   std::printf("%s: whole run %lld us; %d kills: %d old, %d new, %d completed at the next start\n",

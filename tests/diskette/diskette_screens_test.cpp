@@ -55,6 +55,7 @@ KWS30012                         BACK-UP                              F1 = MENU
 
 TEST(DriveScreen, OneDisketteHasNoPluralAndTheYearEndSaysTransfer) {
   test::Harness h;
+  test::MarkDepartment(h.Dir());
   test::WriteFileBytes(h.File("KWR28002.DAT"), std::string(100000, 'd'));
   // Past the warning; a capacity of 1 first, then Backspace at the continue
   // prompt asks it again: the shorter estimate leaves nothing of the first.
@@ -91,6 +92,7 @@ KWS30008                         CREATE HISTORY DISKETTE              F1 = MENU
 
 TEST(DriveScreen, DriveLetterRefusalsAndF3) {
   test::Harness h;
+  test::MarkDepartment(h.Dir());
   // Lower case, a digit, an empty answer and F3 before any letter was
   // accepted: all ask the drive again. Then C is taken, and F3 in the
   // capacity asks the capacity again.
@@ -129,6 +131,7 @@ KWS30012                         BACK-UP                              F1 = MENU
 
 TEST(DriveScreen, F3AtTheContinuePromptEndsTheProgramThroughTheUtilitiesMenu) {
   test::Harness h;
+  test::MarkDepartment(h.Dir());
   h.console.AddKeys("1C5{ENTER}{F3}");
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(result.started, Started({"BACKREST", "UTILMENU"}));
@@ -138,6 +141,7 @@ TEST(DriveScreen, F3AtTheContinuePromptEndsTheProgramThroughTheUtilitiesMenu) {
 
 TEST(DriveScreen, F3InTheDriveFieldOnceALetterIsItsPreviousTextAbandons) {
   test::Harness h;
+  test::MarkDepartment(h.Dir());
   // Back-up, drive D, Backspace in the capacity's first position clears the
   // drive and goes back to it; F3 there with D as its previous text ends.
   std::string drive;
@@ -176,6 +180,7 @@ KWS30012                         BACK-UP                              F1 = MENU
 
 TEST(DriveScreen, UntestedFunctionKeyAtContinueGoesOnLikeEnter) {
   test::Harness h;
+  test::MarkDepartment(h.Dir());
   h.console.AddKeys("1A5{ENTER}{F4}");
   h.Run("BACKREST");
   EXPECT_EQ(h.console.ScreenId(), "KWS30013");
@@ -183,6 +188,7 @@ TEST(DriveScreen, UntestedFunctionKeyAtContinueGoesOnLikeEnter) {
 
 TEST(DriveScreen, HelpScreenAndBackWithTheLetterShown) {
   test::Harness h;
+  test::MarkDepartment(h.Dir());
   h.console.AddKeys("1E{F2}");
   h.Run("BACKREST");
   ExpectScreen(h.console, R"(
@@ -213,6 +219,7 @@ For example if the message says 362496 then round this down to 362.
 
 )");
   test::Harness h2;
+  test::MarkDepartment(h2.Dir());
   // Enter and F3 do nothing on the help screen; F1 returns. The drive was
   // not yet entered (F2 came from the capacity), so it is asked again.
   h2.console.AddKeys("1E{F2}{ENTER}{F3}{F1}");
@@ -247,6 +254,7 @@ KWS30012                         BACK-UP                              F1 = MENU
 )");
   // After a completed drive screen the letter stays and its field is skipped.
   test::Harness h3;
+  test::MarkDepartment(h3.Dir());
   h3.console.AddKeys("1E7{ENTER}{ENTER}{F1}1{F2}{F1}");
   h3.Run("BACKREST");
   EXPECT_EQ(h3.console.ScreenId(), "KWS30012");
@@ -325,6 +333,7 @@ KWS30012                         RESTORE                              F1 = MENU
 
 TEST(DateScreen, AsksUntilAValidDateIsConfirmed) {
   test::Harness h;
+  test::MarkDepartment(h.Dir());
   // 29/02/87 and 31/04/87 are asked again from the month; a month of 0 is
   // asked again at once; 29/02/88 passes; "N" asks the whole date again.
   h.console.AddKeys("1A5{ENTER}{ENTER}0229870431870{ENTER}022988");
@@ -391,6 +400,7 @@ KWS30013                                                              F1 = MENU
 
 TEST(DateScreen, YesClearsTheQuestionAndF1GoesBackToTheMenu) {
   test::Harness h;
+  test::MarkDepartment(h.Dir());
   h.console.AddKeys("1A5{ENTER}{ENTER}120586Y");
   std::string confirmed;
   h.console.AddAction([&] { confirmed = h.Screen(); });
@@ -461,6 +471,7 @@ KWS30013                                                              F1 = MENU
 
 TEST(DriveScreen, HistoryRestoreHasNoHelpAndNoCapacity) {
   test::Harness h;
+  test::MarkDepartment(h.Dir());
   // F2 with no letter yet asks the drive again; with a letter it just moves on.
   std::string drive;
   h.console.AddKeys("{F2}B");

@@ -136,6 +136,13 @@ struct DisketteHarness : BasicHarness<PausingConsole> {
   std::string NextLabel() const { return std::to_string(std::stoi(shelf.Current()) + 1); }
 };
 
+// Makes the data folder hold a department, which the programs that back
+// up, close the year or restore history need: its end-of-data counters,
+// empty, as a department whose files are yet to come.
+inline void MarkDepartment(const std::filesystem::path& dir) {
+  WriteFileBytes(dir / "EOD28.DAT", "");
+}
+
 // A diskette file read whole: its header and the records behind it.
 struct DisketteContent {
   DisketteHeader header;

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "records/counters.h"
 #include "records/files.h"
@@ -129,6 +130,7 @@ TEST(BackUp, FilesSpanSeveralDiskettesAndCarryEveryRecord) {
 
 TEST(BackUp, SmallFileOnOneDisketteAndTheCountShown) {
   test::DisketteHarness h;
+  test::MarkDepartment(h.Dir());
   // Seven pay-rate records with room on one diskette.
   std::string rates;
   for (int i = 0; i < 7; ++i) rates += std::string(200, static_cast<char>('a' + i));
@@ -670,7 +672,8 @@ TEST(Restore, TheRunsAfterTheSortsReadNoDisketteAndChangeNothing) {
 // indexes become empty with the masters, and the sorts follow as always.
 TEST(Restore, AnEmptyMasterFileAsksAgainForTheDetail) {
   test::DisketteHarness h;
-  // Detail only: two groups of twelve.
+  // An empty master file and two groups of twelve details.
+  test::WriteFileBytes(h.File("KWR28001.DAT"), "");
   test::WriteFileBytes(h.File("KWR28002.DAT"), std::string(24 * 515, '0'));
   BackUp(h, 362);
   test::WriteFileBytes(h.File("KWR28001.DAT"), "old");
@@ -758,6 +761,75 @@ TEST(Restore, TheCountersKeepWhatTheRestoreDoesNotSet) {
   EXPECT_EQ(restored.counter[DetailCounter], 48.0f);
   EXPECT_EQ(restored.tail, old.tail);
   EXPECT_EQ(std::filesystem::file_size(h.File("EOD28.DAT")), 75u);
+}
+
+// The back-up holds no control record: a folder that lacks a whole one
+// gets the blank one with the restored set, and the closing screen says
+// how to give the titles; one that has a whole record keeps its file as
+// it is.
+TEST(Restore, AFolderWithoutAWholeControlRecordGetsTheBlankOne) {
+  const std::string blank(200, ' ');
+  const std::string titled = "FIRST   SECOND" + std::string(186, 't');
+  const struct {
+    const char* what;
+    std::optional<std::string> control;  // std::nullopt: no file
+    std::string after;
+  } cases[] = {
+      {"absent", std::nullopt, blank},
+      {"empty", "", blank},
+      {"cut short", std::string(150, 'c'), blank},
+      {"whole", titled, titled},
+      {"two records", titled + std::string(200, 'x'), titled + std::string(200, 'x')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::DisketteHarness h;
+    MakeDepartment(h, 4);
+    BackUp(h, 362);
+    std::filesystem::remove(h.File("KWR28000.DAT"));
+    if (c.control) test::WriteFileBytes(h.File("KWR28000.DAT"), *c.control);
+    std::string closing;
+    h.user.On("ALL FILES SUCCESSFULLY RESTORED.", [&] {
+      closing = h.Screen();
+      return std::string("{ENTER}");
+    });
+    h.console.AddKeys("2A{ENTER}{ENTER}");
+    RestoreUser(h);
+    h.user.Start();
+    const RunResult result = h.Run("BACKREST");
+    ASSERT_EQ(result.started.back(), "UTILMENU") << result.message;
+    EXPECT_EQ(test::ReadFileBytes(h.File("KWR28000.DAT")), c.after);
+    const bool blanked = c.after == blank;
+    EXPECT_EQ(closing.find("THE TITLES ARE BLANK") != std::string::npos, blanked) << closing;
+    if (!blanked) continue;
+    ExpectScreen(closing, R"(
+
+
+
+
+
+
+
+
+
+
+
+                 ALL FILES SUCCESSFULLY RESTORED.  THANK YOU.
+
+                            PRESS ENTER TO CONTINUE
+
+
+         THE TITLES ARE BLANK - SELECTION 8 (TITLE SELECTION) SETS THEM
+
+
+
+
+
+
+
+
+)");
+  }
 }
 
 TEST(Restore, TheRebuiltIdIndexHoldsEveryMasterSorted) {

@@ -4,9 +4,12 @@
 
 #include <map>
 
+#include "records/control.h"
 #include "records/department.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/records/name_directory_support.h"
 #include "tests/support/screen.h"
+#include "tests/tools/check/check_support.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
@@ -19,6 +22,7 @@ TEST(WrongFolder, RestoringABackUpIntoAnEmptyFolderMakesTheDepartment) {
                                   "KWR28003.DAT", "KWR28004.DAT", "KWR28005.DAT", "EOD28.DAT"};
   std::map<std::string, std::string> before;
   for (const char* name : restored) before[name] = test::ReadFileBytes(h.File(name));
+  before["ALF28001.DAT"] = test::ReadFileBytes(h.File("ALF28001.DAT"));
 
   // The back-up; then the folder is emptied of the department.
   h.console.AddKeys("1A362{ENTER}{ENTER}120586Y{ENTER}");
@@ -75,7 +79,11 @@ KWS30000                       TRAINING UTILITIES                     F1 = MENU
     return std::string("{ENTER}");
   });
   user.On("RESTORE COMPLETE - CHECK RECORD COUNT", "{ENTER}");
-  user.On("ALL FILES SUCCESSFULLY RESTORED.", "{ENTER}");
+  std::string closing;
+  user.On("ALL FILES SUCCESSFULLY RESTORED.", [&] {
+    closing = h.Screen();
+    return std::string("{ENTER}");
+  });
   user.Start();
   const RunResult result = h.Run("UTILMENU");
   EXPECT_EQ(result.started, (std::vector<std::string>{"UTILMENU", "BACKREST", "RECSORT", "BACKREST",
@@ -89,6 +97,16 @@ KWS30000                       TRAINING UTILITIES                     F1 = MENU
   for (const char* name : restored) {
     EXPECT_EQ(test::ReadFileBytes(h.File(name)), before[name]) << name;
   }
+  // The back-up holds no control record: the department gets the blank one,
+  // and the closing screen said so. The name directory is the one of the
+  // restored name index, and the check finds the department sound.
+  EXPECT_EQ(test::ReadFileBytes(h.File("KWR28000.DAT")), std::string(200, ' '));
+  EXPECT_NE(closing.find(BlankTitlesMessage), std::string::npos) << closing;
+  EXPECT_EQ(test::DirectoryOutOfStep(h.Dir()), "");
+  EXPECT_EQ(test::ReadFileBytes(h.File("ALF28001.DAT")), before["ALF28001.DAT"]);
+  const test::CheckRun check = test::Check({h.Dir().string()});
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
+  EXPECT_EQ(check.out, "");
 }
 
 }  // namespace

@@ -171,6 +171,33 @@ KWS30001                                                              F1 = MENU
   EXPECT_EQ(HistorySnapshot(h.Dir()), sampleHistory);
 }
 
+// A set written from a department without a control record (before the
+// year-end gave such a set the blank one) holds the header of
+// HST28000.DAT alone: the restored set gets the blank record, and a report
+// printed from it finds the history set and shows blank titles.
+TEST(HistoryRestore, ASetWithoutItsControlRecordGetsTheBlankOne) {
+  test::DisketteHarness h;
+  MakeSampleDepartment(h.Dir(), Department(5));
+  RemoveHistory(h.Dir());
+  WriteHistorySet(h, 1200);
+  ASSERT_EQ(h.shelf.Current(), "1");
+  const auto onDiskette = h.File("drives/A/HST28000.DAT");
+  test::WriteFileBytes(onDiskette, test::ReadFileBytes(onDiskette).substr(0, 200));
+  h.console.AddKeys("A{ENTER}{ENTER}");
+  RestoreUser(h);
+  h.user.Start();
+  h.Run("HISTREST");
+  ASSERT_EQ(h.user.Count("ALL FILES SUCCESSFULLY RESTORED."), 1);
+  EXPECT_EQ(test::ReadFileBytes(h.File("HST28000.DAT")), std::string(200, ' '));
+  EXPECT_FALSE(std::filesystem::exists(h.File("HST28000.DAT.NEW")));
+
+  WriteReportDate(h.File("HDRREC.DAT"), MakeReportDate(7, 4, 89));
+  h.console.AddKeys("10YN{F1}");
+  const RunResult report = h.Run("RPTMCAT");
+  EXPECT_EQ(report.started, (std::vector<std::string>{"RPTMCAT", "RPTMENU"})) << report.message;
+  EXPECT_FALSE(h.printer.Bytes().empty());
+}
+
 TEST(HistoryRestore, AMissingSecondFileStartsTheRestoreAgainFromTheFirst) {
   test::DisketteHarness h;
   MakeSampleDepartment(h.Dir(), Department(5));

@@ -12,6 +12,7 @@
 #include "programs/purgedel/purgedel.h"
 #include "storage/replace.h"
 #include "tests/programs/purgedel/purge_support.h"
+#include "tests/records/name_directory_support.h"
 
 namespace ft::test {
 namespace {
@@ -64,6 +65,7 @@ struct Scenario {
 
 Scenario SmallPurge() {
   Scenario s;
+  NameByInitials(s.department);
   s.department.fighters[1].deleted = true;
   s.department.fighters[3].deleted = true;
   s.answers = "YY";
@@ -92,6 +94,9 @@ TEST(PurgeKilled, AtEveryPointOfThePurgeTheNextStartFindsAWholeSet) {
       Wait(StartPurgeChild(h.Dir(), s.answers, k));
       const Outcome outcome = NextStart(h, next, s.old, s.now);
       EXPECT_NE(outcome, Outcome::Mixed) << "stopped at point " << k << ", then " << next;
+      // The name directory stands or falls with the name index: in step
+      // with the old one or with the new, also before SORTNEXT has run.
+      EXPECT_EQ(DirectoryOutOfStep(h.Dir()), "") << "stopped at point " << k << ", then " << next;
       // Once the new files are complete and replaced, they stand.
       if (k == points) {
         EXPECT_EQ(outcome, Outcome::New) << next;

@@ -61,6 +61,15 @@ inline FileBytes FilesAfterPurge(const Department& d, const std::vector<bool>& k
   return files;
 }
 
+// Gives the fire fighters names with other first characters, one after the
+// other, so that the name directory changes with the masters a purge
+// removes.
+inline void NameByInitials(Department& d) {
+  static constexpr const char* Names[] = {"ADAMS JO", "BAKER AL", "BROWN TED", "CROSS KIM",
+                                          "DAVIS LEE"};
+  for (std::size_t i = 0; i < d.fighters.size(); ++i) d.fighters[i].name = Names[i % 5];
+}
+
 // Which files differ, by name, for a readable failure.
 inline std::vector<std::string> Differences(const FileBytes& actual, const FileBytes& expected) {
   std::vector<std::string> names;

@@ -9,6 +9,7 @@
 
 #include "records/sort_request.h"
 #include "tests/programs/purgedel/purge_support.h"
+#include "tests/records/name_directory_support.h"
 #include "tests/support/screen.h"
 
 namespace ft::test {
@@ -29,8 +30,9 @@ void ExpectRequest(const Harness& h, const std::string& next, char phase, const 
 }
 
 void ExpectNoWorkFilesLeft(const Harness& h) {
-  for (const char* name : {"KWR28001.TMP", "KWR28002.TMP", "KWR28003.TMP", "KWR28005.TMP",
-                           "TMP28001.IDX", "TMP28001.ADX", "EOD28.TMP", "REPLACE.JNL"}) {
+  for (const char* name :
+       {"KWR28001.TMP", "KWR28002.TMP", "KWR28003.TMP", "KWR28005.TMP", "TMP28001.IDX",
+        "TMP28001.ADX", "EOD28.TMP", "ALF28001.DAT.NEW", "REPLACE.JNL"}) {
     EXPECT_FALSE(Exists(h, name)) << name;
   }
 }
@@ -50,6 +52,7 @@ TEST_P(PurgeAnswers, LeavesTheKeptMastersWithoutGapsAndAsksForTheIdSort) {
   const PurgeCase& c = GetParam();
   Harness h;
   Department d = Department::Numbered(5);
+  NameByInitials(d);
   for (int n : c.marked) d.fighters[static_cast<std::size_t>(n - 1)].deleted = true;
   d.Write(h.Dir());
   h.console.AddKeys(c.keys);
@@ -60,6 +63,9 @@ TEST_P(PurgeAnswers, LeavesTheKeptMastersWithoutGapsAndAsksForTheIdSort) {
   EXPECT_EQ(h.console.KeysLeft(), 0u);
   EXPECT_EQ(Differences(ReadPurgedFiles(h.Dir()), FilesAfterPurge(d, c.keep)),
             std::vector<std::string>{});
+  // The name directory went in place with the new name index, before any
+  // sort: in step with it whenever the chain is stopped from here on.
+  EXPECT_EQ(DirectoryOutOfStep(h.Dir()), "");
   // Also when nothing was removed the new indexes are sorted through RECSORT.
   ExpectRequest(h, "PURGEDEL", '1', "KWR28001.IDX", 13);
   ExpectNoWorkFilesLeft(h);

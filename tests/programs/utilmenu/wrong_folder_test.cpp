@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "records/department.h"
@@ -156,6 +157,48 @@ TEST(WrongFolder, TheYearEndIsNotStartedAndNothingIsCreated) {
   EXPECT_EQ(result.started, (std::vector<std::string>{"UTILMENU"}));
   ExpectScreen(h.console, WithMessage(MenuScreen, NoDepartmentMenuMessage));
   EXPECT_EQ(FilesIn(h.Dir()), std::set<std::string>{});
+}
+
+// Every file under the folder, with its bytes.
+std::map<std::string, std::string> FolderContent(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    const std::string name = std::filesystem::relative(entry.path(), dir).string();
+    files[name] = entry.is_regular_file() ? ReadFileBytes(entry.path()) : "(folder)";
+  }
+  return files;
+}
+
+TEST(WrongFolder, TheProgramsThatWriteADepartmentGoBackToTheMenuAndCreateNothing) {
+  // Started by name or from the menu in a folder that holds no department
+  // (a note and a diskette in drive A): the utilities menu says so at
+  // once, and nothing is made, read from the drive or left behind.
+  const struct {
+    const char* program;
+    const char* keys;
+    std::vector<std::string> started;
+  } cases[] = {
+      {"YEAREND", "", {"YEAREND", "UTILMENU"}},
+      {"HISTREST", "", {"HISTREST", "UTILMENU"}},
+      {"PURGEDEL", "", {"PURGEDEL", "UTILMENU"}},
+      {"BACKREST", "1", {"BACKREST", "UTILMENU"}},
+      {"UTILMENU", "11", {"UTILMENU", "BACKREST", "UTILMENU"}},
+      {"UTILMENU", "6", {"UTILMENU", "HISTREST", "UTILMENU"}},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    WriteFileBytes(h.File("NOTES.TXT"), "not a department");
+    std::filesystem::create_directories(h.File("drives/A"));
+    WriteFileBytes(h.File("drives/A/HST28001.DAT"), std::string(2 * 510, 'h'));
+    const auto before = FolderContent(h.Dir());
+    h.console.AddKeys(c.keys);
+    const RunResult result = h.Run(c.program);
+    SCOPED_TRACE(std::string(c.program) + " " + c.keys);
+    EXPECT_EQ(result.exitStatus, 3) << result.message;
+    EXPECT_EQ(result.started, c.started);
+    ExpectScreen(h.console, WithMessage(MenuScreen, NoDepartmentMenuMessage));
+    EXPECT_EQ(FolderContent(h.Dir()), before);
+  }
 }
 
 TEST(WrongFolder, AnyOfTheThreeFilesMakesADepartment) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -102,6 +103,7 @@ RunResult YearEndRun(test::DisketteHarness& h, int capacity, const char* answer)
 
 TEST(YearEnd, OpeningWarning) {
   test::Harness h;
+  test::MarkDepartment(h.Dir());
   const RunResult result = h.Run("YEAREND");
   ExpectScreen(h.console, R"(
 KWS03002                   TRANSFER FILES AT YEAR-END
@@ -131,6 +133,7 @@ KWS03002                   TRANSFER FILES AT YEAR-END
 
 )");
   test::Harness h2;
+  test::MarkDepartment(h2.Dir());
   h2.console.AddKeys("x{F3}{F1}");
   EXPECT_EQ(h2.Run("YEAREND").started, (std::vector<std::string>{"YEAREND", "UTILMENU"}));
 }
@@ -167,6 +170,38 @@ TEST(YearEnd, NoToTheTransferLeavesAValidHistorySetAndTheFilesUnchanged) {
   // The counters, without a header, on the last diskette.
   EXPECT_EQ(test::ReadFileBytes(h.shelf.PathOf(h.shelf.Current(), "EODH28.DAT")),
             before.at("EOD28.DAT").substr(0, 75));
+}
+
+// A department without a whole control record gives the history set the
+// blank one, so that the reports find their titles record; one with a
+// whole record gives it as it is. The disk keeps what it had.
+TEST(YearEnd, WithoutAControlRecordTheDisketteGetsTheBlankOne) {
+  const std::string titled = "FIRST   SECOND" + std::string(186, 't');
+  const struct {
+    const char* what;
+    std::optional<std::string> control;  // std::nullopt: no file
+    std::string onDiskette;
+  } cases[] = {
+      {"absent", std::nullopt, std::string(200, ' ')},
+      {"empty", "", std::string(200, ' ')},
+      {"cut short", std::string(150, 'c'), std::string(200, ' ')},
+      {"whole", titled, titled},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::DisketteHarness h;
+    MakeSampleDepartment(h.Dir(), {.fighters = 3});
+    std::filesystem::remove(h.File("KWR28000.DAT"));
+    if (c.control) test::WriteFileBytes(h.File("KWR28000.DAT"), *c.control);
+    const RunResult result = YearEndRun(h, 1200, "N");
+    ASSERT_EQ(result.started, (std::vector<std::string>{"YEAREND", "UTILMENU"})) << result.message;
+    ASSERT_EQ(h.shelf.Current(), "1");
+    const auto content = test::ReadDisketteContent(h.File("drives/A/HST28000.DAT"), 200);
+    EXPECT_EQ(content.header.SetDate, 63089.0f);
+    EXPECT_EQ(content.header.LastDisketteFlag, -1.0f);
+    EXPECT_EQ(content.records, std::vector<std::string>{c.onDiskette});
+    if (c.control) EXPECT_EQ(test::ReadFileBytes(h.File("KWR28000.DAT")), *c.control);
+  }
 }
 
 TEST(YearEnd, YesRollsTheDetailAndTheRatesOver) {
