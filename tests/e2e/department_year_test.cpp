@@ -153,14 +153,15 @@ class DepartmentYear : public ::testing::Test {
   const fs::path history2 = root.path() / "history2";
   const fs::path work = root.path() / "work";
 
-  HoursCsv sample;       // the export of the sample
-  HoursCsv current;      // the export after the last step that changed hours or rates
-  HoursCsv yearClosed;   // the export of the current set before the first year-end
-  HoursCsv historySet;   // the export of the history set after the history restore
-  IdList idList;         // the first list of ID numbers by name
+  HoursCsv sample;                // the export of the sample
+  HoursCsv current;               // the export after the last step that changed hours or rates
+  HoursCsv yearClosed;            // the export of the current set before the first year-end
+  HoursCsv historySet;            // the export of the history set after the history restore
+  HoursCsv secondYear;            // the export of the current set before the second year-end
+  IdList idList;                  // the first list of ID numbers by name
   std::set<std::string> deleted;  // the IDs of the masters marked deleted
   std::map<std::string, std::string> atBackUp;  // the folder's files when backed up
-  std::string rateChanged;  // the ID whose rates RATEMNT changed
+  std::string rateChanged;                      // the ID whose rates RATEMNT changed
   std::map<fs::path, std::map<std::string, std::string>> faultsSince;  // line: first step
   int runs = 0;
 
@@ -207,20 +208,21 @@ class DepartmentYear : public ::testing::Test {
       if (first.empty()) first = line + "   [since: " + it->second + "]\n";
       lines += line + (isNew ? "" : "   [since: " + it->second + "]") + "\n";
     }
+    const std::string shown =
+        all > 0 && old == all
+            ? std::to_string(all) + " lines, all left by an earlier step; the first:\n" + first
+            : lines;
     EXPECT_EQ(ran.status, 0) << step << ": firetrain-check " << dir.filename().string()
                              << " exited " << ran.status << ":\n"
-                             << (all > 0 && old == all
-                                     ? std::to_string(all) + " lines, all of them left by an "
-                                                             "earlier step, the first:\n" + first
-                                     : lines);
+                             << shown;
   }
 
   // The export of dir with the options given, read; empty with a failure
   // that names the step when it cannot be had.
   HoursCsv Export(const std::string& step, const fs::path& dir, const std::string& options = "") {
     const fs::path file = work / ("export" + std::to_string(++runs) + ".csv");
-    const Ran ran = RunIn(dir, std::string(FT_EXPORT_BINARY) + " " + options + " . 2>&1 >" +
-                                   Quote(file.string()));
+    const Ran ran = RunIn(
+        dir, std::string(FT_EXPORT_BINARY) + " " + options + " . 2>&1 >" + Quote(file.string()));
     HoursCsv csv = ReadHoursCsv(ReadFileBytes(file));
     if (ran.status != 0 || !csv.fault.empty()) {
       ADD_FAILURE() << step << ": firetrain-export " << options << (options.empty() ? "" : " ")
@@ -252,16 +254,17 @@ class DepartmentYear : public ::testing::Test {
   void RestoreIntoNewFolder();
   void CloseTheYear();
   void RestoreHistory();
-  void PrintReport(int report, const HoursCsv& set);
+  void PrintReport(int report, const HoursCsv& set, const std::string& year);
   void MergeEditedExport();
   void CloseTheSecondYear();
+  void RestoreTheSecondHistory();
 };
 
 void DepartmentYear::MakeSample() {
-  const Ran ran = RunIn(dept.parent_path(), std::string(FT_SAMPLE_BINARY) + " --fighters " +
-                                                std::to_string(Fighters) + " --deleted " +
-                                                std::to_string(Deleted) + " --seed 11 " +
-                                                Quote(dept.string()));
+  const Ran ran =
+      RunIn(dept.parent_path(), std::string(FT_SAMPLE_BINARY) + " --fighters " +
+                                    std::to_string(Fighters) + " --deleted " +
+                                    std::to_string(Deleted) + " --seed 11 " + Quote(dept.string()));
   ASSERT_EQ(ran.status, 0) << "sample: firetrain-sample failed: " << ran.output;
   Check("sample", dept);
   sample = current = Export("sample", dept);
@@ -278,8 +281,9 @@ void DepartmentYear::ChangeRates() {
   const std::string step = "rate change (RATEMNT)";
   rateChanged = sample.rows.front().id;
   // July typed, then F2 copies it into every month to June; F3 and Y save.
-  ExpectEnded(step, Firetrain(dept, "", "3" + rateChanged + "{ENTER}" +
-                                            std::to_string(NewRate) + "{F2}{F3}Y{F1}{F1}"));
+  ExpectEnded(step, Firetrain(dept, "",
+                              "3" + rateChanged + "{ENTER}" + std::to_string(NewRate) +
+                                  "{F2}{F3}Y{F1}{F1}"));
   Check(step, dept);
   current = Export(step, dept);
   ASSERT_EQ(current.rows.size(), sample.rows.size()) << step << ": the export lost or won rows";
@@ -353,8 +357,8 @@ void DepartmentYear::BackUp() {
 
 void DepartmentYear::Purge() {
   const std::string step = "purge (PURGEDEL)";
-  ExpectEnded(step, Firetrain(dept, "", "5" + Repeat("Y", static_cast<int>(deleted.size())) +
-                                            "{F1}"));
+  ExpectEnded(step,
+              Firetrain(dept, "", "5" + Repeat("Y", static_cast<int>(deleted.size())) + "{F1}"));
   Check(step, dept);
   const HoursCsv after = Export(step, dept);
   EXPECT_EQ(FirstDifference(CsvText(after), CsvText(current)), "")
@@ -407,8 +411,8 @@ void DepartmentYear::CloseTheYear() {
   EXPECT_EQ(FirstDifference(CsvText(Export(step, dept, "--year prior")), CsvText(yearClosed)), "")
       << step << ": the prior year is not the year closed";
   current = Export(step, dept);
-  EXPECT_TRUE(current.rows.empty()) << step << ": the new year starts with "
-                                    << current.rows.size() << " hours cells";
+  EXPECT_TRUE(current.rows.empty())
+      << step << ": the new year starts with " << current.rows.size() << " hours cells";
 }
 
 void DepartmentYear::RestoreHistory() {
@@ -424,12 +428,14 @@ void DepartmentYear::RestoreHistory() {
 
 // One report for all personnel, its cells and totals read from the printer
 // file and compared with those summed from the export of the set.
-void DepartmentYear::PrintReport(int report, const HoursCsv& set) {
-  const std::string step = "report " + std::to_string(report) + " (" + ReportPrograms[report] + ")";
-  const fs::path printer = work / ("report" + std::to_string(report) + ".txt");
-  ExpectEnded(step, Firetrain(dept, "--printer " + Quote(printer.string()),
-                              "7" + std::to_string(report) + "070489Y" + ReportKeys[report] +
-                                  "{F1}{F1}"));
+void DepartmentYear::PrintReport(int report, const HoursCsv& set, const std::string& year) {
+  const std::string step =
+      "report " + std::to_string(report) + " (" + ReportPrograms[report] + ") of " + year;
+  const fs::path printer =
+      work / ("report" + std::to_string(report) + "-" + std::to_string(++runs) + ".txt");
+  ExpectEnded(
+      step, Firetrain(dept, "--printer " + Quote(printer.string()),
+                      "7" + std::to_string(report) + "070489Y" + ReportKeys[report] + "{F1}{F1}"));
   Check(step, dept);
   const std::string printout = ReadFileBytes(printer);
   const std::vector<ReportPage> pages = ReadReportPages(printout);
@@ -502,14 +508,27 @@ void DepartmentYear::MergeEditedExport() {
 
 void DepartmentYear::CloseTheSecondYear() {
   const std::string step = "second year-end with roll-over (YEAREND)";
-  const HoursCsv closing = current;
+  secondYear = current;
   ExpectEnded(step, Firetrain(dept, "--drive C=" + Quote(history2.string()),
                               "2{ENTER}C1200{ENTER}{ENTER}063090Y{ENTER}{ENTER}Y{F1}"));
   Check(step, dept);
   ASSERT_FALSE(FilesOf(history2).empty()) << step << ": no history set in the drive folder";
-  EXPECT_EQ(FirstDifference(CsvText(Export(step, dept, "--year prior")), CsvText(closing)), "")
+  EXPECT_EQ(FirstDifference(CsvText(Export(step, dept, "--year prior")), CsvText(secondYear)), "")
       << step << ": the prior year is not the year closed";
   EXPECT_TRUE(Export(step, dept).rows.empty()) << step << ": the new year starts with hours";
+}
+
+// The history set of the second year, with the hours and the rate merged
+// in, restored and printed with amounts.
+void DepartmentYear::RestoreTheSecondHistory() {
+  const std::string step = "history restore of the second year (HISTREST)";
+  ExpectEnded(step, Firetrain(dept, "--drive C=" + Quote(history2.string()),
+                              "6C{ENTER}{ENTER}Y{ENTER}{F1}"));
+  Check(step, dept);
+  const HoursCsv second = Export(step, dept, "--set history");
+  EXPECT_EQ(FirstDifference(CsvText(second), CsvText(secondYear)), "")
+      << step << ": the history set is not the year closed";
+  PrintReport(8, second.header.empty() ? secondYear : second, "the second year");
 }
 
 TEST_F(DepartmentYear, FromTheSampleToTheSecondYearEnd) {
@@ -525,10 +544,11 @@ TEST_F(DepartmentYear, FromTheSampleToTheSecondYearEnd) {
   // The reports read the history set: compared with its export, or with the
   // export of the year closed where the history set cannot be exported.
   const HoursCsv& set = historySet.header.empty() ? yearClosed : historySet;
-  for (int report = 1; report <= 8; ++report) PrintReport(report, set);
+  for (int report = 1; report <= 8; ++report) PrintReport(report, set, "the first year");
   if (historySet.header.empty()) historySet = yearClosed;
   ASSERT_NO_FATAL_FAILURE(MergeEditedExport());
-  CloseTheSecondYear();
+  ASSERT_NO_FATAL_FAILURE(CloseTheSecondYear());
+  RestoreTheSecondHistory();
 }
 
 }  // namespace

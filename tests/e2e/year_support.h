@@ -28,15 +28,14 @@ struct Ran {
 // Runs command through the shell in dir; what it sends where it was not
 // told otherwise is its output.
 inline Ran RunIn(const std::filesystem::path& dir, const std::string& command) {
-  std::string output = RunCommand("cd " + Quote(dir.string()) + " && { " + command +
-                                  "; } 2>&1; echo \"#$?\"");
+  std::string output =
+      RunCommand("cd " + Quote(dir.string()) + " && { " + command + "; } 2>&1; echo \"#$?\"");
   const auto mark = output.rfind('#');
   if (mark == std::string::npos) return {-1, output};
   Ran ran{std::atoi(output.c_str() + mark + 1), output};
   ran.output.resize(mark);
   return ran;
 }
-
 
 // "1,454.0" or "26,292.73" as a whole count of tenths or hundredths;
 // std::nullopt for anything that is not such a number.
@@ -100,9 +99,9 @@ struct HoursRow {
   int month = 0;  // calendar month, 1 = January
   int level = 0;  // 1 to 3
   int category = 0;
-  long tenths = 0;      // hours
-  long rate10000 = 0;   // the month's rate in ten-thousandths
-  long cents = 0;       // amount
+  long tenths = 0;                  // hours
+  long rate10000 = 0;               // the month's rate in ten-thousandths
+  long cents = 0;                   // amount
   std::vector<std::string> fields;  // as read, in the header's order
 };
 
@@ -122,8 +121,9 @@ inline HoursCsv ReadHoursCsv(const std::string& text) {
   const std::vector<std::string> expected{"id",    "name",  "month", "level", "category",
                                           "title", "hours", "rate",  "amount"};
   if (records.empty() || records[0] != expected) {
-    csv.fault = "the header is not " + std::string("id,name,month,level,category,title,hours,"
-                                                   "rate,amount");
+    csv.fault = "the header is not " + std::string(
+                                           "id,name,month,level,category,title,hours,"
+                                           "rate,amount");
     return csv;
   }
   csv.header = records[0];
@@ -199,8 +199,8 @@ inline std::string Differences(const Tally& printed, const Tally& summed, bool a
     return it == m.end() ? 0L : it->second;
   };
   for (const auto& cell : cells) {
-    const std::string where = std::string(" level ") + levels[cell.first] + " category " +
-                              std::to_string(cell.second);
+    const std::string where =
+        std::string(" level ") + levels[cell.first] + " category " + std::to_string(cell.second);
     if (at(printed.tenths, cell) != at(summed.tenths, cell)) {
       out << where << ": printed " << Tenths(at(printed.tenths, cell)) << " hours, the CSV sums "
           << Tenths(at(summed.tenths, cell)) << ";";
@@ -261,13 +261,13 @@ inline std::optional<std::vector<long>> Numbers(const std::vector<std::string>& 
 
 // One page of a training report as it reads.
 struct ReportPage {
-  std::string heading;  // the first line, trimmed
-  std::string month;    // "OCTOBER" from "FOR MONTH OF OCTOBER"; empty for a year
-  std::string name;     // the fire fighter of a page by individual
-  Tally cells;          // the cells of the page
-  Tally totals;         // the TOTALS lines, in levelTenths and levelCents
-  bool amounts = false; // whether amounts stand under the hours
-  std::string fault;    // a line that could not be read
+  std::string heading;   // the first line, trimmed
+  std::string month;     // "OCTOBER" from "FOR MONTH OF OCTOBER"; empty for a year
+  std::string name;      // the fire fighter of a page by individual
+  Tally cells;           // the cells of the page
+  Tally totals;          // the TOTALS lines, in levelTenths and levelCents
+  bool amounts = false;  // whether amounts stand under the hours
+  std::string fault;     // a line that could not be read
 };
 
 inline bool IsReportHeading(const std::string& line) {
@@ -365,7 +365,8 @@ inline std::vector<ReportPage> ReadReportPages(const std::string& printout) {
   }
   std::vector<ReportPage> pages;
   for (std::size_t p = 0; p < starts.size(); ++p) {
-    pages.push_back(ReadPage(lines, starts[p], p + 1 < starts.size() ? starts[p + 1] : lines.size()));
+    pages.push_back(
+        ReadPage(lines, starts[p], p + 1 < starts.size() ? starts[p + 1] : lines.size()));
   }
   return pages;
 }
