@@ -209,7 +209,9 @@ TEST_P(KilledBinary, TheNextStartFindsTheOldSetOrTheNewWhole) {
   ASSERT_EQ(Wait(Start(run, menu, "UTILMENU")), 0);
   const FileBytes now = DepartmentFiles(run);
   ASSERT_NE(now, old) << "the whole run changed nothing";
-  if (c.directoryInStep) ASSERT_EQ(DirectoryOutOfStep(run), "") << "after the whole run";
+  if (c.directoryInStep) {
+    ASSERT_EQ(DirectoryOutOfStep(run), "") << "after the whole run";
+  }
 
   int olds = 0;
   int news = 0;

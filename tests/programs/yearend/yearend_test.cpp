@@ -200,7 +200,9 @@ TEST(YearEnd, WithoutAControlRecordTheDisketteGetsTheBlankOne) {
     EXPECT_EQ(content.header.SetDate, 63089.0f);
     EXPECT_EQ(content.header.LastDisketteFlag, -1.0f);
     EXPECT_EQ(content.records, std::vector<std::string>{c.onDiskette});
-    if (c.control) EXPECT_EQ(test::ReadFileBytes(h.File("KWR28000.DAT")), *c.control);
+    if (c.control) {
+      EXPECT_EQ(test::ReadFileBytes(h.File("KWR28000.DAT")), *c.control);
+    }
   }
 }
 
