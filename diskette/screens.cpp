@@ -8,6 +8,7 @@
 #include "form/entry.h"
 #include "form/layout.h"
 #include "storage/fault.h"
+#include "storage/files.h"
 #include "storage/record_file.h"
 
 namespace ft {
@@ -177,7 +178,11 @@ void EstimateDiskettes(DisketteRun& run, const std::vector<SourceFile>& files,
   run.remaining = run.usable;
   double total = 0;
   for (const SourceFile& file : files) {
-    RecordFile opened = RecordFile::Open(run.session.File(file.name), file.recordLength);
+    // A file that is not there holds nothing to copy, and is not made for
+    // the estimate.
+    const std::filesystem::path path = run.session.File(file.name);
+    if (!FileExists(path)) continue;
+    RecordFile opened = RecordFile::Open(path, file.recordLength);
     total += static_cast<double>(opened.ByteLength());
   }
   const double needed = std::floor(total / static_cast<double>(run.usable) + 1);

@@ -48,9 +48,8 @@ KWS30012                         BACK-UP                              F1 = MENU
 
 
 )");
-  // The estimate created the data files that were missing, empty.
-  EXPECT_TRUE(std::filesystem::exists(h.File("KWR28005.DAT")));
-  EXPECT_EQ(std::filesystem::file_size(h.File("KWR28005.DAT")), 0u);
+  // The estimate counts a missing data file as empty and makes none.
+  EXPECT_FALSE(std::filesystem::exists(h.File("KWR28005.DAT")));
 }
 
 TEST(DriveScreen, OneDisketteHasNoPluralAndTheYearEndSaysTransfer) {
