@@ -24,6 +24,7 @@
 #include "storage/replace.h"
 #include "tests/records/name_directory_support.h"
 #include "tests/support/harness.h"
+#include "tests/support/tmux.h"
 #include "tools/sample/sample.h"
 
 namespace ft::test {
@@ -237,6 +238,11 @@ TEST_P(KilledBinary, TheNextStartFindsTheOldSetOrTheNewWhole) {
     }
     if (c.directoryInStep) {
       EXPECT_EQ(DirectoryOutOfStep(run), "") << "killed after " << delay.count() << " us";
+      // And the department is sound as the data check reads it.
+      const std::string check = RunCommand(std::string(FT_CHECK_BINARY) + " " +
+                                           Quote(run.string()) + " 2>&1; echo \"#$?\"");
+      EXPECT_NE(check.find("#0"), std::string::npos)
+          << "killed after " << delay.count() << " us: " << check;
     }
   }
   std::printf("%s: whole run %lld us; %d kills: %d old, %d new, %d completed at the next start\n",

@@ -18,6 +18,7 @@
 #include "records/files.h"
 #include "records/leftovers.h"
 #include "tests/support/harness.h"
+#include "tests/support/tmux.h"
 #include "tools/sample/sample.h"
 
 namespace ft::test {
@@ -27,8 +28,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int Kills = 16;
-
-fs::path Tool(const char* name) { return fs::path(FT_SAMPLE_BINARY).parent_path() / name; }
 
 // Starts the program with args in dir, its output thrown away (or written
 // to out); returns its pid.
@@ -124,9 +123,9 @@ TEST_P(KilledTool, TheNextStartFindsTheOldDepartmentOrTheNewWhole) {
   other.fighters = 2500;
   other.seed = 8;
   MakeSampleDepartment(root.path() / "other", other);
-  ASSERT_EQ(Wait(Start(root.path(), {Tool("firetrain-export").string(), "other"},
-                       (root.path() / "other.csv").string())),
-            0);
+  ASSERT_EQ(
+      Wait(Start(root.path(), {FT_EXPORT_BINARY, "other"}, (root.path() / "other.csv").string())),
+      0);
   const fs::path menu = root.path() / "menu.keys";
   WriteFileBytes(menu, "{F1}");
   const std::vector<std::string> nextStart{FT_BINARY, "--keys", menu.string(), "UTILMENU"};
@@ -157,6 +156,10 @@ TEST_P(KilledTool, TheNextStartFindsTheOldDepartmentOrTheNewWhole) {
     EXPECT_TRUE(after == oldFiles || after == newFiles)
         << "killed after " << delay.count() << " us: neither the old department nor the new";
     EXPECT_EQ(Leftovers(run), "") << "killed after " << delay.count() << " us";
+    const std::string check = RunCommand(std::string(FT_CHECK_BINARY) + " " + Quote(run.string()) +
+                                         " 2>&1; echo \"#$?\"");
+    EXPECT_NE(check.find("#0"), std::string::npos)
+        << "killed after " << delay.count() << " us: " << check;
   }
   std::printf("%s: whole run %lld us; %d kills: %d old, %d new\n", c.name,
               static_cast<long long>(whole.count()), Kills, olds, news);
@@ -164,16 +167,13 @@ TEST_P(KilledTool, TheNextStartFindsTheOldDepartmentOrTheNewWhole) {
   EXPECT_GT(olds, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, KilledTool,
-                         ::testing::Values(ToolCase{"SampleForce",
-                                                    {Tool("firetrain-sample").string(), "--force",
-                                                     "--fighters", "2000", "--seed", "9", "DIR"}},
-                                           ToolCase{"ImportReplace",
-                                                    {Tool("firetrain-import").string(), "--replace",
-                                                     "DIR", "other.csv"}}),
-                         [](const ::testing::TestParamInfo<ToolCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tools, KilledTool,
+    ::testing::Values(
+        ToolCase{"SampleForce",
+                 {FT_SAMPLE_BINARY, "--force", "--fighters", "2000", "--seed", "9", "DIR"}},
+        ToolCase{"ImportReplace", {FT_IMPORT_BINARY, "--replace", "DIR", "other.csv"}}),
+    [](const ::testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ft::test
