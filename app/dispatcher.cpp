@@ -7,6 +7,7 @@
 #include "outside/recsort/recsort.h"
 #include "records/leftovers.h"
 #include "records/replacements.h"
+#include "storage/department_lock.h"
 #include "storage/fault.h"
 #include "storage/replace.h"
 
@@ -56,6 +57,26 @@ bool CompleteJournal(Session& session, RunResult& result, bool& journalTold) {
   }
 }
 
+// Holds the department for the program about to start: for writing where
+// it writes, for reading (readers let in) where it does not. False where a
+// reader keeps a program that writes out: the user is told, naming the
+// reader, and the program is not started.
+bool HoldFor(Session& session, const std::string& name, RunResult& result) {
+  if (session.department == nullptr || !session.department->Held()) return true;
+  const bool writes = WritesDepartment(name);
+  try {
+    session.department->Hold(writes ? DepartmentAccess::Writing : DepartmentAccess::Reading);
+    return true;
+  } catch (const FolderInUse& e) {
+    const std::string readers = HoldersNamed(e.Holders());
+    result.notices.push_back(name + " was not started: the department is read by " + readers);
+    ShowFault(session, FitMessage(name + " NOT STARTED - READ BY " + readers, " - PRESS ANY KEY"));
+    session.console.Clear();
+    session.console.PlaceCursor(1, 1, Cursor::Hidden);
+    return false;
+  }
+}
+
 // The first program of a run, once the journal is done with: what stopped
 // runs left beside the files goes (not while a refused journal may still
 // name them), and a sort that a stopped run had asked for is done again
@@ -84,11 +105,19 @@ RunResult RunPrograms(Session& session, std::string first) {
     }
     HandOver next;
     try {
-      const bool journalObeyed = CompleteJournal(session, result, journalTold);
+      // What the start of a run completes and removes is written under the
+      // hold for writing; where a reader is in, it waits for a later start.
+      const bool mayWrite = !starting || HoldFor(session, "RECSORT", result);
+      const bool journalObeyed = mayWrite && CompleteJournal(session, result, journalTold);
       if (starting) {
         starting = false;
         name = FirstProgram(session, journalObeyed, std::move(name));
         run = FindProgram(name);
+      }
+      if (!HoldFor(session, name, result)) {
+        // Back to the menu the user came from.
+        name = WritesDepartment(name) ? "UTILMENU" : std::string(EndOfRunProgram);
+        continue;
       }
       result.started.push_back(name);
       session.printer.BeginRun(name);

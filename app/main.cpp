@@ -18,7 +18,7 @@
 #include "storage/drives.h"
 #include "storage/fault.h"
 #include "storage/files.h"
-#include "storage/folder_lock.h"
+#include "storage/department_lock.h"
 #include "storage/printer_destinations.h"
 
 int main(int argc, char** argv) {
@@ -43,9 +43,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = std::filesystem::current_path();
   // One run per department: the lock is taken before anything is read or
   // completed here, and held by this process through every hand-over.
-  FolderLock department;
+  DepartmentLock department;
   try {
-    department = LockDepartment(dir, LockMode::Exclusive);
+    // Held for reading until a program that writes starts: a tool that only
+    // reads may come in while the run waits at a menu.
+    department = LockDepartment(dir, LockMode::Exclusive, DepartmentAccess::Reading);
   } catch (const FolderInUse& e) {
     std::cerr << "firetrain: the data folder " << dir.string() << " is in use by another run ("
               << HoldersText(e.Holders()) << "); this run ends and changes nothing\n";
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
         std::cerr << "firetrain: --keys " << *options.keys << ": " << e.what() << "\n";
         return 1;
       }
-      Session session{console, *printer, drives, dir};
+      Session session{console, *printer, drives, dir, &department};
       result = RunPrograms(session, options.program);
       if (options.screen) {
         std::string screen;
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       TerminalConsole console;
-      Session session{console, *printer, drives, dir};
+      Session session{console, *printer, drives, dir, &department};
       result = RunPrograms(session, options.program);
     }
   } catch (const std::exception& e) {

@@ -24,16 +24,25 @@ namespace ft {
 
 const std::vector<ProgramEntry>& Programs() {
   static const std::vector<ProgramEntry> programs{
-      {"UTILMENU", RunUtilMenu},       {"BACKREST", RunBackRest},
-      {"YEAREND", RunYearEnd},         {"RATEMNT", RunRateMnt},
-      {"IDFIND", RunIdFind},           {"PURGEDEL", RunPurgeDel},
-      {"HISTREST", RunHistRest},       {"RPTMENU", RunRptMenu},
-      {"RPTMIND", RunRptMind},         {"RPTMINDR", RunRptMindR},
-      {"RPTMCAT", RunRptMcat},         {"RPTMCATR", RunRptMcatR},
-      {"RPTAIND", RunRptAind},         {"RPTAINDR", RunRptAindR},
-      {"RPTACAT", RunRptAcat},         {"RPTACATR", RunRptAcatR},
-      {"MAINMENU", RunMainMenu, true}, {"RECSORT", RunRecSort, true},
-      {"SORTNEXT", RunSortNext, true},
+      {"UTILMENU", RunUtilMenu},
+      {"BACKREST", RunBackRest, false, true},
+      {"YEAREND", RunYearEnd, false, true},
+      {"RATEMNT", RunRateMnt, false, true},
+      {"IDFIND", RunIdFind},
+      {"PURGEDEL", RunPurgeDel, false, true},
+      {"HISTREST", RunHistRest, false, true},
+      {"RPTMENU", RunRptMenu},
+      {"RPTMIND", RunRptMind},
+      {"RPTMINDR", RunRptMindR},
+      {"RPTMCAT", RunRptMcat},
+      {"RPTMCATR", RunRptMcatR},
+      {"RPTAIND", RunRptAind},
+      {"RPTAINDR", RunRptAindR},
+      {"RPTACAT", RunRptAcat},
+      {"RPTACATR", RunRptAcatR},
+      {"MAINMENU", RunMainMenu, true},
+      {"RECSORT", RunRecSort, true, true},
+      {"SORTNEXT", RunSortNext, true, true},
   };
   return programs;
 }
@@ -43,6 +52,13 @@ ProgramFunction FindProgram(std::string_view name) {
     if (entry.name == name) return entry.run;
   }
   return nullptr;
+}
+
+bool WritesDepartment(std::string_view name) {
+  for (const auto& entry : Programs()) {
+    if (entry.name == name) return entry.writes;
+  }
+  return false;
 }
 
 }  // namespace ft

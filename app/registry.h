@@ -15,6 +15,9 @@ struct ProgramEntry {
   std::string_view name;
   ProgramFunction run;
   bool standIn = false;  // a stand-in for a program of the wider system
+  // It writes the department's files: the run holds them for writing while
+  // it runs, and for reading (readers let in) while any other runs.
+  bool writes = false;
 };
 
 // The sixteen programs of the system and the three stand-ins of the wider
@@ -22,6 +25,8 @@ struct ProgramEntry {
 const std::vector<ProgramEntry>& Programs();
 // nullptr for a name that is not a program of the system.
 ProgramFunction FindProgram(std::string_view name);
+// Whether the program of that name writes the department's files.
+bool WritesDepartment(std::string_view name);
 
 // The name that ends a run: the stand-in for the main menu.
 inline constexpr std::string_view EndOfRunProgram = "MAINMENU";

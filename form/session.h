@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "storage/department_lock.h"
 #include "storage/drives.h"
 #include "storage/printer.h"
 
@@ -16,6 +17,9 @@ struct Session {
   Printer& printer;
   const DriveMap& drives;
   std::filesystem::path dir;
+  // The run's hold on the department, where it holds one (a real run; the
+  // tests run without): for writing while a program that writes runs.
+  DepartmentLock* department = nullptr;
 
   std::filesystem::path File(std::string_view name) const { return dir / name; }
 };

@@ -1,6 +1,5 @@
 #include "storage/folder_lock.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -69,74 +68,24 @@ std::string HoldersText(const std::vector<long>& holders) {
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : fd_(other.fd_),
-      files_(std::move(other.files_)),
-      folder_(std::move(other.folder_)),
-      mode_(other.mode_) {
+    : fd_(other.fd_), folder_(std::move(other.folder_)), mode_(other.mode_) {
   other.fd_ = -1;
-  other.files_.clear();
 }
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
   if (this != &other) {
-    Release();
+    if (fd_ >= 0) ::close(fd_);
     fd_ = other.fd_;
-    files_ = std::move(other.files_);
     folder_ = std::move(other.folder_);
     mode_ = other.mode_;
     other.fd_ = -1;
-    other.files_.clear();
   }
   return *this;
 }
 
-FolderLock::~FolderLock() { Release(); }
-
-void FolderLock::Release() {
-  // Closing the one descriptor of each lock releases it.
-  for (const int file : files_) ::close(file);
-  files_.clear();
+FolderLock::~FolderLock() {
+  // Closing the one descriptor of the lock releases it.
   if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
-void FolderLock::HoldFiles() {
-  DIR* listing = ::opendir(folder_.c_str());
-  if (listing == nullptr) return;  // the folder's own lock stands alone
-  std::vector<std::pair<dev_t, ino_t>> held;
-  const int operation = (mode_ == LockMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
-  try {
-    while (const dirent* entry = ::readdir(listing)) {
-      const std::filesystem::path path = folder_ / entry->d_name;
-      struct stat st {};
-      if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-      // Two names of one file are one lock.
-      if (std::find(held.begin(), held.end(), std::pair{st.st_dev, st.st_ino}) != held.end()) {
-        continue;
-      }
-      // A file that cannot be opened is not locked; the run that needs it
-      // says so when it opens it.
-      const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-      if (fd < 0) continue;
-      files_.push_back(fd);
-      held.emplace_back(st.st_dev, st.st_ino);
-      int rc = 0;
-      do {
-        rc = ::flock(fd, operation);
-      } while (rc != 0 && errno == EINTR);
-      if (rc != 0 && errno == EWOULDBLOCK) throw FolderInUse(folder_, FlockHolders(st));
-    }
-  } catch (...) {
-    ::closedir(listing);
-    throw;
-  }
-  ::closedir(listing);
-}
-
-FolderLock LockDepartment(const std::filesystem::path& dir, LockMode mode) {
-  FolderLock lock = LockFolder(dir, mode);
-  lock.HoldFiles();
-  return lock;
 }
 
 bool FolderLock::IsFolder(const std::filesystem::path& path) const {

@@ -50,15 +50,10 @@ class FolderLock {
 
  private:
   friend FolderLock LockFolder(const std::filesystem::path& folder, LockMode mode);
-  friend FolderLock LockDepartment(const std::filesystem::path& dir, LockMode mode);
+  friend class DepartmentLock;
   FolderLock(int fd, std::filesystem::path folder, LockMode mode)
       : fd_(fd), folder_(std::move(folder)), mode_(mode) {}
-  // Takes the lock's mode on every plain file in the folder as well;
-  // throws FolderInUse when another holder's lock on one conflicts.
-  void HoldFiles();
-  void Release();
   int fd_ = -1;
-  std::vector<int> files_;  // the locked files of the folder
   std::filesystem::path folder_;
   LockMode mode_ = LockMode::Shared;
 };
@@ -69,12 +64,6 @@ class FolderLock {
 // no such locks, the lock is held in name only.
 FolderLock LockFolder(const std::filesystem::path& folder, LockMode mode);
 
-// The department's data folder: the lock every run and tool takes before it
-// reads or writes anything there, exclusive to write, shared to read. The
-// files in the folder are locked the same way, each on its own, so that a
-// data file linked into a second folder is not written from there while
-// the department is held: a run there is refused as one here would be.
-FolderLock LockDepartment(const std::filesystem::path& dir, LockMode mode);
 
 // "process 4242", "processes 4242, 4243" or "another process".
 std::string HoldersText(const std::vector<long>& holders);

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "console/keys.h"
+#include "form/department_hold.h"
 #include "form/entry.h"
 #include "form/layout.h"
 #include "form/prompts.h"
@@ -43,9 +45,12 @@ HandOver RunUtilMenu(Session& session) {
   CheckSortRequest(session.dir);
 
   float lastSelection = 0;
+  std::string message;  // shown once on the menu painted next
   for (;;) {
     const int fields = PaintScreen(form, UtilMenuLayouts(), UtilMenuLayout);
     if (!control) ShowMessage(form, NoDepartmentMenuMessage);
+    if (!message.empty()) ShowMessage(form, message);
+    message.clear();
     const LoopEnd end = RunFieldLoop(form, fields, [&](int field) {
       if (field == 1) EnterNumber(form, SelectionField, lastSelection);
     });
@@ -59,7 +64,16 @@ HandOver RunUtilMenu(Session& session) {
     // stays, with its message.
     if (selection == 2 && !control) continue;
     if (selection >= 1 && selection <= 7) return {SelectionProgram[selection - 1]};
-    if (selection == 8 && control) RunTitleSelection(form, *control);
+    if (selection == 8 && control) {
+      // The titles are written at the end: a reader of the department
+      // keeps the title selection out until it has ended.
+      const WritingHold hold(session);
+      if (hold.Refused()) {
+        message = "TITLES NOT CHANGED - READ BY " + hold.Readers();
+      } else {
+        RunTitleSelection(form, *control);
+      }
+    }
   }
 }
 

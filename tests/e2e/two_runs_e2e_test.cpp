@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <map>
 
+#include "storage/department_lock.h"
 #include "tests/support/harness.h"
 #include "tests/support/tmux.h"
 #include "tools/sample/sample.h"
@@ -78,15 +79,15 @@ TEST(TwoRuns, ASecondRunOnAFolderInUseIsRefusedWithTheHoldersNumberAndTouchesNot
   EXPECT_EQ(sample.err, "firetrain-sample: the data folder " + folder +
                             " is in use by another run (process " + pid +
                             "); nothing was written\n");
-  // The export only reads, but not while a run may replace the files.
+  // The export only reads: it runs beside a run waiting at the utilities
+  // menu, and so does the data check.
   const std::string exporter =
       (std::filesystem::path(FT_SAMPLE_BINARY).parent_path() / "firetrain-export").string();
   const Ended exported = RunIn(scripts.path(), exporter + " " + Quote(folder));
-  EXPECT_EQ(exported.status, 1);
-  EXPECT_EQ(exported.out, "");
-  EXPECT_EQ(exported.err, "firetrain-export: " + folder +
-                              " is in use by a run that writes it (process " + pid +
-                              "); export it when that run has ended\n");
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_NE(exported.out, "");
+  const Ended checked = RunIn(scripts.path(), std::string(FT_CHECK_BINARY) + " " + Quote(folder));
+  EXPECT_EQ(checked.status, 0) << checked.err << checked.out;
   // A run of another department whose drive A is this folder is refused
   // when it comes to use the drive.
   const Ended backUp =
@@ -99,6 +100,34 @@ TEST(TwoRuns, ASecondRunOnAFolderInUseIsRefusedWithTheHoldersNumberAndTouchesNot
       << backUp.err;
   EXPECT_TRUE(Files(dir.path()) == before) << "the department in use was changed";
   EXPECT_FALSE(std::filesystem::exists(scripts.path() / "printed"));
+
+  // While a program that writes runs (the rate maintenance), the export is
+  // kept out, naming the run.
+  first.Send("3");
+  ASSERT_TRUE(first.WaitFor("KWS30007"));
+  const Ended keptOut = RunIn(scripts.path(), exporter + " " + Quote(folder));
+  EXPECT_EQ(keptOut.status, 1);
+  EXPECT_EQ(keptOut.out, "");
+  EXPECT_EQ(keptOut.err, "firetrain-export: " + folder +
+                             " is in use by a run that writes it (process " + pid +
+                             "); export it when that run has ended\n");
+  // Back at the menu with a reader in, a program that writes is not
+  // started, and the screen names the reader.
+  first.Send("F1");
+  ASSERT_TRUE(first.WaitFor("SELECT FUNCTION"));
+  {
+    const DepartmentLock reader = LockDepartment(dir.path(), LockMode::Shared);
+    first.Send("3");
+    ASSERT_TRUE(first.WaitFor("RATEMNT NOT STARTED - READ BY firetrain_tests (process " +
+                              std::to_string(::getpid()) + ") - PRESS ANY KEY"))
+        << first.Capture();
+    first.Send("Enter");
+    ASSERT_TRUE(first.WaitFor("SELECT FUNCTION"));
+  }
+  first.Send("3");
+  ASSERT_TRUE(first.WaitFor("KWS30007")) << first.Capture();
+  first.Send("F1");
+  ASSERT_TRUE(first.WaitFor("SELECT FUNCTION"));
 
   // Killed, the first run leaves no lock: the next run starts and ends.
   const pid_t holder = static_cast<pid_t>(std::stol(pid));

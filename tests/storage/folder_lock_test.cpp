@@ -1,5 +1,6 @@
 // The lock a run holds on its folder: who is shut out, who is named, and
 // that it ends with its holder.
+#include "storage/department_lock.h"
 #include "storage/folder_lock.h"
 
 #include <gtest/gtest.h>
@@ -129,15 +130,15 @@ TEST(FolderLock, ADataFileLinkedIntoASecondFolderIsHeldWithTheDepartment) {
     test::WriteFileBytes(second.path() / "KWR28001.DAT", "another department's masters");
     std::filesystem::create_hard_link(first.path() / "KWR28005.DAT",
                                       second.path() / "KWR28005.DAT");
-    const FolderLock held = LockDepartment(first.path(), c.held);
+    const DepartmentLock held = LockDepartment(first.path(), c.held);
     try {
-      const FolderLock asked = LockDepartment(second.path(), c.asked);
+      const DepartmentLock asked = LockDepartment(second.path(), c.asked);
       EXPECT_FALSE(c.refused);
     } catch (const FolderInUse& e) {
       EXPECT_TRUE(c.refused);
       // Refused as a run in that folder is refused when the folder is held.
       EXPECT_EQ(e.Folder(), second.path());
-      EXPECT_NE(std::string(e.what()).find(" is in use by process " + std::to_string(getpid())),
+      EXPECT_NE(std::string(e.what()).find("process " + std::to_string(getpid())),
                 std::string::npos)
           << e.what();
     }
@@ -147,7 +148,7 @@ TEST(FolderLock, ADataFileLinkedIntoASecondFolderIsHeldWithTheDepartment) {
   const test::TempDir second;
   test::WriteFileBytes(first.path() / "KWR28005.DAT", "rates");
   std::filesystem::create_hard_link(first.path() / "KWR28005.DAT", second.path() / "KWR28005.DAT");
-  { const FolderLock held = LockDepartment(first.path(), LockMode::Exclusive); }
+  { const DepartmentLock held = LockDepartment(first.path(), LockMode::Exclusive); }
   EXPECT_NO_THROW(LockDepartment(second.path(), LockMode::Exclusive));
 }
 

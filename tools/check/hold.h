@@ -2,13 +2,13 @@
 // The department held for reading while the check reads it.
 #include <filesystem>
 
-#include "storage/folder_lock.h"
+#include "storage/department_lock.h"
 
 namespace ft::checker {
 
 // Held for as long as it lives.
 struct DepartmentHold {
-  FolderLock lock;
+  DepartmentLock lock;
 };
 
 // The one place where the check takes the department's lock: the shared

@@ -2,13 +2,13 @@
 // The department held while the import reads and writes it.
 #include <filesystem>
 
-#include "storage/folder_lock.h"
+#include "storage/department_lock.h"
 
 namespace ft::importer {
 
 // Held for as long as it lives.
 struct DepartmentHold {
-  FolderLock lock;
+  DepartmentLock lock;
 };
 
 // The one place where the import takes the department's lock: exclusive,

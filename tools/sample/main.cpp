@@ -10,7 +10,7 @@
 
 #include "storage/fault.h"
 #include "storage/files.h"
-#include "storage/folder_lock.h"
+#include "storage/department_lock.h"
 #include "tools/sample/replace_sample.h"
 #include "tools/sample/sample.h"
 
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   }
   // It writes a department: the same lock as a run of the system, taken
   // before the folder is looked at.
-  ft::FolderLock lock;
+  ft::DepartmentLock lock;
   try {
     ft::MakeFolder(*dir);
     lock = ft::LockDepartment(*dir, ft::LockMode::Exclusive);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "storage/department_lock.h"
 #include "storage/folder_lock.h"
 #include "storage/replace.h"
 #include "tests/tools/check/check_support.h"
@@ -106,7 +107,7 @@ TEST(CheckLock, ARunThatWritesTheDepartmentKeepsTheCheckOutAndReadersShareIt) {
   MakeSampleDepartment(dir.path(), {.fighters = 3});
   const auto before = test::FolderBytes(dir.path());
   {
-    const FolderLock run = LockDepartment(dir.path(), LockMode::Exclusive);
+    const DepartmentLock run = LockDepartment(dir.path(), LockMode::Exclusive);
     const test::CheckRun refused = Check({dir.path().string()});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
@@ -115,7 +116,7 @@ TEST(CheckLock, ARunThatWritesTheDepartmentKeepsTheCheckOutAndReadersShareIt) {
                                std::to_string(::getpid()) +
                                "); check it when that run has ended\n");
   }
-  const FolderLock reader = LockDepartment(dir.path(), LockMode::Shared);
+  const DepartmentLock reader = LockDepartment(dir.path(), LockMode::Shared);
   const test::CheckRun shared = Check({dir.path().string()});
   EXPECT_EQ(shared.status, 0) << shared.err << shared.out;
   EXPECT_EQ(test::FolderBytes(dir.path()), before);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "storage/department_lock.h"
 #include "storage/folder_lock.h"
 #include "tests/tools/export/export_support.h"
 
@@ -17,7 +18,7 @@ TEST(ExportLock, ARunThatWritesTheDepartmentKeepsTheExportOutAndReadersShareIt) 
                                                 .hours = {{1, 3, 10, 20}}}}});
   const auto before = test::FolderBytes(dir.path());
   {
-    const FolderLock run = LockDepartment(dir.path(), LockMode::Exclusive);
+    const DepartmentLock run = LockDepartment(dir.path(), LockMode::Exclusive);
     const test::ExportRun refused = test::Export({dir.path().string()});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
@@ -26,7 +27,7 @@ TEST(ExportLock, ARunThatWritesTheDepartmentKeepsTheExportOutAndReadersShareIt) 
                                std::to_string(::getpid()) +
                                "); export it when that run has ended\n");
   }
-  const FolderLock reader = LockDepartment(dir.path(), LockMode::Shared);
+  const DepartmentLock reader = LockDepartment(dir.path(), LockMode::Shared);
   const test::ExportRun shared = test::Export({dir.path().string()});
   EXPECT_EQ(shared.status, 0) << shared.err;
   EXPECT_NE(shared.out, "");

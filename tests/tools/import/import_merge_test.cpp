@@ -8,6 +8,7 @@
 #include "records/files.h"
 #include "records/format.h"
 #include "records/master.h"
+#include "storage/department_lock.h"
 #include "storage/folder_lock.h"
 #include "storage/replace.h"
 #include "tests/support/department.h"
@@ -233,7 +234,7 @@ TEST(ImportMerge, ARunAtWorkKeepsTheImportOutAndAReaderKeepsOutOnlyAWritingImpor
                            " is in use by another run (process " + std::to_string(::getpid()) +
                            "); nothing was written, import the files when that run has ended\n";
   {
-    const FolderLock run = LockDepartment(f.dir, LockMode::Exclusive);
+    const DepartmentLock run = LockDepartment(f.dir, LockMode::Exclusive);
     for (const bool dry : {false, true}) {
       const test::ImportRun refused = dry ? test::Import({"--dry-run", f.dir.string(), csv})
                                           : test::Import({f.dir.string(), csv});
@@ -242,7 +243,7 @@ TEST(ImportMerge, ARunAtWorkKeepsTheImportOutAndAReaderKeepsOutOnlyAWritingImpor
     }
   }
   {
-    const FolderLock reader = LockDepartment(f.dir, LockMode::Shared);
+    const DepartmentLock reader = LockDepartment(f.dir, LockMode::Shared);
     const test::ImportRun refused = test::Import({f.dir.string(), csv});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, told);
