@@ -136,6 +136,19 @@ crlf() { printf '%s\r\n' "$@"; }
 { printf '\x00'; printf 'id,name,\x1b[31mRANK\r\n44893,"A\r\nB\x1b]0;x\x07",\x7f\r\n'; } |
   seed import controls-in-a-heading-and-values
 
+# The report date files as the report menu and the ID list write them, and
+# as a hand, another program or damage may leave them.
+for target in hdrrec rptdat; do
+  printf '"07","04","89"\r\n' | seed $target as-written
+  printf ' 12 , "31","00"\n"01","01","01"\r\n' | seed $target blanks-and-a-second-line
+  printf '07,04,89' | seed $target unquoted-without-a-line-end
+  printf '"07","04"\r\n' | seed $target two-values
+  printf '"07","04","1989"\r\n' | seed $target a-four-digit-year
+  printf '"0,7","04","89"\r\n' | seed $target a-comma-in-quotes
+  printf '"07"x,"04","89\r\n' | seed $target text-behind-a-quote
+  { blanks 254; printf '"07","04","89"\r\n'; } | seed $target past-the-bytes-read
+done
+
 # Key scripts as the tests and the README write them.
 printf '1A362{ENTER}{ENTER}120586Y{ENTER}' | seed keyscript backup
 printf '2A{ENTER}{ENTER}' | seed keyscript restore
