@@ -11,7 +11,10 @@
 //   department, the files and the folder around them are as they were;
 // - a run that writes leaves no file beside the set and no journal, says
 //   nothing on standard error, and the same files imported again with
-//   --merge find nothing to change and write nothing.
+//   --merge find nothing to change and write nothing;
+// - the CSV reader, on each file that breaks none of its rules, gives the
+//   same fields, each beginning on the same line, from the file written
+//   anew with every field in double quotes.
 //
 // Input: the options byte (bits 0-1: none, --merge, --replace, --merge;
 // bit 2: --year prior; bit 3: --dry-run; bits 4-5: the sample department,
@@ -25,6 +28,7 @@
 #include "fuzz/support/fuzz_support.h"
 #include "records/files.h"
 #include "records/shown_text.h"
+#include "tools/import/csv_reader.h"
 #include "tools/import/import.h"
 #include "tools/sample/sample.h"
 
@@ -101,6 +105,56 @@ void CheckWritten(const Tree& after, const std::string& err) {
   }
 }
 
+// The fields of a file's records with the line each begins on; std::nullopt
+// when a record breaks the reader's rules or the file is UTF-16.
+using Records = std::vector<std::vector<importer::CsvField>>;
+std::optional<Records> ReadRecords(const std::filesystem::path& path) {
+  std::optional<importer::CsvReader> reader = importer::CsvReader::Open(path);
+  if (!reader) Fail("the reader finds no file at " + path.string());
+  if (reader->IsUtf16()) return std::nullopt;
+  Records records;
+  std::vector<importer::CsvField> fields;
+  std::optional<importer::CsvFault> fault;
+  while (reader->Next(fields, fault)) {
+    if (fault) return std::nullopt;
+    records.push_back(fields);
+  }
+  return records;
+}
+
+std::string Quoted(const Records& records) {
+  std::string csv;
+  for (const auto& fields : records) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) csv += ',';
+      csv += '"';
+      for (const char c : fields[i].text) csv += c == '"' ? std::string("\"\"") : std::string(1, c);
+      csv += '"';
+    }
+    csv += "\r\n";
+  }
+  return csv;
+}
+
+void CheckReader(const std::string& file) {
+  const std::optional<Records> records = ReadRecords(file);
+  if (!records) return;
+  const std::filesystem::path again = FreshFolder("reread") / "quoted.csv";
+  WriteBytes(again, Quoted(*records));
+  const std::optional<Records> reread = ReadRecords(again);
+  if (!reread) Fail("the file written anew in double quotes breaks the reader's rules");
+  if (reread->size() != records->size()) Fail("the file written anew gives other records");
+  for (std::size_t r = 0; r < records->size(); ++r) {
+    const auto& a = (*records)[r];
+    const auto& b = (*reread)[r];
+    bool same = a.size() == b.size();
+    for (std::size_t i = 0; same && i < a.size(); ++i) {
+      same = a[i].text == b[i].text && a[i].line == b[i].line;
+    }
+    if (!same) Fail("the file written anew gives other fields in record " + std::to_string(r + 1));
+  }
+}
+
 // The command line of the options byte.
 std::vector<std::string> Arguments(std::uint8_t options, const std::filesystem::path& dir,
                                    const std::vector<std::string>& files) {
@@ -150,6 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < parts.size(); ++i) {
     files.push_back((root / (std::string(1, static_cast<char>('a' + i)) + ".csv")).string());
     WriteBytes(files.back(), parts[i]);
+    CheckReader(files.back());
   }
 
   const Tree before = Snapshot(root);
