@@ -52,9 +52,9 @@ void CheckPrinted(const std::vector<std::string>& lines, std::string_view line) 
   int headings = 0;
   for (const std::string& printed : lines) {
     if (printed.find("PAGE ") == std::string::npos) continue;
-    const std::optional<DateFields> date =
-        printed.size() > 62 && printed.substr(57, 5) == "DATE " ? PrintedDate(printed, 62)
-                                                                 : std::nullopt;
+    const std::optional<DateFields> date = printed.size() > 62 && printed.substr(57, 5) == "DATE "
+                                               ? PrintedDate(printed, 62)
+                                               : std::nullopt;
     if (!date) Fail("a page heading without its date: " + Printable(printed));
     CheckPrintedDate(line, *date);
     ++headings;

@@ -20,6 +20,8 @@
 // bit 2: --year prior; bit 3: --dry-run; bits 4-5: the sample department,
 // an empty folder, no folder, the sample department), then the files cut
 // by "@@@@".
+#include "tools/import/import.h"
+
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -29,7 +31,6 @@
 #include "records/files.h"
 #include "records/shown_text.h"
 #include "tools/import/csv_reader.h"
-#include "tools/import/import.h"
 #include "tools/sample/sample.h"
 
 using namespace ft;

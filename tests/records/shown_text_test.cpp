@@ -14,7 +14,8 @@ TEST(ShownText, ControlsAndBytesThatAreNotTextBecomeEscapes) {
   } cases[] = {
       {"", ""},
       {"BAKER, MARY \"PAT\" O'NEIL", "BAKER, MARY \"PAT\" O'NEIL"},
-      {"M\xC3\xBCLLER \xE2\x82\xAC \xF0\x9F\x94\xA5", "M\xC3\xBCLLER \xE2\x82\xAC \xF0\x9F\x94\xA5"},
+      {"M\xC3\xBCLLER \xE2\x82\xAC \xF0\x9F\x94\xA5",
+       "M\xC3\xBCLLER \xE2\x82\xAC \xF0\x9F\x94\xA5"},
       {"C:\\x1b\\n", "C:\\x1b\\n"},  // a backslash stays: escaping again changes nothing
       {"A\tB\nC\rD", "A\\tB\\nC\\rD"},
       {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
@@ -24,9 +25,9 @@ TEST(ShownText, ControlsAndBytesThatAreNotTextBecomeEscapes) {
       {"AB\xC3", "AB\\xc3"},
       {"\xC0\xAF\xED\xA0\x80", "\\xc0\\xaf\\xed\\xa0\\x80"},
       // C1 controls (CSI), line separators and bidirectional overrides.
-      {"\xC2\x9B" "31m\xC2\x85", "\\u009b31m\\u0085"},
+      {"\xC2\x9BJ\xC2\x85", "\\u009bJ\\u0085"},
       {"\xC2\xA0\xC2\xBF", "\xC2\xA0\xC2\xBF"},
-      {"A\xE2\x80\xA8" "B\xE2\x80\xAE" "C\xE2\x81\xA6", "A\\u2028B\\u202eC\\u2066"},
+      {"A\xE2\x80\xA8-\xE2\x80\xAE-\xE2\x81\xA6", "A\\u2028-\\u202e-\\u2066"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);

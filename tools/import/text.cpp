@@ -7,7 +7,6 @@
 
 namespace ft::importer {
 
-
 bool IsUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const Utf8Char d = DecodeUtf8At(text, at);

@@ -59,8 +59,8 @@ TEST(ImportHostileText, EachFaultIsOneLineWithItsControlCharactersAsEscapes) {
        "f.csv:1: " + Repeated("\\n", 40) + "...: not a column the import reads"},
       {"DEL and an escape sequence in a name", "f.csv", Row("205,\"A\x7f\x1b[2JB\",7,I,3,1.5,"),
        "f.csv:2: name: \"A\\x7f\\x1b[2JB\" holds the control character U+007F"},
-      {"a C1 control in a name", "f.csv", Row("205,A\xC2\x9B" "2JB,7,I,3,1.5,"),
-       "f.csv:2: name: \"A\\u009b2JB\" holds the control character U+009B"},
+      {"a C1 control in a name", "f.csv", Row("205,A\xC2\x9BJB,7,I,3,1.5,"),
+       "f.csv:2: name: \"A\\u009bJB\" holds the control character U+009B"},
       {"a terminal title in the hours", "f.csv", Row("205,X,7,I,3,\x1b]0;owned\x07,"),
        "f.csv:2: hours: \"\\x1b]0;owned\\x07\" is not a number of hours"},
       {"a line end in quoted hours", "f.csv", Row("205,X,7,I,3,\"1\r\n5\","),
@@ -99,7 +99,7 @@ TEST(ImportHostileText, FolderNamesNamesOfTheDepartmentAndTheCommandLineAreShown
   std::filesystem::create_directory(dept);
   test::Department d = test::Department::Numbered(2);
   d.fighters[0].name = "REN\xC9\x1b[2J";  // Latin-1 E acute and an escape sequence
-  d.fighters[1].name = "A\x9B" "2JB";       // the Latin-1 C1 control CSI
+  d.fighters[1].name = "A\x9BJB";         // the Latin-1 C1 control CSI
   d.Write(dept);
   const std::string csv = test::Csv(temp.path() / "h.csv",
                                     "id,month,level,category,hours\r\n"
@@ -107,11 +107,13 @@ TEST(ImportHostileText, FolderNamesNamesOfTheDepartmentAndTheCommandLineAreShown
   const test::ImportRun dry = test::Import({"--dry-run", dept.string(), csv});
   EXPECT_EQ(dry.status, 0) << dry.err;
   ExpectShownLines(dry.out);
-  EXPECT_EQ(dry.out, "  ID 101 REN\xC3\x89\\x1b[2J: 1 hours cell\n"
-                     "  ID 102 A\\u009b2JB: 1 hours cell\n"
-                     "firetrain-import: " + temp.path().string() +
-                     "/dept\\x1b[2J\\n: would add 0 fire fighters; would change 0 names, 2 hours "
-                     "cells and 0 rates (a dry run: nothing was written)\n");
+  EXPECT_EQ(dry.out,
+            "  ID 101 REN\xC3\x89\\x1b[2J: 1 hours cell\n"
+            "  ID 102 A\\u009bJB: 1 hours cell\n"
+            "firetrain-import: " +
+                temp.path().string() +
+                "/dept\\x1b[2J\\n: would add 0 fire fighters; would change 0 names, 2 hours "
+                "cells and 0 rates (a dry run: nothing was written)\n");
 
   const test::ImportRun refused = test::Import({"--year", "\x1b[2J\r", dept.string(), csv});
   EXPECT_EQ(refused.status, 2);
