@@ -114,6 +114,41 @@ journal "KWR28001.TMP${tab}KWR28001.DAT" "KWR28005.TMP${tab}KWR28005.DAT" END | 
 journal "KWR28001.DAT${tab}KWR28002.DAT" END | seed journal not-the-systems
 journal "KWR28001.DAT${tab}REPLACE.JNL" END | seed journal over-the-journal
 
+# The import: the options byte (fuzz/import.cpp: bits 0-1 none, --merge,
+# --replace; bit 2 --year prior; bit 3 --dry-run; bits 4-5 the sample, an
+# empty folder, no folder), then the CSV files cut by "@@@@": the export
+# read back, the three forms, the README's roster, and faults.
+crlf() { printf '%s\r\n' "$@"; }
+{ printf '\x00'; "$build/firetrain-export" "$dept"; } | seed import export-merged-back
+{ printf '\x02'; "$build/firetrain-export" "$dept"; printf '@@@@'
+  crlf id,name '44893,BELL BRIAN' '205,"BAKER, MARY"'; } | seed import export-and-roster-replaced
+{ printf '\x05'; crlf 'id,month,level,1 FIRE,2 EMS,28 MISC,hours' '44893,8,II,1.5,,2,3.5' \
+  '33422,12,III,,0.5,,0.5'; } | seed import wide-form-prior-year
+{ printf '\x28\xef\xbb\xbf'
+  printf 'id,name,month,level,category,hours,rate\n205,"BAKER, MARY",7,I,3,1.5,18.25\n'
+  printf '205,"BAKER, MARY",7,II,17,2.0,18.25\n311,O'"'"'BRIEN PAT,,,,,\n\n\n'; } |
+  seed import roster-and-cells-dry-run-into-no-folder
+{ printf '\x10'; crlf id,name '26218,COOK LARRY' $'99999,"M\xc3\x9cLLER ANN"'; } |
+  seed import roster-into-an-empty-folder
+{ printf '\x01'; crlf 'id,name,month,rate' '33422,,1,26.4525' '44893,,13,100'
+  printf '@@@@'; crlf 'id,"na' 'me",rank' '0,X,"a""b"' '26218,Y,7'
+  printf '@@@@\xff\xfei\x00d\x00'; } | seed import faults-in-three-files
+{ printf '\x00'; printf 'id,name,\x1b[31mRANK\r\n44893,"A\r\nB\x1b]0;x\x07",\x7f\r\n'; } |
+  seed import controls-in-a-heading-and-values
+
+# The report date files as the report menu and the ID list write them, and
+# as a hand, another program or damage may leave them.
+for target in hdrrec rptdat; do
+  printf '"07","04","89"\r\n' | seed $target as-written
+  printf ' 12 , "31","00"\n"01","01","01"\r\n' | seed $target blanks-and-a-second-line
+  printf '07,04,89' | seed $target unquoted-without-a-line-end
+  printf '"07","04"\r\n' | seed $target two-values
+  printf '"07","04","1989"\r\n' | seed $target a-four-digit-year
+  printf '"0,7","04","89"\r\n' | seed $target a-comma-in-quotes
+  printf '"07"x,"04","89\r\n' | seed $target text-behind-a-quote
+  { blanks 254; printf '"07","04","89"\r\n'; } | seed $target past-the-bytes-read
+done
+
 # Key scripts as the tests and the README write them.
 printf '1A362{ENTER}{ENTER}120586Y{ENTER}' | seed keyscript backup
 printf '2A{ENTER}{ENTER}' | seed keyscript restore

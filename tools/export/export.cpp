@@ -3,6 +3,7 @@
 #include <exception>
 #include <variant>
 
+#include "records/shown_text.h"
 #include "storage/fault.h"
 #include "tools/export/csv.h"
 #include "tools/export/export_set.h"
@@ -27,13 +28,14 @@ int RunExport(int argc, const char* const* argv, std::ostream& out, std::ostream
     }
     csv.Flush();
   } catch (const ExportFault& fault) {
-    err << "firetrain-export: " << fault.what() << "\n";
+    err << "firetrain-export: " << Escaped(fault.what()) << "\n";
     return 1;
   } catch (const FileFault& fault) {
-    err << "firetrain-export: " << options.dir << ": " << fault.what() << "\n";
+    // The folder's name and the fault's are told as a terminal shows them.
+    err << "firetrain-export: " << Escaped(options.dir + ": " + fault.what()) << "\n";
     return 1;
   } catch (const std::exception& e) {
-    err << "firetrain-export: " << e.what() << "\n";
+    err << "firetrain-export: " << Escaped(e.what()) << "\n";
     return 1;
   }
   if (!out) {

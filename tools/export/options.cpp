@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "records/shown_text.h"
+
 namespace ft::exporter {
 
 namespace {
@@ -65,7 +67,8 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
     out << app.help();
     return ExitNow{0};
   } catch (const CLI::ParseError& e) {
-    err << "firetrain-export: " << e.what() << "\n" << Usage;
+    // The error quotes the command line, which may hold anything.
+    err << "firetrain-export: " << Escaped(e.what()) << "\n" << Usage;
     return ExitNow{2};
   }
   options.set = set == "history" ? &HistorySet : &CurrentSet;

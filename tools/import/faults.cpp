@@ -2,16 +2,28 @@
 
 #include <algorithm>
 
+#include "records/shown_text.h"
+#include "tools/import/text.h"
+
 namespace ft::importer {
+
+namespace {
+
+// A column is named by its heading, which a file may make as long as it likes.
+constexpr std::size_t MostColumnBytes = 40;
+
+}  // namespace
+
+void Tell(std::ostream& out, std::string_view line) { out << Escaped(line) << "\n"; }
 
 void FaultLog::Add(const Fault& fault) {
   ++count_;
-  out_ << Place(fault.at) << ": " << fault.column << ": " << fault.what << "\n";
+  Tell(out_, Place(fault.at) + ": " + Cut(fault.column, MostColumnBytes) + ": " + fault.what);
 }
 
 void FaultLog::AddFile(std::uint16_t file, std::string_view what) {
   ++count_;
-  out_ << files_[file] << ": " << what << "\n";
+  Tell(out_, files_[file] + ": " + std::string(what));
 }
 
 void FaultLog::AddInOrder(std::vector<Fault> faults) {

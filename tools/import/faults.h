@@ -1,6 +1,10 @@
 #pragma once
 // What is wrong with the files read, each told as FILE:LINE: column: what
-// is wrong, so that an editor or a person finds the place.
+// is wrong, so that an editor or a person finds the place. Every line the
+// import writes for a person goes through Tell: the file names, headings,
+// values and messages in it come from outside, and a control character in
+// them is written as an escape, so that one fault is one line and nothing
+// in a file can act on the terminal.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -24,6 +28,10 @@ struct Fault {
   std::string column;  // the column's heading as the file writes it
   std::string what;
 };
+
+// Writes the line, its outside text escaped (Escaped, records/shown_text.h),
+// and a line end.
+void Tell(std::ostream& out, std::string_view line);
 
 // Tells each fault on a stream as it is found, and counts them.
 class FaultLog {

@@ -60,9 +60,9 @@ void CompleteReplacement(const ImportOptions& options, std::ostream& err) {
   }
   try {
     if (CompleteInterruptedReplacement(options.dir, SystemReplacements())) {
-      err << "firetrain-import: " << options.dir
-          << ": a replacement of its files that a stopped run left half done was completed "
-             "first\n";
+      Tell(err, "firetrain-import: " + options.dir +
+                    ": a replacement of its files that a stopped run left half done was "
+                    "completed first");
     }
   } catch (const JournalRefused& e) {
     throw ImportFault(options.dir + ": " + e.what());
@@ -102,8 +102,8 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
   later.insert(later.end(), ids.faults.begin(), ids.faults.end());
   log.AddInOrder(std::move(later));
   if (log.Count() > 0) {
-    err << "firetrain-import: " << Counted(log.Count(), "fault", "faults")
-        << " in the files; nothing was written\n";
+    Tell(err, "firetrain-import: " + Counted(log.Count(), "fault", "faults") +
+                  " in the files; nothing was written");
     return 1;
   }
 
@@ -112,13 +112,13 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
   if (options.dryRun) {
     Tally tally = CountChanges(dir, plan, true);
     tally.before = held;
-    for (const std::string& line : tally.lines) out << line << "\n";
-    out << Summary(options, tally) << "\n";
+    for (const std::string& line : tally.lines) Tell(out, line);
+    Tell(out, Summary(options, tally));
     return 0;
   }
   if (!options.replace && CountChanges(dir, plan, false).Nothing()) {
-    out << "firetrain-import: " << options.dir
-        << ": the department holds what the files give already; nothing was written\n";
+    Tell(out, "firetrain-import: " + options.dir +
+                  ": the department holds what the files give already; nothing was written");
     return 0;
   }
   if (kind == FileKind::None) {
@@ -133,7 +133,7 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
   }
   Tally tally = WriteNewSet(dir, plan, hooks);
   tally.before = held;
-  out << Summary(options, tally) << "\n";
+  Tell(out, Summary(options, tally));
   return 0;
 }
 
@@ -147,12 +147,12 @@ int RunImport(int argc, const char* const* argv, std::ostream& out, std::ostream
   try {
     return Import(options, out, err, hooks);
   } catch (const ImportFault& fault) {
-    err << "firetrain-import: " << fault.what() << "\n";
+    Tell(err, "firetrain-import: " + std::string(fault.what()));
   } catch (const FileFault& fault) {
-    err << "firetrain-import: " << options.dir << ": " << fault.what()
-        << (fault.DataUnchanged() ? "; the department is as it was" : "") << "\n";
+    Tell(err, "firetrain-import: " + options.dir + ": " + fault.what() +
+                  (fault.DataUnchanged() ? "; the department is as it was" : ""));
   } catch (const std::exception& e) {
-    err << "firetrain-import: " << e.what() << "\n";
+    Tell(err, "firetrain-import: " + std::string(e.what()));
   }
   return 1;
 }

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "tools/import/faults.h"
+
 namespace ft::importer {
 
 namespace {
@@ -74,7 +76,9 @@ std::variant<ImportOptions, ExitNow> ParseImportOptions(int argc, const char* co
     out << app.help();
     return ExitNow{0};
   } catch (const CLI::ParseError& e) {
-    err << "firetrain-import: " << e.what() << "\n" << Usage;
+    // The error quotes the command line, which may hold anything.
+    Tell(err, "firetrain-import: " + std::string(e.what()));
+    err << Usage;
     return ExitNow{2};
   }
   options.year = year == "prior" ? Year::Prior : Year::Current;

@@ -2,6 +2,7 @@
 // The texts of the files read: UTF-8 checked and turned into the Latin-1
 // that the data files hold, blanks around a value, and a value shown in a
 // message.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,8 +36,13 @@ std::string_view WithoutTrailingBlanks(std::string_view text);
 // "1 rate", "2 rates".
 std::string Counted(std::int64_t n, std::string_view one, std::string_view many);
 
+// The text cut after the character that reaches most bytes, "..." behind
+// it when something was cut.
+std::string Cut(std::string_view text, std::size_t most);
+
 // A value as a message shows it: in double quotes, cut after 30 bytes, a
-// control character or a byte that is not UTF-8 as "?".
+// control character or a byte that is not UTF-8 as an escape (Escaped,
+// records/shown_text.h).
 std::string Shown(std::string_view text);
 
 }  // namespace ft::importer

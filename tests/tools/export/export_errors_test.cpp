@@ -84,6 +84,12 @@ TEST(ExportFaults, AFolderThatIsNoDepartmentOrAFileThatCannotBeReadEndWithStatus
     std::string said;
   } cases[] = {
       {"no such folder", false, nullptr, {}, "nowhere", "nowhere: no such folder"},
+      {"a folder name that would act on the terminal",
+       false,
+       nullptr,
+       {},
+       "no\x1b]0;title\x07where\n",
+       "no\\x1b]0;title\\x07where\\n: no such folder\n"},
       {"a file", true, nullptr, {}, "KWR28001.DAT", "KWR28001.DAT: not a folder"},
       {"an empty folder", false, nullptr, {}, "", "is not a department"},
       {"no history set", true, nullptr, {"--set", "history"}, "", "holds no history set"},
