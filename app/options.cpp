@@ -33,11 +33,15 @@ std::string ProgramNameList() {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: firetrain [--printer DEST] [--paper letter|a4] [--drive X=DIR]...\n"
+  return "usage: firetrain [--printer DEST] [--printer-charset utf-8|latin1]\n"
+         "                 [--paper letter|a4] [--drive X=DIR]...\n"
          "                 [--keys FILE [--screen FILE]] [PROGRAM]\n"
          "  --printer DEST  where printed lines go: a file they are appended to (default\n"
          "                  PRINTER.TXT), |COMMAND given each report and list as a job,\n"
          "                  or pdf:DIR, each report and list a new PDF file in DIR\n"
+         "  --printer-charset CHARSET\n"
+         "                  what the printer file or command receives: utf-8 (default)\n"
+         "                  or latin1, the bytes of the data files\n"
          "  --paper SIZE    the paper of the PDF files: letter (default) or a4\n"
          "  --drive X=DIR   diskette drive X (A to P) is the directory DIR (default drives/X)\n"
          "  --keys FILE     read the key presses from FILE, draw on a virtual screen\n"
@@ -53,6 +57,7 @@ ParsedOptions ParseArguments(const std::vector<std::string>& args) {
   Options options;
   bool programGiven = false;
   bool paperGiven = false;
+  bool charsetGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](const char* option) -> std::optional<std::string> {
@@ -88,6 +93,13 @@ ParsedOptions ParseArguments(const std::vector<std::string>& args) {
         }
       }
       options.printer = *v;
+    } else if (arg == "--printer-charset") {
+      auto v = value("--printer-charset");
+      if (!v) return Refuse("--printer-charset needs utf-8 or latin1");
+      const std::optional<PrinterCharset> charset = PrinterCharsetNamed(*v);
+      if (!charset) return Refuse("--printer-charset " + *v + ": the charset is utf-8 or latin1");
+      options.printerCharset = *charset;
+      charsetGiven = true;
     } else if (arg == "--paper") {
       auto v = value("--paper");
       if (v && *v == "letter") {
@@ -147,6 +159,10 @@ ParsedOptions ParseArguments(const std::vector<std::string>& args) {
   if (options.screen && !options.keys) return Refuse("--screen goes with --keys");
   if (paperGiven && !PdfFolderOf(options.printer)) {
     return Refuse("--paper goes with --printer pdf:DIR");
+  }
+  // The PDF shows the letters themselves, whatever the charset.
+  if (charsetGiven && PdfFolderOf(options.printer)) {
+    return Refuse("--printer-charset goes with a printer file or |COMMAND, not pdf:DIR");
   }
   return {options, ""};
 }

@@ -207,9 +207,11 @@ TEST(Binary, APrinterCommandsOutputNeverReachesTheTerminalAndItsRefusalIsKept) {
                                 Quote("|echo LOUD; echo NOISE >&2; exit 1") + " RPTMENU");
   EXPECT_EQ(run.status, 3) << run.output;  // waiting on the report menu
   EXPECT_EQ(run.output.find("LOUD"), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("NOISE"), std::string::npos) << run.output;
+  // Its error is quoted by the closing line only.
+  EXPECT_EQ(run.output.find("NOISE"), run.output.find("(NOISE)") + 1) << run.output;
+  EXPECT_EQ(run.output.find("NOISE"), run.output.rfind("NOISE")) << run.output;
   EXPECT_EQ(run.output.find("printed output"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("the printer refused a printout; it is kept in " +
+  EXPECT_NE(run.output.find("the printer refused a printout (NOISE); it is kept in " +
                             (dir.path() / "PRINTER-RPTMENU-001.TXT").string()),
             std::string::npos)
       << run.output;

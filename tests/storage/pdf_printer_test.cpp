@@ -92,8 +92,10 @@ constexpr const char* TwoCopiesAndAFormAdvance = "10YYN{F1}{F2}";
 
 TEST(PdfPrinter, EachPrinterPageOfAReportIsAPageOfItsPdfWithTheSameText) {
   if (!PopplerAvailable()) GTEST_SKIP() << "poppler-utils is not installed";
-  ReportHarness<FilePrinter> reference(
-      [](const std::filesystem::path& dir) { return FilePrinter(dir / "PRINTER.TXT"); });
+  // The reference printout in the files' own bytes, as the PDF reads them.
+  ReportHarness<FilePrinter> reference([](const std::filesystem::path& dir) {
+    return FilePrinter(dir / "PRINTER.TXT", true, PrinterCharset::Latin1);
+  });
   DepartmentWithAccents().WriteHistory(reference.Dir());
   HandOverReportDate(reference.Dir());
   reference.Run("RPTMINDR", TwoCopiesAndAFormAdvance);
