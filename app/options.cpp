@@ -52,6 +52,16 @@ std::string UsageText() {
 
 namespace {
 
+// Takes the value of --printer-charset into options; the refusal when it
+// names no charset, empty otherwise.
+std::string TakeCharset(const std::optional<std::string>& value, Options& options) {
+  if (!value) return "--printer-charset needs utf-8 or latin1";
+  const std::optional<PrinterCharset> charset = PrinterCharsetNamed(*value);
+  if (!charset) return "--printer-charset " + *value + ": the charset is utf-8 or latin1";
+  options.printerCharset = *charset;
+  return "";
+}
+
 // Throws FileFault when a path named in an option cannot be looked at.
 ParsedOptions ParseArguments(const std::vector<std::string>& args) {
   Options options;
@@ -94,11 +104,8 @@ ParsedOptions ParseArguments(const std::vector<std::string>& args) {
       }
       options.printer = *v;
     } else if (arg == "--printer-charset") {
-      auto v = value("--printer-charset");
-      if (!v) return Refuse("--printer-charset needs utf-8 or latin1");
-      const std::optional<PrinterCharset> charset = PrinterCharsetNamed(*v);
-      if (!charset) return Refuse("--printer-charset " + *v + ": the charset is utf-8 or latin1");
-      options.printerCharset = *charset;
+      const std::string refusal = TakeCharset(value("--printer-charset"), options);
+      if (!refusal.empty()) return Refuse(refusal);
       charsetGiven = true;
     } else if (arg == "--paper") {
       auto v = value("--paper");

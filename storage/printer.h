@@ -76,7 +76,7 @@ class MemoryPrinter : public Printer {
   std::vector<std::string> lines;
   std::vector<std::size_t> jobEnds;  // the number of lines printed when each job ended
   int runsEnded = 0;
-  std::string program;  // the program run now printing
+  std::string program;   // the program run now printing
   std::string delivery;  // what LastDelivery says after a printout; none by default
 
  private:

@@ -20,7 +20,9 @@ bool IsAscii(std::string_view text) {
 
 std::optional<PrinterCharset> PrinterCharsetNamed(std::string_view name) {
   std::string lower;
-  for (char c : name) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  for (char c : name) {
+    lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  }
   if (lower == "utf-8") return PrinterCharset::Utf8;
   if (lower == "latin1") return PrinterCharset::Latin1;
   return std::nullopt;

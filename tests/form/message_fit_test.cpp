@@ -70,8 +70,8 @@ TEST(MessageFit, APrinterFaultKeepsItsCauseBeforeTheKeptPrintoutsName) {
        "REPORT NOT PRINTED - lpr: The printer or class does not... - KEPT ...-012.TXT"},
   };
   for (const auto& c : cases) {
-    const std::string message =
-        PrinterFaultMessage("REPORT NOT PRINTED - ", PrinterFault(c.cause, "PRINTER-RPTMCATR-012.TXT"));
+    const std::string message = PrinterFaultMessage(
+        "REPORT NOT PRINTED - ", PrinterFault(c.cause, "PRINTER-RPTMCATR-012.TXT"));
     EXPECT_EQ(message, c.message);
     EXPECT_LE(message.size(), 80u);
   }
