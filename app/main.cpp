@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     }
     drives.Set(letter, folder);
   }
-  std::unique_ptr<Printer> printer = MakePrinter(options.printer, dir, options.paper);
+  std::unique_ptr<Printer> printer =
+      MakePrinter(options.printer, dir, options.paper, options.printerCharset);
 
   RunResult result;
   try {
@@ -125,9 +126,9 @@ int main(int argc, char** argv) {
   } else if (printer->Printed()) {
     std::cout << "firetrain: printed output went to " << printer->Describe() << "\n";
   }
-  for (const std::string& kept : printer->Kept()) {
-    std::cerr << "firetrain: the printer refused a printout; it is kept in "
-              << (dir / kept).string() << "\n";
+  for (const KeptPrintout& kept : printer->Refused()) {
+    std::cerr << "firetrain: the printer refused a printout (" << kept.cause << "); it is kept in "
+              << (dir / kept.file).string() << "\n";
   }
   return result.exitStatus;
 }

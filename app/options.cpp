@@ -33,11 +33,15 @@ std::string ProgramNameList() {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: firetrain [--printer DEST] [--paper letter|a4] [--drive X=DIR]...\n"
+  return "usage: firetrain [--printer DEST] [--printer-charset utf-8|latin1]\n"
+         "                 [--paper letter|a4] [--drive X=DIR]...\n"
          "                 [--keys FILE [--screen FILE]] [PROGRAM]\n"
          "  --printer DEST  where printed lines go: a file they are appended to (default\n"
          "                  PRINTER.TXT), |COMMAND given each report and list as a job,\n"
          "                  or pdf:DIR, each report and list a new PDF file in DIR\n"
+         "  --printer-charset CHARSET\n"
+         "                  what the printer file or command receives: utf-8 (default)\n"
+         "                  or latin1, the bytes of the data files\n"
          "  --paper SIZE    the paper of the PDF files: letter (default) or a4\n"
          "  --drive X=DIR   diskette drive X (A to P) is the directory DIR (default drives/X)\n"
          "  --keys FILE     read the key presses from FILE, draw on a virtual screen\n"
@@ -48,11 +52,22 @@ std::string UsageText() {
 
 namespace {
 
+// Takes the value of --printer-charset into options; the refusal when it
+// names no charset, empty otherwise.
+std::string TakeCharset(const std::optional<std::string>& value, Options& options) {
+  if (!value) return "--printer-charset needs utf-8 or latin1";
+  const std::optional<PrinterCharset> charset = PrinterCharsetNamed(*value);
+  if (!charset) return "--printer-charset " + *value + ": the charset is utf-8 or latin1";
+  options.printerCharset = *charset;
+  return "";
+}
+
 // Throws FileFault when a path named in an option cannot be looked at.
 ParsedOptions ParseArguments(const std::vector<std::string>& args) {
   Options options;
   bool programGiven = false;
   bool paperGiven = false;
+  bool charsetGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](const char* option) -> std::optional<std::string> {
@@ -88,6 +103,10 @@ ParsedOptions ParseArguments(const std::vector<std::string>& args) {
         }
       }
       options.printer = *v;
+    } else if (arg == "--printer-charset") {
+      const std::string refusal = TakeCharset(value("--printer-charset"), options);
+      if (!refusal.empty()) return Refuse(refusal);
+      charsetGiven = true;
     } else if (arg == "--paper") {
       auto v = value("--paper");
       if (v && *v == "letter") {
@@ -147,6 +166,10 @@ ParsedOptions ParseArguments(const std::vector<std::string>& args) {
   if (options.screen && !options.keys) return Refuse("--screen goes with --keys");
   if (paperGiven && !PdfFolderOf(options.printer)) {
     return Refuse("--paper goes with --printer pdf:DIR");
+  }
+  // The PDF shows the letters themselves, whatever the charset.
+  if (charsetGiven && PdfFolderOf(options.printer)) {
+    return Refuse("--printer-charset goes with a printer file or |COMMAND, not pdf:DIR");
   }
   return {options, ""};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of firetrain:
-//   firetrain [--printer DEST] [--paper letter|a4] [--drive X=DIR]...
+//   firetrain [--printer DEST] [--printer-charset utf-8|latin1]
+//             [--paper letter|a4] [--drive X=DIR]...
 //             [--keys FILE [--screen FILE]] [PROGRAM]
 #include <optional>
 #include <string>
@@ -8,12 +9,15 @@
 #include <vector>
 
 #include "storage/pdf_document.h"
+#include "storage/printer_charset.h"
 #include "storage/printer_destinations.h"
 
 namespace ft {
 
 struct Options {
   std::string printer = DefaultPrinterFile;
+  // What the printer file and a print command receive.
+  PrinterCharset printerCharset = PrinterCharset::Utf8;
   Paper paper = Paper::Letter;  // of the PDF files of "pdf:DIR"
   std::vector<std::pair<char, std::string>> drives;
   std::optional<std::string> keys;

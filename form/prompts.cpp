@@ -65,8 +65,22 @@ std::string FitMessage(std::string_view text, std::string_view tail) {
 
 std::string PrinterFaultMessage(std::string_view head, const PrinterFault& fault) {
   const std::string text = std::string(head) + fault.what();
-  if (fault.KeptFile().empty()) return FitMessage(text);
-  return FitMessage(text, " - KEPT IN " + fault.KeptFile());
+  const std::string& kept = fault.KeptFile();
+  if (kept.empty()) return FitMessage(text);
+  // The cause is what the user needs to act on: the kept file's name gives
+  // way first, to its number ("...-001.TXT"), then to a shorter wording,
+  // before the cause is cut.
+  const std::size_t dash = kept.rfind('-');
+  const std::string number =
+      dash == std::string::npos ? kept : std::string(Ellipsis) + kept.substr(dash);
+  const std::string tails[] = {" - KEPT IN " + kept, " - KEPT IN " + number, " - KEPT " + number};
+  const auto width = static_cast<std::size_t>(ScreenColumns);
+  for (const std::string& candidate : {text, ShortenPaths(text)}) {
+    for (const std::string& tail : tails) {
+      if (candidate.size() + tail.size() <= width) return candidate + tail;
+    }
+  }
+  return FitMessage(text, tails[2]);
 }
 
 std::string FaultLine(std::string_view program, const Fault& fault) {

@@ -18,7 +18,10 @@ std::string FitMessage(std::string_view text, std::string_view tail = {});
 
 // The message for a printout that did not reach the printer: head (the
 // message's own words and separator) and the fault's cause, fitted to the
-// line; a kept printout is named in full ("- KEPT IN PRINTER-....TXT").
+// line; a kept printout is named after it ("- KEPT IN PRINTER-RPTMIND-001.TXT"),
+// shortened before the cause is ("- KEPT IN ...-001.TXT", then
+// "- KEPT ...-001.TXT"), so that the cause is cut only when even that is
+// too long.
 std::string PrinterFaultMessage(std::string_view head, const PrinterFault& fault);
 
 // The message line for a fault that ended the run of program, asking for a

@@ -17,6 +17,7 @@
 #include "records/master.h"
 #include "records/rates.h"
 #include "reportframe/amount.h"
+#include "reportframe/delivery_message.h"
 #include "reportframe/print_line.h"
 #include "reportframe/print_mask.h"
 #include "storage/fault.h"
@@ -290,9 +291,10 @@ void ReportFrame::PrintTotals() {
 bool ReportFrame::AskPrintAnother() {
   // The report just printed is a print job of its own: it is on the
   // printer file, or handed to the print command, before the question.
+  // The message line says where it went until the answer's first key.
   session.printer.EndJob();
   WriteAt(session.console, 12, 31, "PRINT ANOTHER REPORT (Y/N) _");
-  return AskYesNo(form, 12, 58) == "Y";
+  return AskYesNoUnderMessage(form, 12, 58, session.printer.LastDelivery()) == "Y";
 }
 
 namespace {

@@ -93,7 +93,8 @@ class ReportFrame {
 
   // Ends the print job of the report just printed (throws PrinterFault
   // when the destination did not take it), then "PRINT ANOTHER REPORT
-  // (Y/N) _" at row 12; true for "Y".
+  // (Y/N) _" at row 12, the message line saying where the report went
+  // until the next key; true for "Y".
   bool AskPrintAnother();
 
   Session& session;

@@ -94,7 +94,7 @@ JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, PdfDocument& pdf) {
     }
     std::filesystem::remove(part, ec);  // the PDF stands under its name now
     files_.push_back(name);
-    return {true, ""};
+    return {true, "", "PRINTED AS " + (dir_ / name).string()};
   }
   std::filesystem::remove(part, ec);  // no part of a PDF is left
   if (!cause.empty()) return {false, cause};

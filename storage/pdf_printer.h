@@ -28,6 +28,7 @@ std::string PdfFolderFault(const std::filesystem::path& dir);
 
 // A job that holds nothing but form feeds makes no file. A job whose PDF
 // cannot be made or written is refused and kept as a JobPrinter keeps it.
+// LastDelivery is "PRINTED AS " and the PDF file, in DIR.
 class PdfPrinter : public JobPrinter {
  public:
   using Clock = std::function<std::time_t()>;

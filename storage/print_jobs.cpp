@@ -90,6 +90,7 @@ void JobPrinter::OpenJob() {
     }
     jobName_ = std::move(name);
     jobError_ = 0;
+    jobPrinted_ = false;
     return;
   }
   throw PrinterFault("the printout for " + destination_ + " cannot be gathered: too many files");
@@ -118,17 +119,35 @@ void JobPrinter::PrintLine(std::string_view text) {
     pageEnded_ = false;
     formFeedStood_ = false;
   }
+  WriteLine(text);
+  endsWithFormFeed_ = formFeed;
+  if (!formFeed) jobPrinted_ = true;
+}
+
+void JobPrinter::WriteLine(std::string_view text) {
+  std::string_view line = text;
+  if (format_.charset != PrinterCharset::Latin1) {
+    encoded_.resize(SizeInCharset(text, format_.charset));
+    EncodeInCharset(text, format_.charset, encoded_.data());
+    line = encoded_;
+  }
   errno = 0;
-  if (!WritePrinterLine(job_.get(), text)) {
+  if (!WritePrinterLine(job_.get(), line)) {
     jobError_ = errno;
     KeepIncompleteJob();
   }
-  endsWithFormFeed_ = formFeed;
 }
 
 void JobPrinter::EndJob() {
   formFeedStood_ = false;
+  lastDelivery_.clear();
   if (!job_) return;
+  // The page the job leaves open is ended with it; the form-feed line that
+  // follows the job still stands for this one and is not sent.
+  if (format_.endsPage && !endsWithFormFeed_) {
+    pageEnded_ = pageEndedBeforeJob_;  // where the printer stays if this fails
+    WriteLine(FormFeedLine);
+  }
   errno = 0;
   const bool flushed = std::fflush(job_.get()) == 0;
   jobError_ = errno;
@@ -142,6 +161,7 @@ void JobPrinter::EndJob() {
   const JobOutcome outcome = Deliver(path);
   if (outcome.taken) {
     printed_ = true;
+    if (jobPrinted_) lastDelivery_ = outcome.delivery;
     pageEnded_ = !endsWithFormFeed_;
     // The destination has the job: a copy that cannot be removed is left
     // behind, and the job is not reported as refused.
@@ -151,7 +171,7 @@ void JobPrinter::EndJob() {
     return;
   }
   pageEnded_ = pageEndedBeforeJob_;
-  kept_.push_back(jobName_);
+  kept_.push_back({jobName_, outcome.cause});
   std::string kept = std::move(jobName_);
   jobName_.clear();
   throw PrinterFault(outcome.cause, std::move(kept));

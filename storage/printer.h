@@ -15,6 +15,13 @@ namespace ft {
 inline constexpr char FormFeed = '\f';
 inline constexpr std::string_view FormFeedLine = "\f";
 
+// A printout the destination refused: the file in the data folder that
+// keeps it, and why it was refused ("lp: not found").
+struct KeptPrintout {
+  std::string file;
+  std::string cause;
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -34,9 +41,16 @@ class Printer {
   virtual bool Printed() const = 0;
   // Where the printed lines went, for the closing line of a run.
   virtual std::string Describe() const = 0;
+  // Where the job ended last went, for the message line after a printout:
+  // "PRINTED TO PRINTER.TXT", "PRINTED AS printouts/RPTMIND-20261224-143005.pdf",
+  // "PRINTED TO THE COMMAND lp". Empty when that job held nothing but
+  // form-feed lines, or was not taken.
+  virtual std::string LastDelivery() const { return {}; }
   // The printouts kept in files because the destination refused them, in
-  // the order they were kept.
-  virtual std::vector<std::string> Kept() const = 0;
+  // the order they were kept, each with the destination's reason.
+  virtual std::vector<KeptPrintout> Refused() const { return {}; }
+  // The names of the files of Refused(), in the same order.
+  std::vector<std::string> Kept() const;
   // The printouts that failed part-way (a full disk, a file that could not
   // be written), each said with what is kept of it, in the order they
   // failed. A run with any of them says so at its end instead of where the
@@ -46,7 +60,8 @@ class Printer {
 
 // Keeps the printed lines in memory (tests), and counts the print jobs: a
 // job is the lines between two job ends (EndJob, or EndRun with lines
-// pending).
+// pending). LastDelivery says delivery after a job that held a line other
+// than a form feed.
 class MemoryPrinter : public Printer {
  public:
   void BeginRun(std::string_view program) override { this->program = program; }
@@ -55,13 +70,17 @@ class MemoryPrinter : public Printer {
   void EndRun() override;
   bool Printed() const override { return !lines.empty(); }
   std::string Describe() const override { return "memory"; }
-  std::vector<std::string> Kept() const override { return {}; }
+  std::string LastDelivery() const override { return lastJobPrinted_ ? delivery : ""; }
   // All lines joined as the printer receives them: each with CR LF.
   std::string Bytes() const;
   std::vector<std::string> lines;
   std::vector<std::size_t> jobEnds;  // the number of lines printed when each job ended
   int runsEnded = 0;
-  std::string program;  // the program run now printing
+  std::string program;   // the program run now printing
+  std::string delivery;  // what LastDelivery says after a printout; none by default
+
+ private:
+  bool lastJobPrinted_ = false;
 };
 
 }  // namespace ft

@@ -46,9 +46,10 @@ void FilePrinter::OpenFile() {
 }
 
 void FilePrinter::Gather(std::string_view text) {
-  const std::size_t end = used_ + text.size() + 2;
+  // A line in UTF-8 may take more bytes than it has characters.
+  const std::size_t end = used_ + SizeInCharset(text, charset_) + 2;
   if (end > gathered_.size()) gathered_.resize(std::max(end, 2 * PageGatherBytes));
-  if (!text.empty()) std::memcpy(gathered_.data() + used_, text.data(), text.size());
+  EncodeInCharset(text, charset_, gathered_.data() + used_);
   gathered_[end - 2] = '\r';
   gathered_[end - 1] = '\n';
   used_ = end;
@@ -66,6 +67,7 @@ void FilePrinter::PrintLine(std::string_view text) {
   }
   Gather(text);
   printed_ = true;
+  if (text != FormFeedLine) jobPrinted_ = true;
   if ((text == FormFeedLine && used_ >= PageGatherBytes) || used_ >= PageGatherMost) {
     WriteGathered();
   }
@@ -90,6 +92,9 @@ void FilePrinter::Failed(int error) {
 }
 
 void FilePrinter::EndJob() {
+  lastJobPrinted_ = false;
+  const bool printed = jobPrinted_;
+  jobPrinted_ = false;
   if (!file_) return;
   const bool failed = jobFailed_;
   jobFailed_ = false;
@@ -100,6 +105,7 @@ void FilePrinter::EndJob() {
   WriteGathered();
   errno = 0;
   if (std::fflush(file_.get()) != 0) Failed(errno);
+  lastJobPrinted_ = printed;
 }
 
 void FilePrinter::EndRun() {
@@ -116,6 +122,10 @@ void FilePrinter::EndRun() {
 
 std::string FilePrinter::Describe() const { return path_.string(); }
 
+std::string FilePrinter::LastDelivery() const {
+  return lastJobPrinted_ ? "PRINTED TO " + path_.string() : "";
+}
+
 JobOutcome CommandPrinter::Deliver(const std::filesystem::path& job) {
   const int input = ::open(job.c_str(), O_RDONLY | O_CLOEXEC);
   if (input < 0) {
@@ -124,20 +134,23 @@ JobOutcome CommandPrinter::Deliver(const std::filesystem::path& job) {
   }
   const CommandOutcome outcome = RunPrintCommand(command_, input);
   ::close(input);
-  return {outcome.taken, outcome.cause};
+  const std::size_t start = command_.find_first_not_of(' ');
+  return {outcome.taken, outcome.cause,
+          "PRINTED TO THE COMMAND " + command_.substr(std::min(start, command_.size()))};
 }
 
 std::string CommandPrinter::Describe() const { return "the command \"" + command_ + "\""; }
 
 std::unique_ptr<Printer> MakePrinter(const std::string& destination,
-                                     const std::filesystem::path& keepDir, Paper paper) {
+                                     const std::filesystem::path& keepDir, Paper paper,
+                                     PrinterCharset charset) {
   if (!destination.empty() && destination[0] == '|') {
-    return std::make_unique<CommandPrinter>(destination.substr(1), keepDir);
+    return std::make_unique<CommandPrinter>(destination.substr(1), keepDir, charset);
   }
   if (const std::optional<std::string> dir = PdfFolderOf(destination)) {
     return std::make_unique<PdfPrinter>(*dir, keepDir, paper);
   }
-  return std::make_unique<FilePrinter>(destination, destination != DefaultPrinterFile);
+  return std::make_unique<FilePrinter>(destination, destination != DefaultPrinterFile, charset);
 }
 
 }  // namespace ft

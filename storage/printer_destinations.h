@@ -10,11 +10,12 @@
 #include "storage/pdf_printer.h"
 #include "storage/print_jobs.h"
 #include "storage/printer.h"
+#include "storage/printer_charset.h"
 
 namespace ft {
 
-// Appends the lines to a file; the end of each job flushes them to it. The
-// file is made for what is printed on it: the form-feed lines printed while
+// Appends the lines to a file, in the charset given; the end of each job
+// flushes them to it. The file is made for what is printed on it: the form-feed lines printed while
 // it does not exist yet are held, and go to it in front of the first other
 // line, so that a file once made holds every byte printed, and runs that
 // eject pages but print nothing leave no file. An existing file gets each
@@ -32,21 +33,23 @@ class FilePrinter : public Printer {
   static constexpr std::size_t PageGatherBytes = 64 * 1024;
   static constexpr std::size_t PageGatherMost = 1024 * 1024;
 
-  explicit FilePrinter(std::filesystem::path path, bool followLink = true)
-      : path_(std::move(path)), followLink_(followLink) {}
+  explicit FilePrinter(std::filesystem::path path, bool followLink = true,
+                       PrinterCharset charset = PrinterCharset::Utf8)
+      : path_(std::move(path)), followLink_(followLink), charset_(charset) {}
   void BeginRun(std::string_view) override {}
   void PrintLine(std::string_view text) override;
   void EndJob() override;
   void EndRun() override;
   bool Printed() const override { return printed_; }
   std::string Describe() const override;
-  std::vector<std::string> Kept() const override { return {}; }
+  // "PRINTED TO " and the file as it was named.
+  std::string LastDelivery() const override;
   std::vector<std::string> Incomplete() const override { return incomplete_; }
 
  private:
   // Opens the file for appending; throws PrinterFault.
   void OpenFile();
-  // Adds text and CR LF to what is gathered.
+  // Adds text in the charset and CR LF to what is gathered.
   void Gather(std::string_view text);
   // Writes what is gathered to the file; throws PrinterFault.
   void WriteGathered();
@@ -55,6 +58,7 @@ class FilePrinter : public Printer {
 
   std::filesystem::path path_;
   bool followLink_;
+  PrinterCharset charset_;
   FileHandle file_;
   // Lines not yet written, each with CR LF, in gathered_[0 .. used_).
   std::vector<char> gathered_;
@@ -64,16 +68,24 @@ class FilePrinter : public Printer {
   int heldFormFeeds_ = 0;
   // A write of the job failed: the rest of it is dropped until it ends.
   bool jobFailed_ = false;
+  // The job now printing holds a line other than a form feed; the last one
+  // ended did and reached the file.
+  bool jobPrinted_ = false;
+  bool lastJobPrinted_ = false;
   std::vector<std::string> incomplete_;
 };
 
 // Hands each job to a command (/bin/sh -c COMMAND) on its standard input,
 // gathered and kept as a JobPrinter does: a job the command refuses (an
-// exit status other than 0) is kept.
+// exit status other than 0) is kept. Each job ends its last page, so that a
+// command that collects the jobs ("cat >> FILE") has them on pages of their
+// own. LastDelivery is "PRINTED TO THE COMMAND " and the command.
 class CommandPrinter : public JobPrinter {
  public:
-  CommandPrinter(std::string command, std::filesystem::path keepDir)
-      : JobPrinter(std::move(keepDir), "the printer command"), command_(std::move(command)) {}
+  CommandPrinter(std::string command, std::filesystem::path keepDir,
+                 PrinterCharset charset = PrinterCharset::Utf8)
+      : JobPrinter(std::move(keepDir), "the printer command", {charset, /*endsPage=*/true}),
+        command_(std::move(command)) {}
   std::string Describe() const override;
 
  protected:
@@ -89,9 +101,11 @@ inline constexpr const char* DefaultPrinterFile = "PRINTER.TXT";
 // "|COMMAND" gives a CommandPrinter that keeps refused printouts in
 // keepDir, "pdf:DIR" a PdfPrinter writing into DIR on paper (and keeping
 // what it could not write in keepDir), anything else a FilePrinter on that
-// path.
+// path. The file and the command receive the lines in charset; the PDF
+// shows the letters whatever it is.
 std::unique_ptr<Printer> MakePrinter(const std::string& destination,
                                      const std::filesystem::path& keepDir,
-                                     Paper paper = Paper::Letter);
+                                     Paper paper = Paper::Letter,
+                                     PrinterCharset charset = PrinterCharset::Utf8);
 
 }  // namespace ft

@@ -126,6 +126,8 @@ HandOver FinishList(Session& session, Form& form) {
     // disk, a print command that failed) is reported like any other
     // printer fault.
     session.printer.EndJob();
+    // The menu's message line says where the list went.
+    message = session.printer.LastDelivery();
   } catch (const PrinterFault& fault) {
     message = PrinterFaultMessage("THE LIST WAS NOT PRINTED: ", fault);
     try {

@@ -121,6 +121,10 @@ TEST(Binary, BadOptionsAreRefused) {
       {"--printer pdf:. --paper legal", "--paper legal: the paper is letter or a4"},
       {"--paper a4", "--paper goes with --printer pdf:DIR"},
       {"--paper letter --printer '|lp'", "--paper goes with --printer pdf:DIR"},
+      {"--printer-charset", "--printer-charset needs utf-8 or latin1"},
+      {"--printer-charset cp437", "--printer-charset cp437: the charset is utf-8 or latin1"},
+      {"--printer pdf:. --printer-charset latin1",
+       "--printer-charset goes with a printer file or |COMMAND"},
       {"--keys missing.txt", "no such file"},
       {"--screen out.txt", "goes with --keys"},
       {"--keys keys.txt UTILMENU RPTMENU", "only one PROGRAM"},
@@ -207,9 +211,11 @@ TEST(Binary, APrinterCommandsOutputNeverReachesTheTerminalAndItsRefusalIsKept) {
                                 Quote("|echo LOUD; echo NOISE >&2; exit 1") + " RPTMENU");
   EXPECT_EQ(run.status, 3) << run.output;  // waiting on the report menu
   EXPECT_EQ(run.output.find("LOUD"), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("NOISE"), std::string::npos) << run.output;
+  // Its error is quoted by the closing line only.
+  EXPECT_EQ(run.output.find("NOISE"), run.output.find("(NOISE)") + 1) << run.output;
+  EXPECT_EQ(run.output.find("NOISE"), run.output.rfind("NOISE")) << run.output;
   EXPECT_EQ(run.output.find("printed output"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("the printer refused a printout; it is kept in " +
+  EXPECT_NE(run.output.find("the printer refused a printout (NOISE); it is kept in " +
                             (dir.path() / "PRINTER-RPTMENU-001.TXT").string()),
             std::string::npos)
       << run.output;
@@ -298,6 +304,179 @@ TEST(Binary, PrinterCommandFailureIsReported) {
   WriteFileBytes(dir.path() / "keys.txt", "{F1}");
   const BinaryRun run = RunBinary(dir.path(), "--keys keys.txt --printer '|false'");
   EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// The report department with a name that has accents, as the files hold it
+// in Latin-1.
+Department DepartmentWithAccents() {
+  Department department = OctoberDepartment();
+  department.fighters.push_back({.id = 410,
+                                 .name = "M\xdcLLER JOS\xc9",
+                                 .current = RatesAll(10.50f),
+                                 .hours = {{1, 3, 10, 25}}});
+  return department;
+}
+
+// Report 1 for MÜLLER in October, then back out to the end of the run.
+constexpr const char* MullerReport = "1070489Y10N410{ENTER}N{F1}{F1}{F1}";
+
+// Row row (1 to 25) of a screen written by --screen, without its trailing blanks.
+std::string ScreenRow(const std::string& screen, int row) {
+  std::size_t start = 0;
+  for (int r = 1; r < row; ++r) start = screen.find('\n', start) + 1;
+  std::string line = screen.substr(start, screen.find('\n', start) - start);
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at; (at = text.find(from)) != std::string::npos;)
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(Binary, ThePrinterFileAndCommandGetTheNamesInTheCharsetAsked) {
+  TempDir dir;
+  DepartmentWithAccents().WriteHistory(dir.path());
+  WriteFileBytes(dir.path() / "keys.txt", MullerReport);
+  const char* const runs[] = {
+      "--printer latin1.txt --printer-charset latin1",
+      "",  // PRINTER.TXT, in UTF-8
+      "--printer utf8.txt --printer-charset UTF-8",
+      "--printer '|cat >> command.txt'",
+      "--printer '|cat >> command-latin1.txt' --printer-charset latin1",
+  };
+  for (const char* args : runs) {
+    const BinaryRun run =
+        RunBinary(dir.path(), std::string("--keys keys.txt ") + args + " RPTMENU");
+    ASSERT_EQ(run.status, 0) << args << ": " << run.output;
+  }
+  const std::string latin1 = ReadFileBytes(dir.path() / "latin1.txt");
+  ASSERT_NE(latin1.find("M\xdcLLER JOS\xc9"), std::string::npos);
+  const std::string utf8 = Replaced(latin1, "M\xdcLLER JOS\xc9", "M\xc3\x9cLLER JOS\xc3\x89");
+  EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER.TXT"), utf8);
+  EXPECT_EQ(ReadFileBytes(dir.path() / "utf8.txt"), utf8);
+  // The command's job ends its page: the form feed the file gets at the
+  // hand-over is in the job already.
+  EXPECT_EQ(ReadFileBytes(dir.path() / "command.txt"), utf8);
+  EXPECT_EQ(ReadFileBytes(dir.path() / "command-latin1.txt"), latin1);
+}
+
+TEST(Binary, ReportsCollectedByOneCommandBreakWhereTheyBreakOnTheFile) {
+  TempDir dir;
+  OctoberDepartment().WriteHistory(dir.path());
+  // Report 2 for ADAMS, twice, then back out to the end of the run.
+  WriteFileBytes(dir.path() / "keys.txt", "2070489Y10N101{ENTER}YN{F1}{F1}{F1}");
+  for (const char* printer : {"file.txt", "'|cat >> collected.txt'", "'|cat > last.txt'"}) {
+    const BinaryRun run =
+        RunBinary(dir.path(), std::string("--keys keys.txt --printer ") + printer + " RPTMENU");
+    ASSERT_EQ(run.status, 0) << printer << ": " << run.output;
+  }
+  const std::string file = ReadFileBytes(dir.path() / "file.txt");
+  ASSERT_EQ(file.size() % 2, 0u);
+  const std::string report = file.substr(file.size() / 2);
+  ASSERT_EQ(file, report + report);
+  ASSERT_EQ(report.substr(report.size() - 3), "\f\r\n");
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\f'), 1);
+  // Each job a page of its own, no form feed doubled into an empty page.
+  EXPECT_EQ(ReadFileBytes(dir.path() / "collected.txt"), file);
+  // Each job starts the command anew: "> FILE" keeps the last one only.
+  EXPECT_EQ(ReadFileBytes(dir.path() / "last.txt"), report);
+}
+
+TEST(Binary, AFailingPrintCommandIsToldWholeOnTheMessageLineAndAtTheEnd) {
+  TempDir dir;
+  OctoberDepartment().WriteHistory(dir.path());
+  WriteFileBytes(dir.path() / "keys.txt", "{F2}");
+  const BinaryRun run = RunBinary(
+      dir.path(),
+      "--keys keys.txt --screen screen.txt --printer " +
+          Quote("|cat >/dev/null; echo 'sh: 1: lpr-station-four: not found' >&2; exit 127") +
+          " RPTMENU");
+  EXPECT_EQ(run.status, 3) << run.output;
+  // The kept file's name gives way to the cause.
+  const std::string screen = ReadFileBytes(dir.path() / "screen.txt");
+  EXPECT_EQ(ScreenRow(screen, 24),
+            "FORM NOT ADVANCED - sh: 1: lpr-station-four: not found - KEPT IN ...-001.TXT");
+  EXPECT_NE(run.output.find("firetrain: the printer refused a printout (sh: 1: "
+                            "lpr-station-four: not found); it is kept in " +
+                            (dir.path() / "PRINTER-RPTMENU-001.TXT").string() + "\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER-RPTMENU-001.TXT"), "\f\r\n");
+}
+
+// The question after report 2 for ADAMS, printed.
+constexpr std::string_view PrintAnotherScreen = R"(
+
+
+
+
+
+
+
+
+
+
+
+                              PRINT ANOTHER REPORT (Y/N) _
+
+
+
+
+
+
+
+
+
+
+
+
+
+)";
+
+TEST(Binary, AfterAPrintoutTheMessageLineSaysWhereItWentUntilTheNextKey) {
+  TempDir dir;
+  OctoberDepartment().WriteHistory(dir.path());
+  std::filesystem::create_directory(dir.path() / "pdf");
+  const struct {
+    std::string printer;
+    std::string message;  // "AS pdf/": the file's name is looked up
+  } cases[] = {
+      {"", "PRINTED TO PRINTER.TXT"},
+      {"--printer printouts.txt", "PRINTED TO printouts.txt"},
+      {"--printer " + Quote("| cat >/dev/null"), "PRINTED TO THE COMMAND cat >/dev/null"},
+      {"--printer pdf:pdf", "PRINTED AS pdf/"},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(dir.path() / "keys.txt", "2070489Y10N101{ENTER}");
+    const std::string args = "--keys keys.txt --screen screen.txt " + c.printer + " RPTMENU";
+    const BinaryRun run = RunBinary(dir.path(), args);
+    EXPECT_EQ(run.status, 3) << run.output;
+    std::string message = c.message;
+    if (message == "PRINTED AS pdf/") {
+      ASSERT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "pdf"),
+                              std::filesystem::directory_iterator()),
+                1);
+      message +=
+          std::filesystem::directory_iterator(dir.path() / "pdf")->path().filename().string();
+    }
+    ExpectScreen(ReadFileBytes(dir.path() / "screen.txt"),
+                 WithMessage(PrintAnotherScreen, message));
+    // A key that is no answer asks again, the message gone.
+    WriteFileBytes(dir.path() / "keys.txt", "2070489Y10N101{ENTER}X");
+    EXPECT_EQ(RunBinary(dir.path(), args).status, 3);
+    ExpectScreen(ReadFileBytes(dir.path() / "screen.txt"),
+                 WithRow(PrintAnotherScreen, 12,
+                         "                              PRINT ANOTHER REPORT (Y/N) X"));
+  }
+  // The ID list likewise, on the menu it goes back to.
+  Department::Numbered(3).Write(dir.path());
+  WriteFileBytes(dir.path() / "keys.txt", "2011589Y");
+  EXPECT_EQ(RunBinary(dir.path(), "--keys keys.txt --screen screen.txt IDFIND").status, 3);
+  const std::string screen = ReadFileBytes(dir.path() / "screen.txt");
+  EXPECT_EQ(screen.substr(0, 8), "KWS30003");
+  EXPECT_EQ(ScreenRow(screen, 24), "PRINTED TO PRINTER.TXT");
 }
 
 }  // namespace

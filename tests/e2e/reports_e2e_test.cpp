@@ -113,7 +113,7 @@ TEST(ReportsTerminal, MonthlyReportWithRatesForOneFireFighter) {
 
 
 
-
+PRINTED TO PRINTOUT.TXT
 
 )");
   // The page is on the printer file while the question waits.
@@ -243,9 +243,9 @@ FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
   tmux.Send("F1");
   ASSERT_TRUE(tmux.WaitFor("firetrain ended: 0"));
-  std::string page = PrinterBytes(kReport2AdamsOctober);
-  page.resize(page.size() - 3);
-  EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER-RPTMINDR-001.TXT"), page);
+  // Kept as the command would have had it, its page ended.
+  EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER-RPTMINDR-001.TXT"),
+            PrinterBytes(kReport2AdamsOctober));
   EXPECT_EQ(tmux.Capture().find("LOUD"), std::string::npos);
 }
 

@@ -51,15 +51,30 @@ TEST(MessageFit, ShortensOnWordBoundariesAndKeepsTheTail) {
   }
 }
 
-TEST(MessageFit, APrinterFaultNamesTheKeptPrintoutInFull) {
+TEST(MessageFit, APrinterFaultKeepsItsCauseBeforeTheKeptPrintoutsName) {
   const PrinterFault plain("the printer file PRINTER.TXT cannot be written");
   EXPECT_EQ(PrinterFaultMessage("REPORT NOT PRINTED - ", plain),
             "REPORT NOT PRINTED - the printer file PRINTER.TXT cannot be written");
-  const PrinterFault kept(
-      "lpr: The printer or class does not exist, or the print service is not running",
-      "PRINTER-IDFIND-012.TXT");
-  EXPECT_EQ(PrinterFaultMessage("THE LIST WAS NOT PRINTED: ", kept),
-            "THE LIST WAS NOT PRINTED: lpr: The printer... - KEPT IN PRINTER-IDFIND-012.TXT");
+  // The kept file's name gives way, step by step, before the cause is cut.
+  const struct {
+    std::string cause;
+    std::string message;
+  } cases[] = {
+      {"sh: 1: lp: not found",
+       "REPORT NOT PRINTED - sh: 1: lp: not found - KEPT IN PRINTER-RPTMCATR-012.TXT"},
+      {"sh: 1: lpr-station-four: not found",
+       "REPORT NOT PRINTED - sh: 1: lpr-station-four: not found - KEPT IN ...-012.TXT"},
+      {"sh: 1: lpr-station-four-back: not found",
+       "REPORT NOT PRINTED - sh: 1: lpr-station-four-back: not found - KEPT ...-012.TXT"},
+      {"lpr: The printer or class does not exist, or the print service is not running",
+       "REPORT NOT PRINTED - lpr: The printer or class does not... - KEPT ...-012.TXT"},
+  };
+  for (const auto& c : cases) {
+    const std::string message = PrinterFaultMessage(
+        "REPORT NOT PRINTED - ", PrinterFault(c.cause, "PRINTER-RPTMCATR-012.TXT"));
+    EXPECT_EQ(message, c.message);
+    EXPECT_LE(message.size(), 80u);
+  }
 }
 
 TEST(MessageFit, ShowMessageFitsTheLine) {

@@ -86,7 +86,8 @@ TEST(PrintJobs, APrintCommandGetsEachReportAsAJobWhenItIsPrinted) {
   rig.console.AddAction(look);
   const RunResult result = rig.Run("RPTMINDR", "");
   EXPECT_EQ(result.started, (std::vector<std::string>{"RPTMINDR", "RPTMENU"}));
-  const std::string job = AdamsPage() + "====\n";
+  // Each job ends its page: collected, the reports break where they do on paper.
+  const std::string job = AdamsPage() + "\f\r\n====\n";
   ASSERT_EQ(atQuestion.size(), 3u);
   EXPECT_EQ(atQuestion[0], job);
   // The second report's eject and the hand-over's are the ends of the jobs
@@ -130,7 +131,8 @@ TEST(PrintJobs, AReportTheCommandRefusedIsKeptAndTheMessageNamesTheFile) {
 REPORT NOT PRINTED - lp: no such printer - KEPT IN PRINTER-RPTMINDR-001.TXT
 
 )");
-  EXPECT_EQ(test::ReadFileBytes(rig.File("PRINTER-RPTMINDR-001.TXT")), AdamsPage());
+  // Kept as the command would have had it, its page ended.
+  EXPECT_EQ(test::ReadFileBytes(rig.File("PRINTER-RPTMINDR-001.TXT")), AdamsPage() + "\f\r\n");
   // The form-feed line of the hand-over is not sent after the fault.
   EXPECT_EQ(rig.printer.Kept(), std::vector<std::string>{"PRINTER-RPTMINDR-001.TXT"});
 }
@@ -165,7 +167,7 @@ TEST(PrintJobs, AFormAdvanceTheCommandRefusedIsReportedOnTheReportMenu) {
 
 
 
-FORM NOT ADVANCED - lp: the printer is not... - KEPT IN PRINTER-RPTMENU-001.TXT
+FORM NOT ADVANCED - lp: the printer is not accepting jobs - KEPT IN ...-001.TXT
 
 )");
   EXPECT_EQ(test::ReadFileBytes(rig.File("PRINTER-RPTMENU-001.TXT")), "\f\r\n");

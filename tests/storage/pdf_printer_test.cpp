@@ -92,8 +92,10 @@ constexpr const char* TwoCopiesAndAFormAdvance = "10YYN{F1}{F2}";
 
 TEST(PdfPrinter, EachPrinterPageOfAReportIsAPageOfItsPdfWithTheSameText) {
   if (!PopplerAvailable()) GTEST_SKIP() << "poppler-utils is not installed";
-  ReportHarness<FilePrinter> reference(
-      [](const std::filesystem::path& dir) { return FilePrinter(dir / "PRINTER.TXT"); });
+  // The reference printout in the files' own bytes, as the PDF reads them.
+  ReportHarness<FilePrinter> reference([](const std::filesystem::path& dir) {
+    return FilePrinter(dir / "PRINTER.TXT", true, PrinterCharset::Latin1);
+  });
   DepartmentWithAccents().WriteHistory(reference.Dir());
   HandOverReportDate(reference.Dir());
   reference.Run("RPTMINDR", TwoCopiesAndAFormAdvance);
@@ -184,16 +186,23 @@ TEST(PdfPrinter, AFileIsNeverWrittenOverAndAJobOfFormFeedsMakesNone) {
   pdf.PrintLine("\f");  // a form advance by itself
   pdf.EndJob();
   EXPECT_FALSE(pdf.Printed());
+  EXPECT_EQ(pdf.LastDelivery(), "");
   // Two lists that end with their own form feed, each followed by a job
-  // of two form feeds.
+  // of two form feeds; the message after each list names its file.
+  std::vector<std::string> deliveries;
   for (const char* list : {"FIRST LIST", "SECOND LIST"}) {
     pdf.PrintLine(list);
     pdf.PrintLine("\f");
     pdf.EndJob();
+    deliveries.push_back(pdf.LastDelivery());
     pdf.PrintLine("\f");
     pdf.PrintLine("\f");
     pdf.EndJob();
+    EXPECT_EQ(pdf.LastDelivery(), "");
   }
+  EXPECT_EQ(deliveries,
+            (std::vector<std::string>{"PRINTED AS " + (dir.path() / (stem + "-2.pdf")).string(),
+                                      "PRINTED AS " + (dir.path() / (stem + "-4.pdf")).string()}));
   EXPECT_TRUE(pdf.Printed());
   EXPECT_EQ(pdf.Files(), (std::vector<std::string>{stem + "-2.pdf", stem + "-4.pdf"}));
   EXPECT_EQ(pdf.Describe(), "the PDF files " + (dir.path() / (stem + "-2.pdf")).string() + ", " +

@@ -144,7 +144,8 @@ TEST(CommandPrinter, EachJobIsSentWhenItEndsAndAFormFeedAfterAJobIsNotAnEmptyPag
   rig.printer.PrintLine("");
   EXPECT_EQ(rig.Jobs(), "");  // nothing is sent before the job ends
   rig.printer.EndJob();
-  EXPECT_EQ(rig.Jobs(), "PAGE 1\r\n\r\n====\n");
+  // The job ends its page.
+  EXPECT_EQ(rig.Jobs(), "PAGE 1\r\n\r\n\f\r\n====\n");
   EXPECT_TRUE(rig.printer.Printed());
   // The eject before the next report's page is the end of the job before.
   rig.printer.PrintLine("\f");
@@ -153,14 +154,14 @@ TEST(CommandPrinter, EachJobIsSentWhenItEndsAndAFormFeedAfterAJobIsNotAnEmptyPag
   // The form-feed line of the hand-over likewise; the run's end sends nothing.
   rig.printer.PrintLine("\f");
   rig.printer.EndRun();
-  EXPECT_EQ(rig.Jobs(), "PAGE 1\r\n\r\n====\nPAGE 1\r\n====\n");
+  EXPECT_EQ(rig.Jobs(), "PAGE 1\r\n\r\n\f\r\n====\nPAGE 1\r\n\f\r\n====\n");
   // A form advance asked for after that is a job of its own, each time.
   rig.printer.BeginRun("RPTMENU");
   for (int i = 0; i < 2; ++i) {
     rig.printer.PrintLine("\f");
     rig.printer.EndJob();
   }
-  EXPECT_EQ(rig.Jobs(), "PAGE 1\r\n\r\n====\nPAGE 1\r\n====\n\f\r\n====\n\f\r\n====\n");
+  EXPECT_EQ(rig.Jobs(), "PAGE 1\r\n\r\n\f\r\n====\nPAGE 1\r\n\f\r\n====\n\f\r\n====\n\f\r\n====\n");
   // A list that ends with its own form feed: the next form feed is sent.
   rig.printer.PrintLine("LIST");
   rig.printer.PrintLine("\f");
@@ -168,7 +169,7 @@ TEST(CommandPrinter, EachJobIsSentWhenItEndsAndAFormFeedAfterAJobIsNotAnEmptyPag
   rig.printer.PrintLine("\f");
   rig.printer.EndRun();
   EXPECT_EQ(rig.Jobs(),
-            "PAGE 1\r\n\r\n====\nPAGE 1\r\n====\n\f\r\n====\n\f\r\n====\n"
+            "PAGE 1\r\n\r\n\f\r\n====\nPAGE 1\r\n\f\r\n====\n\f\r\n====\n\f\r\n====\n"
             "LIST\r\n\f\r\n====\n\f\r\n====\n");
   EXPECT_TRUE(rig.KeptFiles().empty());  // a job taken leaves no file behind
   EXPECT_EQ(rig.printer.Describe().rfind("the command \"t=$(mktemp)", 0), 0u);
@@ -222,8 +223,48 @@ TEST(CommandPrinter, AFormFeedAfterARefusedReportIsStillTheEndOfThePageBefore) {
   EXPECT_THROW(rig.printer.EndJob(), PrinterFault);
   rig.printer.PrintLine("\f");
   rig.printer.EndRun();
-  EXPECT_EQ(rig.Jobs(), "FIRST\r\n====\n");
+  EXPECT_EQ(rig.Jobs(), "FIRST\r\n\f\r\n====\n");
   EXPECT_EQ(rig.KeptFiles(), std::vector<std::string>{"PRINTER-RPTMIND-001.TXT"});
+}
+
+// After each printout the message line says where it went; a job of form
+// feeds alone, or one the destination refused, is no printout.
+TEST(Printers, EachSaysWhereItsLastPrintoutWent) {
+  TempDir dir;
+  FilePrinter file(dir.path() / "PRINTER.TXT");
+  CommandPrinter command("  cat > /dev/null", dir.path());
+  MemoryPrinter memory;
+  memory.delivery = "PRINTED TO THE TEST";
+  const struct {
+    Printer& printer;
+    std::string delivery;
+  } cases[] = {
+      {file, "PRINTED TO " + (dir.path() / "PRINTER.TXT").string()},
+      {command, "PRINTED TO THE COMMAND cat > /dev/null"},
+      {memory, "PRINTED TO THE TEST"},
+  };
+  for (const auto& c : cases) {
+    c.printer.BeginRun("RPTMIND");
+    EXPECT_EQ(c.printer.LastDelivery(), "");
+    c.printer.PrintLine("PAGE 1");
+    EXPECT_EQ(c.printer.LastDelivery(), "");  // said once the job is ended
+    c.printer.EndJob();
+    EXPECT_EQ(c.printer.LastDelivery(), c.delivery);
+    EXPECT_EQ(c.printer.LastDelivery(), c.delivery);  // until the next job ends
+    c.printer.PrintLine("\f");
+    c.printer.PrintLine("\f");
+    c.printer.EndJob();
+    EXPECT_EQ(c.printer.LastDelivery(), "") << c.delivery;
+    c.printer.EndRun();
+  }
+  CommandPrinter refusing("cat > /dev/null; echo 'lp: not found' >&2; exit 1", dir.path());
+  refusing.BeginRun("RPTMIND");
+  refusing.PrintLine("PAGE 1");
+  EXPECT_THROW(refusing.EndJob(), PrinterFault);
+  EXPECT_EQ(refusing.LastDelivery(), "");
+  ASSERT_EQ(refusing.Refused().size(), 1u);
+  EXPECT_EQ(refusing.Refused()[0].file, "PRINTER-RPTMIND-001.TXT");
+  EXPECT_EQ(refusing.Refused()[0].cause, "lp: not found");
 }
 
 TEST(FilePrinter, EachJobIsOnTheFileWhenItEnds) {
