@@ -102,12 +102,16 @@ wchar_t LocaleCharacter(unsigned char byte) {
   return static_cast<wchar_t>(byte);
 }
 
-// The Latin-1 byte of a character typed on a terminal whose set is not
-// UTF-8: the locale's byte for it, or its own number where it fits a byte.
-int LocaleByte(wint_t typed) {
-  const int byte = std::wctob(typed);
-  if (byte != EOF) return byte & 0xFF;
-  return static_cast<int>(typed);
+// One input: a typed character, or with KEY_CODE_YES a function key (or a
+// resize). Under UTF-8 each character is read whole; under another set each
+// byte as it comes, so that a byte the locale has no character for is the
+// byte typed, not the start of a character that never ends.
+int ReadInput(bool utf8, wint_t& value) {
+  if (utf8) return get_wch(&value);
+  const int byte = getch();
+  if (byte == ERR) return ERR;
+  value = static_cast<wint_t>(byte);
+  return byte >= KEY_MIN ? KEY_CODE_YES : OK;
 }
 
 }  // namespace
@@ -272,7 +276,7 @@ int TerminalConsole::ReadKey() {
   }
   for (;;) {
     wint_t ch = 0;
-    const int kind = get_wch(&ch);
+    const int kind = ReadInput(utf8_, ch);
     if (kind == ERR) continue;
     if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
       if (LargeEnough()) {
@@ -286,8 +290,7 @@ int TerminalConsole::ReadKey() {
       continue;
     }
     const bool functionKey = kind == KEY_CODE_YES;
-    const int typed = functionKey || utf8_ ? static_cast<int>(ch) : LocaleByte(ch);
-    const int key = DecodeTerminalKey(typed, functionKey);
+    const int key = DecodeTerminalKey(static_cast<int>(ch), functionKey);
     if (tooSmall_) {
       // Other keys wait until the whole screen can be seen; F1 is the way
       // out of a window that cannot be made larger.
