@@ -87,9 +87,9 @@ int DecodeTerminalKey(int value, bool isFunctionKey) {
 
 namespace {
 
-// The terminal's character set: UTF-8, or the bytes of the locale's own
-// single-byte set (Latin-1 on a Latin-1 terminal), which the files' bytes
-// reach as they are.
+// Whether the terminal speaks UTF-8, as the locale says. Under any other
+// set (Latin-1 on a Latin-1 terminal, or the C locale) the files' bytes
+// reach the terminal as they are.
 bool LocaleIsUtf8() { return std::string_view(nl_langinfo(CODESET)) == "UTF-8"; }
 
 // The wide character ncurses draws for a byte of the files on a terminal
