@@ -1,7 +1,8 @@
 #pragma once
 // The key map: the function keys arrive as the control characters every
-// program's field routines test, and the extended keys (cursor keys and the
-// like) arrive as codes above 255 that no routine accepts. The one table of
+// program's field routines test, typed characters as their bytes in the
+// files' Latin-1, and the extended keys (cursor keys and the like) as codes
+// above 255 that no routine accepts. The one table of
 // entry statuses stands here too, beside the keys that give them.
 #include <array>
 #include <cstdint>
@@ -33,8 +34,10 @@ inline constexpr int KeyEnd = 0x106;
 inline constexpr int KeyPageUp = 0x107;
 inline constexpr int KeyPageDown = 0x108;
 inline constexpr int KeyOther = 0x1FF;  // any other extended key
-// A character outside ASCII: shown in one cell and then ignored, like "{".
-inline constexpr int KeyNonAscii = 0x200;
+// A typed character that no Latin-1 byte holds. The consoles refuse it with
+// a message and read the next key: it never reaches a program. (The
+// characters Latin-1 holds arrive as their bytes, 0xA0..0xFF.)
+inline constexpr int KeyOutsideLatin1 = 0x200;
 
 // The entry statuses: the value of EntryStatus a field ends with, by the key
 // that ended it. Enter ends a field with 0, the minus key with -1, Backspace

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "console/keys.h"
+#include "console/latin1.h"
 
 namespace ft {
 
@@ -53,15 +54,12 @@ std::vector<int> ParseKeyScript(std::string_view script) {
     const char c = script[i];
     if (c == '\n' || c == '\r') continue;
     if (c != '{') {
-      const auto byte = static_cast<unsigned char>(c);
-      if (byte >= 0x80) {
-        // One character outside ASCII: its continuation bytes belong to it.
-        while (i + 1 < script.size() && (static_cast<unsigned char>(script[i + 1]) & 0xC0) == 0x80)
-          ++i;
-        keys.push_back(KeyNonAscii);
-      } else {
-        keys.push_back(byte);
-      }
+      // A character as typed, read as UTF-8: ASCII and what Latin-1 holds
+      // as their bytes, anything else (or a byte that is not UTF-8) as a
+      // character the files cannot hold.
+      const Utf8Character typed = DecodeUtf8(script, i);
+      keys.push_back(typed.valid ? CharacterKey(typed.character) : KeyOutsideLatin1);
+      i += typed.length - 1;
       continue;
     }
     // "{{}" is a brace; otherwise a name up to the closing brace.
@@ -122,10 +120,30 @@ int ScriptedConsole::ReadKey() {
   while (!queue_.empty()) {
     Step step = std::move(queue_.front());
     queue_.pop_front();
-    if (auto* key = std::get_if<int>(&step)) return *key;
+    if (auto* key = std::get_if<int>(&step)) {
+      if (*key == KeyOutsideLatin1) {
+        ShowRefusal();
+        continue;
+      }
+      EndRefusal();
+      return *key;
+    }
     std::get<std::function<void()>>(step)();
   }
   throw KeysRanOut(ScreenId(), Prompt());
+}
+
+void ScriptedConsole::ShowRefusal() {
+  std::string& line = cells_[ScreenRows - 2];
+  if (!refusedLine_) refusedLine_ = line;
+  line = std::string(OutsideLatin1Message);
+  line.resize(ScreenColumns, ' ');
+}
+
+void ScriptedConsole::EndRefusal() {
+  if (!refusedLine_) return;
+  cells_[ScreenRows - 2] = *refusedLine_;
+  refusedLine_.reset();
 }
 
 void ScriptedConsole::AddKeys(std::string_view script) {

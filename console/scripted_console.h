@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,12 +33,16 @@ class KeysRanOut : public std::runtime_error {
   std::string prompt_;
 };
 
-// Parses key-script text: characters as typed, names in braces for the
-// others ({F1}..{F10}, {ENTER}, {BS}, {ESC}, {UP}, {DOWN}, {LEFT}, {RIGHT},
-// {HOME}, {END}, {PGUP}, {PGDN}, {CTRL-A}..{CTRL-Z}, {{} for a brace).
+// Parses key-script text: characters as typed (UTF-8: a character Latin-1
+// holds is its byte, any other character, or a byte that is not UTF-8, is
+// KeyOutsideLatin1), names in braces for the others ({F1}..{F10}, {ENTER}, {BS}, {ESC}, {UP},
+// {DOWN}, {LEFT}, {RIGHT}, {HOME}, {END}, {PGUP}, {PGDN}, {CTRL-A}..{CTRL-Z}, {{} for a brace).
 // Line breaks are ignored. Throws std::invalid_argument on an unknown name.
 std::vector<int> ParseKeyScript(std::string_view script);
 
+// A key that is a character the files cannot hold is refused as on the
+// terminal: the message line shows OutsideLatin1Message until the next key
+// is read, when it shows again what it held, and the key is not delivered.
 class ScriptedConsole : public Console {
  public:
   ScriptedConsole();
@@ -78,7 +83,10 @@ class ScriptedConsole : public Console {
   int column_ = 1;
   Cursor shape_ = Cursor::Hidden;
   std::deque<Step> queue_;
+  std::optional<std::string> refusedLine_;  // the message line under a refusal
   void Put(std::string_view text, bool visible);
+  void ShowRefusal();
+  void EndRefusal();
 };
 
 }  // namespace ft

@@ -2,25 +2,23 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <langinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
+#include <cwchar>
 #include <stdexcept>
 #include <string>
 
 #include "console/keys.h"
+#include "console/latin1.h"
+#include "console/terminal_type.h"
 
 namespace ft {
 
 namespace {
-
-// What a cell shows: a byte that is not printable ASCII (a control character
-// or a stray byte in a data file) is shown as one "?" so that it never takes
-// two cells or moves the cursor.
-chtype Shown(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 32 && byte < 127 ? static_cast<chtype>(byte) : static_cast<chtype>('?');
-}
 
 // The words of text in rows of at most width characters.
 void AppendWrapped(std::vector<std::string>& rows, const std::string& text, std::size_t width) {
@@ -83,13 +81,50 @@ int DecodeTerminalKey(int value, bool isFunctionKey) {
   }
   if (value == '\r' || value == '\n') return KeyEnter;
   if (value == 127 || value == 8) return KeyBackspace;
-  if (value >= 0 && value < 127) return value;
-  return KeyNonAscii;
+  if (value < 0) return KeyOther;
+  return CharacterKey(static_cast<char32_t>(value));
 }
+
+namespace {
+
+// Whether the terminal speaks UTF-8, as the locale says. Under any other
+// set (Latin-1 on a Latin-1 terminal, or the C locale) the files' bytes
+// reach the terminal as they are.
+bool LocaleIsUtf8() { return std::string_view(nl_langinfo(CODESET)) == "UTF-8"; }
+
+// The wide character ncurses draws for a byte of the files on a terminal
+// whose set is not UTF-8: the locale's character for the byte, so that the
+// byte itself goes out; where the locale has none (the C locale), the byte's
+// own number, which ncurses sends as that byte.
+wchar_t LocaleCharacter(unsigned char byte) {
+  const wint_t wide = std::btowc(byte);
+  if (wide != WEOF && ::wcwidth(static_cast<wchar_t>(wide)) == 1) return static_cast<wchar_t>(wide);
+  return static_cast<wchar_t>(byte);
+}
+
+// One input: a typed character, or with KEY_CODE_YES a function key (or a
+// resize). Under UTF-8 each character is read whole; under another set each
+// byte as it comes, so that a byte the locale has no character for is the
+// byte typed, not the start of a character that never ends.
+int ReadInput(bool utf8, wint_t& value) {
+  if (utf8) return get_wch(&value);
+  const int byte = getch();
+  if (byte == ERR) return ERR;
+  value = static_cast<wint_t>(byte);
+  return byte >= KEY_MIN ? KEY_CODE_YES : OK;
+}
+
+}  // namespace
 
 TerminalConsole::TerminalConsole() {
   std::setlocale(LC_ALL, "");
-  if (initscr() == nullptr) throw std::runtime_error("the terminal cannot be used");
+  utf8_ = LocaleIsUtf8();
+  const char* term = std::getenv("TERM");
+  if (const auto refusal = TerminalRefusal(term ? term : "", LookUpTerminalType(term))) {
+    throw std::runtime_error(*refusal);
+  }
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) throw std::runtime_error("the terminal cannot be used");
   raw();
   noecho();
   nonl();
@@ -113,6 +148,43 @@ TerminalConsole::TerminalConsole() {
 TerminalConsole::~TerminalConsole() {
   curs_set(1);
   endwin();
+  delscreen(screen_);
+}
+
+// One cell: a byte of the files as the character it is in the terminal's
+// set, or "?" (see ShowsAsItself); always one column wide.
+void TerminalConsole::DrawCell(int row, int column, char c, bool visible) {
+  const auto byte = static_cast<unsigned char>(c);
+  wchar_t shown = L'?';
+  if (ShowsAsItself(byte)) {
+    shown = utf8_ ? static_cast<wchar_t>(ShownCharacter(byte)) : LocaleCharacter(byte);
+  }
+  if (byte >= 0x80 && utf8_ && ::wcwidth(shown) != 1) shown = L'?';
+  const wchar_t text[2] = {shown, L'\0'};
+  cchar_t cell;
+  setcchar(&cell, text, visible ? A_NORMAL : A_INVIS, visible ? 0 : 1, nullptr);
+  mvadd_wch(row - 1, column - 1, &cell);
+}
+
+// The refusal of a typed character the files cannot hold, over the message
+// line until the next key; what the line held is drawn again then.
+void TerminalConsole::ShowRefusal() {
+  std::string line(OutsideLatin1Message);
+  line.resize(ScreenColumns, ' ');
+  for (int c = 1; c <= ScreenColumns; ++c) {
+    DrawCell(ScreenRows - 1, c, line[static_cast<std::size_t>(c - 1)], true);
+  }
+  refusalShown_ = true;
+}
+
+void TerminalConsole::EndRefusal() {
+  if (!refusalShown_) return;
+  refusalShown_ = false;
+  const auto rr = static_cast<std::size_t>(ScreenRows - 2);
+  for (int c = 1; c <= ScreenColumns; ++c) {
+    const auto cc = static_cast<std::size_t>(c - 1);
+    DrawCell(ScreenRows - 1, c, cells_[rr][cc], visible_[rr][cc] == 'v');
+  }
 }
 
 bool TerminalConsole::LargeEnough() const { return LINES >= ScreenRows && COLS >= ScreenColumns; }
@@ -128,12 +200,12 @@ void TerminalConsole::ShowTooSmall() {
 
 void TerminalConsole::Repaint() {
   erase();
+  refusalShown_ = false;
   for (int r = 0; r < ScreenRows; ++r) {
     for (int c = 0; c < ScreenColumns; ++c) {
       const auto rr = static_cast<std::size_t>(r);
       const auto cc = static_cast<std::size_t>(c);
-      const chtype attr = visible_[rr][cc] == 'i' ? (COLOR_PAIR(1) | A_INVIS) : A_NORMAL;
-      mvaddch(r, c, Shown(cells_[rr][cc]) | attr);
+      DrawCell(r + 1, c + 1, cells_[rr][cc], visible_[rr][cc] == 'v');
     }
   }
 }
@@ -161,10 +233,7 @@ void TerminalConsole::Put(std::string_view text, bool visible) {
       const auto cc = static_cast<std::size_t>(column_ - 1);
       cells_[rr][cc] = c;
       visible_[rr][cc] = visible ? 'v' : 'i';
-      if (!tooSmall_) {
-        const chtype attr = visible ? A_NORMAL : (COLOR_PAIR(1) | A_INVIS);
-        mvaddch(row_ - 1, column_ - 1, Shown(c) | attr);
-      }
+      if (!tooSmall_) DrawCell(row_, column_, c, visible);
     }
     if (column_ <= ScreenColumns) ++column_;
   }
@@ -207,7 +276,7 @@ int TerminalConsole::ReadKey() {
   }
   for (;;) {
     wint_t ch = 0;
-    const int kind = get_wch(&ch);
+    const int kind = ReadInput(utf8_, ch);
     if (kind == ERR) continue;
     if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
       if (LargeEnough()) {
@@ -220,7 +289,8 @@ int TerminalConsole::ReadKey() {
       refresh();
       continue;
     }
-    const int key = DecodeTerminalKey(static_cast<int>(ch), kind == KEY_CODE_YES);
+    const bool functionKey = kind == KEY_CODE_YES;
+    const int key = DecodeTerminalKey(static_cast<int>(ch), functionKey);
     if (tooSmall_) {
       // Other keys wait until the whole screen can be seen; F1 is the way
       // out of a window that cannot be made larger.
@@ -230,6 +300,13 @@ int TerminalConsole::ReadKey() {
       }
       continue;
     }
+    if (key == KeyOutsideLatin1) {
+      ShowRefusal();
+      ShowCursor();
+      refresh();
+      continue;
+    }
+    EndRefusal();
     return key;
   }
 }

@@ -10,20 +10,20 @@ namespace ft {
 
 namespace {
 
-// Echo of a key of code 32 or more: printable ASCII as itself, a character
-// outside ASCII as one cell; extended keys (cursor keys and the like) are
-// never echoed.
+// Echo of a key of code 32 or more: a character as its byte, which the
+// console shows in one cell (a byte it cannot show as "?"); extended keys
+// (cursor keys and the like) are never echoed.
 bool Echo(Console& console, int key) {
-  if (key >= 32 && key <= 126) {
+  if (key >= 32 && key <= 255) {
     console.Write(std::string(1, static_cast<char>(key)));
-    return true;
-  }
-  if (key == KeyNonAscii || (key >= 127 && key <= 255)) {
-    console.Write("?");
     return true;
   }
   return false;
 }
+
+// The characters a text field takes: blank to "z", and the letters and
+// signs of Western Europe that the files' Latin-1 holds (0xA0..0xFF).
+bool TextCharacter(int key) { return (key >= 32 && key <= 122) || (key >= 0xA0 && key <= 0xFF); }
 
 // The accepted value written right-aligned in its columns, rounded as the
 // field's mask rounds. A value wider than its columns keeps its last digits.
@@ -136,11 +136,11 @@ std::string EnterText(Form& form, int row, int column, int length, std::string& 
   for (;;) {
     const int key = console.ReadKey();
     if (hidden) {
-      if ((key >= 32 && key <= 255) || key == KeyNonAscii) console.WriteInvisible(" ");
+      if (key >= 32 && key <= 255) console.WriteInvisible(" ");
     } else {
       Echo(console, key);
     }
-    if (key >= 32 && key <= 122) {
+    if (TextCharacter(key)) {
       typed.push_back(static_cast<char>(key));
       ++position;
       if (position > length) {

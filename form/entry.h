@@ -28,7 +28,8 @@ float EnterNumber(Form& form, const NumberField& field, float& previous);
 // cursor hidden.
 enum class TextEcho { Shown, Hidden };
 
-// Takes a text of 1..length characters (blank to "z"); previous in and out.
+// Takes a text of 1..length characters (blank to "z", and the Latin-1 bytes
+// 0xA0..0xFF of the letters of Western Europe); previous in and out.
 std::string EnterText(Form& form, int row, int column, int length, std::string& previous,
                       TextEcho echo = TextEcho::Shown);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "console/latin1.h"
 #include "console/scripted_console.h"
 #include "fuzz/support/fuzz_support.h"
 
@@ -49,8 +50,12 @@ std::string Script(const std::vector<int>& keys) {
     if (named) continue;
     if (key >= 1 && key <= 26) {
       script += std::string("{CTRL-") + static_cast<char>('A' + key - 1) + "}";
-    } else if (key == KeyNonAscii) {
-      script += "\xC3\xA9";
+    } else if (key == KeyOutsideLatin1) {
+      script += "\xE2\x82\xAC";
+    } else if (key == KeyOther) {
+      script += "\xC2\x85";  // a C1 control, which no field takes
+    } else if (key >= 0xA0 && key <= 0xFF) {
+      script += Latin1ToUtf8(static_cast<unsigned char>(key));
     } else if (key >= 0 && key < 0x80) {
       script.push_back(static_cast<char>(key));
     } else {
@@ -61,7 +66,8 @@ std::string Script(const std::vector<int>& keys) {
 }
 
 bool Deliverable(int key) {
-  return (key >= 0 && key < 0x80) || (key >= KeyUp && key <= KeyPageDown) || key == KeyNonAscii;
+  return (key >= 0 && key < 0x80) || (key >= KeyUp && key <= KeyPageDown) || key == KeyOther ||
+         (key >= 0xA0 && key <= 0xFF) || key == KeyOutsideLatin1;
 }
 
 }  // namespace
@@ -102,7 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScriptedConsole console;
   console.AddKeys(script);
   Check(console.KeysLeft() == keys.size(), "the console queues every key");
-  for (int key : keys) Check(console.ReadKey() == key, "the console delivers the keys in order");
+  // A character the files cannot hold is refused by the console, never delivered.
+  for (int key : keys) {
+    if (key != KeyOutsideLatin1)
+      Check(console.ReadKey() == key, "the console delivers the keys in order");
+  }
   try {
     console.ReadKey();
     Fail("the console delivers a key the script does not hold");

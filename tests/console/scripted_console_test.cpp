@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/keys.h"
+
 namespace ft {
 namespace {
 
@@ -77,6 +79,43 @@ TEST(ScriptedConsole, KeysAfterLongWorkAreAllTaken) {
   console.Refresh();
   EXPECT_EQ(console.ReadKey(), '2');
   EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST(ScriptedConsole, ScriptsAreReadAsUtf8) {
+  const struct {
+    const char* script;
+    std::vector<int> keys;
+  } cases[] = {
+      {"M\u00DCLLER", {'M', 0xDC, 'L', 'L', 'E', 'R'}},
+      {"\u00A0\u00FF{ENTER}", {0xA0, 0xFF, KeyEnter}},
+      {"\u20AC\U0001F600\u0141", {KeyOutsideLatin1, KeyOutsideLatin1, KeyOutsideLatin1}},
+      {"\u0085", {KeyOther}},
+      // Bytes that are not UTF-8 (a script saved in Latin-1): one key each.
+      {"\xDCL\xE9", {KeyOutsideLatin1, 'L', KeyOutsideLatin1}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseKeyScript(c.script), c.keys) << c.script;
+}
+
+// A character the files cannot hold is not delivered; the message line says
+// so until the next key, which brings back what the line held.
+TEST(ScriptedConsole, CharacterOutsideLatin1IsRefusedUntilTheNextKey) {
+  ScriptedConsole console;
+  console.PlaceCursor(24, 1, Cursor::Hidden);
+  console.Write("INVALID ID NO");
+  console.PlaceCursor(3, 10, Cursor::Block);
+  const std::string refusal =
+      "THAT CHARACTER CANNOT BE STORED - USE LETTERS OF WESTERN EUROPE ONLY            ";
+  console.AddKeys("\u20AC\u20AC");
+  console.AddAction([&] { EXPECT_EQ(console.Row(24), refusal); });
+  console.AddKeys("\u00DC");
+  EXPECT_EQ(console.ReadKey(), 0xDC);
+  EXPECT_EQ(console.Row(24), "INVALID ID NO" + std::string(67, ' '));
+  EXPECT_EQ(console.CursorRow(), 3);
+  EXPECT_EQ(console.CursorColumn(), 10);
+  // Keys that run out after a refusal leave it on the screen.
+  console.AddKeys("\u20AC");
+  EXPECT_THROW(console.ReadKey(), KeysRanOut);
+  EXPECT_EQ(console.Row(24), refusal);
 }
 
 }  // namespace

@@ -40,8 +40,11 @@ TEST(TerminalKeys, EveryRowOfTheTable) {
       {23, false, 23},
       {'a', false, 'a'},
       {'~', false, '~'},
-      {0xE9, false, KeyNonAscii},
-      {0x263A, false, KeyNonAscii},
+      {0xE9, false, 0xE9},
+      {0xDC, false, 0xDC},
+      {0x85, false, KeyOther},
+      {0x263A, false, KeyOutsideLatin1},
+      {0x20AC, false, KeyOutsideLatin1},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(DecodeTerminalKey(row.value, row.functionKey), row.code) << row.value;

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"NonAsciiIgnored", Menu, 0, 1,
                    "\xc3\xa9"
                    "3",
-                   3, 0, 1, "3"}),
+                   3, 0, 1, "3"},
+        // A Latin-1 letter is shown like any letter, then overwritten.
+        NumberCase{"LatinLetterIgnored", Wide, 0, 1, "1\u00DC2{ENTER}", 12, 0, 1, "   12"}),
     [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
 TEST(EnterNumber, LetterIsShownUntilOverwritten) {
@@ -110,6 +112,16 @@ TEST(EnterNumber, LetterIsShownUntilOverwritten) {
 
 )");
   });
+  console.AddKeys("2{ENTER}");
+  EXPECT_FLOAT_EQ(EnterNumber(form, Wide, previous), 12);
+}
+
+TEST(EnterNumber, LatinLetterIsShownUntilOverwritten) {
+  ScriptedConsole console;
+  Form form(console);
+  float previous = 0;
+  console.AddKeys("1\u00E9");
+  console.AddAction([&] { EXPECT_EQ(console.Row(5).substr(9, 3), "1\xE9 "); });
   console.AddKeys("2{ENTER}");
   EXPECT_FLOAT_EQ(EnterNumber(form, Wide, previous), 12);
 }
@@ -180,8 +192,38 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BackspaceFirstField39", 1, "", 39, "{BS}", "", 8, 37, "_"},
         TextCase{"BackspaceInside", 8, "", 1, "ABC{BS}{BS}D{ENTER}", "AD", 0, 1, "AD      "},
         TextCase{"MinusIsOrdinary", 4, "", 1, "-5{ENTER}", "-5", 0, 1, "-5  "},
-        TextCase{"CursorKeysIgnored", 4, "", 1, "A{RIGHT}B{ENTER}", "AB", 0, 1, "AB  "}),
+        TextCase{"CursorKeysIgnored", 4, "", 1, "A{RIGHT}B{ENTER}", "AB", 0, 1, "AB  "},
+        // The letters of Western Europe are kept as the files' Latin-1 bytes.
+        TextCase{"LatinLettersKept", 8, "", 1, "GR\u00DCN{ENTER}", "GR\xDCN", 0, 1, "GR\xDCN    "},
+        TextCase{"LatinLettersFillTheField", 4, "", 1, "\u00C4\u00F6\u00DF\u00FF",
+                 "\xC4\xF6\xDF\xFF", 0, 1, "\xC4\xF6\xDF\xFF"},
+        // A character Latin-1 cannot hold, and a C1 control, answer nothing.
+        TextCase{"OutsideLatin1AsIfNotPressed", 4, "", 1, "A\u20AC\u0141B{ENTER}", "AB", 0, 1,
+                 "AB  "},
+        TextCase{"C1ControlIgnored", 4, "", 1, "A\u0085B{ENTER}", "AB", 0, 1, "AB  "}),
     [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+// A character the files cannot hold: the message line says so while the
+// field waits at the same position, and the field goes on without it.
+TEST(EnterText, CharacterOutsideLatin1IsRefusedOnTheMessageLine) {
+  ScriptedConsole console;
+  Form form(console);
+  console.PlaceCursor(24, 1, Cursor::Hidden);
+  console.Write("INVALID ID NO");
+  console.AddKeys("GR\u20AC");
+  console.AddAction([&] {
+    test::ExpectScreen(console,
+                       test::WithMessage(test::WithRow(test::BlankScreen, 7, " GR"),
+                                         "THAT CHARACTER CANNOT BE STORED - USE LETTERS OF "
+                                         "WESTERN EUROPE ONLY"));
+  });
+  console.AddKeys("\u00DC{ENTER}");
+  std::string previous;
+  EXPECT_EQ(EnterText(form, 7, 2, 5, previous), "GR\xDC");
+  EXPECT_EQ(form.EntryStatus, StatusEnter);
+  test::ExpectScreen(console, test::WithMessage(test::WithRow(test::BlankScreen, 7, " GR\xDC  "),
+                                                "INVALID ID NO"));
+}
 
 }  // namespace
 }  // namespace ft

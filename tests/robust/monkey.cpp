@@ -15,6 +15,7 @@
 #include <typeinfo>
 
 #include "console/keys.h"
+#include "console/latin1.h"
 #include "console/scripted_console.h"
 #include "tests/robust/damage.h"
 #include "tests/support/harness.h"
@@ -64,7 +65,8 @@ const std::vector<KeyGroup>& Groups() {
         {3,
          {KeyUp, KeyDown, KeyLeft, KeyRight, KeyHome, KeyEnd, KeyPageUp, KeyPageDown, KeyOther}});
     g.push_back({1, {'{', '}'}});
-    g.push_back({1, {KeyNonAscii}});
+    g.push_back({1, {KeyOutsideLatin1}});
+    g.push_back({1, {0xC4, 0xD6, 0xDC, 0xDF, 0xE9, 0xA0, 0xFF}});
     // Any other control character a raw terminal passes on (NUL, Tab, Esc...).
     g.push_back({2, Range(0, 31)});
     return g;
@@ -259,8 +261,8 @@ std::string KeysAsScript(const std::vector<int>& keys) {
       case KeyPageDown:
         script += "{PGDN}";
         continue;
-      case KeyNonAscii:
-        script += "\xC3\xA9";
+      case KeyOutsideLatin1:
+        script += "\xE2\x82\xAC";
         continue;
       case '{':
         script += "{{}";
@@ -272,6 +274,8 @@ std::string KeysAsScript(const std::vector<int>& keys) {
       script += "{CTRL-" + std::string(1, static_cast<char>('A' + key - 1)) + "}";
     } else if (key >= 32 && key < 127) {
       script += static_cast<char>(key);
+    } else if (key >= 0xA0 && key <= 0xFF) {
+      script += Latin1ToUtf8(static_cast<unsigned char>(key));
     } else {
       script += "{code " + std::to_string(key) + "}";  // not in the script notation
     }
