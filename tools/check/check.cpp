@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "records/files.h"
+#include "records/shown_text.h"
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/replace.h"
@@ -59,11 +60,11 @@ int RunCheck(int argc, const char* const* argv, std::ostream& out, std::ostream&
     }
     return report.Sound() ? 0 : 1;
   } catch (const CannotRun& e) {
-    err << "firetrain-check: " << e.what() << "\n";
+    err << "firetrain-check: " << Escaped(e.what()) << "\n";
   } catch (const FileFault& e) {
-    err << "firetrain-check: " << dir.string() << ": " << e.what() << "\n";
+    err << "firetrain-check: " << Escaped(dir.string()) << ": " << Escaped(e.what()) << "\n";
   } catch (const std::exception& e) {
-    err << "firetrain-check: " << e.what() << "\n";
+    err << "firetrain-check: " << Escaped(e.what()) << "\n";
   }
   return 2;
 }

@@ -1,5 +1,7 @@
 #include "tools/check/options.h"
 
+#include "records/shown_text.h"
+
 #if __has_include(<CLI/CLI.hpp>)
 #include <CLI/CLI.hpp>
 #else
@@ -58,7 +60,7 @@ std::variant<CheckOptions, ExitNow> ParseCheckOptions(int argc, const char* cons
     out << app.help();
     return ExitNow{0};
   } catch (const CLI::ParseError& e) {
-    err << "firetrain-check: " << e.what() << "\n" << Usage;
+    err << "firetrain-check: " << Escaped(e.what()) << "\n" << Usage;
     return ExitNow{2};
   }
   if (set == "current") options.sets = SetChoice::Current;
