@@ -109,9 +109,12 @@ ParsedOptions ParseArguments(const std::vector<std::string>& args) {
       charsetGiven = true;
     } else if (arg == "--paper") {
       auto v = value("--paper");
-      if (v && *v == "letter") {
+      // In any case, as the program names are: "A4", "Letter".
+      std::string size = v ? *v : std::string();
+      for (char& c : size) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (v && size == "letter") {
         options.paper = Paper::Letter;
-      } else if (v && *v == "a4") {
+      } else if (v && size == "a4") {
         options.paper = Paper::A4;
       } else if (!v) {
         return Refuse("--paper needs letter or a4");

@@ -85,9 +85,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "masters, back-up and restore to diskettes (folders), year-end transfer,"
   "history restore, and eight training-activity reports printed to a file, a"
   "print command or PDF files. Sixteen full-screen form programs that work on"
-  "the department's fixed-length record files in the current directory, with"
-  "tools that make a sample department, export the hours as CSV and check the"
-  "data files.")
+  "the department's fixed-length record files in the current directory. Five"
+  "programs: firetrain (the system itself), firetrain-sample (makes a sample"
+  "department), firetrain-export (the hours as CSV), firetrain-import (CSV"
+  "into a department) and firetrain-check (checks the data files).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

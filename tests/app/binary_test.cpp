@@ -117,7 +117,6 @@ TEST(Binary, BadOptionsAreRefused) {
       {"--printer pdf:keys.txt", "pdf:keys.txt: keys.txt is not a folder"},
       {"--printer pdf:/proc", "pdf:/proc: the folder /proc cannot be written"},
       {"--printer pdf:. --paper", "--paper needs letter or a4"},
-      {"--printer pdf:. --paper A4", "--paper A4: the paper is letter or a4"},
       {"--printer pdf:. --paper legal", "--paper legal: the paper is letter or a4"},
       {"--paper a4", "--paper goes with --printer pdf:DIR"},
       {"--paper letter --printer '|lp'", "--paper goes with --printer pdf:DIR"},
@@ -141,9 +140,15 @@ TEST(Binary, BadOptionsAreRefused) {
   EXPECT_NE(RunBinary(dir.path(), "--version").output.find("firetrain"), std::string::npos);
 }
 
-TEST(Binary, ProgramNamesAreTakenInAnyCase) {
+TEST(Binary, ProgramNamesAndPaperSizesAreTakenInAnyCase) {
   TempDir dir;
   WriteFileBytes(dir.path() / "keys.txt", "");
+  std::filesystem::create_directory(dir.path() / "pdf");
+  for (const char* paper : {"A4", "Letter", "LETTER", "a4"}) {
+    const BinaryRun run =
+        RunBinary(dir.path(), std::string("--keys keys.txt --printer pdf:pdf --paper ") + paper);
+    EXPECT_EQ(run.status, 3) << paper << ": " << run.output;
+  }
   for (const char* name : {"rptmenu", "RptMenu", "RPTMENU"}) {
     const BinaryRun run = RunBinary(dir.path(), std::string("--keys keys.txt ") + name);
     EXPECT_EQ(run.status, 3) << name << ": " << run.output;

@@ -2,7 +2,8 @@
 # Every program of the tree (firetrain, and firetrain-<name> for each
 # tools/<name>/main.cpp) has its manual page man/<program>.1, and the OPTIONS
 # section of that page names every long option that the program's --help
-# shows; the page of firetrain lists every program it starts.
+# shows; the page of firetrain lists every program it starts; every program
+# tells its version, and every page names the others under SEE ALSO.
 # usage: pages_cover_programs_test.sh SOURCEDIR BUILDDIR
 set -u
 src=$1
@@ -43,6 +44,20 @@ for program in $programs; do
     written=$(printf '%s' "$option" | sed 's/-/\\-/g')
     options_section "$page" | grep -qF -e "$written" ||
       fail "man/$program.1 does not describe $option under OPTIONS"
+  done
+done
+
+# Every program answers --version with its name and version, and every page
+# names every other program under SEE ALSO.
+for program in $programs; do
+  version=$("$build/$program" --version 2>&1) || fail "$program --version ended with status $?"
+  printf '%s\n' "$version" | grep -qE "^$program [0-9]" ||
+    fail "$program --version says \"$version\", not its name and version"
+  for other in $programs; do
+    [ "$other" = "$program" ] && continue
+    written=$(printf '%s' "$other" | sed 's/-/\\-/g')
+    sed -n '/^\.SH SEE ALSO/,/^\.SH /p' "$src/man/$program.1" | grep -qF -e ".BR $written (1)" ||
+      fail "man/$program.1 does not name $other under SEE ALSO"
   done
 done
 

@@ -41,6 +41,8 @@ constexpr const char* Footer =
 std::variant<CheckOptions, ExitNow> ParseCheckOptions(int argc, const char* const* argv,
                                                       std::ostream& out, std::ostream& err) {
   CLI::App app{"", "firetrain-check"};
+  app.set_version_flag("--version", std::string("firetrain-check ") + FT_VERSION,
+                       "Print the version and exit");
   app.formatter(std::make_shared<HelpFormatter>());
   app.footer(Footer);
   std::string set;
@@ -58,6 +60,9 @@ std::variant<CheckOptions, ExitNow> ParseCheckOptions(int argc, const char* cons
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
+    return ExitNow{0};
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << "\n";
     return ExitNow{0};
   } catch (const CLI::ParseError& e) {
     err << "firetrain-check: " << Escaped(e.what()) << "\n" << Usage;

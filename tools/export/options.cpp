@@ -42,6 +42,8 @@ constexpr const char* Footer =
 std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* const* argv,
                                                         std::ostream& out, std::ostream& err) {
   CLI::App app{"", "firetrain-export"};
+  app.set_version_flag("--version", std::string("firetrain-export ") + FT_VERSION,
+                       "Print the version and exit");
   app.formatter(std::make_shared<HelpFormatter>());
   app.footer(Footer);
   std::string set = "current";
@@ -65,6 +67,9 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
+    return ExitNow{0};
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << "\n";
     return ExitNow{0};
   } catch (const CLI::ParseError& e) {
     // The error quotes the command line, which may hold anything.

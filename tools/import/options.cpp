@@ -44,6 +44,8 @@ constexpr const char* Footer =
 std::variant<ImportOptions, ExitNow> ParseImportOptions(int argc, const char* const* argv,
                                                         std::ostream& out, std::ostream& err) {
   CLI::App app{"", "firetrain-import"};
+  app.set_version_flag("--version", std::string("firetrain-import ") + FT_VERSION,
+                       "Print the version and exit");
   app.formatter(std::make_shared<HelpFormatter>());
   app.footer(Footer);
   ImportOptions options;
@@ -74,6 +76,9 @@ std::variant<ImportOptions, ExitNow> ParseImportOptions(int argc, const char* co
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
+    return ExitNow{0};
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << "\n";
     return ExitNow{0};
   } catch (const CLI::ParseError& e) {
     // The error quotes the command line, which may hold anything.

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: firetrain-sample [--fighters N] [--deleted K] [--seed S] [--history] [--force] DIR\n"
+    "       firetrain-sample --help | --version\n"
     "  --fighters N  number of fire fighters, 1 to 32767 (default 40)\n"
     "  --deleted K   how many of them are marked deleted (default 0)\n"
     "  --seed S      seed of the generator; the same seed gives the same files (default 1)\n"
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << Usage;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "firetrain-sample " << FT_VERSION << "\n";
       return 0;
     }
     if (arg == "--history") {
