@@ -1,5 +1,7 @@
 #include "app/dispatcher.h"
 
+#include <optional>
+
 #include "app/registry.h"
 #include "console/scripted_console.h"
 #include "form/layout.h"
@@ -91,76 +93,107 @@ std::string FirstProgram(Session& session, bool journalObeyed, std::string asked
 
 }  // namespace
 
-RunResult RunPrograms(Session& session, std::string first) {
+namespace {
+
+// What lasts across the programs of one run.
+struct RunState {
   RunResult result;
   bool journalTold = false;
-  std::string name = std::move(first);
   bool starting = true;
+};
+
+// Whether the start of a run may write: held for writing, or held not at
+// all; where a reader is in, what the start completes and removes waits
+// for a later start, and nothing is said.
+bool StartMayWrite(Session& session) {
+  if (session.department == nullptr || !session.department->Held()) return true;
+  try {
+    session.department->Hold(DepartmentAccess::Writing);
+    return true;
+  } catch (const FolderInUse&) {
+    return false;
+  }
+}
+
+// Ends the printing of a run that stops, a fault of the printer then being
+// told no more.
+void EndPrinting(Session& session) {
+  try {
+    session.printer.EndRun();
+  } catch (const Fault&) {
+  }
+}
+
+// The result of a program that stopped the run with a fault.
+void Stopped(Session& session, RunResult& result, const std::string& name, const Fault& e) {
+  result.exitStatus = 1;
+  result.message = name + " stopped: " + e.what();
+  const auto* fileFault = dynamic_cast<const FileFault*>(&e);
+  if (fileFault != nullptr && fileFault->DataUnchanged()) {
+    result.message += "; the data files are unchanged";
+  }
+  EndPrinting(session);
+  ShowFault(session, FaultLine(name, e));
+}
+
+// Runs the program name (or, at the start of the run, the one the start
+// leads to) and returns the program it hands over to; std::nullopt when
+// the run ends here, with the result told in state.
+std::optional<std::string> RunOne(Session& session, RunState& state, std::string name) {
+  RunResult& result = state.result;
+  try {
+    if (state.starting) {
+      state.starting = false;
+      const bool obeyed =
+          StartMayWrite(session) && CompleteJournal(session, result, state.journalTold);
+      name = FirstProgram(session, obeyed, std::move(name));
+    } else {
+      CompleteJournal(session, result, state.journalTold);
+    }
+    if (!HoldFor(session, name, result)) {
+      // Back to the menu the user came from.
+      return WritesDepartment(name) ? "UTILMENU" : std::string(EndOfRunProgram);
+    }
+    result.started.push_back(name);
+    session.printer.BeginRun(name);
+    const HandOver next = FindProgram(name)(session);
+    session.printer.EndRun();
+    return next.program;
+  } catch (const KeysRanOut& e) {
+    result.exitStatus = 3;
+    result.message = "the scripted keys ran out while " + name + " waited for a key " +
+                     WaitingPlace(e.Screen(), e.Prompt());
+  } catch (const RunAbandoned& e) {
+    result.exitStatus = 1;
+    result.message = name + " " + e.what();
+  } catch (const Fault& e) {
+    Stopped(session, result, name, e);
+    return std::nullopt;
+  }
+  EndPrinting(session);
+  return std::nullopt;
+}
+
+}  // namespace
+
+RunResult RunPrograms(Session& session, std::string first) {
+  RunState state;
+  std::string name = std::move(first);
   while (!name.empty()) {
-    ProgramFunction run = FindProgram(name);
-    if (run == nullptr) {
-      result.exitStatus = 1;
-      result.message = "\"" + name + "\" is not a program of the system; nothing was started";
-      return result;
+    if (FindProgram(name) == nullptr) {
+      state.result.exitStatus = 1;
+      state.result.message = "\"" + name + "\" is not a program of the system; nothing was started";
+      break;
     }
-    HandOver next;
-    try {
-      // What the start of a run completes and removes is written under the
-      // hold for writing; where a reader is in, it waits for a later start.
-      const bool mayWrite = !starting || HoldFor(session, "RECSORT", result);
-      const bool journalObeyed = mayWrite && CompleteJournal(session, result, journalTold);
-      if (starting) {
-        starting = false;
-        name = FirstProgram(session, journalObeyed, std::move(name));
-        run = FindProgram(name);
-      }
-      if (!HoldFor(session, name, result)) {
-        // Back to the menu the user came from.
-        name = WritesDepartment(name) ? "UTILMENU" : std::string(EndOfRunProgram);
-        continue;
-      }
-      result.started.push_back(name);
-      session.printer.BeginRun(name);
-      next = run(session);
-      session.printer.EndRun();
-    } catch (const KeysRanOut& e) {
-      result.exitStatus = 3;
-      result.message = "the scripted keys ran out while " + name + " waited for a key " +
-                       WaitingPlace(e.Screen(), e.Prompt());
-      try {
-        session.printer.EndRun();
-      } catch (const Fault&) {
-      }
-      return result;
-    } catch (const RunAbandoned& e) {
-      result.exitStatus = 1;
-      result.message = name + " " + e.what();
-      try {
-        session.printer.EndRun();
-      } catch (const Fault&) {
-      }
-      return result;
-    } catch (const Fault& e) {
-      result.exitStatus = 1;
-      result.message = name + " stopped: " + e.what();
-      const auto* fileFault = dynamic_cast<const FileFault*>(&e);
-      if (fileFault != nullptr && fileFault->DataUnchanged()) {
-        result.message += "; the data files are unchanged";
-      }
-      try {
-        session.printer.EndRun();
-      } catch (const Fault&) {
-      }
-      ShowFault(session, FaultLine(name, e));
-      return result;
-    }
+    const std::optional<std::string> next = RunOne(session, state, std::move(name));
+    if (!next) break;
     // The program's files were closed as it returned; the next one starts
     // on a cleared screen.
     session.console.Clear();
     session.console.PlaceCursor(1, 1, Cursor::Hidden);
-    name = next.program;
+    name = *next;
   }
-  return result;
+  return state.result;
 }
 
 }  // namespace ft

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -62,118 +63,147 @@ std::string TakeCharset(const std::optional<std::string>& value, Options& option
   return "";
 }
 
+// Each Take... below takes the value of one option into options and returns
+// the refusal when the value cannot be taken, empty otherwise; a missing
+// value is std::nullopt.
+using Value = std::optional<std::string>;
+
+// Throws FileFault when the path cannot be looked at.
+std::string TakePrinter(const Value& v, Options& options) {
+  if (!v || v->empty()) return "--printer needs a file or |COMMAND";
+  if ((*v)[0] == '|') {
+    if (v->find_first_not_of(' ', 1) == std::string::npos) {
+      return "--printer |COMMAND needs a command after the bar";
+    }
+  } else if (const std::optional<std::string> folder = PdfFolderOf(*v)) {
+    // Told at once, like a drive's folder, rather than at the first report.
+    if (folder->empty()) return "--printer pdf:DIR needs a folder after the colon";
+    const std::string fault = PdfFolderFault(*folder);
+    if (!fault.empty()) return "--printer " + *v + ": " + fault;
+  } else {
+    const std::filesystem::path path(*v);
+    const auto parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (StateOf(parent).kind != FileKind::Folder) {
+      return "--printer " + *v + ": the folder " + parent.string() + " does not exist";
+    }
+    if (StateOf(path).kind == FileKind::Folder)
+      return "--printer " + *v + " is a folder, not a file";
+  }
+  options.printer = *v;
+  return "";
+}
+
+std::string TakePaper(const Value& v, Options& options) {
+  if (!v) return "--paper needs letter or a4";
+  // In any case, as the program names are: "A4", "Letter".
+  std::string size = *v;
+  for (char& c : size) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (size == "letter") {
+    options.paper = Paper::Letter;
+  } else if (size == "a4") {
+    options.paper = Paper::A4;
+  } else {
+    return "--paper " + *v + ": the paper is letter or a4";
+  }
+  return "";
+}
+
+// Throws FileFault when the folder cannot be looked at.
+std::string TakeDrive(const Value& v, Options& options) {
+  if (!v || v->size() < 3 || (*v)[1] != '=') {
+    return "--drive needs X=DIR, a drive letter A to P and a folder";
+  }
+  const char letter = (*v)[0];
+  if (letter < 'A' || letter > 'P') {
+    return "--drive " + *v + ": the drive letter must be A to P (upper case)";
+  }
+  // A folder named by hand is the user's: it is not made here, so that a
+  // mistyped name is told at once rather than found empty at a restore.
+  const std::string folder = v->substr(2);
+  const FileKind kind = StateOf(folder).kind;
+  if (kind == FileKind::None) return "--drive " + *v + ": the folder " + folder + " does not exist";
+  if (kind != FileKind::Folder) return "--drive " + *v + ": " + folder + " is not a folder";
+  options.drives.emplace_back(letter, folder);
+  return "";
+}
+
+std::string TakeKeys(const Value& v, Options& options) {
+  if (!v || v->empty()) return "--keys needs a file";
+  if (StateOf(*v).kind != FileKind::File) return "--keys " + *v + ": no such file";
+  options.keys = *v;
+  return "";
+}
+
+std::string TakeScreen(const Value& v, Options& options) {
+  if (!v || v->empty()) return "--screen needs a file";
+  options.screen = *v;
+  return "";
+}
+
+// The program to start, in any case.
+std::string TakeProgram(const std::string& arg, Options& options, bool& programGiven) {
+  if (programGiven) return "only one PROGRAM may be named";
+  const std::string program = UpperCase(arg);
+  if (FindProgram(program) == nullptr) {
+    return "\"" + arg + "\" is not a program of the system; the programs are " + ProgramNameList();
+  }
+  options.program = program;
+  programGiven = true;
+  return "";
+}
+
+// The options that take a value, by name.
+struct ValueOption {
+  const char* name;
+  std::string (*take)(const Value&, Options&);
+};
+constexpr ValueOption ValueOptions[] = {
+    {"--printer", TakePrinter}, {"--printer-charset", TakeCharset},
+    {"--paper", TakePaper},     {"--drive", TakeDrive},
+    {"--keys", TakeKeys},       {"--screen", TakeScreen},
+};
+
+// The options that go only with others; empty when they all go together.
+std::string WhatDoesNotGoTogether(const Options& options, const std::vector<std::string>& given) {
+  const auto was = [&](const char* name) {
+    return std::find(given.begin(), given.end(), name) != given.end();
+  };
+  if (options.screen && !options.keys) return "--screen goes with --keys";
+  if (was("--paper") && !PdfFolderOf(options.printer)) return "--paper goes with --printer pdf:DIR";
+  // The PDF shows the letters themselves, whatever the charset.
+  if (was("--printer-charset") && PdfFolderOf(options.printer)) {
+    return "--printer-charset goes with a printer file or |COMMAND, not pdf:DIR";
+  }
+  return "";
+}
+
 // Throws FileFault when a path named in an option cannot be looked at.
 ParsedOptions ParseArguments(const std::vector<std::string>& args) {
   Options options;
   bool programGiven = false;
-  bool paperGiven = false;
-  bool charsetGiven = false;
+  std::vector<std::string> given;  // the options with a value, as given
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto value = [&](const char* option) -> std::optional<std::string> {
-      if (i + 1 >= args.size()) return std::nullopt;
-      (void)option;
-      return args[++i];
-    };
+    const auto option = std::find_if(std::begin(ValueOptions), std::end(ValueOptions),
+                                     [&](const ValueOption& o) { return arg == o.name; });
+    std::string refusal;
     if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
-    } else if (arg == "--printer") {
-      auto v = value("--printer");
-      if (!v || v->empty()) return Refuse("--printer needs a file or |COMMAND");
-      if ((*v)[0] == '|') {
-        if (v->find_first_not_of(' ', 1) == std::string::npos) {
-          return Refuse("--printer |COMMAND needs a command after the bar");
-        }
-      } else if (const std::optional<std::string> folder = PdfFolderOf(*v)) {
-        // Told at once, like a drive's folder, rather than at the first report.
-        if (folder->empty()) return Refuse("--printer pdf:DIR needs a folder after the colon");
-        const std::string fault = PdfFolderFault(*folder);
-        if (!fault.empty()) return Refuse("--printer " + *v + ": " + fault);
-      } else {
-        const std::filesystem::path path(*v);
-        const auto parent =
-            path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-        if (StateOf(parent).kind != FileKind::Folder) {
-          return Refuse("--printer " + *v + ": the folder " + parent.string() + " does not exist");
-        }
-        if (StateOf(path).kind == FileKind::Folder) {
-          return Refuse("--printer " + *v + " is a folder, not a file");
-        }
-      }
-      options.printer = *v;
-    } else if (arg == "--printer-charset") {
-      const std::string refusal = TakeCharset(value("--printer-charset"), options);
-      if (!refusal.empty()) return Refuse(refusal);
-      charsetGiven = true;
-    } else if (arg == "--paper") {
-      auto v = value("--paper");
-      // In any case, as the program names are: "A4", "Letter".
-      std::string size = v ? *v : std::string();
-      for (char& c : size) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (v && size == "letter") {
-        options.paper = Paper::Letter;
-      } else if (v && size == "a4") {
-        options.paper = Paper::A4;
-      } else if (!v) {
-        return Refuse("--paper needs letter or a4");
-      } else {
-        return Refuse("--paper " + *v + ": the paper is letter or a4");
-      }
-      paperGiven = true;
-    } else if (arg == "--drive") {
-      auto v = value("--drive");
-      if (!v || v->size() < 3 || (*v)[1] != '=') {
-        return Refuse("--drive needs X=DIR, a drive letter A to P and a folder");
-      }
-      const char letter = (*v)[0];
-      if (letter < 'A' || letter > 'P') {
-        return Refuse("--drive " + *v + ": the drive letter must be A to P (upper case)");
-      }
-      // A folder named by hand is the user's: it is not made here, so that a
-      // mistyped name is told at once rather than found empty at a restore.
-      const std::string folder = v->substr(2);
-      const FileKind kind = StateOf(folder).kind;
-      if (kind == FileKind::None) {
-        return Refuse("--drive " + *v + ": the folder " + folder + " does not exist");
-      }
-      if (kind != FileKind::Folder) {
-        return Refuse("--drive " + *v + ": " + folder + " is not a folder");
-      }
-      options.drives.emplace_back(letter, folder);
-    } else if (arg == "--keys") {
-      auto v = value("--keys");
-      if (!v || v->empty()) return Refuse("--keys needs a file");
-      if (StateOf(*v).kind != FileKind::File) {
-        return Refuse("--keys " + *v + ": no such file");
-      }
-      options.keys = *v;
-    } else if (arg == "--screen") {
-      auto v = value("--screen");
-      if (!v || v->empty()) return Refuse("--screen needs a file");
-      options.screen = *v;
+    } else if (option != std::end(ValueOptions)) {
+      const Value value = i + 1 < args.size() ? Value(args[++i]) : std::nullopt;
+      refusal = option->take(value, options);
+      given.push_back(arg);
     } else if (!arg.empty() && arg[0] == '-') {
-      return Refuse("unknown option " + arg);
+      refusal = "unknown option " + arg;
     } else {
-      if (programGiven) return Refuse("only one PROGRAM may be named");
-      const std::string program = UpperCase(arg);
-      if (FindProgram(program) == nullptr) {
-        return Refuse("\"" + arg + "\" is not a program of the system; the programs are " +
-                      ProgramNameList());
-      }
-      options.program = program;
-      programGiven = true;
+      refusal = TakeProgram(arg, options, programGiven);
     }
+    if (!refusal.empty()) return Refuse(refusal);
   }
-  if (options.screen && !options.keys) return Refuse("--screen goes with --keys");
-  if (paperGiven && !PdfFolderOf(options.printer)) {
-    return Refuse("--paper goes with --printer pdf:DIR");
-  }
-  // The PDF shows the letters themselves, whatever the charset.
-  if (charsetGiven && PdfFolderOf(options.printer)) {
-    return Refuse("--printer-charset goes with a printer file or |COMMAND, not pdf:DIR");
-  }
+  const std::string apart = WhatDoesNotGoTogether(options, given);
+  if (!apart.empty()) return Refuse(apart);
   return {options, ""};
 }
 

@@ -22,6 +22,15 @@ struct Session {
   DepartmentLock* department = nullptr;
 
   std::filesystem::path File(std::string_view name) const { return dir / name; }
+
+  // What a session is made of besides its console, for making one on the
+  // console of the run.
+  struct Parts {
+    Printer& printer;
+    const DriveMap& drives;
+    std::filesystem::path dir;
+    DepartmentLock* department;
+  };
 };
 
 }  // namespace ft
