@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "console/keys.h"
@@ -38,101 +39,110 @@ std::string FormatFieldValue(float value, int length, int decimals) {
 
 }  // namespace
 
+namespace {
+
+// How the keys of one pass through a field ended.
+struct Typed {
+  std::string text;          // the characters typed and kept
+  bool useTyped = false;     // the typed text is the field's value
+  bool functionKey = false;  // a function key ended the field: EntryStatus says which
+};
+
+// The keys of a number field from its first position until the field ends:
+// digits up to its length, Enter, minus, Backspace (before the first
+// position: the field before) or a function key; every other key is echoed
+// and the cursor goes back where it was.
+Typed ReadDigits(Form& form, const NumberField& field) {
+  Console& console = form.console;
+  console.PlaceCursor(field.row, field.column, Cursor::Block);
+  Typed typed;
+  int position = 1;
+  for (;;) {
+    const int key = console.ReadKey();
+    Echo(console, key);
+    if (key >= '0' && key <= '9') {
+      typed.text.push_back(static_cast<char>(key));
+      if (++position > field.length) {
+        typed.useTyped = true;
+        return typed;
+      }
+      continue;
+    }
+    if (key == KeyEnter || key == '-') {
+      if (key == '-') form.EntryStatus = StatusMinus;
+      typed.useTyped = !typed.text.empty();
+      return typed;
+    }
+    if (key == KeyBackspace) {
+      if (--position >= 1) {
+        console.PlaceCursor(field.row, field.column + position - 1, Cursor::Block);
+        typed.text.pop_back();
+        continue;
+      }
+      form.EntryStatus = StatusBackspace;
+      return typed;
+    }
+    if (const int16_t status = FunctionKeyStatus(key); status != 0) {
+      form.EntryStatus = status;
+      typed.functionKey = true;
+      return typed;
+    }
+    console.PlaceCursor(field.row, field.column + position - 1, Cursor::Block);
+  }
+}
+
+// The digits the field takes: those typed, or the previous value; std::nullopt
+// when they are out of the field's range (the field starts again).
+std::optional<double> DigitsTaken(Form& form, const NumberField& field, const Typed& typed,
+                                  float previous) {
+  if (typed.useTyped) {
+    // The range test applies to the number as typed, before sign and scaling.
+    const double digits = std::stod(typed.text);
+    if (digits < field.minimum || digits > field.maximum) return std::nullopt;
+    return digits;
+  }
+  // The previous value: its absolute value (the diskette programs keep
+  // its sign), tested by its whole part.
+  const double digits = form.disketteVariant ? previous : std::fabs(previous);
+  const double whole = std::trunc(digits);
+  if (whole < field.minimum || whole > field.maximum) return std::nullopt;
+  if (form.EntryStatus == StatusBackspace) StepBack(form);
+  return digits;
+}
+
+}  // namespace
+
 float EnterNumber(Form& form, const NumberField& field, float& previous) {
   Console& console = form.console;
   form.EntryStatus = StatusEnter;
   for (;;) {
-    // Start of field.
-    console.PlaceCursor(field.row, field.column, Cursor::Block);
-    std::string typed;
-    int position = 1;
-    bool useTyped = false;
-    for (;;) {
-      const int key = console.ReadKey();
-      const bool echoed = Echo(console, key);
-      if (key >= '0' && key <= '9') {
-        typed.push_back(static_cast<char>(key));
-        ++position;
-        if (position > field.length) {
-          useTyped = true;
-          break;
-        }
-        continue;
-      }
-      if (key == KeyEnter) {
-        useTyped = !typed.empty();
-        break;
-      }
-      if (key == '-') {
-        form.EntryStatus = StatusMinus;
-        useTyped = !typed.empty();
-        break;
-      }
-      if (key == KeyBackspace) {
-        --position;
-        if (position >= 1) {
-          console.PlaceCursor(field.row, field.column + position - 1, Cursor::Block);
-          typed.pop_back();
-          continue;
-        }
-        form.EntryStatus = StatusBackspace;
-        useTyped = false;
-        break;
-      }
-      if (const int16_t status = FunctionKeyStatus(key); status != 0) {
-        form.EntryStatus = status;
-        return previous;
-      }
-      (void)echoed;
-      console.PlaceCursor(field.row, field.column + position - 1, Cursor::Block);
-    }
+    const Typed typed = ReadDigits(form, field);
+    if (typed.functionKey) return previous;
+    const std::optional<double> digits = DigitsTaken(form, field, typed, previous);
+    if (!digits) continue;  // start of field again
 
-    double digits = 0;
-    if (useTyped) {
-      // The range test applies to the number as typed, before sign and scaling.
-      digits = std::stod(typed);
-      if (digits < field.minimum || digits > field.maximum) continue;
-    } else {
-      // The previous value: its absolute value (the diskette programs keep
-      // its sign), tested by its whole part.
-      digits = form.disketteVariant ? previous : std::fabs(previous);
-      const double whole = std::trunc(digits);
-      if (whole < field.minimum || whole > field.maximum) continue;
-      if (form.EntryStatus == StatusBackspace) StepBack(form);
-    }
-
-    double value = digits / std::pow(10.0, field.decimals);
+    double value = *digits / std::pow(10.0, field.decimals);
     if (form.EntryStatus == StatusMinus) value = -value;
     previous = static_cast<float>(value);
-
-    if (field.decimals > 0) {
-      console.PlaceCursor(field.row, field.column - 1, Cursor::Block);
-    } else {
-      console.PlaceCursor(field.row, field.column, Cursor::Block);
-    }
+    console.PlaceCursor(field.row, field.decimals > 0 ? field.column - 1 : field.column,
+                        Cursor::Block);
     console.Write(FormatFieldValue(previous, field.length, field.decimals));
     return previous;
   }
 }
 
-std::string EnterText(Form& form, int row, int column, int length, std::string& previous,
-                      TextEcho echo) {
+namespace {
+
+// The keys of a text field until it ends: characters up to its length,
+// Enter, Backspace (before the first position: the field before) or a
+// function key; a hidden field echoes a blank for each character.
+Typed ReadText(Form& form, int row, int column, int length, TextEcho echo) {
   Console& console = form.console;
   const bool hidden = echo == TextEcho::Hidden;
   const Cursor cursor = hidden ? Cursor::Hidden : Cursor::Block;
-  const auto write = [&](const std::string& text) {
-    if (hidden) {
-      console.WriteInvisible(text);
-    } else {
-      console.Write(text);
-    }
-  };
-  form.EntryStatus = StatusEnter;
   console.PlaceCursor(row, column, cursor);
-  std::string typed;
+  Typed typed;
   int position = 1;
-  bool useTyped = false;
-  bool full = false;
   for (;;) {
     const int key = console.ReadKey();
     if (hidden) {
@@ -141,42 +151,59 @@ std::string EnterText(Form& form, int row, int column, int length, std::string& 
       Echo(console, key);
     }
     if (TextCharacter(key)) {
-      typed.push_back(static_cast<char>(key));
-      ++position;
-      if (position > length) {
-        useTyped = true;
-        full = true;
-        break;
+      typed.text.push_back(static_cast<char>(key));
+      if (++position > length) {
+        typed.useTyped = true;
+        return typed;
       }
       continue;
     }
     if (key == KeyEnter) {
-      useTyped = !typed.empty();
-      break;
+      typed.useTyped = !typed.text.empty();
+      return typed;
     }
     if (key == KeyBackspace) {
-      --position;
-      if (position >= 1) {
+      if (--position >= 1) {
         console.PlaceCursor(row, column + position - 1, cursor);
-        typed.pop_back();
+        typed.text.pop_back();
         continue;
       }
       form.EntryStatus = StatusBackspace;
       StepBack(form);
-      break;
+      return typed;
     }
     if (const int16_t status = FunctionKeyStatus(key); status != 0) {
       form.EntryStatus = status;
-      return previous;
+      typed.functionKey = true;
+      return typed;
     }
     console.PlaceCursor(row, column + position - 1, cursor);
   }
+}
 
-  console.PlaceCursor(row, column, cursor);
-  if (useTyped) {
-    previous = typed;
-    write(typed);
-    if (!full) write(std::string(static_cast<std::size_t>(length) - typed.size(), ' '));
+}  // namespace
+
+std::string EnterText(Form& form, int row, int column, int length, std::string& previous,
+                      TextEcho echo) {
+  Console& console = form.console;
+  const bool hidden = echo == TextEcho::Hidden;
+  const auto write = [&](const std::string& text) {
+    if (hidden) {
+      console.WriteInvisible(text);
+    } else {
+      console.Write(text);
+    }
+  };
+  form.EntryStatus = StatusEnter;
+  const Typed typed = ReadText(form, row, column, length, echo);
+  if (typed.functionKey) return previous;
+
+  console.PlaceCursor(row, column, hidden ? Cursor::Hidden : Cursor::Block);
+  if (typed.useTyped) {
+    previous = typed.text;
+    write(typed.text);
+    const auto size = static_cast<std::size_t>(length);
+    if (typed.text.size() < size) write(std::string(size - typed.text.size(), ' '));
     return previous;
   }
   // Nothing typed: the previous text is drawn as it stands (never past the field).
