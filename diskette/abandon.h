@@ -13,7 +13,8 @@ namespace ft {
 // "OR PRESS 'F1' TO ABANDON THE " and the run's work name.
 std::string AbandonLine(const DisketteRun& run);
 
-// Writes the abandon line centred on row 24, then waits (hidden entry at
+// Writes the run's diskette count and the abandon line centred on row 24,
+// then waits (hidden entry at
 // row 24, column 1) for Enter alone (true) or F1 (false); every other key
 // waits on.
 bool WaitOrAbandon(DisketteRun& run);

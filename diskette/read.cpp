@@ -60,6 +60,8 @@ FirstDiskette OpenFirstDiskette(DisketteRun& run, const DisketteFile& file, bool
       opened.reset();
       return FirstDiskette::Declined;
     }
+    // The set's first diskette, or the one the previous file ended on.
+    if (run.setCount.diskette == 0) run.setCount.diskette = 1;
     return FirstDiskette::Accepted;
   }
   WriteAt(console, 13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY");
@@ -95,6 +97,7 @@ std::optional<OpenedDiskette> NextDisketteForRead(DisketteRun& run, const Disket
       }
       run.WrongAttempts = 0;
       run.ApologyLevel = 0;
+      run.setCount.diskette += 1;
       ShowCopyNotice(run);
       return std::move(*offered);
     }

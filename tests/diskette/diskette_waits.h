@@ -2,9 +2,22 @@
 // The screens of the diskette programs' waits for a diskette and of an
 // abandoned run, written out as they stand on the terminal (see
 // tests/support/screen.h).
+#include <string>
 #include <string_view>
 
+#include "tests/support/screen.h"
+
 namespace ft::test {
+
+// The row of every wait that says which diskette of the set it is at.
+inline constexpr int DisketteCountScreenRow = 16;
+
+// A wait's screen with the diskette count on its row ("DISKETTE 2 OF 18",
+// "DISKETTE 1 READ"), centred there as the waits centre their lines.
+inline std::string WithDisketteCount(std::string_view wait, std::string_view count) {
+  const std::string row = std::string((80 - count.size()) / 2, ' ') + std::string(count);
+  return WithRow(wait, DisketteCountScreenRow, row);
+}
 
 // The waits for a diskette.
 
