@@ -19,6 +19,22 @@ inline std::string WithDisketteCount(std::string_view wait, std::string_view cou
   return WithRow(wait, DisketteCountScreenRow, row);
 }
 
+// The diskette count a screen kept as text shows, without the blanks
+// around it; empty where its row is blank.
+inline std::string DisketteCountShown(std::string_view screen) {
+  std::size_t at = 0;
+  for (int row = 1; row < DisketteCountScreenRow && at != std::string_view::npos; ++row) {
+    at = screen.find('\n', at);
+    if (at != std::string_view::npos) ++at;
+  }
+  if (at == std::string_view::npos) return {};
+  std::string_view line = screen.substr(at, screen.find('\n', at) - at);
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  line = line.substr(first);
+  return std::string(line.substr(0, line.find_last_not_of(' ') + 1));
+}
+
 // The waits for a diskette.
 
 // A diskette of the back-up is full.
