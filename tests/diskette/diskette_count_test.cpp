@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "diskette/run_state.h"
 #include "diskette/set_count.h"
+#include "diskette/write.h"
+#include "form/form.h"
 #include "tests/diskette/diskette_support.h"
 #include "tests/diskette/diskette_waits.h"
 #include "tests/support/screen.h"
@@ -202,6 +205,37 @@ TEST(DisketteCount, ARestoreStartedAgainCountsFromItsFirstDiskette) {
   // detail ended on was read as well.
   EXPECT_EQ(atTheWrongOne, "DISKETTE " + std::to_string(endOfDiskette.size()) + " READ");
   EXPECT_EQ(endOfDiskette.back(), "DISKETTE 1 READ");
+}
+
+// The year-end's counters going alone on a further diskette: its wait
+// counts that diskette, once, however often the full one is left in the
+// drive.
+TEST(DisketteCount, TheCountersOnAFurtherDisketteCountItOnce) {
+  DisketteHarness h;
+  test::WriteFileBytes(h.File("EOD28.DAT"), std::string(75, 'c'));
+  Form form(h.console, true);
+  DisketteRun run(h.session, form);
+  run.drive = 'A';
+  run.dateStamp = 63089;
+  run.usable = 990;
+  run.remaining = 75;
+  run.disketteNumber = 1;
+  run.setCount = WritingSet(3);
+  run.setCount.diskette = 3;
+  test::WriteFileBytes(h.shelf.PathOf("1", "HST28000.DAT"),
+                       PackDisketteHeader({63089, 1, -1}, 200));
+  std::vector<std::string> counts;
+  h.user.On("DISKETTE FULL.", [&] {
+    counts.push_back(test::DisketteCountShown(h.Screen()));
+    if (counts.size() == 2) h.shelf.Insert("2");
+    return std::string("{ENTER}");
+  });
+  h.user.Start();
+  EXPECT_EQ(WriteSingleRecordFile(run, "EOD28.DAT", 75, "EODH28.DAT", "HST28000.DAT"),
+            WriteEnd::Written);
+  EXPECT_EQ(counts, (std::vector<std::string>{"DISKETTE 4 (MORE THAN ESTIMATED)",
+                                              "DISKETTE 4 (MORE THAN ESTIMATED)"}));
+  EXPECT_EQ(run.setCount.diskette, 4);
 }
 
 }  // namespace
