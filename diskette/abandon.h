@@ -14,9 +14,8 @@ namespace ft {
 std::string AbandonLine(const DisketteRun& run);
 
 // Writes the run's diskette count and the abandon line centred on row 24,
-// then waits (hidden entry at
-// row 24, column 1) for Enter alone (true) or F1 (false); every other key
-// waits on.
+// then waits (hidden entry at row 24, column 1) for Enter alone (true) or
+// F1 (false); every other key waits on.
 bool WaitOrAbandon(DisketteRun& run);
 
 // The wait after a wrong-diskette message: WaitOrAbandon, except that in
