@@ -35,12 +35,14 @@ std::string AbandonLine(const DisketteRun& run) {
 }
 
 bool WaitOrAbandon(DisketteRun& run) {
+  ShowDisketteCount(run);
   WriteCentred(run.form.console, 24, AbandonLine(run));
   return WaitForEnter(run.form, /*honourF1=*/true);
 }
 
 bool WaitAfterWrongDiskette(DisketteRun& run) {
   if (!run.showTypedAtWrongDiskette) return WaitOrAbandon(run);
+  ShowDisketteCount(run);
   WriteCentred(run.form.console, 24, AbandonLine(run));
   return WaitForEnterShown(run.form, 23, 1, /*honourF1=*/true);
 }

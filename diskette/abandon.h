@@ -13,9 +13,9 @@ namespace ft {
 // "OR PRESS 'F1' TO ABANDON THE " and the run's work name.
 std::string AbandonLine(const DisketteRun& run);
 
-// Writes the abandon line centred on row 24, then waits (hidden entry at
-// row 24, column 1) for Enter alone (true) or F1 (false); every other key
-// waits on.
+// Writes the run's diskette count and the abandon line centred on row 24,
+// then waits (hidden entry at row 24, column 1) for Enter alone (true) or
+// F1 (false); every other key waits on.
 bool WaitOrAbandon(DisketteRun& run);
 
 // The wait after a wrong-diskette message: WaitOrAbandon, except that in

@@ -60,12 +60,37 @@ FirstDiskette OpenFirstDiskette(DisketteRun& run, const DisketteFile& file, bool
       opened.reset();
       return FirstDiskette::Declined;
     }
+    // The set's first diskette, or the one the previous file ended on.
+    if (run.setCount.diskette == 0) run.setCount.diskette = 1;
     return FirstDiskette::Accepted;
   }
   WriteAt(console, 13, 12, "PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY");
   if (!WaitAfterWrongDiskette(run)) return FirstDiskette::Abandoned;
   return FirstDiskette::Wrong;
 }
+
+namespace {
+
+// The right diskette at last: the words that close the wrong attempts, if
+// there were some, then the copy notice; the set's count moves on to it.
+void AcceptNextDiskette(DisketteRun& run) {
+  Console& console = run.form.console;
+  if (run.ApologyLevel == 1 || run.ApologyLevel == 2) {
+    console.Clear();
+    if (run.ApologyLevel == 1) {
+      WriteAt(console, 12, 24, "THANKS - I KNEW YOU COULD DO IT!!");
+    } else {
+      WriteAt(console, 12, 20, "I WOULDN'T TELL YOUR BOSS - ONLY JOKING!!");
+    }
+    console.Pause(std::chrono::milliseconds(1000));
+  }
+  run.WrongAttempts = 0;
+  run.ApologyLevel = 0;
+  run.setCount.diskette += 1;
+  ShowCopyNotice(run);
+}
+
+}  // namespace
 
 std::optional<OpenedDiskette> NextDisketteForRead(DisketteRun& run, const DisketteFile& file) {
   Form& form = run.form;
@@ -84,18 +109,7 @@ std::optional<OpenedDiskette> NextDisketteForRead(DisketteRun& run, const Disket
     }
     const DisketteHeader& header = offered->header;
     if (header.DisketteNumber == run.expectedNumber && header.SetDate == run.expectedSetDate) {
-      if (run.ApologyLevel == 1 || run.ApologyLevel == 2) {
-        console.Clear();
-        if (run.ApologyLevel == 1) {
-          WriteAt(console, 12, 24, "THANKS - I KNEW YOU COULD DO IT!!");
-        } else {
-          WriteAt(console, 12, 20, "I WOULDN'T TELL YOUR BOSS - ONLY JOKING!!");
-        }
-        console.Pause(std::chrono::milliseconds(1000));
-      }
-      run.WrongAttempts = 0;
-      run.ApologyLevel = 0;
-      ShowCopyNotice(run);
+      AcceptNextDiskette(run);
       return std::move(*offered);
     }
     console.Clear();

@@ -51,8 +51,9 @@ ReadEnd ReadDisketteFile(DisketteRun& run, OpenedDiskette& opened, const Diskett
                          std::string_view target);
 
 // The END OF DISKETTE step: waits until the drive holds the file's next
-// diskette of the same set, and returns it opened; std::nullopt when the
-// user pressed F1 at one of its waits.
+// diskette of the same set, and returns it opened (the set's diskette
+// count moved on to it); std::nullopt when the user pressed F1 at one of
+// its waits.
 std::optional<OpenedDiskette> NextDisketteForRead(DisketteRun& run, const DisketteFile& file);
 
 // Opens the diskette file with its header, or std::nullopt when it is not

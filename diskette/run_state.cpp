@@ -55,6 +55,11 @@ std::string CountInMask(std::int64_t count, int width) {
   return digits;
 }
 
+void ShowDisketteCount(DisketteRun& run) {
+  const std::string text = DisketteCountText(run.setCount);
+  if (!text.empty()) WriteAt(run.form.console, DisketteCountRow, CentredColumn(text), text);
+}
+
 void ShowRecordCount(DisketteRun& run, std::int64_t count) {
   WriteAt(run.form.console, 14, 31, "RECORD COUNT = " + CountInMask(count, 5));
 }

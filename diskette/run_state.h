@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "diskette/diskette_set.h"
+#include "diskette/set_count.h"
 #include "form/form.h"
 #include "form/session.h"
 #include "storage/folder_lock.h"
@@ -44,9 +45,12 @@ struct DisketteRun {
 
   DriveLetter drive = 0;
   bool driveEntered = false;
-  float capacity = 0;   // C, thousands of bytes
-  float usable = 0;     // U = UsableCapacity(C)
-  float remaining = 0;  // R, planned bytes still free on the current diskette
+  float capacity = 0;          // C, thousands of bytes
+  float usable = 0;            // U = UsableCapacity(C)
+  float remaining = 0;         // R, planned bytes still free on the current diskette
+  int estimatedDiskettes = 0;  // what EstimateDiskettes said the work needs
+  // Which diskette of the set the run is at, for its waits.
+  DisketteSetCount setCount;
   DateStamp dateStamp = 0;
   float disketteNumber = 0;
   float lastDisketteFlag = 0;
@@ -76,6 +80,10 @@ void UseDrive(DisketteRun& run, LockMode mode);
 // Clears the screen, shows the program's file heading (if it has one) and
 // "PLEASE WAIT" at row 12, column 36.
 void ShowCopyNotice(DisketteRun& run);
+
+// Writes the run's diskette count (DisketteCountText) centred on its row,
+// when there is one to tell.
+void ShowDisketteCount(DisketteRun& run);
 
 // Writes "RECORD COUNT = " at row 14, column 31 and the count in "#####".
 void ShowRecordCount(DisketteRun& run, std::int64_t count);

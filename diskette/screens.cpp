@@ -186,6 +186,7 @@ void EstimateDiskettes(DisketteRun& run, const std::vector<SourceFile>& files,
     total += static_cast<double>(opened.ByteLength());
   }
   const double needed = std::floor(total / static_cast<double>(run.usable) + 1);
+  run.estimatedDiskettes = static_cast<int>(needed);
   std::string text =
       "YOU WILL NEED" + StandardNumberForm(static_cast<float>(needed)) + "FORMATTED DISKETTE";
   if (needed > 1) text += "S";
@@ -304,6 +305,7 @@ void PaintInsertPrompt(DisketteRun& run, const LayoutTable& table, int layout) {
 
 bool WaitForDiskette(DisketteRun& run, int row, int column) {
   Form& form = run.form;
+  ShowDisketteCount(run);
   form.console.PlaceCursor(1, 1, Cursor::Hidden);
   for (;;) {
     std::string previous;

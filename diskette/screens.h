@@ -68,9 +68,9 @@ DateEnd AskDate(DisketteRun& run, const LayoutTable& table, int layout);
 // insert prompt remains.
 void PaintInsertPrompt(DisketteRun& run, const LayoutTable& table, int layout);
 
-// The wait for the diskette before the copying starts: cursor hidden at row
-// 1, column 1, then hidden entry at (row, column) until Enter alone; false
-// when F1 was pressed.
+// The wait for the diskette before the copying starts: the run's diskette
+// count, cursor hidden at row 1, column 1, then hidden entry at (row,
+// column) until Enter alone; false when F1 was pressed.
 bool WaitForDiskette(DisketteRun& run, int row = 24, int column = 1);
 
 }  // namespace ft

@@ -62,6 +62,8 @@ bool DriveHoldsDiskette(DisketteRun& run, std::string_view name, DateStamp setDa
 
 bool WaitForNextDiskette(DisketteRun& run, const std::function<bool()>& fullOneStillInDrive) {
   Console& console = run.form.console;
+  // The wait is for the set's next diskette.
+  run.setCount.diskette += 1;
   bool stillThere = false;
   for (;;) {
     console.Clear();
@@ -187,6 +189,7 @@ bool ReportWriteFailure(DisketteRun& run, std::string_view name, const Fault& fa
   WriteAt(console, 13, CentredColumn(retry), retry);
   WriteAt(console, 14, CentredColumn(abandon), abandon);
   WriteAt(console, 18, CentredColumn(detail), detail);
+  ShowDisketteCount(run);
   const bool again = WaitForEnter(run.form, /*honourF1=*/true);
   return again;
 }

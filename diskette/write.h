@@ -66,7 +66,8 @@ WriteEnd WriteSingleRecordFile(DisketteRun& run, std::string_view source, int re
 bool NextDisketteForWrite(DisketteRun& run, std::string_view disketteName);
 
 // The DISKETTE FULL wait alone, with the test of whether the full diskette
-// is still in the drive supplied by the caller; false on F1.
+// is still in the drive supplied by the caller; false on F1. The set's
+// diskette count moves on to the diskette it asks for.
 bool WaitForNextDiskette(DisketteRun& run, const std::function<bool()>& fullOneStillInDrive);
 
 // Whether the drive holds diskette file name with this SetDate and number.

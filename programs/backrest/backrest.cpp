@@ -224,8 +224,10 @@ Step BackRest::Drive() {
 Step BackRest::Date() {
   if (function_ == 1) {
     if (AskDate(run_, Layouts(), DateScreen) == DateEnd::F1) return Step::Menu;
+    run_.setCount = WritingSet(run_.estimatedDiskettes);
   } else {
     PaintInsertPrompt(run_, Layouts(), DateScreen);
+    run_.setCount = ReadingSet();
   }
   if (!WaitForDiskette(run_)) return Step::Menu;
   return function_ == 1 ? Step::Backup : Step::Restore;
@@ -278,14 +280,17 @@ NextStep<Step> BackRest::Restore() {
 std::optional<Step> BackRest::ReadSet(RestoredSet& read, RecordCounts& counts) {
   k_ = 1;
   firstFile_ = true;
+  run_.setCount = ReadingSet();
   while (k_ <= static_cast<int>(BackupFiles().size())) {
     const BackupFile& file = BackupFiles()[static_cast<std::size_t>(k_ - 1)];
     const std::variant<FileRead, Step> outcome = ReadFromDiskettes(read, file);
     if (const Step* next = std::get_if<Step>(&outcome)) return *next;
     if (std::get<FileRead>(outcome) == FileRead::Again) {
-      // A wrong first diskette: the restore starts again at the masters.
+      // A wrong first diskette: the restore starts again at the masters,
+      // from the set's first diskette.
       k_ = 1;
       firstFile_ = true;
+      run_.setCount = ReadingSet();
       continue;
     }
     const std::int64_t count = run_.recordCount;

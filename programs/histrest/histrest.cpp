@@ -139,6 +139,7 @@ Step HistRest::Drive() {
 
 Step HistRest::Date() {
   PaintInsertPrompt(run_, Layouts(), DateScreen);
+  run_.setCount = ReadingSet();
   if (!WaitForDiskette(run_, 23, 2)) return Step::Drive;
   return Step::Restore;
 }
@@ -163,6 +164,7 @@ Step HistRest::Restore() {
 std::optional<Step> HistRest::ReadSet(RestoredSet& read) {
   Console& console = form_.console;
   bool firstFile = true;
+  run_.setCount = ReadingSet();
   for (std::size_t k = 0; k < RestoreList().size();) {
     const DisketteFile& file = RestoreList()[k];
     ShowCopyNotice(run_);
@@ -176,9 +178,11 @@ std::optional<Step> HistRest::ReadSet(RestoredSet& read) {
         Abandoned();
         return Step::End;
       case FirstDiskette::Wrong:
-        // The whole restore starts again with the first file.
+        // The whole restore starts again with the first file, from the
+        // set's first diskette.
         k = 0;
         firstFile = true;
+        run_.setCount = ReadingSet();
         continue;
       case FirstDiskette::Accepted:
         break;
@@ -216,7 +220,11 @@ bool HistRest::CopyCounters(RestoredSet& read) {
   for (;;) {
     UseDrive(run_, LockMode::Shared);
     std::optional<DisketteReader> reader = DisketteReader::Open(path, CountersLength);
-    if (reader && reader->RecordCount() >= 1 && reader->Read(1, record)) break;
+    if (reader && reader->RecordCount() >= 1 && reader->Read(1, record)) {
+      // Found on a further diskette: one more of the set read.
+      if (asked) run_.setCount.diskette += 1;
+      break;
+    }
     console.Clear();
     if (!asked) {
       WriteAt(console, 12, 9,

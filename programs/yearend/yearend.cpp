@@ -159,6 +159,7 @@ Step YearEnd::Drive() {
 
 Step YearEnd::Date() {
   if (AskDate(run_, Layouts(), DateScreen) == DateEnd::F1) return Step::Drive;
+  run_.setCount = WritingSet(run_.estimatedDiskettes);
   if (!WaitForDiskette(run_)) return Step::Drive;
   return Step::Copy;
 }

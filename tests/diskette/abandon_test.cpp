@@ -130,7 +130,7 @@ struct AbandonCase {
   // Queues the keys and the answers on the way to the wait; the answer at
   // the wait is abandon(), which takes the screen and gives F1.
   std::function<void(DisketteHarness&, const Abandon&)> reach;
-  std::string_view wait;     // the screen at the wait
+  std::string wait;          // the screen at the wait, its diskette count shown
   std::string_view closing;  // the closing screen
   // Further checks: the diskettes, the programs started.
   std::function<void(DisketteHarness&, const RunResult&)> after = nullptr;
@@ -173,7 +173,8 @@ const std::vector<AbandonCase>& Cases() {
          h.console.AddKeys(BackUpKeys);
          h.user.On("DISKETTE FULL.", abandon);
        },
-       test::BackUpDisketteFull, test::BackUpAbandonedDisketteCleared,
+       test::WithDisketteCount(test::BackUpDisketteFull, "DISKETTE 2 OF 18"),
+       test::BackUpAbandonedDisketteCleared,
        // The full diskette was still in the drive: nothing of the set is left on it.
        [](DisketteHarness& h, const RunResult&) {
          EXPECT_EQ(h.shelf.Files("1"), std::vector<std::string>{});
@@ -187,7 +188,7 @@ const std::vector<AbandonCase>& Cases() {
            return abandon();
          });
        },
-       test::BackUpDisketteFull, test::BackUpAbandoned,
+       test::WithDisketteCount(test::BackUpDisketteFull, "DISKETTE 2 OF 18"), test::BackUpAbandoned,
        // The full diskette, out of the drive, keeps the master unfinished: a
        // restore reading it asks for a diskette that was never written.
        [](DisketteHarness& h, const RunResult&) {
@@ -203,7 +204,8 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("THE DISKETTE JUST FILLED IS STILL IN THE DRIVE", abandon);
          h.user.On("DISKETTE FULL.", "{ENTER}");
        },
-       test::BackUpFullDisketteStillInTheDrive, test::BackUpAbandonedDisketteCleared},
+       test::WithDisketteCount(test::BackUpFullDisketteStillInTheDrive, "DISKETTE 2 OF 18"),
+       test::BackUpAbandonedDisketteCleared},
       // The drive is not ready for the next diskette; when it is, the full
       // one is back in it.
       {"BackUpFullDisketteBackInTheDriveAfterAFailedWrite", "BACKREST",
@@ -225,7 +227,10 @@ const std::vector<AbandonCase>& Cases() {
            return std::string("{ENTER}");
          });
        },
-       test::BackUpFullDisketteBackInTheDrive, test::BackUpAbandoned},
+       test::WithDisketteCount(test::BackUpFullDisketteBackInTheDrive, "DISKETTE 2 OF 18"),
+       test::BackUpAbandoned},
+      // Before the first diskette is accepted nothing has been read, and the
+      // wait tells no count.
       {"RestoreFromAnEmptyDrive", "BACKREST",
        [](DisketteHarness& h) {
          BackedUpSet(h);
@@ -235,7 +240,7 @@ const std::vector<AbandonCase>& Cases() {
          h.console.AddKeys(RestoreKeys);
          h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
        },
-       test::RestoreFileNotOnTheDiskette, test::RestoreAbandoned},
+       std::string(test::RestoreFileNotOnTheDiskette), test::RestoreAbandoned},
       {"RestoreWithTheWrongFirstDiskette", "BACKREST",
        [](DisketteHarness& h) {
          BackedUpSet(h);
@@ -245,18 +250,20 @@ const std::vector<AbandonCase>& Cases() {
          h.console.AddKeys(RestoreKeys);
          h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
        },
-       test::RestoreWrongFirstDiskette, test::RestoreAbandoned},
+       std::string(test::RestoreWrongFirstDiskette), test::RestoreAbandoned},
       {"RestoreEndOfDisketteInTheMasters", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
          h.user.On("END OF DISKETTE.", abandon);
          Restoring(h);
        },
-       test::RestoreEndOfDiskette, test::RestoreAbandoned},
+       test::WithDisketteCount(test::RestoreEndOfDiskette, "DISKETTE 1 READ"),
+       test::RestoreAbandoned},
       // The masters and the detail have been read: nothing of them was put
       // in place, and no sort was asked for.
       {"RestoreEndOfDisketteAfterMastersAndDetail", "BACKREST", BackedUpSet, AfterMastersAndDetail,
-       test::RestoreEndOfDiskette, test::RestoreAbandoned,
+       test::WithDisketteCount(test::RestoreEndOfDiskette, "DISKETTE 31 READ"),
+       test::RestoreAbandoned,
        [](DisketteHarness&, const RunResult& result) {
          EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 0);
        }},
@@ -269,7 +276,9 @@ const std::vector<AbandonCase>& Cases() {
            if (entry.is_regular_file()) std::filesystem::remove(entry.path());
          }
        },
-       AfterMastersAndDetail, test::RestoreEndOfDiskette, test::RestoreAbandoned,
+       AfterMastersAndDetail,
+       test::WithDisketteCount(test::RestoreEndOfDiskette, "DISKETTE 31 READ"),
+       test::RestoreAbandoned,
        [](DisketteHarness& h, const RunResult& result) {
          EXPECT_EQ(std::count(result.started.begin(), result.started.end(), "RECSORT"), 0);
          for (const char* name : {"KWR28001.DAT", "KWR28001.IDX", "KWR28002.DAT", "EOD28.DAT"}) {
@@ -286,7 +295,8 @@ const std::vector<AbandonCase>& Cases() {
          });
          Restoring(h);
        },
-       test::RestoreContinuationNotOnTheDiskette, test::RestoreAbandoned},
+       test::WithDisketteCount(test::RestoreContinuationNotOnTheDiskette, "DISKETTE 1 READ"),
+       test::RestoreAbandoned},
       {"RestoreContinuationWithTheWrongNumber", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
@@ -294,7 +304,8 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("END OF DISKETTE.", "{ENTER}");
          Restoring(h);
        },
-       test::RestoreWrongContinuation, test::RestoreAbandoned},
+       test::WithDisketteCount(test::RestoreWrongContinuation, "DISKETTE 1 READ"),
+       test::RestoreAbandoned},
       {"RestoreStillNotTheRightOne", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
@@ -303,7 +314,8 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("END OF DISKETTE.", "{ENTER}");
          Restoring(h);
        },
-       test::RestoreStillNotTheRightOne, test::RestoreAbandoned},
+       test::WithDisketteCount(test::RestoreStillNotTheRightOne, "DISKETTE 1 READ"),
+       test::RestoreAbandoned},
       {"RestoreTellingTheBoss", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
@@ -313,13 +325,15 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("END OF DISKETTE.", "{ENTER}");
          Restoring(h);
        },
-       test::RestoreTellingTheBoss, test::RestoreAbandoned},
+       test::WithDisketteCount(test::RestoreTellingTheBoss, "DISKETTE 1 READ"),
+       test::RestoreAbandoned},
       {"YearEndDisketteFull", "YEAREND", [](DisketteHarness& h) { Department(h, 30); },
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(YearEndKeys);
          h.user.On("DISKETTE FULL.", abandon);
        },
-       test::YearEndDisketteFull, test::TransferAbandoned,
+       test::WithDisketteCount(test::YearEndDisketteFull, "DISKETTE 2 OF 4"),
+       test::TransferAbandoned,
        [](DisketteHarness& h, const RunResult&) {
          EXPECT_EQ(h.shelf.Files("1"), std::vector<std::string>{});
        }},
@@ -332,7 +346,7 @@ const std::vector<AbandonCase>& Cases() {
          h.console.AddKeys(HistoryRestoreKeys);
          h.user.On("PLEASE INSERT CORRECT DISKETTE", abandon);
        },
-       test::RestoreFileNotOnTheDiskette, test::HistoryRestoreAbandoned},
+       std::string(test::RestoreFileNotOnTheDiskette), test::HistoryRestoreAbandoned},
       // The masters and both indexes have been read by then.
       {"HistoryRestoreEndOfDiskette", "HISTREST",
        [](DisketteHarness& h) { HistorySetOnSeveral(h); },
@@ -341,7 +355,8 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("END OF DISKETTE.", abandon);
          Restoring(h);
        },
-       test::RestoreEndOfDiskette, test::HistoryRestoreAbandoned},
+       test::WithDisketteCount(test::RestoreEndOfDiskette, "DISKETTE 1 READ"),
+       test::HistoryRestoreAbandoned},
       {"HistoryRestoreContinuationWithTheWrongNumber", "HISTREST",
        [](DisketteHarness& h) { HistorySetOnSeveral(h); },
        [](DisketteHarness& h, const Abandon& abandon) {
@@ -350,7 +365,8 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("END OF DISKETTE.", "{ENTER}");
          Restoring(h);
        },
-       test::RestoreWrongContinuation, test::HistoryRestoreAbandoned},
+       test::WithDisketteCount(test::RestoreWrongContinuation, "DISKETTE 1 READ"),
+       test::HistoryRestoreAbandoned},
       // All eight files have been read; the counters are on a further diskette.
       {"HistoryRestoreCountersOnAFurtherDiskette", "HISTREST", CountersOnAFurtherDiskette,
        [](DisketteHarness& h, const Abandon& abandon) {
@@ -358,7 +374,8 @@ const std::vector<AbandonCase>& Cases() {
          h.user.On("END OF DISKETTE.", abandon);
          Restoring(h);
        },
-       test::RestoreEndOfDiskette, test::HistoryRestoreAbandoned},
+       test::WithDisketteCount(test::RestoreEndOfDiskette, "DISKETTE 1 READ"),
+       test::HistoryRestoreAbandoned},
       {"HistoryRestoreCountersNotOnTheDiskette", "HISTREST", CountersOnAFurtherDiskette,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(HistoryRestoreKeys);
@@ -369,7 +386,8 @@ const std::vector<AbandonCase>& Cases() {
          });
          Restoring(h);
        },
-       test::RestoreContinuationNotOnTheDiskette, test::HistoryRestoreAbandoned},
+       test::WithDisketteCount(test::RestoreContinuationNotOnTheDiskette, "DISKETTE 1 READ"),
+       test::HistoryRestoreAbandoned},
   };
   return cases;
 }
@@ -505,7 +523,7 @@ TEST(AbandonLines, FitTheRowWithoutCuttingAWord) {
   EXPECT_EQ(FitToWidth(std::string(70, 'A') + " BBBBBBBBB"), std::string(70, 'A') + " BBBBBBBBB");
   EXPECT_EQ(FitToWidth(std::string(90, 'A')), std::string(80, 'A'));
   for (const AbandonCase& c : Cases()) {
-    for (std::string_view screen : {c.wait, c.closing}) {
+    for (std::string_view screen : {std::string_view(c.wait), c.closing}) {
       for (std::size_t at = 0, end = 0; at < screen.size(); at = end + 1) {
         end = screen.find('\n', at);
         if (end == std::string_view::npos) end = screen.size();

@@ -421,7 +421,7 @@ KWS30013                                                              F1 = MENU
 
                                  AND PRESS ENTER
 
-
+                                DISKETTE 1 OF 1
 
 
 

@@ -2,9 +2,38 @@
 // The screens of the diskette programs' waits for a diskette and of an
 // abandoned run, written out as they stand on the terminal (see
 // tests/support/screen.h).
+#include <string>
 #include <string_view>
 
+#include "tests/support/screen.h"
+
 namespace ft::test {
+
+// The row of every wait that says which diskette of the set it is at.
+inline constexpr int DisketteCountScreenRow = 16;
+
+// A wait's screen with the diskette count on its row ("DISKETTE 2 OF 18",
+// "DISKETTE 1 READ"), centred there as the waits centre their lines.
+inline std::string WithDisketteCount(std::string_view wait, std::string_view count) {
+  const std::string row = std::string((80 - count.size()) / 2, ' ') + std::string(count);
+  return WithRow(wait, DisketteCountScreenRow, row);
+}
+
+// The diskette count a screen kept as text shows, without the blanks
+// around it; empty where its row is blank.
+inline std::string DisketteCountShown(std::string_view screen) {
+  std::size_t at = 0;
+  for (int row = 1; row < DisketteCountScreenRow && at != std::string_view::npos; ++row) {
+    at = screen.find('\n', at);
+    if (at != std::string_view::npos) ++at;
+  }
+  if (at == std::string_view::npos) return {};
+  std::string_view line = screen.substr(at, screen.find('\n', at) - at);
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  line = line.substr(first);
+  return std::string(line.substr(0, line.find_last_not_of(' ') + 1));
+}
 
 // The waits for a diskette.
 

@@ -237,7 +237,8 @@ TEST(BackUp, TheFullDisketteLeftInTheDriveIsNotWrittenOver) {
   h.user.On("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
   h.user.Start();
   h.Run("BACKREST");
-  ExpectScreen(warned, test::BackUpFullDisketteStillInTheDrive);
+  ExpectScreen(warned,
+               test::WithDisketteCount(test::BackUpFullDisketteStillInTheDrive, "DISKETTE 2 OF 7"));
   const int diskettes = std::stoi(h.shelf.Current());
   EXPECT_EQ(CollectFromDiskettes(h, diskettes, "KWR28001.BUP", 510, 120586),
             before.at("KWR28001.DAT"));
@@ -276,7 +277,7 @@ TEST(BackUp, AMissingDriveDirectoryIsReportedAndTheUserGoesOn) {
            INSERT A FORMATTED DISKETTE AND PRESS 'ENTER' TO TRY AGAIN
                       OR PRESS 'F1' TO ABANDON THE BACK-UP
 
-
+                                DISKETTE 1 OF 1
 
              CANNOT CREATE KWR28001.BUP: NO SUCH FILE OR DIRECTORY
 
@@ -489,10 +490,12 @@ TEST(Restore, ContinuationWithTheWrongNumberAndTheWholeApology) {
   h.user.Start();
   h.Run("BACKREST");
   ASSERT_EQ(screens.size(), 4u);
-  ExpectScreen(screens[0], test::RestoreWrongContinuation);
-  ExpectScreen(screens[1], test::RestoreStillNotTheRightOne);
-  ExpectScreen(screens[2], test::RestoreTellingTheBoss);
-  ExpectScreen(screens[3], test::RestoreTellingTheBoss);
+  // Diskette 1 has been read all the while.
+  const std::string_view count = "DISKETTE 1 READ";
+  ExpectScreen(screens[0], test::WithDisketteCount(test::RestoreWrongContinuation, count));
+  ExpectScreen(screens[1], test::WithDisketteCount(test::RestoreStillNotTheRightOne, count));
+  ExpectScreen(screens[2], test::WithDisketteCount(test::RestoreTellingTheBoss, count));
+  ExpectScreen(screens[3], test::WithDisketteCount(test::RestoreTellingTheBoss, count));
   ASSERT_EQ(h.console.pauses.size(), 1u);
   ExpectScreen(h.console.pauses[0].screen, R"(
 
@@ -613,7 +616,7 @@ TEST(Restore, ContinuationFromAnotherSetShowsBothDates) {
           PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
 
 
-
+                                DISKETTE 1 READ
 
 
 
@@ -639,7 +642,8 @@ TEST(Restore, ARefusedContinuationLeavesTheOldFileWhole) {
   h.user.Start();
   const RunResult result = h.Run("BACKREST");
   EXPECT_EQ(result.exitStatus, 3);
-  ExpectScreen(h.console, test::RestoreWrongContinuation);
+  ExpectScreen(h.console,
+               test::WithDisketteCount(test::RestoreWrongContinuation, "DISKETTE 1 READ"));
   EXPECT_EQ(test::ReadFileBytes(h.File("KWR28001.DAT")), "the old masters");
 }
 

@@ -6,6 +6,7 @@
 
 #include "records/files.h"
 #include "tests/diskette/diskette_support.h"
+#include "tests/diskette/diskette_waits.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
@@ -21,7 +22,12 @@ TEST(LargeDepartment, BackUpAndRestoreOf32767FireFighters) {
   for (const char* name : names) before[name] = test::ReadFileBytes(h.File(name));
 
   h.console.AddKeys("1A1200{ENTER}{ENTER}122286Y{ENTER}");
-  h.user.On("DISKETTE FULL.", [&h] {
+  // What the waits for the second and the last diskette say of the set.
+  std::string second;
+  std::string last;
+  h.user.On("DISKETTE FULL.", [&] {
+    last = test::DisketteCountShown(h.Screen());
+    if (second.empty()) second = last;
     h.shelf.Insert(h.NextLabel());
     return std::string("{ENTER}");
   });
@@ -32,6 +38,10 @@ TEST(LargeDepartment, BackUpAndRestoreOf32767FireFighters) {
   ASSERT_EQ(h.user.Count("ALL FILES SUCCESSFULLY BACKED UP."), 1) << result.message;
   const int diskettes = std::stoi(h.shelf.Current());
   EXPECT_GT(diskettes, 190);
+  EXPECT_EQ(second, "DISKETTE 2 OF 197");
+  EXPECT_EQ(last, diskettes <= 197
+                      ? "DISKETTE " + std::to_string(diskettes) + " OF 197"
+                      : "DISKETTE " + std::to_string(diskettes) + " (MORE THAN ESTIMATED)");
 
   // The disk loses its files; the set is read back from its first diskette.
   for (const char* name : names) {
@@ -41,7 +51,9 @@ TEST(LargeDepartment, BackUpAndRestoreOf32767FireFighters) {
   h.shelf.Insert("1");
   h.console.AddKeys("2A{ENTER}{ENTER}");
   user.On("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
-  user.On("END OF DISKETTE.", [&h] {
+  std::string lastRead;
+  user.On("END OF DISKETTE.", [&] {
+    lastRead = test::DisketteCountShown(h.Screen());
     h.shelf.Insert(h.NextLabel());
     return std::string("{ENTER}");
   });
@@ -50,6 +62,7 @@ TEST(LargeDepartment, BackUpAndRestoreOf32767FireFighters) {
   user.Start();
   result = h.Run("BACKREST");
   ASSERT_EQ(user.Count("ALL FILES SUCCESSFULLY RESTORED."), 1) << result.message;
+  EXPECT_EQ(lastRead, "DISKETTE " + std::to_string(diskettes - 1) + " READ");
   for (const char* name : names) {
     EXPECT_TRUE(test::ReadFileBytes(h.File(name)) == before[name]) << name;
   }

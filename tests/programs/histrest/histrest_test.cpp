@@ -223,7 +223,8 @@ TEST(HistoryRestore, AMissingSecondFileStartsTheRestoreAgainFromTheFirst) {
   RestoreUser(h);
   h.user.Start();
   h.Run("HISTREST");
-  ExpectScreen(wrong, test::RestoreFileNotOnTheDiskette);
+  ExpectScreen(wrong,
+               test::WithDisketteCount(test::RestoreFileNotOnTheDiskette, "DISKETTE 1 READ"));
   ExpectScreen(typed, R"(
 
 
@@ -240,7 +241,7 @@ TEST(HistoryRestore, AMissingSecondFileStartsTheRestoreAgainFromTheFirst) {
            PLEASE INSERT CORRECT DISKETTE AND PRESS 'ENTER' WHEN READY
 
 
-
+                                DISKETTE 1 READ
 
 
 
