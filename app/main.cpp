@@ -19,7 +19,7 @@
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/department_lock.h"
-#include "storage/printer_destinations.h"
+#include "printer/printer_destinations.h"
 
 int main(int argc, char** argv) {
   using namespace ft;

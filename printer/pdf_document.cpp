@@ -1,4 +1,4 @@
-#include "storage/pdf_document.h"
+#include "printer/pdf_document.h"
 
 #include <hpdf.h>
 #include <unistd.h>
@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <type_traits>
+
+#include "storage/fault.h"
+#include "storage/input_file.h"
 
 namespace ft {
 
@@ -25,19 +28,29 @@ constexpr float LineSpacing = 1.02f;
 // The top of the tallest character above its baseline, as part of the size.
 constexpr float Ascent = 0.8f;
 
-// Reads the lines of a gathered job, each ended by CR LF.
+// Reads the lines of a gathered job, each ended by CR LF. A line feed
+// without a carriage return before it stays inside the line; text after
+// the last line feed is a line of its own.
 class JobLines {
  public:
-  explicit JobLines(const std::filesystem::path& job) : in_(job, std::ios::binary) {}
-  bool Opened() const { return in_.is_open(); }
-  bool Failed() const { return in_.bad(); }
+  explicit JobLines(const std::filesystem::path& job) {
+    try {
+      in_ = InputFile::Open(job);
+    } catch (const FileFault&) {
+      in_.reset();
+    }
+  }
+  bool Opened() const { return in_.has_value(); }
+  bool Failed() const { return failed_; }
   bool Next(std::string& line) {
     line.clear();
     std::string piece;
     bool any = false;
-    while (std::getline(in_, piece, '\n')) {
+    for (;;) {
+      bool ended = false;  // by a line feed
+      if (!NextPiece(piece, ended)) return any;
       any = true;
-      if (in_.eof()) {  // text after the last CR LF
+      if (!ended) {  // text after the last line feed
         line += piece;
         return true;
       }
@@ -49,11 +62,50 @@ class JobLines {
       line += piece;  // a line feed inside the text of a line
       line += '\n';
     }
-    return any;
   }
 
  private:
-  std::ifstream in_;
+  static constexpr std::size_t ReadSize = 64 * 1024;
+
+  // The bytes up to the next line feed, which is taken but not kept; false
+  // when nothing is left.
+  bool NextPiece(std::string& piece, bool& ended) {
+    piece.clear();
+    bool any = false;
+    for (;;) {
+      if (at_ == buffer_.size() && !Fill()) return any;
+      any = true;
+      const std::size_t feed = buffer_.find('\n', at_);
+      const std::size_t end = feed == std::string::npos ? buffer_.size() : feed;
+      piece.append(buffer_, at_, end - at_);
+      if (feed != std::string::npos) {
+        at_ = feed + 1;
+        ended = true;
+        return true;
+      }
+      at_ = buffer_.size();
+    }
+  }
+
+  // Reads the next bytes of the job; false at its end or on a read error.
+  bool Fill() {
+    if (!in_ || failed_) return false;
+    try {
+      in_->ReadAt(offset_, ReadSize, buffer_);
+    } catch (const FileFault&) {
+      failed_ = true;
+      buffer_.clear();
+    }
+    at_ = 0;
+    offset_ += static_cast<std::int64_t>(buffer_.size());
+    return !buffer_.empty();
+  }
+
+  std::optional<InputFile> in_;
+  std::string buffer_;
+  std::size_t at_ = 0;
+  std::int64_t offset_ = 0;
+  bool failed_ = false;
 };
 
 bool IsFormFeed(const std::string& line) { return line.size() == 1 && line[0] == '\f'; }

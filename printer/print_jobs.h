@@ -3,20 +3,15 @@
 // print job of its own, whole: a print command, or a PDF file.
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "storage/printer.h"
-#include "storage/printer_charset.h"
+#include "printer/printer.h"
+#include "printer/printer_charset.h"
+#include "storage/printout_files.h"
 
 namespace ft {
-
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, CloseFile>;
 
 // Writes text and CR LF, as the printer receives a line; false when the
 // file did not take them.
