@@ -159,6 +159,60 @@ HPDF_Date DateOf(std::time_t time) {
   return date;
 }
 
+// A new document of info, its font Courier; why it could not be made, or
+// empty.
+std::string StartDocument(Document& doc, LibraryErrors& errors, const PdfInfo& info,
+                          HPDF_Font& font) {
+  doc.reset(HPDF_New(OnLibraryError, &errors));
+  if (!doc) return "PDF: the PDF library has no memory";
+  HPDF_Doc d = doc.get();
+  HPDF_SetCompressionMode(d, HPDF_COMP_ALL);
+  HPDF_SetInfoAttr(d, HPDF_INFO_CREATOR, "firetrain");
+  HPDF_SetInfoAttr(d, HPDF_INFO_TITLE, info.title.c_str());
+  HPDF_SetInfoDateAttr(d, HPDF_INFO_CREATION_DATE, DateOf(info.made));
+  font = HPDF_GetFont(d, "Courier", "WinAnsiEncoding");
+  if (font == nullptr) return LibraryCause(errors);
+  return "";
+}
+
+// A new page of the layout, its text begun at the first baseline; none
+// when the library cannot add one.
+HPDF_Page StartPage(HPDF_Doc d, HPDF_Font font, const PageLayout& layout) {
+  HPDF_Page page = HPDF_AddPage(d);
+  if (page == nullptr) return nullptr;
+  HPDF_Page_SetWidth(page, layout.width);
+  HPDF_Page_SetHeight(page, layout.height);
+  HPDF_Page_BeginText(page);
+  HPDF_Page_SetFontAndSize(page, font, layout.fontSize);
+  HPDF_Page_SetTextLeading(page, layout.lineSpacing);
+  HPDF_Page_MoveTextPos(page, layout.left, layout.firstBaseline);
+  return page;
+}
+
+// Shows the lines of the job on pages of their own between the form feeds,
+// until the lines end or the library reports an error.
+void WritePages(HPDF_Doc d, HPDF_Font font, const PageLayout& layout, JobLines& lines,
+                const LibraryErrors& errors) {
+  std::string line;
+  HPDF_Page page = nullptr;  // the page being written; none after a form feed
+  while (errors.error == HPDF_OK && lines.Next(line)) {
+    if (IsFormFeed(line)) {
+      if (page != nullptr) HPDF_Page_EndText(page);
+      page = nullptr;
+      continue;
+    }
+    if (page == nullptr) {
+      page = StartPage(d, font, layout);
+      if (page == nullptr) break;
+    }
+    std::string text = PdfText(line);
+    text.resize(TrimmedLength(text));
+    if (!text.empty()) HPDF_Page_ShowText(page, text.c_str());
+    HPDF_Page_MoveToNextLine(page);
+  }
+  if (page != nullptr) HPDF_Page_EndText(page);
+}
+
 }  // namespace
 
 PageLayout FitPage(Paper paper, int columns, int rows) {
@@ -230,46 +284,16 @@ PdfDocument::~PdfDocument() = default;
 std::string PdfDocument::Make(const std::filesystem::path& job, const JobShape& shape,
                               const PdfInfo& info) {
   LibraryErrors& errors = state_->errors;
-  state_->doc.reset(HPDF_New(OnLibraryError, &errors));
-  if (!state_->doc) return "PDF: the PDF library has no memory";
-  HPDF_Doc d = state_->doc.get();
-  HPDF_SetCompressionMode(d, HPDF_COMP_ALL);
-  HPDF_SetInfoAttr(d, HPDF_INFO_CREATOR, "firetrain");
-  HPDF_SetInfoAttr(d, HPDF_INFO_TITLE, info.title.c_str());
-  HPDF_SetInfoDateAttr(d, HPDF_INFO_CREATION_DATE, DateOf(info.made));
-  HPDF_Font font = HPDF_GetFont(d, "Courier", "WinAnsiEncoding");
-  if (font == nullptr) return LibraryCause(errors);
-
+  HPDF_Font font = nullptr;
+  const std::string started = StartDocument(state_->doc, errors, info, font);
+  if (!started.empty()) return started;
   const PageLayout layout = FitPage(info.paper, std::max(shape.columns, 80), shape.rows);
   JobLines lines(job);
   if (!lines.Opened()) return UnreadableJob(job);
-  std::string line;
-  HPDF_Page page = nullptr;  // the page being written; none after a form feed
-  while (errors.error == HPDF_OK && lines.Next(line)) {
-    if (IsFormFeed(line)) {
-      if (page != nullptr) HPDF_Page_EndText(page);
-      page = nullptr;
-      continue;
-    }
-    if (page == nullptr) {
-      page = HPDF_AddPage(d);
-      if (page == nullptr) break;
-      HPDF_Page_SetWidth(page, layout.width);
-      HPDF_Page_SetHeight(page, layout.height);
-      HPDF_Page_BeginText(page);
-      HPDF_Page_SetFontAndSize(page, font, layout.fontSize);
-      HPDF_Page_SetTextLeading(page, layout.lineSpacing);
-      HPDF_Page_MoveTextPos(page, layout.left, layout.firstBaseline);
-    }
-    std::string text = PdfText(line);
-    text.resize(TrimmedLength(text));
-    if (!text.empty()) HPDF_Page_ShowText(page, text.c_str());
-    HPDF_Page_MoveToNextLine(page);
-  }
-  if (page != nullptr) HPDF_Page_EndText(page);
+  WritePages(state_->doc.get(), font, layout, lines, errors);
   if (lines.Failed()) return UnreadableJob(job);
   if (errors.error != HPDF_OK) return LibraryCause(errors);
-  if (HPDF_SaveToStream(d) != HPDF_OK) return LibraryCause(errors);
+  if (HPDF_SaveToStream(state_->doc.get()) != HPDF_OK) return LibraryCause(errors);
   return "";
 }
 

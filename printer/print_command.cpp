@@ -54,6 +54,19 @@ struct SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
+// Reads what the stream holds now, keeping the first KeptOutput bytes in
+// text; the stream is closed at its end or on a read error.
+void ReadSome(Descriptor& stream, std::string& text, std::array<char, 4096>& buffer) {
+  const ssize_t n = ::read(stream.Get(), buffer.data(), buffer.size());
+  if (n < 0 && errno == EINTR) return;
+  if (n <= 0) {
+    stream.Close();
+    return;
+  }
+  const std::size_t room = KeptOutput - std::min(KeptOutput, text.size());
+  text.append(buffer.data(), std::min(room, static_cast<std::size_t>(n)));
+}
+
 // Reads both streams until they end, or until the command has ended and
 // what it left in the pipes is read (a process it left running in the
 // background may hold them open).
@@ -74,16 +87,7 @@ void ReadOutput(pid_t pid, Descriptor& out, Descriptor& err, std::string& outTex
     }
     for (std::size_t i = 0; i < fds.size(); ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      Descriptor& stream = i == 0 ? out : err;
-      std::string& text = i == 0 ? outText : errText;
-      const ssize_t n = ::read(stream.Get(), buffer.data(), buffer.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        stream.Close();
-        continue;
-      }
-      const std::size_t room = KeptOutput - std::min(KeptOutput, text.size());
-      text.append(buffer.data(), std::min(room, static_cast<std::size_t>(n)));
+      ReadSome(i == 0 ? out : err, i == 0 ? outText : errText, buffer);
     }
   }
 }

@@ -132,6 +132,21 @@ void JobPrinter::EndJob() {
   formFeedStood_ = false;
   lastDelivery_.clear();
   if (!job_) return;
+  CloseJob();
+  const std::filesystem::path path = dir_ / jobName_;
+  const JobOutcome outcome = Deliver(path);
+  if (outcome.taken) {
+    JobTaken(path, outcome);
+    return;
+  }
+  pageEnded_ = pageEndedBeforeJob_;
+  kept_.push_back({jobName_, outcome.cause});
+  std::string kept = std::move(jobName_);
+  jobName_.clear();
+  throw PrinterFault(outcome.cause, std::move(kept));
+}
+
+void JobPrinter::CloseJob() {
   // The page the job leaves open is ended with it; the form-feed line that
   // follows the job still stands for this one and is not sent.
   if (format_.endsPage && !endsWithFormFeed_) {
@@ -147,23 +162,16 @@ void JobPrinter::EndJob() {
     pageEnded_ = pageEndedBeforeJob_;
     KeepIncompleteJob();
   }
-  const std::filesystem::path path = dir_ / jobName_;
-  const JobOutcome outcome = Deliver(path);
-  if (outcome.taken) {
-    printed_ = true;
-    if (jobPrinted_) lastDelivery_ = outcome.delivery;
-    pageEnded_ = !endsWithFormFeed_;
-    // The destination has the job: a copy that cannot be removed is left
-    // behind, and the job is not reported as refused.
-    RemoveIfPossible(path);
-    jobName_.clear();
-    return;
-  }
-  pageEnded_ = pageEndedBeforeJob_;
-  kept_.push_back({jobName_, outcome.cause});
-  std::string kept = std::move(jobName_);
+}
+
+void JobPrinter::JobTaken(const std::filesystem::path& job, const JobOutcome& outcome) {
+  printed_ = true;
+  if (jobPrinted_) lastDelivery_ = outcome.delivery;
+  pageEnded_ = !endsWithFormFeed_;
+  // The destination has the job: a copy that cannot be removed is left
+  // behind, and the job is not reported as refused.
+  RemoveIfPossible(job);
   jobName_.clear();
-  throw PrinterFault(outcome.cause, std::move(kept));
 }
 
 }  // namespace ft

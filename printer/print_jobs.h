@@ -79,6 +79,12 @@ class JobPrinter : public Printer {
   // A job whose gathering failed: what was gathered is kept and told as
   // incomplete; throws PrinterFault.
   [[noreturn]] void KeepIncompleteJob();
+  // Ends the page of the pending job where the format asks for it, and
+  // closes its file; a job that cannot be written whole is kept as
+  // incomplete (throws PrinterFault).
+  void CloseJob();
+  // The destination took the job gathered in the file job.
+  void JobTaken(const std::filesystem::path& job, const JobOutcome& outcome);
 
   std::filesystem::path dir_;
   std::string destination_;
