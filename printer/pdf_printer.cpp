@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "storage/files.h"
+#include "storage/printout_files.h"
 
 namespace ft {
 
@@ -21,6 +22,18 @@ std::string Stamp(std::time_t time) {
 }
 
 std::string Cause(int error) { return std::string("PDF: ") + std::strerror(error); }
+
+// Writes the PDF on the part's descriptor, synced and closed; why it could
+// not, or empty.
+std::string WritePart(PdfDocument& pdf, Descriptor& part) {
+  std::string cause = pdf.WriteTo(part.Get());
+  if (cause.empty()) {
+    const int error = SyncDescriptor(part.Get());
+    if (error != 0) cause = Cause(error);
+  }
+  if (!part.Close() && cause.empty()) cause = Cause(errno);
+  return cause;
+}
 
 }  // namespace
 
@@ -77,18 +90,6 @@ JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, PdfDocument& pdf) {
   JobOutcome outcome = cause.empty() ? LinkUnderFreeName(part, stem) : JobOutcome{false, cause};
   RemoveIfPossible(part);  // the PDF stands under its name now, or no part of it is left
   return outcome;
-}
-
-// Writes the PDF on the part's descriptor, synced and closed; why it could
-// not, or empty.
-std::string PdfPrinter::WritePart(PdfDocument& pdf, Descriptor& part) {
-  std::string cause = pdf.WriteTo(part.Get());
-  if (cause.empty()) {
-    const int error = SyncDescriptor(part.Get());
-    if (error != 0) cause = Cause(error);
-  }
-  if (!part.Close() && cause.empty()) cause = Cause(errno);
-  return cause;
 }
 
 // Gives the part written the first name of the stem that is free: "STEM.pdf",

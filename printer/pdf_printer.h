@@ -51,7 +51,6 @@ class PdfPrinter : public JobPrinter {
 
  private:
   JobOutcome WriteNewFile(const std::string& stem, PdfDocument& pdf);
-  static std::string WritePart(PdfDocument& pdf, Descriptor& part);
   JobOutcome LinkUnderFreeName(const std::filesystem::path& part, const std::string& stem);
 
   std::filesystem::path dir_;
