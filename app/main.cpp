@@ -16,11 +16,11 @@
 #include "app/options.h"
 #include "console/scripted_console.h"
 #include "console/terminal_console.h"
+#include "printer/printer_destinations.h"
 #include "storage/department_lock.h"
 #include "storage/drives.h"
 #include "storage/fault.h"
 #include "storage/files.h"
-#include "storage/printer_destinations.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "app/registry.h"
+#include "printer/pdf_printer.h"
 #include "storage/fault.h"
 #include "storage/files.h"
-#include "storage/pdf_printer.h"
 
 namespace ft {
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "storage/pdf_document.h"
-#include "storage/printer_charset.h"
-#include "storage/printer_destinations.h"
+#include "printer/pdf_document.h"
+#include "printer/printer_charset.h"
+#include "printer/printer_destinations.h"
 
 namespace ft {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/dispatcher.h"
-#include "storage/printer_destinations.h"
+#include "printer/printer_destinations.h"
 #include "bench/shelf.h"
 #include "storage/drives.h"
 #include "console/scripted_console.h"

@@ -5,7 +5,7 @@
 
 #include "bench/shelf.h"
 #include "storage/drives.h"
-#include "storage/printer.h"
+#include "printer/printer.h"
 #include "console/scripted_console.h"
 #include "form/session.h"
 #include "records/indexes.h"

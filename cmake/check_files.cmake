@@ -33,7 +33,7 @@ set(ft_rules
     "a C file call"
     "std::(remove|rename)[ \t]*\\("
     "std::remove or std::rename (std::erase removes from a container)"
-    "O_(RDONLY|WRONLY|RDWR|CREAT)"
+    "(^|[^A-Za-z0-9_])O_(RDONLY|WRONLY|RDWR|CREAT)"
     "an open flag")
 
 # Sets places to the list of "file:line" of every raw file operation in the
@@ -112,7 +112,9 @@ if(DEFINED FT_SELF_TEST)
       "records/u.cpp|  auto end = std::remove_if(a.begin(), a.end(), odd)|allowed"
       "records/v.cpp|  // a comment about std::remove(path) and std::ifstream|allowed"
       "records/w.cpp|  if (!FileExists(path)) RemoveFile(path)|allowed"
-      "records/x.cpp|  const auto name = path.filename().string()|allowed")
+      "records/x.cpp|  const auto name = path.filename().string()|allowed"
+      "records/y.cpp|  HPDF_SetInfoAttr(d, HPDF_INFO_CREATOR, name)|allowed"
+      "records/z.cpp|  const int fd = Open(path, O_CREAT, 0666)|raw")
   set(expected "")
   foreach(case IN LISTS cases)
     string(REPLACE "|" ";" parts "${case}")

@@ -24,8 +24,8 @@ target_compile_definitions(ft_fuzz_base INTERFACE FT_VERSION="${PROJECT_VERSION}
 # the terminal, the PDF printer and the printer destinations, and the
 # options and main of the application.
 set(FT_FUZZ_LEFT_OUT
-    console/terminal_console.cpp console/terminal_type.cpp storage/pdf_document.cpp
-    storage/pdf_printer.cpp storage/printer_destinations.cpp app/options.cpp)
+    console/terminal_console.cpp console/terminal_type.cpp printer/pdf_document.cpp
+    printer/pdf_printer.cpp printer/printer_destinations.cpp app/options.cpp)
 
 function(ft_fuzz_library target folder)
   cmake_parse_arguments(ARG "" "" "USES" ${ARGN})

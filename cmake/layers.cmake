@@ -16,3 +16,14 @@ set(FT_USES_programs console storage form records diskette reportframe)
 set(FT_USES_outside console storage form records)
 set(FT_USES_app console storage form records diskette reportframe programs outside)
 set(FT_USES_tools console storage form records diskette reportframe)
+
+# printer/ stands on storage/, just above it; form/ (a Session names its
+# Printer), reportframe/, programs/ and app/ print through it.
+list(FIND FT_LAYERS storage ft_storage_at)
+math(EXPR ft_printer_at "${ft_storage_at} + 1")
+list(INSERT FT_LAYERS ${ft_printer_at} printer)
+set(FT_USES_printer storage)
+list(APPEND FT_USES_form printer)
+list(APPEND FT_USES_reportframe printer)
+list(APPEND FT_USES_programs printer)
+list(APPEND FT_USES_app printer)

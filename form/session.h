@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "printer/printer.h"
 #include "storage/department_lock.h"
 #include "storage/drives.h"
-#include "storage/printer.h"
 
 namespace ft {
 

@@ -26,10 +26,10 @@
 #include "form/form.h"
 #include "form/session.h"
 #include "fuzz/support/fuzz_support.h"
+#include "printer/printer.h"
 #include "records/encoding.h"
 #include "storage/drives.h"
 #include "storage/fault.h"
-#include "storage/printer.h"
 
 using namespace ft;
 using namespace ft::fuzz;

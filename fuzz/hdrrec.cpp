@@ -20,7 +20,7 @@
 #include "form/session.h"
 #include "fuzz/support/fuzz_support.h"
 #include "fuzz/support/report_dates.h"
-#include "storage/printer.h"
+#include "printer/printer.h"
 #include "tools/sample/sample.h"
 
 using namespace ft;

@@ -23,10 +23,10 @@
 #include "console/scripted_console.h"
 #include "form/session.h"
 #include "fuzz/support/fuzz_support.h"
+#include "printer/printer.h"
 #include "records/encoding.h"
 #include "records/program_names.h"
 #include "storage/drives.h"
-#include "storage/printer.h"
 #include "tools/sample/sample.h"
 
 using namespace ft;

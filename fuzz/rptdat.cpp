@@ -21,8 +21,8 @@
 #include "form/session.h"
 #include "fuzz/support/fuzz_support.h"
 #include "fuzz/support/report_dates.h"
+#include "printer/printer.h"
 #include "records/files.h"
-#include "storage/printer.h"
 #include "tools/sample/sample.h"
 
 using namespace ft;

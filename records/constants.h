@@ -2,7 +2,7 @@
 // The shared constants every program sets up before anything else.
 #include <string_view>
 
-#include "storage/printer.h"  // FormFeed, FormFeedLine
+#include "storage/form_feed.h"
 
 namespace ft {
 

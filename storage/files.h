@@ -1,8 +1,9 @@
 #pragma once
 // Files as wholes: whether a file is there, small text files, removing,
 // copying, shortening and syncing a file, folders. With the record
-// files, the replacement of a set and the printer destinations, these are
-// the one way the system reaches the file system. A failure is a FileFault
+// files, the replacement of a set and the files of the printer
+// (printout_files.h), these are the one way the system reaches the file
+// system. A failure is a FileFault
 // that names the file; a name with nothing behind it is an answer, not a
 // failure.
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 // The printed list of ID numbers by name: the sorted work list, 51 names to
 // a page under a page heading with the report date, and the total.
+#include "printer/printer.h"
 #include "reportframe/report_date.h"
-#include "storage/printer.h"
 #include "storage/record_file.h"
 
 namespace ft {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "printer/printer_destinations.h"
 #include "records/department.h"
 #include "records/files.h"
-#include "storage/printer_destinations.h"
 #include "tests/support/department.h"
 #include "tests/support/harness.h"
 #include "tests/support/pausing_console.h"

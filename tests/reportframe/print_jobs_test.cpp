@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "storage/printer_destinations.h"
+#include "printer/printer_destinations.h"
 #include "tests/reportframe/golden_pages.h"
 #include "tests/reportframe/report_support.h"
 #include "tests/support/print_commands.h"

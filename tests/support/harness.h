@@ -15,8 +15,8 @@
 #include "app/dispatcher.h"
 #include "console/scripted_console.h"
 #include "form/session.h"
+#include "printer/printer.h"
 #include "storage/drives.h"
-#include "storage/printer.h"
 #include "tests/support/folder.h"
 
 namespace ft::test {

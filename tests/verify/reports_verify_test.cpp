@@ -4,7 +4,7 @@
 // date and runs through the dispatcher until it hands back to the menu.
 #include <gtest/gtest.h>
 
-#include "storage/printer_destinations.h"
+#include "printer/printer_destinations.h"
 #include "tests/verify/page_tables.h"
 #include "tests/verify/verify_support.h"
 

@@ -2,6 +2,7 @@
 // the sort round trip through RECSORT and the pages, through the dispatcher.
 #include <gtest/gtest.h>
 
+#include "printer/printer_destinations.h"
 #include "programs/idfind/idfind.h"
 #include "programs/idfind/work_list.h"
 #include "records/department.h"
@@ -9,7 +10,6 @@
 #include "records/sort_request.h"
 #include "reportframe/report_date.h"
 #include "storage/fault.h"
-#include "storage/printer_destinations.h"
 #include "tests/support/department.h"
 #include "tests/support/harness.h"
 #include "tests/support/print_commands.h"

@@ -1,26 +1,22 @@
-#include "storage/printer_destinations.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "printer/printer_destinations.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "printer/print_command.h"
 #include "storage/fault.h"
 #include "storage/files.h"
-#include "storage/print_command.h"
+#include "storage/printout_files.h"
 
 namespace ft {
 
 void FilePrinter::OpenFile() {
-  const int fd = ::open(
-      path_.c_str(),
-      O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | (followLink_ ? 0 : O_NOFOLLOW),
-      0666);
-  if (fd < 0) {
-    const int error = errno;
+  // The lines are gathered here: each write is of whole pages.
+  OpenedFile opened = OpenPrinterFile(path_, followLink_);
+  if (!opened.file) {
+    const int error = opened.error;
     if (error == ENXIO) {
       throw PrinterFault("the printer file " + path_.string() + " is a FIFO that no program reads");
     }
@@ -31,18 +27,7 @@ void FilePrinter::OpenFile() {
     throw PrinterFault("the printer file " + path_.string() +
                        " cannot be opened: " + std::strerror(error));
   }
-  // Written as any file is from here on: a FIFO's reader may be slow.
-  const int status = ::fcntl(fd, F_GETFL);
-  if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-  file_.reset(::fdopen(fd, "ab"));
-  if (!file_) {
-    const int error = errno;
-    ::close(fd);
-    throw PrinterFault("the printer file " + path_.string() +
-                       " cannot be opened: " + std::strerror(error));
-  }
-  // The lines are gathered here: each write is of whole pages.
-  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+  file_ = std::move(opened.file);
 }
 
 void FilePrinter::Gather(std::string_view text) {
@@ -127,13 +112,12 @@ std::string FilePrinter::LastDelivery() const {
 }
 
 JobOutcome CommandPrinter::Deliver(const std::filesystem::path& job) {
-  const int input = ::open(job.c_str(), O_RDONLY | O_CLOEXEC);
-  if (input < 0) {
-    return {false,
-            "the printout " + job.filename().string() + " cannot be read: " + std::strerror(errno)};
+  const OpenedDescriptor input = OpenPrintoutToRead(job);
+  if (input.descriptor.Get() < 0) {
+    return {false, "the printout " + job.filename().string() +
+                       " cannot be read: " + std::strerror(input.error)};
   }
-  const CommandOutcome outcome = RunPrintCommand(command_, input);
-  ::close(input);
+  const CommandOutcome outcome = RunPrintCommand(command_, input.descriptor.Get());
   const std::size_t start = command_.find_first_not_of(' ');
   return {outcome.taken, outcome.cause,
           "PRINTED TO THE COMMAND " + command_.substr(std::min(start, command_.size()))};

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "storage/pdf_printer.h"
-#include "storage/print_jobs.h"
-#include "storage/printer.h"
-#include "storage/printer_charset.h"
+#include "printer/pdf_printer.h"
+#include "printer/print_jobs.h"
+#include "printer/printer.h"
+#include "printer/printer_charset.h"
 
 namespace ft {
 

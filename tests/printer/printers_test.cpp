@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "printer/print_command.h"
+#include "printer/printer_destinations.h"
 #include "storage/fault.h"
-#include "storage/print_command.h"
-#include "storage/printer_destinations.h"
 #include "tests/support/harness.h"
 #include "tests/support/tmux.h"
 

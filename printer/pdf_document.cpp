@@ -1,4 +1,4 @@
-#include "storage/pdf_document.h"
+#include "printer/pdf_document.h"
 
 #include <hpdf.h>
 #include <unistd.h>
@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <type_traits>
+
+#include "storage/fault.h"
+#include "storage/input_file.h"
 
 namespace ft {
 
@@ -25,19 +28,29 @@ constexpr float LineSpacing = 1.02f;
 // The top of the tallest character above its baseline, as part of the size.
 constexpr float Ascent = 0.8f;
 
-// Reads the lines of a gathered job, each ended by CR LF.
+// Reads the lines of a gathered job, each ended by CR LF. A line feed
+// without a carriage return before it stays inside the line; text after
+// the last line feed is a line of its own.
 class JobLines {
  public:
-  explicit JobLines(const std::filesystem::path& job) : in_(job, std::ios::binary) {}
-  bool Opened() const { return in_.is_open(); }
-  bool Failed() const { return in_.bad(); }
+  explicit JobLines(const std::filesystem::path& job) {
+    try {
+      in_ = InputFile::Open(job);
+    } catch (const FileFault&) {
+      in_.reset();
+    }
+  }
+  bool Opened() const { return in_.has_value(); }
+  bool Failed() const { return failed_; }
   bool Next(std::string& line) {
     line.clear();
     std::string piece;
     bool any = false;
-    while (std::getline(in_, piece, '\n')) {
+    for (;;) {
+      bool ended = false;  // by a line feed
+      if (!NextPiece(piece, ended)) return any;
       any = true;
-      if (in_.eof()) {  // text after the last CR LF
+      if (!ended) {  // text after the last line feed
         line += piece;
         return true;
       }
@@ -49,11 +62,50 @@ class JobLines {
       line += piece;  // a line feed inside the text of a line
       line += '\n';
     }
-    return any;
   }
 
  private:
-  std::ifstream in_;
+  static constexpr std::size_t ReadSize = 64 * 1024;
+
+  // The bytes up to the next line feed, which is taken but not kept; false
+  // when nothing is left.
+  bool NextPiece(std::string& piece, bool& ended) {
+    piece.clear();
+    bool any = false;
+    for (;;) {
+      if (at_ == buffer_.size() && !Fill()) return any;
+      any = true;
+      const std::size_t feed = buffer_.find('\n', at_);
+      const std::size_t end = feed == std::string::npos ? buffer_.size() : feed;
+      piece.append(buffer_, at_, end - at_);
+      if (feed != std::string::npos) {
+        at_ = feed + 1;
+        ended = true;
+        return true;
+      }
+      at_ = buffer_.size();
+    }
+  }
+
+  // Reads the next bytes of the job; false at its end or on a read error.
+  bool Fill() {
+    if (!in_ || failed_) return false;
+    try {
+      in_->ReadAt(offset_, ReadSize, buffer_);
+    } catch (const FileFault&) {
+      failed_ = true;
+      buffer_.clear();
+    }
+    at_ = 0;
+    offset_ += static_cast<std::int64_t>(buffer_.size());
+    return !buffer_.empty();
+  }
+
+  std::optional<InputFile> in_;
+  std::string buffer_;
+  std::size_t at_ = 0;
+  std::int64_t offset_ = 0;
+  bool failed_ = false;
 };
 
 bool IsFormFeed(const std::string& line) { return line.size() == 1 && line[0] == '\f'; }
@@ -105,6 +157,60 @@ HPDF_Date DateOf(std::time_t time) {
   date.off_hour = static_cast<HPDF_INT>(std::labs(offset) / 60 % 24);
   date.off_minutes = static_cast<HPDF_INT>(std::labs(offset) % 60);
   return date;
+}
+
+// A new document of info, its font Courier; why it could not be made, or
+// empty.
+std::string StartDocument(Document& doc, LibraryErrors& errors, const PdfInfo& info,
+                          HPDF_Font& font) {
+  doc.reset(HPDF_New(OnLibraryError, &errors));
+  if (!doc) return "PDF: the PDF library has no memory";
+  HPDF_Doc d = doc.get();
+  HPDF_SetCompressionMode(d, HPDF_COMP_ALL);
+  HPDF_SetInfoAttr(d, HPDF_INFO_CREATOR, "firetrain");
+  HPDF_SetInfoAttr(d, HPDF_INFO_TITLE, info.title.c_str());
+  HPDF_SetInfoDateAttr(d, HPDF_INFO_CREATION_DATE, DateOf(info.made));
+  font = HPDF_GetFont(d, "Courier", "WinAnsiEncoding");
+  if (font == nullptr) return LibraryCause(errors);
+  return "";
+}
+
+// A new page of the layout, its text begun at the first baseline; none
+// when the library cannot add one.
+HPDF_Page StartPage(HPDF_Doc d, HPDF_Font font, const PageLayout& layout) {
+  HPDF_Page page = HPDF_AddPage(d);
+  if (page == nullptr) return nullptr;
+  HPDF_Page_SetWidth(page, layout.width);
+  HPDF_Page_SetHeight(page, layout.height);
+  HPDF_Page_BeginText(page);
+  HPDF_Page_SetFontAndSize(page, font, layout.fontSize);
+  HPDF_Page_SetTextLeading(page, layout.lineSpacing);
+  HPDF_Page_MoveTextPos(page, layout.left, layout.firstBaseline);
+  return page;
+}
+
+// Shows the lines of the job on pages of their own between the form feeds,
+// until the lines end or the library reports an error.
+void WritePages(HPDF_Doc d, HPDF_Font font, const PageLayout& layout, JobLines& lines,
+                const LibraryErrors& errors) {
+  std::string line;
+  HPDF_Page page = nullptr;  // the page being written; none after a form feed
+  while (errors.error == HPDF_OK && lines.Next(line)) {
+    if (IsFormFeed(line)) {
+      if (page != nullptr) HPDF_Page_EndText(page);
+      page = nullptr;
+      continue;
+    }
+    if (page == nullptr) {
+      page = StartPage(d, font, layout);
+      if (page == nullptr) break;
+    }
+    std::string text = PdfText(line);
+    text.resize(TrimmedLength(text));
+    if (!text.empty()) HPDF_Page_ShowText(page, text.c_str());
+    HPDF_Page_MoveToNextLine(page);
+  }
+  if (page != nullptr) HPDF_Page_EndText(page);
 }
 
 }  // namespace
@@ -178,46 +284,16 @@ PdfDocument::~PdfDocument() = default;
 std::string PdfDocument::Make(const std::filesystem::path& job, const JobShape& shape,
                               const PdfInfo& info) {
   LibraryErrors& errors = state_->errors;
-  state_->doc.reset(HPDF_New(OnLibraryError, &errors));
-  if (!state_->doc) return "PDF: the PDF library has no memory";
-  HPDF_Doc d = state_->doc.get();
-  HPDF_SetCompressionMode(d, HPDF_COMP_ALL);
-  HPDF_SetInfoAttr(d, HPDF_INFO_CREATOR, "firetrain");
-  HPDF_SetInfoAttr(d, HPDF_INFO_TITLE, info.title.c_str());
-  HPDF_SetInfoDateAttr(d, HPDF_INFO_CREATION_DATE, DateOf(info.made));
-  HPDF_Font font = HPDF_GetFont(d, "Courier", "WinAnsiEncoding");
-  if (font == nullptr) return LibraryCause(errors);
-
+  HPDF_Font font = nullptr;
+  const std::string started = StartDocument(state_->doc, errors, info, font);
+  if (!started.empty()) return started;
   const PageLayout layout = FitPage(info.paper, std::max(shape.columns, 80), shape.rows);
   JobLines lines(job);
   if (!lines.Opened()) return UnreadableJob(job);
-  std::string line;
-  HPDF_Page page = nullptr;  // the page being written; none after a form feed
-  while (errors.error == HPDF_OK && lines.Next(line)) {
-    if (IsFormFeed(line)) {
-      if (page != nullptr) HPDF_Page_EndText(page);
-      page = nullptr;
-      continue;
-    }
-    if (page == nullptr) {
-      page = HPDF_AddPage(d);
-      if (page == nullptr) break;
-      HPDF_Page_SetWidth(page, layout.width);
-      HPDF_Page_SetHeight(page, layout.height);
-      HPDF_Page_BeginText(page);
-      HPDF_Page_SetFontAndSize(page, font, layout.fontSize);
-      HPDF_Page_SetTextLeading(page, layout.lineSpacing);
-      HPDF_Page_MoveTextPos(page, layout.left, layout.firstBaseline);
-    }
-    std::string text = PdfText(line);
-    text.resize(TrimmedLength(text));
-    if (!text.empty()) HPDF_Page_ShowText(page, text.c_str());
-    HPDF_Page_MoveToNextLine(page);
-  }
-  if (page != nullptr) HPDF_Page_EndText(page);
+  WritePages(state_->doc.get(), font, layout, lines, errors);
   if (lines.Failed()) return UnreadableJob(job);
   if (errors.error != HPDF_OK) return LibraryCause(errors);
-  if (HPDF_SaveToStream(d) != HPDF_OK) return LibraryCause(errors);
+  if (HPDF_SaveToStream(state_->doc.get()) != HPDF_OK) return LibraryCause(errors);
   return "";
 }
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/pdf_document.h"
-#include "storage/print_jobs.h"
+#include "printer/pdf_document.h"
+#include "printer/print_jobs.h"
 
 namespace ft {
 
@@ -51,6 +51,7 @@ class PdfPrinter : public JobPrinter {
 
  private:
   JobOutcome WriteNewFile(const std::string& stem, PdfDocument& pdf);
+  JobOutcome LinkUnderFreeName(const std::filesystem::path& part, const std::string& stem);
 
   std::filesystem::path dir_;
   Paper paper_;

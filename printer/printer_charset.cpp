@@ -1,4 +1,4 @@
-#include "storage/printer_charset.h"
+#include "printer/printer_charset.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,13 +1,9 @@
-#include "storage/print_jobs.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "printer/print_jobs.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 
 #include "storage/fault.h"
 
@@ -28,9 +24,7 @@ int HighestKeptNumber(const std::filesystem::path& dir, const std::string& progr
   int highest = 0;
   // A folder that cannot be read gives no number; the exclusive creation
   // of the job's file then steps past any name already taken.
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  for (const std::string& name : NamesInFolder(dir)) {
     if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - 4, 4, ".TXT") != 0) {
       continue;
@@ -69,25 +63,21 @@ void JobPrinter::OpenJob() {
   const int first = HighestKeptNumber(dir_, program_) + 1;
   for (int n = first; n < first + 1000; ++n) {
     std::string name = KeptName(program_, n);
-    const int fd =
-        ::open((dir_ / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      const int error = errno;
+    OpenedFile made = CreatePrintoutStream(dir_ / name);
+    if (!made.file && made.error == EEXIST) continue;
+    if (!made.file && made.error != 0) {
+      const int error = made.error;
       incomplete_.push_back("a printout for " + destination_ + " was not printed: " + name +
                             " cannot be made (" + FailureReason(error) +
                             "); nothing of it is kept");
       throw PrinterFault("the printout for " + destination_ + " cannot be gathered in " + name +
                          ": " + std::strerror(error));
     }
-    job_.reset(::fdopen(fd, "wb"));
-    if (!job_) {
-      ::close(fd);
-      // The empty file just made; the fault below is what is reported.
-      std::error_code ec;
-      std::filesystem::remove(dir_ / name, ec);
+    if (!made.file) {
+      // The file was made, but cannot be written, and is gone again.
       throw PrinterFault("the printout for " + destination_ + " cannot be gathered in " + name);
     }
+    job_ = std::move(made.file);
     jobName_ = std::move(name);
     jobError_ = 0;
     jobPrinted_ = false;
@@ -142,6 +132,21 @@ void JobPrinter::EndJob() {
   formFeedStood_ = false;
   lastDelivery_.clear();
   if (!job_) return;
+  CloseJob();
+  const std::filesystem::path path = dir_ / jobName_;
+  const JobOutcome outcome = Deliver(path);
+  if (outcome.taken) {
+    JobTaken(path, outcome);
+    return;
+  }
+  pageEnded_ = pageEndedBeforeJob_;
+  kept_.push_back({jobName_, outcome.cause});
+  std::string kept = std::move(jobName_);
+  jobName_.clear();
+  throw PrinterFault(outcome.cause, std::move(kept));
+}
+
+void JobPrinter::CloseJob() {
   // The page the job leaves open is ended with it; the form-feed line that
   // follows the job still stands for this one and is not sent.
   if (format_.endsPage && !endsWithFormFeed_) {
@@ -157,24 +162,16 @@ void JobPrinter::EndJob() {
     pageEnded_ = pageEndedBeforeJob_;
     KeepIncompleteJob();
   }
-  const std::filesystem::path path = dir_ / jobName_;
-  const JobOutcome outcome = Deliver(path);
-  if (outcome.taken) {
-    printed_ = true;
-    if (jobPrinted_) lastDelivery_ = outcome.delivery;
-    pageEnded_ = !endsWithFormFeed_;
-    // The destination has the job: a copy that cannot be removed is left
-    // behind, and the job is not reported as refused.
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    jobName_.clear();
-    return;
-  }
-  pageEnded_ = pageEndedBeforeJob_;
-  kept_.push_back({jobName_, outcome.cause});
-  std::string kept = std::move(jobName_);
+}
+
+void JobPrinter::JobTaken(const std::filesystem::path& job, const JobOutcome& outcome) {
+  printed_ = true;
+  if (jobPrinted_) lastDelivery_ = outcome.delivery;
+  pageEnded_ = !endsWithFormFeed_;
+  // The destination has the job: a copy that cannot be removed is left
+  // behind, and the job is not reported as refused.
+  RemoveIfPossible(job);
   jobName_.clear();
-  throw PrinterFault(outcome.cause, std::move(kept));
 }
 
 }  // namespace ft

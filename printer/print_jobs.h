@@ -3,20 +3,15 @@
 // print job of its own, whole: a print command, or a PDF file.
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "storage/printer.h"
-#include "storage/printer_charset.h"
+#include "printer/printer.h"
+#include "printer/printer_charset.h"
+#include "storage/printout_files.h"
 
 namespace ft {
-
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, CloseFile>;
 
 // Writes text and CR LF, as the printer receives a line; false when the
 // file did not take them.
@@ -84,6 +79,12 @@ class JobPrinter : public Printer {
   // A job whose gathering failed: what was gathered is kept and told as
   // incomplete; throws PrinterFault.
   [[noreturn]] void KeepIncompleteJob();
+  // Ends the page of the pending job where the format asks for it, and
+  // closes its file; a job that cannot be written whole is kept as
+  // incomplete (throws PrinterFault).
+  void CloseJob();
+  // The destination took the job gathered in the file job.
+  void JobTaken(const std::filesystem::path& job, const JobOutcome& outcome);
 
   std::filesystem::path dir_;
   std::string destination_;

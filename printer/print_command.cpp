@@ -1,4 +1,4 @@
-#include "storage/print_command.h"
+#include "printer/print_command.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +12,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "storage/printout_files.h"
+
 extern char** environ;
 
 namespace ft {
@@ -22,27 +24,6 @@ namespace {
 // is read and dropped so that the command never waits on a full pipe.
 constexpr std::size_t KeptOutput = 4096;
 constexpr std::size_t MaxCauseLength = 200;
-
-// A file descriptor that is closed when it goes out of scope.
-class Descriptor {
- public:
-  Descriptor() = default;
-  ~Descriptor() { Close(); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-  void Reset(int fd) {
-    Close();
-    fd_ = fd;
-  }
-  void Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 struct Pipe {
   Descriptor read;
@@ -73,6 +54,19 @@ struct SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
+// Reads what the stream holds now, keeping the first KeptOutput bytes in
+// text; the stream is closed at its end or on a read error.
+void ReadSome(Descriptor& stream, std::string& text, std::array<char, 4096>& buffer) {
+  const ssize_t n = ::read(stream.Get(), buffer.data(), buffer.size());
+  if (n < 0 && errno == EINTR) return;
+  if (n <= 0) {
+    stream.Close();
+    return;
+  }
+  const std::size_t room = KeptOutput - std::min(KeptOutput, text.size());
+  text.append(buffer.data(), std::min(room, static_cast<std::size_t>(n)));
+}
+
 // Reads both streams until they end, or until the command has ended and
 // what it left in the pipes is read (a process it left running in the
 // background may hold them open).
@@ -93,17 +87,41 @@ void ReadOutput(pid_t pid, Descriptor& out, Descriptor& err, std::string& outTex
     }
     for (std::size_t i = 0; i < fds.size(); ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      Descriptor& stream = i == 0 ? out : err;
-      std::string& text = i == 0 ? outText : errText;
-      const ssize_t n = ::read(stream.Get(), buffer.data(), buffer.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        stream.Close();
-        continue;
-      }
-      const std::size_t room = KeptOutput - std::min(KeptOutput, text.size());
-      text.append(buffer.data(), std::min(room, static_cast<std::size_t>(n)));
+      ReadSome(i == 0 ? out : err, i == 0 ? outText : errText, buffer);
     }
+  }
+}
+
+// Starts /bin/sh -c command, reading jobFile and writing on the pipes, in
+// a session of its own; 0, or the error posix_spawn gave.
+int SpawnCommand(const std::string& command, int jobFile, Pipe& out, Pipe& err, pid_t& pid) {
+  SpawnSetup setup;
+  posix_spawn_file_actions_adddup2(&setup.actions, jobFile, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&setup.actions, out.write.Get(), STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&setup.actions, err.write.Get(), STDERR_FILENO);
+  // A session of its own: the command has no controlling terminal to
+  // write on. The broken-pipe signal, ignored here, is its default again.
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
+  sigset_t mask;
+  sigemptyset(&mask);
+  posix_spawnattr_setsigmask(&setup.attributes, &mask);
+  posix_spawnattr_setflags(&setup.attributes,
+                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  std::string shell = "sh";
+  std::string flag = "-c";
+  std::string text = command;
+  char* argv[] = {shell.data(), flag.data(), text.data(), nullptr};
+  return posix_spawn(&pid, "/bin/sh", &setup.actions, &setup.attributes, argv, environ);
+}
+
+// Waits for the command to end; false when it cannot be waited for.
+bool WaitForEnd(pid_t pid, int& status) {
+  for (;;) {
+    if (::waitpid(pid, &status, 0) == pid) return true;
+    if (errno != EINTR) return false;
   }
 }
 
@@ -152,28 +170,8 @@ CommandOutcome RunPrintCommand(const std::string& command, int jobFile) {
   if (!OpenPipe(out) || !OpenPipe(err)) {
     return {false, std::string("the printer command cannot be started: ") + std::strerror(errno)};
   }
-  SpawnSetup setup;
-  posix_spawn_file_actions_adddup2(&setup.actions, jobFile, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&setup.actions, out.write.Get(), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&setup.actions, err.write.Get(), STDERR_FILENO);
-  // A session of its own: the command has no controlling terminal to
-  // write on. The broken-pipe signal, ignored here, is its default again.
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
-  sigset_t mask;
-  sigemptyset(&mask);
-  posix_spawnattr_setsigmask(&setup.attributes, &mask);
-  posix_spawnattr_setflags(&setup.attributes,
-                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  std::string shell = "sh";
-  std::string flag = "-c";
-  std::string text = command;
-  char* argv[] = {shell.data(), flag.data(), text.data(), nullptr};
   pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, "/bin/sh", &setup.actions, &setup.attributes, argv, environ);
+  const int spawned = SpawnCommand(command, jobFile, out, err, pid);
   out.write.Close();
   err.write.Close();
   if (spawned != 0) {
@@ -184,12 +182,8 @@ CommandOutcome RunPrintCommand(const std::string& command, int jobFile) {
   int status = 0;
   bool reaped = false;
   ReadOutput(pid, out.read, err.read, outText, errText, status, reaped);
-  while (!reaped) {
-    if (::waitpid(pid, &status, 0) == pid) {
-      reaped = true;
-    } else if (errno != EINTR) {
-      return {false, "the printer command cannot be waited for"};
-    }
+  if (!reaped && !WaitForEnd(pid, status)) {
+    return {false, "the printer command cannot be waited for"};
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {true, ""};
   std::string cause = FirstOutputLine(errText);

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "printer/printer_destinations.h"
 #include "storage/fault.h"
-#include "storage/printer_destinations.h"
 #include "tests/support/folder.h"
 #include "tests/support/full_disk.h"
 

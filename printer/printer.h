@@ -9,11 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ft {
+#include "storage/form_feed.h"
 
-// A page is ejected by the line that holds only the form-feed character.
-inline constexpr char FormFeed = '\f';
-inline constexpr std::string_view FormFeedLine = "\f";
+namespace ft {
 
 // A printout the destination refused: the file in the data folder that
 // keeps it, and why it was refused ("lp: not found").

@@ -1,12 +1,12 @@
 // What the printer file and a print command receive of the data files'
 // Latin-1 names: UTF-8 by default, or the files' own bytes; a printout a
 // command refused is kept as the command would have had it.
-#include "storage/printer_charset.h"
+#include "printer/printer_charset.h"
 
 #include <gtest/gtest.h>
 
+#include "printer/printer_destinations.h"
 #include "storage/fault.h"
-#include "storage/printer_destinations.h"
 #include "tests/support/harness.h"
 #include "tests/support/tmux.h"
 

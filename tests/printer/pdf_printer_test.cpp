@@ -2,7 +2,7 @@
 // hold the printer pages read back as text, inside the margins of the
 // paper; files never written over; a PDF that cannot be written is a fault
 // and its printout is kept.
-#include "storage/pdf_printer.h"
+#include "printer/pdf_printer.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <ctime>
 
+#include "printer/printer_destinations.h"
 #include "storage/fault.h"
-#include "storage/printer_destinations.h"
 #include "tests/reportframe/golden_pages.h"
 #include "tests/reportframe/report_support.h"
 #include "tests/support/harness.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "printer/printer_destinations.h"
 #include "storage/fault.h"
-#include "storage/printer_destinations.h"
 #include "tests/support/folder.h"
 
 namespace ft {

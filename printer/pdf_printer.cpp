@@ -1,14 +1,10 @@
-#include "storage/pdf_printer.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "printer/pdf_printer.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <system_error>
 
 #include "storage/files.h"
+#include "storage/printout_files.h"
 
 namespace ft {
 
@@ -27,6 +23,18 @@ std::string Stamp(std::time_t time) {
 
 std::string Cause(int error) { return std::string("PDF: ") + std::strerror(error); }
 
+// Writes the PDF on the part's descriptor, synced and closed; why it could
+// not, or empty.
+std::string WritePart(PdfDocument& pdf, Descriptor& part) {
+  std::string cause = pdf.WriteTo(part.Get());
+  if (cause.empty()) {
+    const int error = SyncDescriptor(part.Get());
+    if (error != 0) cause = Cause(error);
+  }
+  if (!part.Close() && cause.empty()) cause = Cause(errno);
+  return cause;
+}
+
 }  // namespace
 
 std::optional<std::string> PdfFolderOf(std::string_view destination) {
@@ -38,13 +46,10 @@ std::string PdfFolderFault(const std::filesystem::path& dir) {
   const FileKind kind = StateOf(dir).kind;
   if (kind == FileKind::None) return "the folder " + dir.string() + " does not exist";
   if (kind != FileKind::Folder) return dir.string() + " is not a folder";
-  std::string probe = (dir / ".firetrain-XXXXXX").string();
-  const int fd = ::mkstemp(probe.data());
-  if (fd < 0) {
-    return "the folder " + dir.string() + " cannot be written: " + std::strerror(errno);
+  const int error = TryMakingFileIn(dir);
+  if (error != 0) {
+    return "the folder " + dir.string() + " cannot be written: " + std::strerror(error);
   }
-  ::close(fd);
-  ::unlink(probe.c_str());
   return "";
 }
 
@@ -75,29 +80,30 @@ JobOutcome PdfPrinter::Deliver(const std::filesystem::path& job) {
 // name the user would open.
 JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, PdfDocument& pdf) {
   const std::filesystem::path part = dir_ / (stem + ".pdf.part");
-  std::error_code ec;
-  std::filesystem::remove(part, ec);  // a part left by a killed run: made again below
-  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+  RemoveIfPossible(part);  // a part left by a killed run: made again below
+  OpenedDescriptor made = CreatePrintout(part);
+  if (made.descriptor.Get() < 0 && (made.error == ENOENT || made.error == ENOTDIR)) {
     return {false, "PDF: no folder " + dir_.string()};  // short: it fits the message line
   }
-  if (fd < 0) return {false, Cause(errno)};
-  std::string cause = pdf.WriteTo(fd);
-  if (cause.empty() && ::fsync(fd) != 0) cause = Cause(errno);
-  if (::close(fd) != 0 && cause.empty()) cause = Cause(errno);
-  for (int n = 1; cause.empty() && n < 1000; ++n) {
+  if (made.descriptor.Get() < 0) return {false, Cause(made.error)};
+  std::string cause = WritePart(pdf, made.descriptor);
+  JobOutcome outcome = cause.empty() ? LinkUnderFreeName(part, stem) : JobOutcome{false, cause};
+  RemoveIfPossible(part);  // the PDF stands under its name now, or no part of it is left
+  return outcome;
+}
+
+// Gives the part written the first name of the stem that is free: "STEM.pdf",
+// then "STEM-2.pdf" and on.
+JobOutcome PdfPrinter::LinkUnderFreeName(const std::filesystem::path& part,
+                                         const std::string& stem) {
+  for (int n = 1; n < 1000; ++n) {
     const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".pdf";
-    if (::link(part.c_str(), (dir_ / name).c_str()) != 0) {
-      if (errno == EEXIST) continue;
-      cause = Cause(errno);
-      break;
-    }
-    std::filesystem::remove(part, ec);  // the PDF stands under its name now
+    const int error = LinkAsNew(part, dir_ / name);
+    if (error == EEXIST) continue;
+    if (error != 0) return {false, Cause(error)};
     files_.push_back(name);
     return {true, "", "PRINTED AS " + (dir_ / name).string()};
   }
-  std::filesystem::remove(part, ec);  // no part of a PDF is left
-  if (!cause.empty()) return {false, cause};
   return {false, "PDF: " + stem + ".pdf and 998 more of its name are there already"};
 }
 

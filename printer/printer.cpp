@@ -1,4 +1,4 @@
-#include "storage/printer.h"
+#include "printer/printer.h"
 
 #include <algorithm>
 
