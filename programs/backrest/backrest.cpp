@@ -269,8 +269,7 @@ NextStep<Step> BackRest::Restore() {
                      titlesBlank ? BlankTitlesMessage : std::string_view());
   // The indexes are in order already; the sorts are asked for all the same,
   // the ID index first, and the second from the program started again.
-  form_.console.Clear();
-  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
+  ClearForHandOver(form_.console);
   return HandOver{RequestSort(session_.dir, {"BACKREST", '1', std::string(CurrentSet.idIndex),
                                              static_cast<float>(IdIndexKind.length)})};
 }
@@ -386,8 +385,7 @@ void BackRest::WriteIndexes(RestoredSet& read) {
 }
 
 HandOver BackRest::SortNames() {
-  form_.console.Clear();
-  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
+  ClearForHandOver(form_.console);
   return {RequestSort(session_.dir, {"BACKREST", '2', std::string(CurrentSet.nameIndex),
                                      static_cast<float>(NameIndexKind.length)})};
 }

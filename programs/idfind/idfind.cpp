@@ -73,8 +73,7 @@ HandOver RunMenu(Session& session, Form& form, std::string message) {
     for (;;) {
       EnterNumber(form, {13, 29, 1, 1, 2}, selection);
       if (form.EntryStatus == StatusF1) {
-        session.console.Clear();
-        session.console.PlaceCursor(1, 1, Cursor::Hidden);
+        ClearForHandOver(session.console);
         return {"UTILMENU"};
       }
       if (form.EntryStatus == StatusEnter) break;

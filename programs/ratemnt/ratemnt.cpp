@@ -75,8 +75,7 @@ class RateMaintenance {
       const LoopEnd end =
           RunFieldLoop(form_, RateFieldCount, [this](int field) { RunField(field); });
       if (end == LoopEnd::F1) {
-        session_.console.Clear();
-        session_.console.PlaceCursor(1, 1, Cursor::Hidden);
+        ClearForHandOver(session_.console);
         return {"UTILMENU"};
       }
       Save();
