@@ -15,7 +15,7 @@
 #include "form/prompts.h"
 #include "programs/idfind/id_list.h"
 #include "programs/idfind/idfind_files.h"
-#include "programs/idfind/idfind_layout.h"
+#include "programs/idfind/layout.h"
 #include "programs/idfind/name_search.h"
 #include "programs/idfind/report_date_screen.h"
 #include "programs/idfind/work_list.h"

@@ -14,7 +14,7 @@
 #include "form/entry.h"
 #include "form/layout.h"
 #include "form/prompts.h"
-#include "programs/ratemnt/rate_layout.h"
+#include "programs/ratemnt/layout.h"
 #include "records/constants.h"
 #include "records/counters.h"
 #include "records/department.h"

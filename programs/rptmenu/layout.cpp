@@ -52,7 +52,7 @@ std::vector<LayoutItem> MenuItems(const ReportLines& lines) {
 
 }  // namespace
 
-const LayoutTable& MenuLayout() {
+const LayoutTable& ReportMenuLayouts() {
   static const ReportLines lines = MakeReportLines();
   static const LayoutTable table{{4, MenuItems(lines)}};
   return table;

@@ -1,12 +1,12 @@
 #pragma once
-// The screen of the report menu, its report lines made from the report
-// table.
+// The screen of the report menu, "KWS30009": layout 1, its four fields the
+// report number and the month, day and year of the report date; its report
+// lines made from the report table.
 #include "form/layout.h"
 
 namespace ft {
 
-// The menu: the report number and the three parts of the date.
-const LayoutTable& MenuLayout();
-inline constexpr int MenuScreen = 1;
+const LayoutTable& ReportMenuLayouts();
+inline constexpr int ReportMenuLayout = 1;
 
 }  // namespace ft

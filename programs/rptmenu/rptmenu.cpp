@@ -174,13 +174,13 @@ HandOver RunRptMenu(Session& session) {
   DefineFunctionKeys();
   Form form(session.console);
   if (CurrentHistory(session.dir) == HistoryState::None) {
-    PaintScreen(form, MenuLayout(), MenuScreen);
+    PaintScreen(form, ReportMenuLayouts(), ReportMenuLayout);
     return RefuseWithoutHistory(session, form);
   }
   MenuState state;
   std::string message;  // shown after the screen is painted again
   for (;;) {
-    const int fieldCount = PaintScreen(form, MenuLayout(), MenuScreen);
+    const int fieldCount = PaintScreen(form, ReportMenuLayouts(), ReportMenuLayout);
     ShowTakenDate(form, state);
     if (!message.empty()) {
       ShowMessage(form, message);

@@ -12,6 +12,7 @@
 #include "form/entry.h"
 #include "form/layout.h"
 #include "form/prompts.h"
+#include "programs/utilmenu/layout.h"
 #include "programs/utilmenu/title_selection.h"
 #include "records/department.h"
 #include "records/files.h"
