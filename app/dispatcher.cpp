@@ -52,8 +52,7 @@ bool CompleteJournal(Session& session, RunResult& result, bool& journalTold) {
       journalTold = true;
       result.notices.push_back(e.what());
       ShowFault(session, FitMessage(e.what(), " - PRESS ANY KEY"));
-      session.console.Clear();
-      session.console.PlaceCursor(1, 1, Cursor::Hidden);
+      ClearForHandOver(session.console);
     }
     return false;
   }
@@ -73,8 +72,7 @@ bool HoldFor(Session& session, const std::string& name, RunResult& result) {
     const std::string readers = HoldersNamed(e.Holders());
     result.notices.push_back(name + " was not started: the department is read by " + readers);
     ShowFault(session, FitMessage(name + " NOT STARTED - READ BY " + readers, " - PRESS ANY KEY"));
-    session.console.Clear();
-    session.console.PlaceCursor(1, 1, Cursor::Hidden);
+    ClearForHandOver(session.console);
     return false;
   }
 }
@@ -189,8 +187,7 @@ RunResult RunPrograms(Session& session, std::string first) {
     if (!next) break;
     // The program's files were closed as it returned; the next one starts
     // on a cleared screen.
-    session.console.Clear();
-    session.console.PlaceCursor(1, 1, Cursor::Hidden);
+    ClearForHandOver(session.console);
     name = *next;
   }
   return state.result;

@@ -1,5 +1,8 @@
 #include "app/registry.h"
 
+#include <array>
+#include <cstddef>
+
 #include "outside/mainmenu/mainmenu.h"
 #include "outside/recsort/recsort.h"
 #include "outside/sortnext/sortnext.h"
@@ -19,11 +22,20 @@
 #include "programs/rptmindr/rptmindr.h"
 #include "programs/utilmenu/utilmenu.h"
 #include "programs/yearend/yearend.h"
+#include "reportframe/reports.h"
 
 namespace ft {
 
-const std::vector<ProgramEntry>& Programs() {
-  static const std::vector<ProgramEntry> programs{
+namespace {
+
+// The report programs, report 1 first: each runs the report of its number.
+constexpr std::array<ProgramFunction, ReportCount> ReportRuns{
+    RunRptMind, RunRptMindR, RunRptMcat, RunRptMcatR,
+    RunRptAind, RunRptAindR, RunRptAcat, RunRptAcatR,
+};
+
+std::vector<ProgramEntry> ListPrograms() {
+  std::vector<ProgramEntry> programs{
       {"UTILMENU", RunUtilMenu},
       {"BACKREST", RunBackRest, false, true},
       {"YEAREND", RunYearEnd, false, true},
@@ -32,18 +44,21 @@ const std::vector<ProgramEntry>& Programs() {
       {"PURGEDEL", RunPurgeDel, false, true},
       {"HISTREST", RunHistRest, false, true},
       {"RPTMENU", RunRptMenu},
-      {"RPTMIND", RunRptMind},
-      {"RPTMINDR", RunRptMindR},
-      {"RPTMCAT", RunRptMcat},
-      {"RPTMCATR", RunRptMcatR},
-      {"RPTAIND", RunRptAind},
-      {"RPTAINDR", RunRptAindR},
-      {"RPTACAT", RunRptAcat},
-      {"RPTACATR", RunRptAcatR},
-      {"MAINMENU", RunMainMenu, true},
-      {"RECSORT", RunRecSort, true, true},
-      {"SORTNEXT", RunSortNext, true, true},
   };
+  for (int n = 1; n <= ReportCount; ++n) {
+    programs.push_back({ReportByNumber(n).program, ReportRuns[static_cast<std::size_t>(n - 1)]});
+  }
+  // The stand-ins of the wider system.
+  programs.push_back({"MAINMENU", RunMainMenu, true});
+  programs.push_back({"RECSORT", RunRecSort, true, true});
+  programs.push_back({"SORTNEXT", RunSortNext, true, true});
+  return programs;
+}
+
+}  // namespace
+
+const std::vector<ProgramEntry>& Programs() {
+  static const std::vector<ProgramEntry> programs = ListPrograms();
   return programs;
 }
 

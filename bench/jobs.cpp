@@ -10,6 +10,7 @@
 #include "form/session.h"
 #include "records/indexes.h"
 #include "records/sort_request.h"
+#include "reportframe/reports.h"
 
 namespace ft::bench {
 
@@ -119,17 +120,28 @@ std::string ExpectListTotal(const fs::path& printout, std::int64_t total) {
   return "the ID list's total is \"" + line + "- TOTAL\", not " + Num(total);
 }
 
-Job Report(const Place& place, int number, const std::string& selection) {
-  const bool individual = number == 1 || number == 2 || number == 5 || number == 6;
-  const bool withRates = number % 2 == 0;
-  const char* const programs[] = {"RPTMIND", "RPTMINDR", "RPTMCAT", "RPTMCATR",
-                                  "RPTAIND", "RPTAINDR", "RPTACAT", "RPTACATR"};
+// The keys of a report's own screens that print it for every fire fighter:
+// the month in the monthly reports, "Y" to listing all personnel in the
+// reports by individual, "N" to printing another, then F1 on the screen the
+// report comes back to. F1 in the list-all answer only asks again: the
+// annual reports by individual leave from the ID field, after "N" to
+// listing all. The annual reports by category come back to no screen.
+std::string SelectionKeys(const ReportDefinition& report) {
+  const std::string month = report.monthly ? ReportMonth : "";
+  if (report.byIndividual) return month + (report.monthly ? "YN{F1}" : "YNN{F1}");
+  return month + (report.monthly ? "N{F1}" : "N");
+}
+
+Job Report(const Place& place, const ReportDefinition& report) {
+  const bool individual = report.byIndividual;
+  const std::string menu(ReportMenuProgram);
+  const std::string number = Num(report.number);
   Job job;
-  job.id = "report" + Num(number);
-  job.title = "report " + Num(number) + (individual ? ", all personnel" : "");
-  job.program = "RPTMENU";
-  job.keys = Num(number) + ReportDate + "Y" + selection;
-  job.chain = {"RPTMENU", programs[number - 1], "RPTMENU"};
+  job.id = "report" + number;
+  job.title = "report " + number + (individual ? ", all personnel" : "");
+  job.program = menu;
+  job.keys = number + ReportDate + "Y" + SelectionKeys(report);
+  job.chain = {menu, std::string(report.program), menu};
   job.finalScreen = "KWS30009";
   job.data = place.work / "read";
   const fs::path data = job.data;
@@ -145,7 +157,7 @@ Job Report(const Place& place, int number, const std::string& selection) {
     return ExpectPages(data / Printout, 1);
   };
   job.baseline.readFrom = data;
-  job.baseline.read = ReportReads(withRates);
+  job.baseline.read = ReportReads(report.withRates);
   return job;
 }
 
@@ -453,22 +465,12 @@ std::string Baseline::Kind() const {
 }
 
 std::vector<Job> Jobs(const Place& place) {
-  const std::string month = ReportMonth;
-  return {Report(place, 1, month + "YN{F1}"),
-          Report(place, 2, month + "YN{F1}"),
-          Report(place, 3, month + "N{F1}"),
-          Report(place, 4, month + "N{F1}"),
-          Report(place, 5, "YNN{F1}"),
-          Report(place, 6, "YNN{F1}"),
-          Report(place, 7, "N"),
-          Report(place, 8, "N"),
-          IdList(place),
-          Purge(place),
-          BackUp(place),
-          Restore(place),
-          YearEnd(place),
-          HistoryRestore(place),
-          NameSort(place)};
+  std::vector<Job> jobs;
+  for (int n = 1; n <= ReportCount; ++n) jobs.push_back(Report(place, ReportByNumber(n)));
+  for (auto* job : {IdList, Purge, BackUp, Restore, YearEnd, HistoryRestore, NameSort}) {
+    jobs.push_back(job(place));
+  }
+  return jobs;
 }
 
 }  // namespace ft::bench

@@ -6,8 +6,7 @@
 namespace ft {
 
 HandOver ReturnToUtilityMenu(DisketteRun& run) {
-  run.form.console.Clear();
-  run.form.console.PlaceCursor(1, 1, Cursor::Hidden);
+  ClearForHandOver(run.form.console);
   // In a folder without a department the request would be the one file the
   // run leaves there; the menu needs none.
   if (CurrentDepartment(run.session.dir) == DepartmentState::None) return {"UTILMENU"};

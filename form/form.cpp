@@ -25,4 +25,9 @@ LoopEnd RunFieldLoop(Form& form, int fieldCount, const std::function<void(int fi
   return LoopEnd::Done;
 }
 
+void ClearForHandOver(Console& console) {
+  console.Clear();
+  console.PlaceCursor(1, 1, Cursor::Hidden);
+}
+
 }  // namespace ft

@@ -52,4 +52,8 @@ struct HandOver {
   std::string program;
 };
 
+// Leaves the screen as a program leaves it at its hand-over: cleared, the
+// cursor hidden at row 1, column 1.
+void ClearForHandOver(Console& console);
+
 }  // namespace ft

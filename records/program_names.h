@@ -5,15 +5,42 @@
 // when it is one of these; the registry holds a program for each.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace ft {
 
-inline constexpr std::array<std::string_view, 19> ProgramNames{
-    "UTILMENU", "BACKREST", "YEAREND",  "RATEMNT", "IDFIND",   "PURGEDEL", "HISTREST",
-    "RPTMENU",  "RPTMIND",  "RPTMINDR", "RPTMCAT", "RPTMCATR", "RPTAIND",  "RPTAINDR",
-    "RPTACAT",  "RPTACATR", "MAINMENU", "RECSORT", "SORTNEXT",
+// The eight report programs, report 1 first: the order of the choices on
+// the report menu. The reports themselves are told apart in
+// reportframe/reports.h.
+inline constexpr std::array<std::string_view, 8> ReportProgramNames{
+    "RPTMIND", "RPTMINDR", "RPTMCAT", "RPTMCATR", "RPTAIND", "RPTAINDR", "RPTACAT", "RPTACATR",
 };
+
+namespace program_names {
+
+// The utilities and the report menu, which stand before the reports.
+inline constexpr std::array<std::string_view, 8> Utilities{
+    "UTILMENU", "BACKREST", "YEAREND", "RATEMNT", "IDFIND", "PURGEDEL", "HISTREST", "RPTMENU",
+};
+inline constexpr std::array<std::string_view, 3> StandIns{"MAINMENU", "RECSORT", "SORTNEXT"};
+
+template <std::size_t A, std::size_t B, std::size_t C>
+constexpr std::array<std::string_view, A + B + C> Joined(
+    const std::array<std::string_view, A>& first, const std::array<std::string_view, B>& second,
+    const std::array<std::string_view, C>& third) {
+  std::array<std::string_view, A + B + C> names{};
+  auto at = std::copy(first.begin(), first.end(), names.begin());
+  at = std::copy(second.begin(), second.end(), at);
+  std::copy(third.begin(), third.end(), at);
+  return names;
+}
+
+}  // namespace program_names
+
+// Every program in the order the registry lists them.
+inline constexpr auto ProgramNames =
+    program_names::Joined(program_names::Utilities, ReportProgramNames, program_names::StandIns);
 
 inline bool IsProgramName(std::string_view name) {
   return std::find(ProgramNames.begin(), ProgramNames.end(), name) != ProgramNames.end();

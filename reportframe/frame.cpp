@@ -310,8 +310,7 @@ std::string PrinterMessage(const PrinterFault& fault) {
 }
 
 HandOver BackToReportMenu(Session& session) {
-  session.console.Clear();
-  session.console.PlaceCursor(1, 1, Cursor::Hidden);
+  ClearForHandOver(session.console);
   return {std::string(ReportMenuProgram)};
 }
 

@@ -21,15 +21,16 @@ constexpr bool ByCategory = false;
 constexpr bool WithRates = true;
 constexpr bool HoursOnly = false;
 
-const std::array<ReportDefinition, 8> Reports{{
-    {1, "RPTMIND", MonthlyByIndividual, Monthly, ByIndividual, HoursOnly, ""},
-    {2, "RPTMINDR", MonthlyByIndividual, Monthly, ByIndividual, WithRates, "#####.##"},
-    {3, "RPTMCAT", MonthlyByCategory, Monthly, ByCategory, HoursOnly, ""},
-    {4, "RPTMCATR", MonthlyByCategory, Monthly, ByCategory, WithRates, "#,###.##"},
-    {5, "RPTAIND", AnnualByIndividual, Annual, ByIndividual, HoursOnly, ""},
-    {6, "RPTAINDR", AnnualByIndividual, Annual, ByIndividual, WithRates, "#,###.##"},
-    {7, "RPTACAT", AnnualByCategory, Annual, ByCategory, HoursOnly, ""},
-    {8, "RPTACATR", AnnualByCategory, Annual, ByCategory, WithRates, "#####.##"},
+// Report n is run by the program ReportProgramNames[n - 1].
+const std::array<ReportDefinition, ReportCount> Reports{{
+    {1, ReportProgramNames[0], MonthlyByIndividual, Monthly, ByIndividual, HoursOnly, ""},
+    {2, ReportProgramNames[1], MonthlyByIndividual, Monthly, ByIndividual, WithRates, "#####.##"},
+    {3, ReportProgramNames[2], MonthlyByCategory, Monthly, ByCategory, HoursOnly, ""},
+    {4, ReportProgramNames[3], MonthlyByCategory, Monthly, ByCategory, WithRates, "#,###.##"},
+    {5, ReportProgramNames[4], AnnualByIndividual, Annual, ByIndividual, HoursOnly, ""},
+    {6, ReportProgramNames[5], AnnualByIndividual, Annual, ByIndividual, WithRates, "#,###.##"},
+    {7, ReportProgramNames[6], AnnualByCategory, Annual, ByCategory, HoursOnly, ""},
+    {8, ReportProgramNames[7], AnnualByCategory, Annual, ByCategory, WithRates, "#####.##"},
 }};
 
 constexpr std::array<std::string_view, 12> MonthNames{
@@ -39,7 +40,9 @@ constexpr std::array<std::string_view, 12> MonthNames{
 }  // namespace
 
 const ReportDefinition& ReportByNumber(int number) {
-  if (number < 1 || number > 8) throw std::out_of_range("no report " + std::to_string(number));
+  if (number < 1 || number > ReportCount) {
+    throw std::out_of_range("no report " + std::to_string(number));
+  }
   return Reports[static_cast<std::size_t>(number - 1)];
 }
 

@@ -3,7 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "records/program_names.h"
+
 namespace ft {
+
+// The number of reports: the report menu offers 1..ReportCount.
+inline constexpr int ReportCount = static_cast<int>(ReportProgramNames.size());
 
 struct ReportDefinition {
   int number;                   // 1..8, as chosen on the report menu
@@ -15,7 +20,8 @@ struct ReportDefinition {
   std::string_view amountMask;  // mask of the amounts under the hours
 };
 
-// Report 1..8; a number outside that range is a fault in the calling code.
+// Report 1..ReportCount; a number outside that range is a fault in the
+// calling code.
 const ReportDefinition& ReportByNumber(int number);
 
 // "JANUARY".."DECEMBER" for calendar month 1..12, empty otherwise.

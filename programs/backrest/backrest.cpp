@@ -31,6 +31,7 @@
 #include "form/layout.h"
 #include "form/prompts.h"
 #include "programs/backrest/backrest_files.h"
+#include "programs/backrest/layout.h"
 #include "records/control.h"
 #include "records/counters.h"
 #include "records/department.h"
@@ -49,27 +50,6 @@
 namespace ft {
 
 namespace {
-
-constexpr int MenuScreen = 1;
-constexpr int DriveScreen = 2;
-constexpr int DateScreen = 3;
-constexpr int HelpScreen = 4;
-
-const LayoutTable& Layouts() {
-  static const LayoutTable table = {
-      {1,
-       {{1, 1, "KWS30011"},
-        {1, 28, "BACKUP/RESTORE DATA FILES"},
-        {1, 71, "F1 = MENU"},
-        {8, 30, "1 - BACK-UP DATA FILES"},
-        {10, 30, "2 - RESTORE DATA FILES"},
-        {13, 30, "_ - SELECT FUNCTION"}}},
-      DriveScreenLayout("KWS30012"),
-      DateScreenLayout("KWS30013"),
-      FormatHelpScreenLayout("KWS30014"),
-  };
-  return table;
-}
 
 enum class Step { Menu, Drive, Date, Backup, Restore, SortNames, End };
 
@@ -179,7 +159,7 @@ Step BackRest::FirstStep() {
 }
 
 Step BackRest::Menu() {
-  PaintScreen(form_, Layouts(), MenuScreen);
+  PaintScreen(form_, BackRestLayouts(), BackRestMenuScreen);
   for (;;) {
     float previous = static_cast<float>(function_);
     const float choice = EnterNumber(form_, {13, 30, 1, 1, 2}, previous);
@@ -203,11 +183,11 @@ Step BackRest::Drive() {
       files.push_back({file.dataFile, file.recordLength});
     return files;
   }();
-  const DriveScreenSetup setup{.table = &Layouts(),
-                               .layout = DriveScreen,
+  const DriveScreenSetup setup{.table = &BackRestLayouts(),
+                               .layout = BackRestDriveScreen,
                                .title = function_ == 1 ? "BACK-UP" : "RESTORE",
                                .askCapacity = function_ == 1,
-                               .helpLayout = HelpScreen,
+                               .helpLayout = BackRestHelpScreen,
                                .estimateFiles = sources,
                                .estimateLine = "TO DO THIS BACKUP"};
   switch (RunDriveScreen(run_, setup)) {
@@ -223,10 +203,10 @@ Step BackRest::Drive() {
 
 Step BackRest::Date() {
   if (function_ == 1) {
-    if (AskDate(run_, Layouts(), DateScreen) == DateEnd::F1) return Step::Menu;
+    if (AskDate(run_, BackRestLayouts(), BackRestDateScreen) == DateEnd::F1) return Step::Menu;
     run_.setCount = WritingSet(run_.estimatedDiskettes);
   } else {
-    PaintInsertPrompt(run_, Layouts(), DateScreen);
+    PaintInsertPrompt(run_, BackRestLayouts(), BackRestDateScreen);
     run_.setCount = ReadingSet();
   }
   if (!WaitForDiskette(run_)) return Step::Menu;
@@ -271,8 +251,7 @@ NextStep<Step> BackRest::Restore() {
                      titlesBlank ? BlankTitlesMessage : std::string_view());
   // The indexes are in order already; the sorts are asked for all the same,
   // the ID index first, and the second from the program started again.
-  form_.console.Clear();
-  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
+  ClearForHandOver(form_.console);
   return HandOver{RequestSort(session_.dir, {"BACKREST", '1', std::string(CurrentSet.idIndex),
                                              static_cast<float>(IdIndexKind.length)})};
 }
@@ -391,8 +370,7 @@ void BackRest::WriteIndexes(RestoredSet& read) {
 }
 
 HandOver BackRest::SortNames() {
-  form_.console.Clear();
-  form_.console.PlaceCursor(1, 1, Cursor::Hidden);
+  ClearForHandOver(form_.console);
   return {RequestSort(session_.dir, {"BACKREST", '2', std::string(CurrentSet.nameIndex),
                                      static_cast<float>(NameIndexKind.length)})};
 }

@@ -24,6 +24,7 @@
 #include "diskette/screens.h"
 #include "diskette/steps.h"
 #include "form/layout.h"
+#include "programs/histrest/layout.h"
 #include "records/control.h"
 #include "records/department.h"
 #include "records/files.h"
@@ -35,17 +36,6 @@
 namespace ft {
 
 namespace {
-
-constexpr int DriveScreen = 1;
-constexpr int DateScreen = 2;
-
-const LayoutTable& Layouts() {
-  static const LayoutTable table = {
-      DriveScreenLayout("KWS30008"),
-      DateScreenLayout("KWS30001"),
-  };
-  return table;
-}
 
 // The restore list, in reading order: the name on the diskette and on the
 // disk, and the record length.
@@ -125,8 +115,10 @@ HandOver HistRest::Run() {
 }
 
 Step HistRest::Drive() {
-  const DriveScreenSetup setup{
-      .table = &Layouts(), .layout = DriveScreen, .title = "RESTORE", .eraseHelpLegend = true};
+  const DriveScreenSetup setup{.table = &HistRestLayouts(),
+                               .layout = HistRestDriveScreen,
+                               .title = "RESTORE",
+                               .eraseHelpLegend = true};
   switch (RunDriveScreen(run_, setup)) {
     case DriveScreenEnd::F1:
     case DriveScreenEnd::Abandon:
@@ -138,7 +130,7 @@ Step HistRest::Drive() {
 }
 
 Step HistRest::Date() {
-  PaintInsertPrompt(run_, Layouts(), DateScreen);
+  PaintInsertPrompt(run_, HistRestLayouts(), HistRestDateScreen);
   run_.setCount = ReadingSet();
   if (!WaitForDiskette(run_, 23, 2)) return Step::Drive;
   return Step::Restore;

@@ -15,7 +15,7 @@
 #include "form/prompts.h"
 #include "programs/idfind/id_list.h"
 #include "programs/idfind/idfind_files.h"
-#include "programs/idfind/idfind_layout.h"
+#include "programs/idfind/layout.h"
 #include "programs/idfind/name_search.h"
 #include "programs/idfind/report_date_screen.h"
 #include "programs/idfind/work_list.h"
@@ -73,8 +73,7 @@ HandOver RunMenu(Session& session, Form& form, std::string message) {
     for (;;) {
       EnterNumber(form, {13, 29, 1, 1, 2}, selection);
       if (form.EntryStatus == StatusF1) {
-        session.console.Clear();
-        session.console.PlaceCursor(1, 1, Cursor::Hidden);
+        ClearForHandOver(session.console);
         return {"UTILMENU"};
       }
       if (form.EntryStatus == StatusEnter) break;

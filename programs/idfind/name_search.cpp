@@ -6,7 +6,7 @@
 #include "form/entry.h"
 #include "form/layout.h"
 #include "form/prompts.h"
-#include "programs/idfind/idfind_layout.h"
+#include "programs/idfind/layout.h"
 #include "programs/idfind/print_text.h"
 #include "records/constants.h"
 #include "records/files.h"

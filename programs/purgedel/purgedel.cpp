@@ -23,14 +23,12 @@ namespace ft {
 namespace {
 
 HandOver ClearAndHandOver(Session& session, HandOver next) {
-  session.console.Clear();
-  session.console.PlaceCursor(1, 1, Cursor::Hidden);
+  ClearForHandOver(session.console);
   return next;
 }
 
 HandOver RequestIdIndexSort(Session& session) {
-  session.console.Clear();
-  session.console.PlaceCursor(1, 1, Cursor::Hidden);
+  ClearForHandOver(session.console);
   return {RequestSort(session.dir, {"PURGEDEL", '1', std::string(CurrentSet.idIndex), 13})};
 }
 

@@ -14,7 +14,7 @@
 #include "form/entry.h"
 #include "form/layout.h"
 #include "form/prompts.h"
-#include "programs/ratemnt/rate_layout.h"
+#include "programs/ratemnt/layout.h"
 #include "records/constants.h"
 #include "records/counters.h"
 #include "records/department.h"
@@ -75,8 +75,7 @@ class RateMaintenance {
       const LoopEnd end =
           RunFieldLoop(form_, RateFieldCount, [this](int field) { RunField(field); });
       if (end == LoopEnd::F1) {
-        session_.console.Clear();
-        session_.console.PlaceCursor(1, 1, Cursor::Hidden);
+        ClearForHandOver(session_.console);
         return {"UTILMENU"};
       }
       Save();

@@ -13,6 +13,7 @@
 #include "form/entry.h"
 #include "form/layout.h"
 #include "form/prompts.h"
+#include "programs/rptmenu/layout.h"
 #include "records/constants.h"
 #include "records/department.h"
 #include "records/files.h"
@@ -24,29 +25,6 @@
 namespace ft {
 
 namespace {
-
-const LayoutTable& MenuLayout() {
-  static const LayoutTable table{
-      {4,
-       {{1, 2, "KWS30009"},
-        {1, 25, "T R A I N I N G   R E P O R T S"},
-        {1, 63, "F1 = MENU"},
-        {2, 63, "F2 = ADVANCE FORM"},
-        {3, 25, "ENTER REPORT NO  _  DATE __/__/__"},
-        {3, 68, "ON PRINTER"},
-        {8, 16, "1. MONTHLY ACTIVITY BY INDIVIDUAL"},
-        {9, 16, "2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES"},
-        {10, 16, "3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY"},
-        {11, 16, "4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES"},
-        {13, 16, "5. ANNUAL ACTIVITY BY INDIVIDUAL"},
-        {14, 16, "6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES"},
-        {15, 16, "7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY"},
-        {16, 16, "8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES"}}},
-  };
-  return table;
-}
-
-constexpr int MenuScreen = 1;
 
 // The fields of the menu: the report number, then the month, day and year.
 constexpr int ReportNumberField = 1;
@@ -81,7 +59,7 @@ void ShowTakenDate(Form& form, const MenuState& state) {
 void EnterReportNumber(Form& form, MenuState& state) {
   for (;;) {
     float previous = 1;
-    const float value = EnterNumber(form, {3, 42, 1, 1, 8}, previous);
+    const float value = EnterNumber(form, {3, 42, 1, 1, ReportCount}, previous);
     const int16_t status = form.EntryStatus;
     if (status == StatusF1 || status == StatusF2) return;
     if (status == StatusEnter) {
@@ -137,8 +115,7 @@ HandOver Leave(Session& session, Form& form, std::string program) {
     ShowMessage(form, FormNotAdvanced(fault));
     form.console.Pause(MessagePause);
   }
-  form.console.Clear();
-  form.console.PlaceCursor(1, 1, Cursor::Hidden);
+  ClearForHandOver(form.console);
   return {std::move(program)};
 }
 
@@ -197,13 +174,13 @@ HandOver RunRptMenu(Session& session) {
   DefineFunctionKeys();
   Form form(session.console);
   if (CurrentHistory(session.dir) == HistoryState::None) {
-    PaintScreen(form, MenuLayout(), MenuScreen);
+    PaintScreen(form, ReportMenuLayouts(), ReportMenuLayout);
     return RefuseWithoutHistory(session, form);
   }
   MenuState state;
   std::string message;  // shown after the screen is painted again
   for (;;) {
-    const int fieldCount = PaintScreen(form, MenuLayout(), MenuScreen);
+    const int fieldCount = PaintScreen(form, ReportMenuLayouts(), ReportMenuLayout);
     ShowTakenDate(form, state);
     if (!message.empty()) {
       ShowMessage(form, message);

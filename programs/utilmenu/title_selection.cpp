@@ -5,6 +5,7 @@
 #include "form/entry.h"
 #include "form/layout.h"
 #include "form/prompts.h"
+#include "programs/utilmenu/layout.h"
 #include "records/control.h"
 #include "records/files.h"
 #include "records/format.h"

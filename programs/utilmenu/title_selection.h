@@ -3,16 +3,9 @@
 // of the dates of achievement, the MCS evaluation months and the training
 // category titles, kept in the control record.
 #include "form/form.h"
-#include "form/layout.h"
 #include "storage/record_file.h"
 
 namespace ft {
-
-// The layout table of UTILMENU: layout 1 the menu "KWS30000", layout 2 the
-// title selection "KWS30010".
-const LayoutTable& UtilMenuLayouts();
-inline constexpr int UtilMenuLayout = 1;
-inline constexpr int TitleSelectionLayout = 2;
 
 // The fields of the title selection: the eight titles of the dates of
 // achievement (row 7), the two MCS evaluation months (row 10), the category

@@ -12,6 +12,7 @@
 #include "form/entry.h"
 #include "form/layout.h"
 #include "form/prompts.h"
+#include "programs/utilmenu/layout.h"
 #include "programs/utilmenu/title_selection.h"
 #include "records/department.h"
 #include "records/files.h"
@@ -56,8 +57,7 @@ HandOver RunUtilMenu(Session& session) {
     });
     if (end == LoopEnd::F1) return {"MAINMENU"};
 
-    session.console.Clear();
-    session.console.PlaceCursor(1, 1, Cursor::Hidden);
+    ClearForHandOver(session.console);
     const long selection = std::lround(lastSelection);
     // The year-end copies and rolls over a department: without one it would
     // make an empty set and write it to the history diskettes, so the menu

@@ -20,6 +20,7 @@
 #include "diskette/write.h"
 #include "form/entry.h"
 #include "form/layout.h"
+#include "programs/yearend/layout.h"
 #include "programs/yearend/rollover.h"
 #include "records/control.h"
 #include "records/department.h"
@@ -31,19 +32,6 @@
 namespace ft {
 
 namespace {
-
-constexpr int DriveScreen = 1;
-constexpr int DateScreen = 2;
-constexpr int HelpScreen = 3;
-
-const LayoutTable& Layouts() {
-  static const LayoutTable table = {
-      DriveScreenLayout("KWS30008"),
-      DateScreenLayout("KWS30001"),
-      FormatHelpScreenLayout("KWS30005"),
-  };
-  return table;
-}
 
 // The history list, in writing order.
 constexpr std::array<SourceFile, 8> HistoryList{{
@@ -140,11 +128,11 @@ bool YearEnd::Warning() {
 }
 
 Step YearEnd::Drive() {
-  const DriveScreenSetup setup{.table = &Layouts(),
-                               .layout = DriveScreen,
+  const DriveScreenSetup setup{.table = &YearEndLayouts(),
+                               .layout = YearEndDriveScreen,
                                .title = "CREATE HISTORY DISKETTE",
                                .askCapacity = true,
-                               .helpLayout = HelpScreen,
+                               .helpLayout = YearEndHelpScreen,
                                .estimateFiles = EstimatedFiles(),
                                .estimateLine = "TO DO THIS HISTORY TRANSFER"};
   switch (RunDriveScreen(run_, setup)) {
@@ -158,7 +146,7 @@ Step YearEnd::Drive() {
 }
 
 Step YearEnd::Date() {
-  if (AskDate(run_, Layouts(), DateScreen) == DateEnd::F1) return Step::Drive;
+  if (AskDate(run_, YearEndLayouts(), YearEndDateScreen) == DateEnd::F1) return Step::Drive;
   run_.setCount = WritingSet(run_.estimatedDiskettes);
   if (!WaitForDiskette(run_)) return Step::Drive;
   return Step::Copy;

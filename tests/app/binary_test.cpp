@@ -6,6 +6,7 @@
 #include "tests/support/department.h"
 #include "tests/support/harness.h"
 #include "tests/support/pdf_reading.h"
+#include "tests/support/report_menu_screen.h"
 #include "tests/support/screen.h"
 #include "tests/support/tmux.h"
 
@@ -225,33 +226,8 @@ TEST(Binary, APrinterCommandsOutputNeverReachesTheTerminalAndItsRefusalIsKept) {
             std::string::npos)
       << run.output;
   const std::string screen = ReadFileBytes(dir.path() / "screen.txt");
-  ExpectScreen(screen, R"(
- KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
-                                                              F2 = ADVANCE FORM
-                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
-
-
-
-
-               1. MONTHLY ACTIVITY BY INDIVIDUAL
-               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
-               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
-               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-               5. ANNUAL ACTIVITY BY INDIVIDUAL
-               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
-               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
-               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-
-
-
-
-
-
-FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT
-
-)");
+  ExpectScreen(screen, WithMessage(ReportMenuScreen,
+                                   "FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT"));
   EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER-RPTMENU-001.TXT"), "\f\r\n");
 }
 

@@ -6,6 +6,7 @@
 #include "tests/reportframe/golden_pages.h"
 #include "tests/support/department.h"
 #include "tests/support/harness.h"
+#include "tests/support/report_menu_screen.h"
 #include "tests/support/screen.h"
 #include "tests/support/tmux.h"
 
@@ -21,63 +22,16 @@ TEST(ReportsTerminal, MonthlyReportWithRatesForOneFireFighter) {
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
   tmux.Send("7", true);
   ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
-  ExpectScreen(tmux.Settled(), R"(
- KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
-                                                              F2 = ADVANCE FORM
-                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
-
-
-
-
-               1. MONTHLY ACTIVITY BY INDIVIDUAL
-               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
-               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
-               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-               5. ANNUAL ACTIVITY BY INDIVIDUAL
-               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
-               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
-               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-
-
-
-
-
-
-
-
-)");
+  ExpectScreen(tmux.Settled(), ReportMenuScreen);
 
   tmux.Send("2070489", true);
   ASSERT_TRUE(tmux.WaitFor("DATA CORRECT (Y/N) _"));
-  ExpectScreen(tmux.Settled(), R"(
- KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
-                                                              F2 = ADVANCE FORM
-                        ENTER REPORT NO  2  DATE 07/04/89          ON PRINTER
-                              DATA CORRECT (Y/N) _
-
-
-
-               1. MONTHLY ACTIVITY BY INDIVIDUAL
-               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
-               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
-               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-               5. ANNUAL ACTIVITY BY INDIVIDUAL
-               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
-               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
-               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-
-
-
-
-
-
-
-
-)");
+  ExpectScreen(
+      tmux.Settled(),
+      WithRow(
+          WithRow(ReportMenuScreen, 3,
+                  "                        ENTER REPORT NO  2  DATE 07/04/89          ON PRINTER"),
+          4, "                              DATA CORRECT (Y/N) _"));
   tmux.Send("Y", true);
 
   ASSERT_TRUE(tmux.WaitFor("KWS29004"));
@@ -176,33 +130,9 @@ TEST(ReportsTerminal, APrintCommandWritesNothingOnTheScreen) {
   ASSERT_TRUE(tmux.WaitFor("FORM NOT ADVANCED"));
   // The message names the kept printout; the command's output stands
   // nowhere else on the screen.
-  ExpectScreen(tmux.Settled(), R"(
- KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
-                                                              F2 = ADVANCE FORM
-                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
-
-
-
-
-               1. MONTHLY ACTIVITY BY INDIVIDUAL
-               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
-               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
-               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-               5. ANNUAL ACTIVITY BY INDIVIDUAL
-               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
-               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
-               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-
-
-
-
-
-
-FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT
-
-)");
+  ExpectScreen(
+      tmux.Settled(),
+      WithMessage(ReportMenuScreen, "FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT"));
   // A report, refused likewise: its message shows while the program hands
   // over, and the report menu comes back clean.
   tmux.Send("2070489Y", true);
@@ -212,33 +142,7 @@ FORM NOT ADVANCED - NOISE - KEPT IN PRINTER-RPTMENU-001.TXT
   ASSERT_TRUE(tmux.WaitFor("KEPT IN PRINTER-RPTMINDR-001.TXT"));
   EXPECT_EQ(tmux.Capture().find("LOUD"), std::string::npos);
   ASSERT_TRUE(tmux.WaitFor("T R A I N I N G   R E P O R T S"));
-  ExpectScreen(tmux.Settled(), R"(
- KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
-                                                              F2 = ADVANCE FORM
-                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
-
-
-
-
-               1. MONTHLY ACTIVITY BY INDIVIDUAL
-               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
-               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
-               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-               5. ANNUAL ACTIVITY BY INDIVIDUAL
-               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
-               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
-               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-
-
-
-
-
-
-
-
-)");
+  ExpectScreen(tmux.Settled(), ReportMenuScreen);
   tmux.Send("F1");
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
   tmux.Send("F1");

@@ -8,6 +8,7 @@
 #include "tests/reportframe/golden_pages.h"
 #include "tests/reportframe/report_support.h"
 #include "tests/support/print_commands.h"
+#include "tests/support/report_menu_screen.h"
 #include "tests/support/screen.h"
 
 namespace ft {
@@ -143,33 +144,11 @@ TEST(PrintJobs, AFormAdvanceTheCommandRefusedIsReportedOnTheReportMenu) {
   });
   test::OctoberDepartment().WriteHistory(rig.Dir());
   rig.Run("RPTMENU", "{F2}");
-  test::ExpectScreen(rig.console, R"(
- KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
-                                                              F2 = ADVANCE FORM
-                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
-
-
-
-
-               1. MONTHLY ACTIVITY BY INDIVIDUAL
-               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
-               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
-               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-               5. ANNUAL ACTIVITY BY INDIVIDUAL
-               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
-               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
-               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-
-
-
-
-
-
-FORM NOT ADVANCED - lp: the printer is not accepting jobs - KEPT IN ...-001.TXT
-
-)");
+  test::ExpectScreen(
+      rig.console,
+      test::WithMessage(
+          test::ReportMenuScreen,
+          "FORM NOT ADVANCED - lp: the printer is not accepting jobs - KEPT IN ...-001.TXT"));
   EXPECT_EQ(test::ReadFileBytes(rig.File("PRINTER-RPTMENU-001.TXT")), "\f\r\n");
 }
 

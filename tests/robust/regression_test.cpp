@@ -7,7 +7,7 @@
 
 #include "console/scripted_console.h"
 #include "programs/idfind/print_text.h"
-#include "programs/ratemnt/rate_layout.h"
+#include "programs/ratemnt/layout.h"
 #include "records/rates.h"
 #include "tests/robust/robust_support.h"
 

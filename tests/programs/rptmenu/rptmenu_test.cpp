@@ -8,46 +8,26 @@
 #include "storage/fault.h"
 #include "tests/reportframe/report_support.h"
 #include "tests/support/harness.h"
+#include "tests/support/report_menu_screen.h"
 #include "tests/support/screen.h"
 
 namespace ft {
 namespace {
 
 using test::ExpectScreen;
+using test::ReportMenuScreen;
 using test::WithMessage;
+using test::WithRow;
 
-// The report menu as it first shows.
-constexpr std::string_view MenuScreen = R"(
- KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
-                                                              F2 = ADVANCE FORM
-                        ENTER REPORT NO  _  DATE __/__/__          ON PRINTER
-
-
-
-
-               1. MONTHLY ACTIVITY BY INDIVIDUAL
-               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
-               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
-               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-               5. ANNUAL ACTIVITY BY INDIVIDUAL
-               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
-               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
-               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-
-
-
-
-
-
-
-
-)";
+// The menu asking for the confirmation of the report and the date on row 3.
+std::string AskingDataCorrect(std::string_view row3) {
+  return WithRow(WithRow(ReportMenuScreen, 3, row3), 4,
+                 "                              DATA CORRECT (Y/N) _");
+}
 
 // The menu painted again with the date that Enter alone keeps.
 std::string MenuScreenWithDate(const std::string& date) {
-  std::string screen(MenuScreen);
+  std::string screen(ReportMenuScreen);
   return screen.replace(screen.find("__/__/__"), 8, date);
 }
 
@@ -74,7 +54,7 @@ struct MenuRun {
 
 TEST(ReportMenu, PaintsItsScreen) {
   MenuRun run("");
-  ExpectScreen(run.h.console, MenuScreen);
+  ExpectScreen(run.h.console, ReportMenuScreen);
   EXPECT_EQ(run.h.console.CursorRow(), 3);
   EXPECT_EQ(run.h.console.CursorColumn(), 42);
 }
@@ -106,33 +86,10 @@ TEST(ReportMenu, HandsTheDateToTheChosenReport) {
 
 TEST(ReportMenu, AsksForConfirmationAtRowFour) {
   MenuRun run("4070489");
-  ExpectScreen(run.h.console, R"(
- KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
-                                                              F2 = ADVANCE FORM
-                        ENTER REPORT NO  4  DATE 07/04/89          ON PRINTER
-                              DATA CORRECT (Y/N) _
-
-
-
-               1. MONTHLY ACTIVITY BY INDIVIDUAL
-               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
-               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
-               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-               5. ANNUAL ACTIVITY BY INDIVIDUAL
-               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
-               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
-               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-
-
-
-
-
-
-
-
-)");
+  ExpectScreen(
+      run.h.console,
+      AskingDataCorrect(
+          "                        ENTER REPORT NO  4  DATE 07/04/89          ON PRINTER"));
   EXPECT_EQ(run.h.console.CursorRow(), 4);
   EXPECT_EQ(run.h.console.CursorColumn(), 50);
   EXPECT_FALSE(run.DateFileExists());
@@ -155,33 +112,12 @@ TEST(ReportMenu, ADateFileThatCannotBeWrittenIsReportedAndNothingStarts) {
   std::filesystem::create_directory(h.File("HDRREC.DAT"));
   h.console.AddKeys("1070489Y");
   EXPECT_THROW(RunRptMenu(h.session), KeysRanOut);
-  ExpectScreen(h.console, R"(
- KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
-                                                              F2 = ADVANCE FORM
-                        ENTER REPORT NO  _  DATE 07/04/89          ON PRINTER
-
-
-
-
-               1. MONTHLY ACTIVITY BY INDIVIDUAL
-               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
-               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
-               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-               5. ANNUAL ACTIVITY BY INDIVIDUAL
-               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
-               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
-               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-
-
-
-
-
-
-THE REPORT DATE CANNOT BE WRITTEN (HDRREC.DAT) - CHECK THE DISK
-
-)");
+  ExpectScreen(
+      h.console,
+      WithMessage(
+          WithRow(ReportMenuScreen, 3,
+                  "                        ENTER REPORT NO  _  DATE 07/04/89          ON PRINTER"),
+          "THE REPORT DATE CANNOT BE WRITTEN (HDRREC.DAT) - CHECK THE DISK"));
   EXPECT_EQ(h.console.CursorRow(), 3);
   EXPECT_EQ(h.console.CursorColumn(), 42);
 }
@@ -196,33 +132,10 @@ TEST(ReportMenu, NoAtTheConfirmationPaintsTheScreenAgainKeepingTheDate) {
   // "N", then report 5 with Enter on the three date fields: the date typed
   // before is offered again; the report number starts again from 1.
   MenuRun run("4070489N5{ENTER}{ENTER}{ENTER}");
-  ExpectScreen(run.h.console, R"(
- KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
-                                                              F2 = ADVANCE FORM
-                        ENTER REPORT NO  5  DATE 07/04/89          ON PRINTER
-                              DATA CORRECT (Y/N) _
-
-
-
-               1. MONTHLY ACTIVITY BY INDIVIDUAL
-               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
-               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
-               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-               5. ANNUAL ACTIVITY BY INDIVIDUAL
-               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
-               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
-               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-
-
-
-
-
-
-
-
-)");
+  ExpectScreen(
+      run.h.console,
+      AskingDataCorrect(
+          "                        ENTER REPORT NO  5  DATE 07/04/89          ON PRINTER"));
 }
 
 TEST(ReportMenu, F1LeavesForTheUtilitiesMenuFromAnyField) {
@@ -303,33 +216,10 @@ TEST(ReportMenu, FunctionKeysAndMinusInTheDateAskTheFieldAgain) {
 
 TEST(ReportMenu, AOneDigitEntryShowsWithTwoDigits) {
   MenuRun run("47{ENTER}4{ENTER}9{ENTER}");
-  ExpectScreen(run.h.console, R"(
- KWS30009               T R A I N I N G   R E P O R T S       F1 = MENU
-                                                              F2 = ADVANCE FORM
-                        ENTER REPORT NO  4  DATE 07/04/09          ON PRINTER
-                              DATA CORRECT (Y/N) _
-
-
-
-               1. MONTHLY ACTIVITY BY INDIVIDUAL
-               2. MONTHLY ACTIVITY BY INDIVIDUAL W/ RATES
-               3. MONTHLY ACTIVITY BY LEVEL AND CATEGORY
-               4. MONTHLY ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-               5. ANNUAL ACTIVITY BY INDIVIDUAL
-               6. ANNUAL ACTIVITY BY INDIVIDUAL W/ RATES
-               7. ANNUAL ACTIVITY BY LEVEL AND CATEGORY
-               8. ANNUAL ACTIVITY BY LEVEL AND CATEGORY W/ RATES
-
-
-
-
-
-
-
-
-
-)");
+  ExpectScreen(
+      run.h.console,
+      AskingDataCorrect(
+          "                        ENTER REPORT NO  4  DATE 07/04/09          ON PRINTER"));
 }
 
 TEST(ReportMenu, APrinterThatCannotBeOpenedIsReportedOnTheMessageLine) {
@@ -343,8 +233,8 @@ TEST(ReportMenu, APrinterThatCannotBeOpenedIsReportedOnTheMessageLine) {
   test::OctoberDepartment().WriteHistory(h.Dir());
   h.console.AddKeys("{F2}");
   EXPECT_THROW(RunRptMenu(h.session), KeysRanOut);
-  ExpectScreen(h.console,
-               WithMessage(MenuScreen, "FORM NOT ADVANCED - the printer file X cannot be opened"));
+  ExpectScreen(h.console, WithMessage(ReportMenuScreen,
+                                      "FORM NOT ADVANCED - the printer file X cannot be opened"));
 }
 
 TEST(ReportMenu, AFormAdvanceThePrinterCannotWriteOutIsReportedAtOnce) {
@@ -358,7 +248,7 @@ TEST(ReportMenu, AFormAdvanceThePrinterCannotWriteOutIsReportedAtOnce) {
   h.console.AddKeys("1070489Y");
   EXPECT_EQ(RunRptMenu(h.session).program, "RPTMIND");
   ExpectScreen(shown,
-               WithMessage(MenuScreen,
+               WithMessage(ReportMenuScreen,
                            "FORM NOT ADVANCED - the printer file PRINTER.TXT cannot be written"));
   EXPECT_TRUE(h.console.pauses.empty());
   EXPECT_EQ(h.printer.Bytes(), "\f\r\n");

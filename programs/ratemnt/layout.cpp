@@ -1,4 +1,4 @@
-#include "programs/ratemnt/rate_layout.h"
+#include "programs/ratemnt/layout.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "programs/idfind/idfind_layout.h"
+#include "programs/idfind/layout.h"
 
 namespace ft {
 

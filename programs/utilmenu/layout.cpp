@@ -1,4 +1,4 @@
-#include "programs/utilmenu/title_selection.h"
+#include "programs/utilmenu/layout.h"
 
 namespace ft {
 
