@@ -21,28 +21,30 @@ int WholeNumber(std::string_view text) {
 }  // namespace
 
 std::string IdKey(float id) {
-  const std::string text = "     " + NumberToText(id);
-  return text.substr(text.size() - 5);
+  const std::string text = std::string(IdIndexKeyField.Width(), ' ') + NumberToText(id);
+  return text.substr(text.size() - IdIndexKeyField.Width());
 }
 
 std::string PackIdIndexEntry(const IdIndexEntry& entry) {
-  return PadText(entry.key, 5) + ZeroFill(static_cast<float>(entry.recordNumber), 6);
+  return PadText(entry.key, IdIndexKeyField.width) +
+         ZeroFill(static_cast<float>(entry.recordNumber), IdIndexRecordField.width);
 }
 
 IdIndexEntry UnpackIdIndexEntry(std::string_view text) {
-  const std::string used = PadText(text, 11);
-  return {used.substr(0, 5), WholeNumber(std::string_view(used).substr(5, 6))};
+  const std::string used = PadText(text, IdIndexUsed);
+  return {std::string(IdIndexKeyField.In(used)), WholeNumber(IdIndexRecordField.In(used))};
 }
 
 std::string PackNameIndexEntry(const NameIndexEntry& entry) {
-  return PadText(entry.name, 20) + PadText(entry.idKey, 5) +
-         ZeroFill(static_cast<float>(entry.recordNumber), 6);
+  return PadText(entry.name, NameIndexNameField.width) +
+         PadText(entry.idKey, NameIndexKeyField.width) +
+         ZeroFill(static_cast<float>(entry.recordNumber), NameIndexRecordField.width);
 }
 
 NameIndexEntry UnpackNameIndexEntry(std::string_view text) {
-  const std::string used = PadText(text, 31);
-  return {used.substr(0, 20), used.substr(20, 5),
-          WholeNumber(std::string_view(used).substr(25, 6))};
+  const std::string used = PadText(text, NameIndexUsed);
+  return {std::string(NameIndexNameField.In(used)), std::string(NameIndexKeyField.In(used)),
+          WholeNumber(NameIndexRecordField.In(used))};
 }
 
 NameDirectory UnpackNameDirectory(const RecordTexts& texts) {
@@ -54,9 +56,10 @@ NameDirectory UnpackNameDirectory(const RecordTexts& texts) {
   }
   NameDirectory directory;
   for (std::size_t i = 0; i < directory.entries.size(); ++i) {
-    directory.entries[i].character = record[6 * i];
+    const int entry = static_cast<int>(i) + 1;
+    directory.entries[i].character = record[DirectoryCharacterField(entry).At()];
     // The start is a 16-bit integer; one outside that range is no start.
-    const int start = WholeNumber(std::string_view(record).substr(6 * i + 1, 5));
+    const int start = WholeNumber(DirectoryStartField(entry).In(record));
     directory.entries[i].start = start <= 32767 ? start : 0;
   }
   return directory;
@@ -66,7 +69,7 @@ RecordTexts PackNameDirectory(const NameDirectory& directory) {
   std::string record;
   for (const auto& entry : directory.entries) {
     record.push_back(entry.character);
-    record += ZeroFill(static_cast<float>(entry.start), 5);
+    record += ZeroFill(static_cast<float>(entry.start), DirectoryStartField(1).width);
   }
   RecordTexts texts;
   std::size_t at = 0;
@@ -87,7 +90,7 @@ int NameDirectoryStart(const NameDirectory& directory, char c) {
 std::optional<int> FindById(RecordFile& index, int n, std::string_view key) {
   if (n <= 0) return std::nullopt;
   const RecordKind kind{index.RecordLength(),
-                        {index.RecordLength() >= 11 ? 11 : index.RecordLength()}};
+                        {std::min(index.RecordLength(), IdIndexUsed)}};
   RecordTexts texts;
   // An entry beyond the end of the file (a counter that is too high) counts
   // as greater than every key, so the entries that are there are still found.
@@ -135,12 +138,13 @@ std::optional<int> FindById(RecordFile& index, int n, std::string_view key) {
 }
 
 int IdIndexEntryRecord(std::string_view text) {
-  if (text.size() < 11) return UnpackIdIndexEntry(text).recordNumber;
-  return WholeNumber(text.substr(5, 6));
+  if (text.size() < IdIndexRecordField.Behind()) return UnpackIdIndexEntry(text).recordNumber;
+  return WholeNumber(IdIndexRecordField.In(text));
 }
 
 namespace {
-constexpr std::size_t EntryUsed = 11;
+constexpr auto EntryUsed = static_cast<std::size_t>(IdIndexUsed);
+constexpr std::size_t KeyWidth = IdIndexKeyField.Width();
 }  // namespace
 
 IdIndexTable::IdIndexTable(RecordFile& index, int n) : n_(std::max(n, 0)) {
@@ -153,21 +157,21 @@ IdIndexTable::IdIndexTable(RecordFile& index, int n) : n_(std::max(n, 0)) {
     entries_ += PadText(bytes.substr(at, std::min(length, EntryUsed)), EntryUsed);
   }
   keys_.reserve(static_cast<std::size_t>(held_));
-  for (int i = 1; i <= held_; ++i) keys_.push_back(KeyNumber(Entry(i).substr(0, 5)));
+  for (int i = 1; i <= held_; ++i) keys_.push_back(KeyNumber(IdIndexKeyField.In(Entry(i))));
 }
 
 std::uint64_t IdIndexTable::KeyNumber(std::string_view key) {
   // The five characters as unsigned bytes, the first the most significant:
   // two keys compare as numbers as they compare as texts.
   std::uint64_t number = 0;
-  for (char c : key.substr(0, 5)) number = (number << 8) | static_cast<unsigned char>(c);
+  for (char c : key.substr(0, KeyWidth)) number = (number << 8) | static_cast<unsigned char>(c);
   return number;
 }
 
 int IdIndexTable::Compare(std::string_view key, std::uint64_t keyNumber, int i) const {
   // An entry beyond the end of the file lies behind every key.
   if (i > held_) return -1;
-  if (key.size() != 5) return key.compare(Entry(i).substr(0, 5));
+  if (key.size() != KeyWidth) return key.compare(IdIndexKeyField.In(Entry(i)));
   const std::uint64_t entry = keys_[static_cast<std::size_t>(i - 1)];
   return keyNumber < entry ? -1 : keyNumber > entry ? 1 : 0;
 }
@@ -181,7 +185,7 @@ std::optional<int> IdIndexTable::Find(std::string_view key) const {
   // compare < 0: the key searched for lies before entry i. A key of five
   // characters (every IdKey) is compared as a number.
   const std::uint64_t keyNumber = KeyNumber(key);
-  const bool asNumber = key.size() == 5;
+  const bool asNumber = key.size() == KeyWidth;
   const auto compare = [&](int i) {
     if (!asNumber || i > held_) return Compare(key, keyNumber, i);
     const std::uint64_t entry = keys_[static_cast<std::size_t>(i - 1)];
