@@ -25,6 +25,7 @@
 #include "fuzz/support/fuzz_support.h"
 #include "records/encoding.h"
 #include "records/program_names.h"
+#include "records/sort_request_fields.h"
 #include "storage/drives.h"
 #include "storage/printer.h"
 #include "tools/sample/sample.h"
@@ -105,9 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The request as it stands in its 50-byte record.
   const bool present = request.size() >= 50;
-  const std::string next = present ? TrimRight(request.substr(0, 10)) : "";
-  const std::string named = present ? TrimRight(request.substr(11, 14)) : "";
-  const float length = present ? FromMbf(request.substr(25, 4)) : 0.0f;
+  const std::string next = present ? TrimRight(NextProgramField.In(request)) : "";
+  const std::string named = present ? TrimRight(SortFileField.In(request)) : "";
+  const float length = present ? FromMbf(SortRecordLengthField.In(request)) : 0.0f;
   const Sortable* target = nullptr;
   for (const Sortable& s : SortableFiles) {
     if (named == s.name) target = &s;

@@ -27,7 +27,8 @@ ControlRecord UnpackControlRecord(const RecordTexts& texts) {
 RecordTexts PackControlRecord(const ControlRecord& record) {
   std::string out;
   out.reserve(ControlUsed);
-  for (const auto& title : record.AchievementTitle) out += PadText(title, AchievementTitleField(1).width);
+  for (const auto& title : record.AchievementTitle)
+    out += PadText(title, AchievementTitleField(1).width);
   for (const auto& title : record.CategoryTitle) out += PadText(title, CategoryTitleField(1).width);
   for (const auto& month : record.McsMonth) {
     out += PadText(month.number, McsMonthNumberField(1).width);

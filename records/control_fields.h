@@ -18,8 +18,8 @@ namespace control_fields {
 inline constexpr RecordField FirstAchievement{0, 8, FieldEncoding::Padded, "achievement title"};
 inline constexpr RecordField FirstCategory = FieldBehind(
     FieldOfRun(FirstAchievement, AchievementTitles), 4, FieldEncoding::Padded, "category title");
-inline constexpr RecordField FirstMonth = FieldBehind(FieldOfRun(FirstCategory, CategoryTitles),
-                                                      5, FieldEncoding::Padded, "MCS month");
+inline constexpr RecordField FirstMonth =
+    FieldBehind(FieldOfRun(FirstCategory, CategoryTitles), 5, FieldEncoding::Padded, "MCS month");
 }  // namespace control_fields
 
 // Achievement title i (1..8), category title k (1..28).

@@ -21,7 +21,8 @@ EndOfDataCounters ReadCounters(RecordFile& file) {
   EndOfDataCounters counters;
   const std::string record = file.ReadRecordPart(1);
   const std::string_view bytes(record);
-  for (std::size_t i = 0; i < counters.counter.size() && SlotField(i).Behind() <= bytes.size(); ++i) {
+  for (std::size_t i = 0; i < counters.counter.size() && SlotField(i).Behind() <= bytes.size();
+       ++i) {
     counters.counter[i] = FromMbf(SlotField(i).In(bytes));
   }
   counters.asRead = bytes.substr(0, CountersBytes);

@@ -40,8 +40,8 @@ std::string RepackWhole(int value, std::string_view stored, int width,
 // value is unchanged, as nearly every cell is; otherwise RepackWhole.
 void AppendCell(std::string& text, int value, std::string_view stored) {
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (stored.size() == FirstCellField.Width() && digit(stored[0]) && digit(stored[1]) && digit(stored[2]) &&
-      Cell(stored) == value) {
+  if (stored.size() == FirstCellField.Width() && digit(stored[0]) && digit(stored[1]) &&
+      digit(stored[2]) && Cell(stored) == value) {
     text += stored;
     return;
   }

@@ -12,6 +12,8 @@
 #include "records/index_fields.h"
 #include "records/master_fields.h"
 #include "records/rate_fields.h"
+#include "records/sort_request_fields.h"
+#include "records/work_list_fields.h"
 #include "storage/record_file.h"
 
 namespace ft {
@@ -74,12 +76,19 @@ inline constexpr int SummaryLength = 220;
 inline constexpr int SummaryUsed = 215;
 inline constexpr int CustomLength = 215;
 inline constexpr int CustomUsed = 210;
-// The hand-off and work files of fixed-length records.
-inline constexpr int SortRequestLength = 50;
-inline constexpr int WorkListLength = 35;
 
 // The files of a set, each by what it holds.
-enum class SetPart { Control, Master, IdIndex, NameIndex, Detail, Summary, Custom, Rates, Counters };
+enum class SetPart {
+  Control,
+  Master,
+  IdIndex,
+  NameIndex,
+  Detail,
+  Summary,
+  Custom,
+  Rates,
+  Counters
+};
 
 // A file of fixed-length records: its name, its record length and what it holds.
 struct DataFile {
@@ -90,15 +99,24 @@ struct DataFile {
 
 constexpr DataFile FileOf(const FileSet& set, SetPart part) {
   switch (part) {
-    case SetPart::Control: return {set.control, ControlLength, "the control record"};
-    case SetPart::Master: return {set.master, MasterLength, "the fire-fighter masters"};
-    case SetPart::IdIndex: return {set.idIndex, IdIndexLength, "the ID index"};
-    case SetPart::NameIndex: return {set.nameIndex, NameIndexLength, "the name index"};
-    case SetPart::Detail: return {set.detail, DetailLength, "the training-hours detail"};
-    case SetPart::Summary: return {set.summary, SummaryLength, "the fire-fighter summaries"};
-    case SetPart::Custom: return {set.custom, CustomLength, "the custom titles"};
-    case SetPart::Rates: return {set.rates, RatesLength, "the pay rates"};
-    case SetPart::Counters: return {set.counters, CountersLength, "the end-of-data counters"};
+    case SetPart::Control:
+      return {set.control, ControlLength, "the control record"};
+    case SetPart::Master:
+      return {set.master, MasterLength, "the fire-fighter masters"};
+    case SetPart::IdIndex:
+      return {set.idIndex, IdIndexLength, "the ID index"};
+    case SetPart::NameIndex:
+      return {set.nameIndex, NameIndexLength, "the name index"};
+    case SetPart::Detail:
+      return {set.detail, DetailLength, "the training-hours detail"};
+    case SetPart::Summary:
+      return {set.summary, SummaryLength, "the fire-fighter summaries"};
+    case SetPart::Custom:
+      return {set.custom, CustomLength, "the custom titles"};
+    case SetPart::Rates:
+      return {set.rates, RatesLength, "the pay rates"};
+    case SetPart::Counters:
+      return {set.counters, CountersLength, "the end-of-data counters"};
   }
   return {};
 }
@@ -140,12 +158,8 @@ inline const RecordKind CustomKind{CustomLength, {CustomUsed}};
 inline const RecordKind RatesKind = KindOf(RatesLength, RatesChunks);
 inline const RecordKind CountersKind{CountersLength,
                                      std::vector<int>(CounterCount, FirstCounterField.width)};
-inline const RecordKind SortRequestKind{SortRequestLength, {10, 1, 14, 4}};
+inline const RecordKind SortRequestKind = KindOf(SortRequestLength, SortRequestChunks);
 inline const RecordKind NameDirectoryKind = KindOf(NameDirectoryLength, NameDirectoryChunks);
-// The work list of the ID-number listing: bytes 1-20 the name, 21-24 the
-// ID, 25-28 the current and 29-32 the prior rate of the report month, each
-// an MBF single; bytes 33-35 not used.
-inline const RecordKind WorkListKind{
-    WorkListLength, {MasterFighterName.width, MbfWidth, MbfWidth, MbfWidth}};
+inline const RecordKind WorkListKind = KindOf(WorkListLength, WorkListChunks);
 
 }  // namespace ft

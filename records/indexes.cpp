@@ -18,6 +18,35 @@ int WholeNumber(std::string_view text) {
   return static_cast<int>(value);
 }
 
+// The binary search over entries 1..n: compare(i) < 0 when the key searched
+// for lies before entry i, found(i) the record of entry i, the one compared
+// last. Entries 1 and n are tested first; then each pass takes a mid
+// strictly between lo and hi, so the search ends on any index, in order or
+// not.
+template <class Compare, class Found>
+std::optional<int> SearchEntries(int n, Compare&& compare, Found&& found) {
+  int c = compare(1);
+  if (c < 0) return std::nullopt;
+  if (c == 0) return found(1);
+  if (n == 1) return std::nullopt;
+  c = compare(n);
+  if (c > 0) return std::nullopt;
+  if (c == 0) return found(n);
+  int lo = 1;
+  int hi = n;
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    c = compare(mid);
+    if (c == 0) return found(mid);
+    if (c < 0) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string IdKey(float id) {
@@ -89,52 +118,22 @@ int NameDirectoryStart(const NameDirectory& directory, char c) {
 
 std::optional<int> FindById(RecordFile& index, int n, std::string_view key) {
   if (n <= 0) return std::nullopt;
-  const RecordKind kind{index.RecordLength(),
-                        {std::min(index.RecordLength(), IdIndexUsed)}};
+  const RecordKind kind{index.RecordLength(), {std::min(index.RecordLength(), IdIndexUsed)}};
   RecordTexts texts;
   // An entry beyond the end of the file (a counter that is too high) counts
   // as greater than every key, so the entries that are there are still found.
-  struct Probe {
-    bool present;
-    IdIndexEntry entry;
+  bool present = false;
+  IdIndexEntry last;  // the entry read last
+  const auto compare = [&](int i) {
+    present = ReadRecordAt(index, kind, i, texts) == 0;
+    last = present ? UnpackIdIndexEntry(texts.chunks[0]) : IdIndexEntry{};
+    return present ? key.compare(last.key) : -1;
   };
-  const auto read = [&](int i) -> Probe {
-    if (ReadRecordAt(index, kind, i, texts) != 0) return {false, {}};
-    return {true, UnpackIdIndexEntry(texts.chunks[0])};
+  const auto found = [&](int) -> std::optional<int> {
+    if (last.recordNumber < 1) return std::nullopt;
+    return last.recordNumber;
   };
-  const auto found = [](const IdIndexEntry& entry) -> std::optional<int> {
-    if (entry.recordNumber < 1) return std::nullopt;
-    return entry.recordNumber;
-  };
-  // compare < 0: the key searched for lies before the entry.
-  const auto compare = [&](const Probe& p) { return p.present ? key.compare(p.entry.key) : -1; };
-
-  const Probe first = read(1);
-  int c = compare(first);
-  if (c < 0) return std::nullopt;
-  if (c == 0) return found(first.entry);
-  if (n == 1) return std::nullopt;
-  const Probe last = read(n);
-  c = compare(last);
-  if (c > 0) return std::nullopt;
-  if (c == 0) return found(last.entry);
-  // Entries 1 and n are known to lie before and behind the key. Every pass
-  // takes a mid strictly between lo and hi, so the search ends on any index,
-  // in order or not.
-  int lo = 1;
-  int hi = n;
-  while (hi - lo > 1) {
-    const int mid = lo + (hi - lo) / 2;
-    const Probe p = read(mid);
-    c = compare(p);
-    if (c == 0) return found(p.entry);
-    if (c < 0) {
-      hi = mid;
-    } else {
-      lo = mid;
-    }
-  }
-  return std::nullopt;
+  return SearchEntries(n, compare, found);
 }
 
 int IdIndexEntryRecord(std::string_view text) {
@@ -196,28 +195,7 @@ std::optional<int> IdIndexTable::Find(std::string_view key) const {
     if (record < 1) return std::nullopt;
     return record;
   };
-  int c = compare(1);
-  if (c < 0) return std::nullopt;
-  if (c == 0) return found(1);
-  if (n_ == 1) return std::nullopt;
-  c = compare(n_);
-  if (c > 0) return std::nullopt;
-  if (c == 0) return found(n_);
-  // Entries 1 and n lie before and behind the key; each pass takes a mid
-  // strictly between lo and hi, so the search ends on any index.
-  int lo = 1;
-  int hi = n_;
-  while (hi - lo > 1) {
-    const int mid = lo + (hi - lo) / 2;
-    c = compare(mid);
-    if (c == 0) return found(mid);
-    if (c < 0) {
-      hi = mid;
-    } else {
-      lo = mid;
-    }
-  }
-  return std::nullopt;
+  return SearchEntries(n_, compare, found);
 }
 
 }  // namespace ft

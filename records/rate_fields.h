@@ -14,7 +14,8 @@ inline constexpr int RatesLength = 200;
 
 namespace rate_fields {
 inline constexpr RecordField Id{0, 5, FieldEncoding::ZeroFilled, "ID number"};
-inline constexpr RecordField FirstCurrent = FieldBehind(Id, 7, FieldEncoding::ZeroFilled, "current rate");
+inline constexpr RecordField FirstCurrent =
+    FieldBehind(Id, 7, FieldEncoding::ZeroFilled, "current rate");
 inline constexpr RecordField FirstPrior =
     FieldBehind(FieldOfRun(FirstCurrent, 12), 7, FieldEncoding::ZeroFilled, "prior rate");
 }  // namespace rate_fields

@@ -19,8 +19,8 @@ std::string Mbf(float value) { return ToMbf(value).value_or(std::string(4, '\0')
 }  // namespace
 
 RecordTexts PackWorkList(const WorkListRecord& record) {
-  return {{PadText(record.FighterName, MasterFighterName.width), Mbf(record.IdNumber), Mbf(record.CurrentRate),
-           Mbf(record.PriorRate)}};
+  return {{PadText(record.FighterName, WorkListNameField.width), Mbf(record.IdNumber),
+           Mbf(record.CurrentRate), Mbf(record.PriorRate)}};
 }
 
 WorkListRecord UnpackWorkList(const RecordTexts& texts) {
@@ -58,7 +58,7 @@ void BuildWorkList(const Session& session, IdFindFiles& files, int calendarMonth
       }
     }
     // As PackWorkList packs it, the bytes behind its fields blank.
-    record.assign(PadText(MasterFighterName.In(master), MasterFighterName.width));
+    record.assign(PadText(MasterFighterName.In(master), WorkListNameField.width));
     record += Mbf(id);
     record += Mbf(current);
     record += Mbf(prior);

@@ -17,9 +17,8 @@ constexpr unsigned char LastListed = '}';
 
 std::vector<Field> DirectoryFields() {
   std::vector<Field> fields;
-  for (int i = 0; i < NameDirectoryEntries; ++i) {
-    fields.push_back(
-        {6 * i + 1, 5, Encoding::ZeroFilled, "start of entry " + std::to_string(i + 1)});
+  for (int i = 1; i <= NameDirectoryEntries; ++i) {
+    fields.push_back(FieldOf(DirectoryStartField(i), "start of entry " + std::to_string(i)));
   }
   return fields;
 }
@@ -59,7 +58,7 @@ void CheckDirectory(SetFile& directory, const std::optional<NameStarts>& starts,
     const auto c = static_cast<unsigned char>(entry.character);
     if (listed[c]) continue;  // the search takes the first entry of a character
     listed[c] = true;
-    const std::string_view startText = std::string_view(record).substr(6 * i + 1, 5);
+    const std::string_view startText = DirectoryStartField(static_cast<int>(i) + 1).In(record);
     if (!fields.Holds(startText, Encoding::ZeroFilled)) continue;  // reported above
     const std::int64_t expected = starts->first[c];
     if (entry.start == expected) continue;
