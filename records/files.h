@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/control_fields.h"
 #include "records/counter_fields.h"
