@@ -92,5 +92,20 @@ inline std::int64_t DetailGroupStart(std::int64_t master) {
 inline std::int64_t DetailRecordNumber(std::int64_t master, int level, bool upper, bool prior) {
   return DetailGroupStart(master) + 4 * (level - 1) + (upper ? 1 : 0) + (prior ? 2 : 0);
 }
+// Where training category c (1..28) stands: categories 15-28 in the upper
+// record of a level, each at its position (1..14) within a month.
+constexpr bool IsUpperCategory(int category) { return category > CellsPerMonth; }
+constexpr int CategoryPosition(int category) {
+  return IsUpperCategory(category) ? category - CellsPerMonth : category;
+}
+// The detail record of master n that holds category c (1..28) of level
+// (1..3), of the current or the prior year, and the cell of training month
+// f (1..12) in it.
+inline std::int64_t DetailRecordOf(std::int64_t master, int level, int category, bool prior) {
+  return DetailRecordNumber(master, level, IsUpperCategory(category), prior);
+}
+constexpr RecordField CategoryCellField(int trainingMonth, int category) {
+  return MonthCellField(trainingMonth, CategoryPosition(category));
+}
 
 }  // namespace ft

@@ -45,7 +45,7 @@ const LayoutTable& Layouts() {
   return table;
 }
 
-// The history list, in writing order.
+// The files of the current set that the parts name, as the diskette steps take them.
 template <std::size_t N>
 constexpr std::array<SourceFile, N> SourceFiles(const std::array<SetPart, N>& parts) {
   std::array<SourceFile, N> list{};
@@ -54,6 +54,7 @@ constexpr std::array<SourceFile, N> SourceFiles(const std::array<SetPart, N>& pa
   return list;
 }
 
+// The history list, in writing order.
 constexpr std::array<SourceFile, 8> HistoryList = SourceFiles(HistoryTransferOrder);
 
 // What the estimate measures.

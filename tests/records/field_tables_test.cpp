@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "records/detail.h"
 #include "records/files.h"
 
 namespace ft {
@@ -126,6 +127,20 @@ TEST(FieldTables, NamedFieldsStandAtTheirBytes) {
   }
   EXPECT_EQ(DetailCell(7, 1), 85);
   EXPECT_EQ(MasterChunks, (std::array<int, 3>{241, 219, 48}));
+}
+
+TEST(FieldTables, ACategoryOfALevelInAMonthHasItsRecordAndCell) {
+  // Master 3 owns detail records 25-36; level II, categories 15-28 of the
+  // current year are record 30, of the prior year record 32.
+  EXPECT_EQ(DetailRecordOf(3, 2, 15, false), 30);
+  EXPECT_EQ(DetailRecordOf(3, 2, 28, true), 32);
+  EXPECT_EQ(DetailRecordOf(3, 2, 14, false), 29);
+  EXPECT_EQ(DetailRecordOf(1, 1, 1, false), 1);
+  EXPECT_EQ(DetailRecordOf(1, 3, 28, true), 12);
+  // Category 15 of July is cell 1 of the upper record, category 28 of June cell 168.
+  EXPECT_EQ(CategoryCellField(1, 15).offset, CellField(1).offset);
+  EXPECT_EQ(CategoryCellField(12, 28).offset, CellField(168).offset);
+  EXPECT_EQ(CategoryCellField(7, 3).offset, CellField(87).offset);  // January
 }
 
 TEST(FieldTables, AFieldOfARecordCutShortHoldsWhatIsThere) {
