@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "records/format.h"
+#include "records/record_texts.h"
 
 namespace ft {
 
@@ -49,28 +50,6 @@ void AppendCell(std::string& text, int value, std::string_view stored) {
 }
 constexpr int FieldBytes = DetailUsed;
 
-// The four record texts laid end to end, each padded to its width.
-std::string JoinedTexts(const RecordTexts& texts) {
-  std::string record;
-  record.reserve(DetailUsed);
-  for (std::size_t i = 0; i < DetailChunks.size(); ++i) {
-    record +=
-        PadText(i < texts.chunks.size() ? std::string_view(texts.chunks[i]) : std::string_view(),
-                DetailChunks[i]);
-  }
-  return record;
-}
-
-// The record's bytes cut into its four record texts, and the tail.
-RecordTexts CutIntoTexts(const std::string& text, const std::string& tail) {
-  RecordTexts texts{{}, tail};
-  std::size_t at = 0;
-  for (const int width : DetailChunks) {
-    texts.chunks.push_back(text.substr(at, static_cast<std::size_t>(width)));
-    at += static_cast<std::size_t>(width);
-  }
-  return texts;
-}
 }  // namespace
 
 // A record shorter than its fields has blanks for the rest, as in a read.
@@ -87,7 +66,7 @@ int DetailCellValue(std::string_view record, int cell) {
 }
 
 DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
-  std::string record = JoinedTexts(texts);
+  std::string record = JoinTexts(texts, DetailChunks);
   const std::string_view r(record);
   DetailRecord d;
   d.IdNumber = NumberFromText(DetailIdField.In(r));
@@ -110,7 +89,7 @@ RecordTexts PackDetailRecord(const DetailRecord& record) {
   text += RepackWhole(record.RecordCode, field(DetailCodeField), DetailCodeField.width, Whole);
   for (std::size_t k = 0; k < DetailCells; ++k)
     AppendCell(text, record.cells[k], field(CellField(static_cast<int>(k) + 1)));
-  return CutIntoTexts(text, record.tail);
+  return CutTexts(text, DetailChunks, record.tail);
 }
 
 void ClearCells(DetailRecord& record) {

@@ -5,6 +5,7 @@
 
 #include "records/files.h"
 #include "records/format.h"
+#include "records/record_texts.h"
 
 namespace ft {
 
@@ -77,12 +78,7 @@ NameIndexEntry UnpackNameIndexEntry(std::string_view text) {
 }
 
 NameDirectory UnpackNameDirectory(const RecordTexts& texts) {
-  std::string record;
-  for (std::size_t i = 0; i < NameDirectoryKind.chunks.size(); ++i) {
-    record +=
-        PadText(i < texts.chunks.size() ? std::string_view(texts.chunks[i]) : std::string_view(),
-                NameDirectoryKind.chunks[i]);
-  }
+  const std::string record = JoinTexts(texts, NameDirectoryChunks);
   NameDirectory directory;
   for (std::size_t i = 0; i < directory.entries.size(); ++i) {
     const int entry = static_cast<int>(i) + 1;
@@ -100,13 +96,7 @@ RecordTexts PackNameDirectory(const NameDirectory& directory) {
     record.push_back(entry.character);
     record += ZeroFill(static_cast<float>(entry.start), DirectoryStartField(1).width);
   }
-  RecordTexts texts;
-  std::size_t at = 0;
-  for (int width : NameDirectoryKind.chunks) {
-    texts.chunks.push_back(record.substr(at, static_cast<std::size_t>(width)));
-    at += static_cast<std::size_t>(width);
-  }
-  return texts;
+  return CutTexts(record, NameDirectoryChunks);
 }
 
 int NameDirectoryStart(const NameDirectory& directory, char c) {

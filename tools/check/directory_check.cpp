@@ -6,6 +6,7 @@
 
 #include "records/files.h"
 #include "records/indexes.h"
+#include "records/record_texts.h"
 
 namespace ft::checker {
 
@@ -21,16 +22,6 @@ std::vector<Field> DirectoryFields() {
     fields.push_back(FieldOf(DirectoryStartField(i), "start of entry " + std::to_string(i)));
   }
   return fields;
-}
-
-RecordTexts Cut(const std::string& record) {
-  RecordTexts texts;
-  std::size_t at = 0;
-  for (const int width : NameDirectoryKind.chunks) {
-    texts.chunks.push_back(record.substr(at, static_cast<std::size_t>(width)));
-    at += static_cast<std::size_t>(width);
-  }
-  return texts;
 }
 
 std::string Character(char c) { return Quoted(std::string_view(&c, 1)); }
@@ -50,7 +41,7 @@ void CheckDirectory(SetFile& directory, const std::optional<NameStarts>& starts,
     report.Add(directory.name, FaultKind::Encoding, Record(1) + *wrong);
   }
   if (!starts) return;
-  const NameDirectory read = UnpackNameDirectory(Cut(record));
+  const NameDirectory read = UnpackNameDirectory(CutTexts(record, NameDirectoryChunks));
   const std::string names(nameIndexFile);
   std::array<bool, 256> listed{};
   for (std::size_t i = 0; i < read.entries.size(); ++i) {
