@@ -13,18 +13,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto records = RoundTrip(ControlKind, AsText(data, size), [](const RecordTexts& texts) {
     const ControlRecord record = UnpackControlRecord(texts);
     const std::string& text = texts.chunks[0];
-    for (std::size_t i = 0; i < 8; ++i) {
-      Check(record.AchievementTitle[i] == text.substr(8 * i, 8), "achievement title read");
+    for (int i = 1; i <= AchievementTitles; ++i) {
+      Check(record.AchievementTitle[static_cast<std::size_t>(i - 1)] ==
+                AchievementTitleField(i).In(text),
+            "achievement title read");
     }
-    for (std::size_t k = 0; k < 28; ++k) {
-      Check(record.CategoryTitle[k] == text.substr(64 + 4 * k, 4), "category title read");
+    for (int k = 1; k <= CategoryTitles; ++k) {
+      Check(record.CategoryTitle[static_cast<std::size_t>(k - 1)] == CategoryTitleField(k).In(text),
+            "category title read");
     }
-    for (std::size_t m = 0; m < 2; ++m) {
-      Check(record.McsMonth[m].number == text.substr(176 + 5 * m, 2), "month number read");
-      Check(record.McsMonth[m].abbreviation == text.substr(178 + 5 * m, 3), "month name read");
+    for (int m = 1; m <= McsMonths; ++m) {
+      const ControlRecord::Month& month = record.McsMonth[static_cast<std::size_t>(m - 1)];
+      Check(month.number == McsMonthNumberField(m).In(text), "month number read");
+      Check(month.abbreviation == McsMonthAbbreviationField(m).In(text), "month name read");
     }
     return PackControlRecord(record);
   });
-  for (const RecordRoundTrip& r : records) CheckTextField("control record", r, 0, 200);
+  for (const RecordRoundTrip& r : records) CheckBytesBehind("control record", r, 0, ControlLength);
   return 0;
 }

@@ -25,15 +25,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordFile file = RecordFile::Open(folder / "EOD28.DAT", CountersKind.length);
     counters = ReadCounters(file);
   }
-  const std::string_view record = bytes.substr(0, 75);
-  for (std::size_t i = 0; i < 10; ++i) {
-    const bool present = 4 * i + 4 <= record.size();
-    const float expected = present ? FromMbf(record.substr(4 * i, 4)) : 0.0f;
+  const std::string_view record = bytes.substr(0, CountersLength);
+  const auto slot = [](std::size_t i) { return CounterField(static_cast<int>(i) + 1); };
+  for (std::size_t i = 0; i < CounterCount; ++i) {
+    const bool present = slot(i).Behind() <= record.size();
+    const float expected = present ? FromMbf(slot(i).In(record)) : 0.0f;
     Check(
         std::bit_cast<std::uint32_t>(counters.counter[i]) == std::bit_cast<std::uint32_t>(expected),
         "a counter reads as its MBF value, or 0 where its bytes are missing");
   }
-  Check(counters.tail == (record.size() > 40 ? record.substr(40) : std::string_view()),
+  Check(counters.tail == (record.size() > static_cast<std::size_t>(CountersUsed)
+                              ? record.substr(CountersUsed)
+                              : std::string_view()),
         "the bytes behind the counters are read as the file holds them");
   const int size16 = IdIndexSize(counters);
   Check(size16 >= 0 && size16 <= 32767, "the ID index size is a 16-bit size");
@@ -44,21 +47,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.Close();
   }
   const std::string written = ReadBytes(folder / "EOD28.NEW");
-  Check(written.size() == 75, "the counters are written as one record");
-  for (std::size_t i = 0; i < 10; ++i) {
-    const std::string_view out = std::string_view(written).substr(4 * i, 4);
+  Check(written.size() == static_cast<std::size_t>(CountersLength),
+        "the counters are written as one record");
+  for (std::size_t i = 0; i < CounterCount; ++i) {
+    const std::string_view out = slot(i).In(written);
     if (FromMbf(out) != counters.counter[i]) {
       Fail("counter " + std::to_string(i + 1) + " is written back as another value");
     }
-    const bool present = 4 * i + 4 <= record.size();
-    const auto exponent = present ? static_cast<unsigned char>(record[4 * i + 3]) : 0;
-    if (exponent >= 3 && out != record.substr(4 * i, 4)) {
-      Fail("counter " + std::to_string(i + 1) + " \"" + Printable(record.substr(4 * i, 4)) +
+    const bool present = slot(i).Behind() <= record.size();
+    const auto exponent = present ? static_cast<unsigned char>(record[slot(i).Behind() - 1]) : 0;
+    if (exponent >= 3 && out != slot(i).In(record)) {
+      Fail("counter " + std::to_string(i + 1) + " \"" + Printable(slot(i).In(record)) +
            "\" is written back as \"" + Printable(out) + "\"");
     }
   }
   std::string tail(counters.tail);
-  tail.resize(35, ' ');
-  Check(written.substr(40) == tail, "the bytes behind the counters come back, then blanks");
+  tail.resize(static_cast<std::size_t>(CountersLength - CountersUsed), ' ');
+  Check(written.substr(CountersUsed) == tail,
+        "the bytes behind the counters come back, then blanks");
   return 0;
 }

@@ -19,22 +19,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < records.size(); ++i) {
     const RecordRoundTrip& r = records[i];
     const DetailRecord& d = details[i];
-    Check(d.IdNumber == NumberFromText(r.before.substr(0, 5)), "the ID reads as its value");
-    CheckNumberField("detail ID", r, 0, 5, d.IdNumber, Repack::KeepsValue);
-    Check(d.RecordCode == RoundedValue(r.before.substr(5, 2)),
+    Check(d.IdNumber == NumberFromText(Before(r, DetailIdField)), "the ID reads as its value");
+    CheckNumberField("detail ID", r, DetailIdField, d.IdNumber, Repack::KeepsValue);
+    Check(d.RecordCode == RoundedValue(Before(r, DetailCodeField)),
           "the record code reads as its value");
-    CheckNumberField("record code", r, 5, 2, static_cast<float>(d.RecordCode), Repack::KeepsValue,
-                     Rounded);
+    CheckNumberField("record code", r, DetailCodeField, static_cast<float>(d.RecordCode),
+                     Repack::KeepsValue, Rounded);
     for (std::size_t k = 0; k < DetailCells; ++k) {
-      const std::size_t at = 7 + 3 * k;
-      if (d.cells[k] != RoundedValue(r.before.substr(at, 3))) {
-        Fail("hours cell " + std::to_string(k + 1) + " \"" + Printable(r.before.substr(at, 3)) +
+      const RecordField cell = CellField(static_cast<int>(k) + 1);
+      if (d.cells[k] != RoundedValue(Before(r, cell))) {
+        Fail("hours cell " + std::to_string(k + 1) + " \"" + Printable(Before(r, cell)) +
              "\" reads as " + std::to_string(d.cells[k]));
       }
-      CheckNumberField("hours cell", r, at, 3, static_cast<float>(d.cells[k]), Repack::KeepsValue,
+      CheckNumberField("hours cell", r, cell, static_cast<float>(d.cells[k]), Repack::KeepsValue,
                        Rounded);
     }
-    CheckTextField("bytes 512-515 of the detail record", r, 511, 4);
+    CheckBytesBehind("bytes 512-515 of the detail record", r, DetailUsed, DetailLength);
   }
   return 0;
 }

@@ -29,14 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   for (std::size_t i = 0; i < records.size(); ++i) {
     const RecordRoundTrip& r = records[i];
-    Check(entries[i].key == r.before.substr(0, 5), "the key reads as its characters");
-    const int rounded = RoundedValue(r.before.substr(5, 6));
+    Check(entries[i].key == Before(r, IdIndexKeyField), "the key reads as its characters");
+    const int rounded = RoundedValue(Before(r, IdIndexRecordField));
     Check(entries[i].recordNumber == (rounded > 0 ? rounded : 0),
           "the record number reads as its value, 0 when not above 0");
-    CheckTextField("ID key", r, 0, 5);
-    CheckNumberField("record number", r, 5, 6, static_cast<float>(entries[i].recordNumber),
-                     Repack::KeepsFittingValue);
-    CheckTextField("bytes 12-13 of the ID index entry", r, 11, 2);
+    CheckTextField("ID key", r, IdIndexKeyField);
+    CheckNumberField("record number", r, IdIndexRecordField,
+                     static_cast<float>(entries[i].recordNumber), Repack::KeepsFittingValue);
+    CheckBytesBehind("bytes 12-13 of the ID index entry", r, IdIndexUsed, IdIndexLength);
   }
 
   const int present = static_cast<int>(entries.size());

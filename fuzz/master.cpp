@@ -18,24 +18,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < records.size(); ++i) {
     const RecordRoundTrip& r = records[i];
     const MasterRecord& master = masters[i];
-    std::size_t at = 0;
-    for (int field = 1; field <= MasterFieldCount; ++field) {
-      const auto width = static_cast<std::size_t>(MasterFieldWidth(field));
-      const auto f = static_cast<std::size_t>(field - 1);
-      const std::string name = "master field " + std::to_string(field);
-      if (MasterFieldIsNumber(field)) {
-        Check(master.number[f] == NumberFromText(r.before.substr(at, width)),
+    int at = 0;
+    for (std::size_t f = 0; f < MasterFields.size(); ++f) {
+      const RecordField& field = MasterFields[f];
+      Check(field.offset == at, "the master's fields follow each other without gaps");
+      const std::string name = "master field " + std::to_string(f + 1);
+      if (MasterFieldIsNumber(static_cast<int>(f) + 1)) {
+        Check(master.number[f] == NumberFromText(Before(r, field)),
               "a number field of the master reads as its decimal value");
-        CheckNumberField(name.c_str(), r, at, width, master.number[f], Repack::KeepsValue);
+        CheckNumberField(name.c_str(), r, field, master.number[f], Repack::KeepsValue);
       } else {
-        Check(master.text[f] == r.before.substr(at, width),
+        Check(master.text[f] == Before(r, field),
               "a text field of the master reads as its characters");
-        CheckTextField(name.c_str(), r, at, width);
+        CheckTextField(name.c_str(), r, field);
       }
-      at += width;
+      at = field.End();
     }
-    Check(at == 508, "the master's fields fill bytes 1-508");
-    CheckTextField("bytes 509-510 of the master", r, 508, 2);
+    Check(at == MasterUsed, "the master's fields fill bytes 1-508");
+    CheckBytesBehind("bytes 509-510 of the master", r, MasterUsed, MasterLength);
   }
   return 0;
 }

@@ -22,17 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RecordRoundTrip& r = records[i];
     for (std::size_t e = 0; e < NameDirectoryEntries; ++e) {
       const auto& entry = directories[i].entries[e];
-      Check(entry.character == r.before[6 * e], "an entry's character reads as it is");
-      const int rounded = RoundedValue(r.before.substr(6 * e + 1, 5));
+      const RecordField character = DirectoryCharacterField(static_cast<int>(e) + 1);
+      const RecordField start = DirectoryStartField(static_cast<int>(e) + 1);
+      Check(entry.character == r.before[character.At()], "an entry's character reads as it is");
+      const int rounded = RoundedValue(Before(r, start));
       Check(entry.start == (rounded > 0 && rounded <= 32767 ? rounded : 0),
             "an entry's start reads as its value, 0 outside 1..32767");
       Check(NameDirectoryStart(directories[i], entry.character) >= 0,
             "a start looked up is a record number or 0");
-      CheckTextField("directory character", r, 6 * e, 1);
-      CheckNumberField("directory start", r, 6 * e + 1, 5, static_cast<float>(entry.start),
+      CheckTextField("directory character", r, character);
+      CheckNumberField("directory start", r, start, static_cast<float>(entry.start),
                        Repack::KeepsFittingValue);
     }
-    CheckTextField("bytes 565-570 of the name directory", r, 564, 6);
+    CheckBytesBehind("bytes 565-570 of the name directory", r, NameDirectoryUsed,
+                     NameDirectoryLength);
   }
   return 0;
 }

@@ -20,16 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   for (std::size_t i = 0; i < records.size(); ++i) {
     const RecordRoundTrip& r = records[i];
-    Check(entries[i].name == r.before.substr(0, 20), "the name reads as its characters");
-    Check(entries[i].idKey == r.before.substr(20, 5), "the ID key reads as its characters");
-    const int rounded = RoundedValue(r.before.substr(25, 6));
+    Check(entries[i].name == Before(r, NameIndexNameField), "the name reads as its characters");
+    Check(entries[i].idKey == Before(r, NameIndexKeyField), "the ID key reads as its characters");
+    const int rounded = RoundedValue(Before(r, NameIndexRecordField));
     Check(entries[i].recordNumber == (rounded > 0 ? rounded : 0),
           "the record number reads as its value, 0 when not above 0");
-    CheckTextField("name", r, 0, 20);
-    CheckTextField("ID key", r, 20, 5);
-    CheckNumberField("record number", r, 25, 6, static_cast<float>(entries[i].recordNumber),
-                     Repack::KeepsFittingValue);
-    CheckTextField("bytes 32-33 of the name index entry", r, 31, 2);
+    CheckTextField("name", r, NameIndexNameField);
+    CheckTextField("ID key", r, NameIndexKeyField);
+    CheckNumberField("record number", r, NameIndexRecordField,
+                     static_cast<float>(entries[i].recordNumber), Repack::KeepsFittingValue);
+    CheckBytesBehind("bytes 32-33 of the name index entry", r, NameIndexUsed, NameIndexLength);
   }
 
   static const std::filesystem::path folder = FreshFolder("name_index");
@@ -55,8 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   const std::string written = ReadBytes(folder / "ALF28001.DAT");
-  Check(written.size() == 570, "the name directory is one record of 570 bytes");
-  Check(written.substr(564) == "      ", "bytes 565-570 of a new directory are blanks");
+  Check(written.size() == static_cast<std::size_t>(NameDirectoryLength),
+        "the name directory is one record of 570 bytes");
+  Check(written.substr(NameDirectoryUsed) ==
+            std::string(static_cast<std::size_t>(NameDirectoryLength - NameDirectoryUsed), ' '),
+        "bytes 565-570 of a new directory are blanks");
   {
     RecordFile file = RecordFile::Open(folder / "ALF28001.DAT", NameDirectoryKind.length);
     RecordTexts texts;

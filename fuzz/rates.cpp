@@ -18,22 +18,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < records.size(); ++i) {
     const RecordRoundTrip& r = records[i];
     const PayRateRecord& p = rates[i];
-    Check(p.IdNumber == NumberFromText(r.before.substr(0, 5)), "the ID reads as its value");
-    CheckNumberField("pay-rate ID", r, 0, 5, p.IdNumber, Repack::KeepsValue);
+    Check(p.IdNumber == NumberFromText(Before(r, RatesIdField)), "the ID reads as its value");
+    CheckNumberField("pay-rate ID", r, RatesIdField, p.IdNumber, Repack::KeepsValue);
     for (std::size_t m = 0; m < 12; ++m) {
-      Check(p.CurrentRate[m] == NumberFromText(r.before.substr(5 + 7 * m, 7)),
+      const RecordField current = CurrentRateField(static_cast<int>(m) + 1);
+      const RecordField prior = PriorRateField(static_cast<int>(m) + 1);
+      Check(p.CurrentRate[m] == NumberFromText(Before(r, current)),
             "a current rate reads as its value");
-      CheckNumberField("current rate", r, 5 + 7 * m, 7, p.CurrentRate[m], Repack::KeepsValue);
-      Check(p.PriorRate[m] == NumberFromText(r.before.substr(89 + 7 * m, 7)),
-            "a prior rate reads as its value");
-      CheckNumberField("prior rate", r, 89 + 7 * m, 7, p.PriorRate[m], Repack::KeepsValue);
+      CheckNumberField("current rate", r, current, p.CurrentRate[m], Repack::KeepsValue);
+      Check(p.PriorRate[m] == NumberFromText(Before(r, prior)), "a prior rate reads as its value");
+      CheckNumberField("prior rate", r, prior, p.PriorRate[m], Repack::KeepsValue);
       // The report arithmetic takes every rate as a whole number of
       // ten-thousandths within what seven positions hold.
       const std::int64_t amount = RateTenThousandths(p.CurrentRate[m]);
       Check(amount >= -99999990000 && amount <= 99999990000, "a rate's amount stays in bounds");
     }
-    CheckTextField("time lost", r, 173, 21);
-    CheckTextField("bytes 195-200 of the pay-rate record", r, 194, 6);
+    CheckTextField("time lost", r, TimeLostField);
+    CheckBytesBehind("bytes 195-200 of the pay-rate record", r, RatesUsed, RatesLength);
   }
   return 0;
 }

@@ -25,7 +25,9 @@
 #include "fuzz/support/fuzz_support.h"
 #include "printer/printer.h"
 #include "records/encoding.h"
+#include "records/files.h"
 #include "records/program_names.h"
+#include "records/sort_request_fields.h"
 #include "storage/drives.h"
 #include "tools/sample/sample.h"
 
@@ -34,12 +36,9 @@ using namespace ft::fuzz;
 
 namespace {
 
-struct Sortable {
-  std::string_view name;
-  int recordLength;
-};
-constexpr Sortable SortableFiles[] = {
-    {"KWR28001.IDX", 13}, {"KWR28001.ADX", 33}, {"WORKDETL.DAT", 35}};
+// The files the programs of the system have RECSORT sort.
+constexpr DataFile SortableFiles[] = {FileOf(CurrentSet, SetPart::IdIndex),
+                                      FileOf(CurrentSet, SetPart::NameIndex), WorkListData};
 
 std::string TrimRight(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -105,11 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The request as it stands in its 50-byte record.
   const bool present = request.size() >= 50;
-  const std::string next = present ? TrimRight(request.substr(0, 10)) : "";
-  const std::string named = present ? TrimRight(request.substr(11, 14)) : "";
-  const float length = present ? FromMbf(request.substr(25, 4)) : 0.0f;
-  const Sortable* target = nullptr;
-  for (const Sortable& s : SortableFiles) {
+  const std::string next = present ? TrimRight(NextProgramField.In(request)) : "";
+  const std::string named = present ? TrimRight(SortFileField.In(request)) : "";
+  const float length = present ? FromMbf(SortRecordLengthField.In(request)) : 0.0f;
+  const DataFile* target = nullptr;
+  for (const DataFile& s : SortableFiles) {
     if (named == s.name) target = &s;
   }
   if (target && !file.empty()) WriteBytes(dir / target->name, file);

@@ -6,19 +6,19 @@
 
 namespace ft {
 
-namespace {
-constexpr int McsStart = 176;  // bytes 177-186, counted from 0
-}
-
 ControlRecord UnpackControlRecord(const RecordTexts& texts) {
-  const std::string record =
-      PadText(texts.chunks.empty() ? std::string_view() : std::string_view(texts.chunks[0]), 186);
+  const std::string record = PadText(
+      texts.chunks.empty() ? std::string_view() : std::string_view(texts.chunks[0]), ControlUsed);
   ControlRecord r;
-  for (std::size_t i = 0; i < 8; ++i) r.AchievementTitle[i] = record.substr(8 * i, 8);
-  for (std::size_t k = 0; k < 28; ++k) r.CategoryTitle[k] = record.substr(64 + 4 * k, 4);
-  for (std::size_t m = 0; m < 2; ++m) {
-    r.McsMonth[m].number = record.substr(McsStart + 5 * m, 2);
-    r.McsMonth[m].abbreviation = record.substr(McsStart + 5 * m + 2, 3);
+  for (std::size_t i = 0; i < r.AchievementTitle.size(); ++i) {
+    r.AchievementTitle[i] = AchievementTitleField(static_cast<int>(i) + 1).In(record);
+  }
+  for (std::size_t k = 0; k < r.CategoryTitle.size(); ++k) {
+    r.CategoryTitle[k] = CategoryTitleField(static_cast<int>(k) + 1).In(record);
+  }
+  for (std::size_t m = 0; m < r.McsMonth.size(); ++m) {
+    r.McsMonth[m].number = McsMonthNumberField(static_cast<int>(m) + 1).In(record);
+    r.McsMonth[m].abbreviation = McsMonthAbbreviationField(static_cast<int>(m) + 1).In(record);
   }
   r.tail = texts.tail;
   return r;
@@ -26,12 +26,13 @@ ControlRecord UnpackControlRecord(const RecordTexts& texts) {
 
 RecordTexts PackControlRecord(const ControlRecord& record) {
   std::string out;
-  out.reserve(186);
-  for (const auto& title : record.AchievementTitle) out += PadText(title, 8);
-  for (const auto& title : record.CategoryTitle) out += PadText(title, 4);
+  out.reserve(ControlUsed);
+  for (const auto& title : record.AchievementTitle)
+    out += PadText(title, AchievementTitleField(1).width);
+  for (const auto& title : record.CategoryTitle) out += PadText(title, CategoryTitleField(1).width);
   for (const auto& month : record.McsMonth) {
-    out += PadText(month.number, 2);
-    out += PadText(month.abbreviation, 3);
+    out += PadText(month.number, McsMonthNumberField(1).width);
+    out += PadText(month.abbreviation, McsMonthAbbreviationField(1).width);
   }
   return {{out}, record.tail};
 }

@@ -8,18 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "records/control_fields.h"
 #include "storage/record_file.h"
 
 namespace ft {
 
 struct ControlRecord {
-  std::array<std::string, 8> AchievementTitle;  // 8 characters each
-  std::array<std::string, 28> CategoryTitle;    // 4 characters each
+  std::array<std::string, AchievementTitles> AchievementTitle;  // 8 characters each
+  std::array<std::string, CategoryTitles> CategoryTitle;        // 4 characters each
   struct Month {
     std::string number;        // 2 characters, "01".."12"
     std::string abbreviation;  // 3 characters, "JAN".."DEC" or blanks
   };
-  std::array<Month, 2> McsMonth;
+  std::array<Month, McsMonths> McsMonth;
   // Bytes 187-200, never interpreted: as read, carried by every rewrite;
   // none in a new record, which gets blanks there.
   std::string tail;

@@ -4,21 +4,26 @@
 #include <cmath>
 #include <cstdint>
 
+#include "records/counter_fields.h"
 #include "records/encoding.h"
 #include "storage/fault.h"
 
 namespace ft {
 
 namespace {
-constexpr std::size_t CountersBytes = 40;  // ten counters of 4 bytes
-}
+constexpr auto CountersBytes = static_cast<std::size_t>(CountersUsed);
+
+// Counter slot i's field (counter i + 1).
+constexpr RecordField SlotField(std::size_t i) { return CounterField(static_cast<int>(i) + 1); }
+}  // namespace
 
 EndOfDataCounters ReadCounters(RecordFile& file) {
   EndOfDataCounters counters;
   const std::string record = file.ReadRecordPart(1);
   const std::string_view bytes(record);
-  for (std::size_t i = 0; i < counters.counter.size() && 4 * i + 4 <= bytes.size(); ++i) {
-    counters.counter[i] = FromMbf(bytes.substr(4 * i, 4));
+  for (std::size_t i = 0; i < counters.counter.size() && SlotField(i).Behind() <= bytes.size();
+       ++i) {
+    counters.counter[i] = FromMbf(SlotField(i).In(bytes));
   }
   counters.asRead = bytes.substr(0, CountersBytes);
   if (bytes.size() > CountersBytes) counters.tail = bytes.substr(CountersBytes);
@@ -29,8 +34,8 @@ void WriteCounters(RecordFile& file, const EndOfDataCounters& counters) {
   std::string record;
   record.reserve(static_cast<std::size_t>(file.RecordLength()));
   for (std::size_t i = 0; i < counters.counter.size(); ++i) {
-    if (4 * i + 4 <= counters.asRead.size()) {
-      const std::string_view stored = std::string_view(counters.asRead).substr(4 * i, 4);
+    if (SlotField(i).Behind() <= counters.asRead.size()) {
+      const std::string_view stored = SlotField(i).In(counters.asRead);
       if (std::bit_cast<std::uint32_t>(FromMbf(stored)) ==
           std::bit_cast<std::uint32_t>(counters.counter[i])) {
         record += stored;

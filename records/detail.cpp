@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "records/files.h"
 #include "records/format.h"
+#include "records/record_texts.h"
 
 namespace ft {
 
@@ -41,74 +41,63 @@ std::string RepackWhole(int value, std::string_view stored, int width,
 // value is unchanged, as nearly every cell is; otherwise RepackWhole.
 void AppendCell(std::string& text, int value, std::string_view stored) {
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (stored.size() == 3 && digit(stored[0]) && digit(stored[1]) && digit(stored[2]) &&
-      Cell(stored) == value) {
+  if (stored.size() == FirstCellField.Width() && digit(stored[0]) && digit(stored[1]) &&
+      digit(stored[2]) && Cell(stored) == value) {
     text += stored;
     return;
   }
-  text += RepackWhole(value, stored, 3, Cell);
+  text += RepackWhole(value, stored, FirstCellField.width, Cell);
 }
-// The place of a record's fields: the ID, the record code, then the cells.
-constexpr std::size_t CodeAt = 5;
-constexpr std::size_t CellsAt = 7;
-constexpr std::size_t CellWidth = 3;
-constexpr int FieldBytes = static_cast<int>(CellsAt + CellWidth * DetailCells);
+constexpr int FieldBytes = DetailUsed;
+
 }  // namespace
 
 // A record shorter than its fields has blanks for the rest, as in a read.
 float DetailIdNumber(std::string_view record) {
   if (record.size() < static_cast<std::size_t>(FieldBytes))
     return DetailIdNumber(PadText(record, FieldBytes));
-  return NumberFromText(record.substr(0, CodeAt));
+  return NumberFromText(DetailIdField.In(record));
 }
 
 int DetailCellValue(std::string_view record, int cell) {
   if (record.size() < static_cast<std::size_t>(FieldBytes))
     return DetailCellValue(PadText(record, FieldBytes), cell);
-  return Cell(record.substr(CellsAt + CellWidth * static_cast<std::size_t>(cell - 1), CellWidth));
+  return Cell(CellField(cell).In(record));
 }
 
 DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
-  std::string record;
-  record.reserve(511);
-  for (std::size_t i = 0; i < DetailKind.chunks.size(); ++i) {
-    record +=
-        PadText(i < texts.chunks.size() ? std::string_view(texts.chunks[i]) : std::string_view(),
-                DetailKind.chunks[i]);
-  }
+  std::string record = JoinTexts(texts, DetailChunks);
   const std::string_view r(record);
   DetailRecord d;
-  d.IdNumber = NumberFromText(r.substr(0, 5));
-  d.RecordCode = Whole(r.substr(5, 2));
-  for (std::size_t k = 0; k < DetailCells; ++k) d.cells[k] = Cell(r.substr(7 + 3 * k, 3));
+  d.IdNumber = NumberFromText(DetailIdField.In(r));
+  d.RecordCode = Whole(DetailCodeField.In(r));
+  for (std::size_t k = 0; k < DetailCells; ++k) {
+    d.cells[k] = Cell(CellField(static_cast<int>(k) + 1).In(r));
+  }
   d.tail = texts.tail;
   d.asRead = std::move(record);
   return d;
 }
 
 RecordTexts PackDetailRecord(const DetailRecord& record) {
-  const std::string_view stored =
-      record.asRead.size() >= 511 ? std::string_view(record.asRead) : std::string_view();
-  const auto field = [&](std::size_t at, std::size_t width) {
-    return stored.empty() ? std::string_view() : stored.substr(at, width);
-  };
-  std::string text = RepackNumber(record.IdNumber, field(0, 5), 5);
-  text.reserve(511);
-  text += RepackWhole(record.RecordCode, field(5, 2), 2, Whole);
+  const std::string_view stored = record.asRead.size() >= static_cast<std::size_t>(DetailUsed)
+                                      ? std::string_view(record.asRead)
+                                      : std::string_view();
+  const auto field = [&](const RecordField& f) { return f.In(stored); };
+  std::string text = RepackNumber(record.IdNumber, field(DetailIdField), DetailIdField.width);
+  text.reserve(DetailUsed);
+  text += RepackWhole(record.RecordCode, field(DetailCodeField), DetailCodeField.width, Whole);
   for (std::size_t k = 0; k < DetailCells; ++k)
-    AppendCell(text, record.cells[k], field(7 + 3 * k, 3));
-  RecordTexts texts{{}, record.tail};
-  std::size_t at = 0;
-  for (int width : DetailKind.chunks) {
-    texts.chunks.push_back(text.substr(at, static_cast<std::size_t>(width)));
-    at += static_cast<std::size_t>(width);
-  }
-  return texts;
+    AppendCell(text, record.cells[k], field(CellField(static_cast<int>(k) + 1)));
+  return CutTexts(text, DetailChunks, record.tail);
 }
 
 void ClearCells(DetailRecord& record) {
   record.cells.fill(0);
-  if (record.asRead.size() > 7) std::fill(record.asRead.begin() + 7, record.asRead.end(), '0');
+  const auto cells = static_cast<std::ptrdiff_t>(FirstCellField.offset);
+  if (record.asRead.size() > FirstCellField.At()) {
+    std::fill(record.asRead.begin() + cells, record.asRead.end(), '0');
+  }
 }
 
 }  // namespace ft

@@ -1,20 +1,17 @@
 #pragma once
-// The training-hours detail record: 515 bytes, four texts of 133, 132, 132
-// and 114. Twelve records per master; within a group the records of level
-// L (1..3) start at 4(L-1)+1: current 1-14, current 15-28, prior 1-14,
-// prior 15-28.
+// The training-hours detail record as field values, read from and written
+// to its record texts by the field table of records/detail_fields.h, and
+// the readers that take its fields straight from a record's bytes.
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "records/detail_fields.h"
 #include "storage/record_file.h"
 
 namespace ft {
-
-inline constexpr int DetailCells = 168;
-inline constexpr int DetailGroupSize = 12;
 
 struct DetailRecord {
   float IdNumber = 0;
@@ -46,15 +43,15 @@ int DetailCellValue(std::string_view record, int cell);  // cell 1..168
 // walk adds, an empty cell ("000") passed over at a glance.
 template <class Add>
 void ForEachCellWithHours(std::string_view record, int first, int count, Add&& add) {
-  if (record.size() < 7 + 3 * static_cast<std::size_t>(DetailCells)) {
+  if (record.size() < static_cast<std::size_t>(DetailUsed)) {
     for (int k = 0; k < count; ++k) {
       const int value = DetailCellValue(record, first + k);
       if (value != 0) add(k, value);
     }
     return;
   }
-  const char* cell = record.data() + 7 + 3 * static_cast<std::size_t>(first - 1);
-  for (int k = 0; k < count; ++k, cell += 3) {
+  const char* cell = record.data() + CellField(first).At();
+  for (int k = 0; k < count; ++k, cell += FirstCellField.width) {
     if (cell[0] == '0' && cell[1] == '0' && cell[2] == '0') continue;
     const auto a = static_cast<unsigned>(cell[0] - '0');
     const auto b = static_cast<unsigned>(cell[1] - '0');
@@ -69,7 +66,8 @@ void ForEachCellWithHours(std::string_view record, int first, int count, Add&& a
 // Each month's 42 characters are compared eight at a time. Every month of a
 // record shorter than its fields counts as having hours.
 inline std::uint16_t DetailMonthsWithHours(std::string_view record) {
-  if (record.size() < 7 + 3 * static_cast<std::size_t>(DetailCells)) return 0x0FFF;
+  if (record.size() < static_cast<std::size_t>(DetailUsed)) return 0x0FFF;
+  static_assert(FirstCellField.width * CellsPerMonth == 42);
   constexpr std::uint64_t Zeros = 0x3030303030303030ULL;  // "00000000"
   const auto word = [&](std::size_t at) {
     std::uint64_t w;
@@ -78,7 +76,7 @@ inline std::uint16_t DetailMonthsWithHours(std::string_view record) {
   };
   std::uint16_t months = 0;
   for (std::size_t m = 0; m < 12; ++m) {
-    const std::size_t at = 7 + 42 * m;  // 14 cells of 3
+    const std::size_t at = MonthCellField(static_cast<int>(m) + 1, 1).At();  // 14 cells of 3
     const std::uint64_t other =
         word(at) | word(at + 8) | word(at + 16) | word(at + 24) | word(at + 32) | word(at + 34);
     months = static_cast<std::uint16_t>(months | (other != 0 ? 1u << m : 0u));
@@ -86,15 +84,28 @@ inline std::uint16_t DetailMonthsWithHours(std::string_view record) {
   return months;
 }
 
-// Cell index (1..168) of training month f (1..12), category position j (1..14).
-inline int DetailCell(int trainingMonth, int position) {
-  return 14 * (trainingMonth - 1) + position;
-}
 // First detail record of master n.
-inline std::int64_t DetailGroupStart(std::int64_t master) { return 12 * master - 11; }
+inline std::int64_t DetailGroupStart(std::int64_t master) {
+  return DetailGroupSize * (master - 1) + 1;
+}
 // Detail record of master n, level (1..3), upper (categories 15-28), prior year.
 inline std::int64_t DetailRecordNumber(std::int64_t master, int level, bool upper, bool prior) {
   return DetailGroupStart(master) + 4 * (level - 1) + (upper ? 1 : 0) + (prior ? 2 : 0);
+}
+// Where training category c (1..28) stands: categories 15-28 in the upper
+// record of a level, each at its position (1..14) within a month.
+constexpr bool IsUpperCategory(int category) { return category > CellsPerMonth; }
+constexpr int CategoryPosition(int category) {
+  return IsUpperCategory(category) ? category - CellsPerMonth : category;
+}
+// The detail record of master n that holds category c (1..28) of level
+// (1..3), of the current or the prior year, and the cell of training month
+// f (1..12) in it.
+inline std::int64_t DetailRecordOf(std::int64_t master, int level, int category, bool prior) {
+  return DetailRecordNumber(master, level, IsUpperCategory(category), prior);
+}
+constexpr RecordField CategoryCellField(int trainingMonth, int category) {
+  return MonthCellField(trainingMonth, CategoryPosition(category));
 }
 
 }  // namespace ft

@@ -5,6 +5,7 @@
 
 #include "records/files.h"
 #include "records/format.h"
+#include "records/record_texts.h"
 
 namespace ft {
 
@@ -18,45 +19,72 @@ int WholeNumber(std::string_view text) {
   return static_cast<int>(value);
 }
 
+// The binary search over entries 1..n: compare(i) < 0 when the key searched
+// for lies before entry i, found(i) the record of entry i, the one compared
+// last. Entries 1 and n are tested first; then each pass takes a mid
+// strictly between lo and hi, so the search ends on any index, in order or
+// not.
+template <class Compare, class Found>
+std::optional<int> SearchEntries(int n, Compare&& compare, Found&& found) {
+  int c = compare(1);
+  if (c < 0) return std::nullopt;
+  if (c == 0) return found(1);
+  if (n == 1) return std::nullopt;
+  c = compare(n);
+  if (c > 0) return std::nullopt;
+  if (c == 0) return found(n);
+  int lo = 1;
+  int hi = n;
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    c = compare(mid);
+    if (c == 0) return found(mid);
+    if (c < 0) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string IdKey(float id) {
-  const std::string text = "     " + NumberToText(id);
-  return text.substr(text.size() - 5);
+  const std::string text = std::string(IdIndexKeyField.Width(), ' ') + NumberToText(id);
+  return text.substr(text.size() - IdIndexKeyField.Width());
 }
 
 std::string PackIdIndexEntry(const IdIndexEntry& entry) {
-  return PadText(entry.key, 5) + ZeroFill(static_cast<float>(entry.recordNumber), 6);
+  return PadText(entry.key, IdIndexKeyField.width) +
+         ZeroFill(static_cast<float>(entry.recordNumber), IdIndexRecordField.width);
 }
 
 IdIndexEntry UnpackIdIndexEntry(std::string_view text) {
-  const std::string used = PadText(text, 11);
-  return {used.substr(0, 5), WholeNumber(std::string_view(used).substr(5, 6))};
+  const std::string used = PadText(text, IdIndexUsed);
+  return {std::string(IdIndexKeyField.In(used)), WholeNumber(IdIndexRecordField.In(used))};
 }
 
 std::string PackNameIndexEntry(const NameIndexEntry& entry) {
-  return PadText(entry.name, 20) + PadText(entry.idKey, 5) +
-         ZeroFill(static_cast<float>(entry.recordNumber), 6);
+  return PadText(entry.name, NameIndexNameField.width) +
+         PadText(entry.idKey, NameIndexKeyField.width) +
+         ZeroFill(static_cast<float>(entry.recordNumber), NameIndexRecordField.width);
 }
 
 NameIndexEntry UnpackNameIndexEntry(std::string_view text) {
-  const std::string used = PadText(text, 31);
-  return {used.substr(0, 20), used.substr(20, 5),
-          WholeNumber(std::string_view(used).substr(25, 6))};
+  const std::string used = PadText(text, NameIndexUsed);
+  return {std::string(NameIndexNameField.In(used)), std::string(NameIndexKeyField.In(used)),
+          WholeNumber(NameIndexRecordField.In(used))};
 }
 
 NameDirectory UnpackNameDirectory(const RecordTexts& texts) {
-  std::string record;
-  for (std::size_t i = 0; i < NameDirectoryKind.chunks.size(); ++i) {
-    record +=
-        PadText(i < texts.chunks.size() ? std::string_view(texts.chunks[i]) : std::string_view(),
-                NameDirectoryKind.chunks[i]);
-  }
+  const std::string record = JoinTexts(texts, NameDirectoryChunks);
   NameDirectory directory;
   for (std::size_t i = 0; i < directory.entries.size(); ++i) {
-    directory.entries[i].character = record[6 * i];
+    const int entry = static_cast<int>(i) + 1;
+    directory.entries[i].character = record[DirectoryCharacterField(entry).At()];
     // The start is a 16-bit integer; one outside that range is no start.
-    const int start = WholeNumber(std::string_view(record).substr(6 * i + 1, 5));
+    const int start = WholeNumber(DirectoryStartField(entry).In(record));
     directory.entries[i].start = start <= 32767 ? start : 0;
   }
   return directory;
@@ -66,15 +94,9 @@ RecordTexts PackNameDirectory(const NameDirectory& directory) {
   std::string record;
   for (const auto& entry : directory.entries) {
     record.push_back(entry.character);
-    record += ZeroFill(static_cast<float>(entry.start), 5);
+    record += ZeroFill(static_cast<float>(entry.start), DirectoryStartField(1).width);
   }
-  RecordTexts texts;
-  std::size_t at = 0;
-  for (int width : NameDirectoryKind.chunks) {
-    texts.chunks.push_back(record.substr(at, static_cast<std::size_t>(width)));
-    at += static_cast<std::size_t>(width);
-  }
-  return texts;
+  return CutTexts(record, NameDirectoryChunks);
 }
 
 int NameDirectoryStart(const NameDirectory& directory, char c) {
@@ -86,61 +108,32 @@ int NameDirectoryStart(const NameDirectory& directory, char c) {
 
 std::optional<int> FindById(RecordFile& index, int n, std::string_view key) {
   if (n <= 0) return std::nullopt;
-  const RecordKind kind{index.RecordLength(),
-                        {index.RecordLength() >= 11 ? 11 : index.RecordLength()}};
+  const RecordKind kind{index.RecordLength(), {std::min(index.RecordLength(), IdIndexUsed)}};
   RecordTexts texts;
   // An entry beyond the end of the file (a counter that is too high) counts
   // as greater than every key, so the entries that are there are still found.
-  struct Probe {
-    bool present;
-    IdIndexEntry entry;
+  bool present = false;
+  IdIndexEntry last;  // the entry read last
+  const auto compare = [&](int i) {
+    present = ReadRecordAt(index, kind, i, texts) == 0;
+    last = present ? UnpackIdIndexEntry(texts.chunks[0]) : IdIndexEntry{};
+    return present ? key.compare(last.key) : -1;
   };
-  const auto read = [&](int i) -> Probe {
-    if (ReadRecordAt(index, kind, i, texts) != 0) return {false, {}};
-    return {true, UnpackIdIndexEntry(texts.chunks[0])};
+  const auto found = [&](int) -> std::optional<int> {
+    if (last.recordNumber < 1) return std::nullopt;
+    return last.recordNumber;
   };
-  const auto found = [](const IdIndexEntry& entry) -> std::optional<int> {
-    if (entry.recordNumber < 1) return std::nullopt;
-    return entry.recordNumber;
-  };
-  // compare < 0: the key searched for lies before the entry.
-  const auto compare = [&](const Probe& p) { return p.present ? key.compare(p.entry.key) : -1; };
-
-  const Probe first = read(1);
-  int c = compare(first);
-  if (c < 0) return std::nullopt;
-  if (c == 0) return found(first.entry);
-  if (n == 1) return std::nullopt;
-  const Probe last = read(n);
-  c = compare(last);
-  if (c > 0) return std::nullopt;
-  if (c == 0) return found(last.entry);
-  // Entries 1 and n are known to lie before and behind the key. Every pass
-  // takes a mid strictly between lo and hi, so the search ends on any index,
-  // in order or not.
-  int lo = 1;
-  int hi = n;
-  while (hi - lo > 1) {
-    const int mid = lo + (hi - lo) / 2;
-    const Probe p = read(mid);
-    c = compare(p);
-    if (c == 0) return found(p.entry);
-    if (c < 0) {
-      hi = mid;
-    } else {
-      lo = mid;
-    }
-  }
-  return std::nullopt;
+  return SearchEntries(n, compare, found);
 }
 
 int IdIndexEntryRecord(std::string_view text) {
-  if (text.size() < 11) return UnpackIdIndexEntry(text).recordNumber;
-  return WholeNumber(text.substr(5, 6));
+  if (text.size() < IdIndexRecordField.Behind()) return UnpackIdIndexEntry(text).recordNumber;
+  return WholeNumber(IdIndexRecordField.In(text));
 }
 
 namespace {
-constexpr std::size_t EntryUsed = 11;
+constexpr auto EntryUsed = static_cast<std::size_t>(IdIndexUsed);
+constexpr std::size_t KeyWidth = IdIndexKeyField.Width();
 }  // namespace
 
 IdIndexTable::IdIndexTable(RecordFile& index, int n) : n_(std::max(n, 0)) {
@@ -153,21 +146,21 @@ IdIndexTable::IdIndexTable(RecordFile& index, int n) : n_(std::max(n, 0)) {
     entries_ += PadText(bytes.substr(at, std::min(length, EntryUsed)), EntryUsed);
   }
   keys_.reserve(static_cast<std::size_t>(held_));
-  for (int i = 1; i <= held_; ++i) keys_.push_back(KeyNumber(Entry(i).substr(0, 5)));
+  for (int i = 1; i <= held_; ++i) keys_.push_back(KeyNumber(IdIndexKeyField.In(Entry(i))));
 }
 
 std::uint64_t IdIndexTable::KeyNumber(std::string_view key) {
   // The five characters as unsigned bytes, the first the most significant:
   // two keys compare as numbers as they compare as texts.
   std::uint64_t number = 0;
-  for (char c : key.substr(0, 5)) number = (number << 8) | static_cast<unsigned char>(c);
+  for (char c : key.substr(0, KeyWidth)) number = (number << 8) | static_cast<unsigned char>(c);
   return number;
 }
 
 int IdIndexTable::Compare(std::string_view key, std::uint64_t keyNumber, int i) const {
   // An entry beyond the end of the file lies behind every key.
   if (i > held_) return -1;
-  if (key.size() != 5) return key.compare(Entry(i).substr(0, 5));
+  if (key.size() != KeyWidth) return key.compare(IdIndexKeyField.In(Entry(i)));
   const std::uint64_t entry = keys_[static_cast<std::size_t>(i - 1)];
   return keyNumber < entry ? -1 : keyNumber > entry ? 1 : 0;
 }
@@ -181,7 +174,7 @@ std::optional<int> IdIndexTable::Find(std::string_view key) const {
   // compare < 0: the key searched for lies before entry i. A key of five
   // characters (every IdKey) is compared as a number.
   const std::uint64_t keyNumber = KeyNumber(key);
-  const bool asNumber = key.size() == 5;
+  const bool asNumber = key.size() == KeyWidth;
   const auto compare = [&](int i) {
     if (!asNumber || i > held_) return Compare(key, keyNumber, i);
     const std::uint64_t entry = keys_[static_cast<std::size_t>(i - 1)];
@@ -192,28 +185,7 @@ std::optional<int> IdIndexTable::Find(std::string_view key) const {
     if (record < 1) return std::nullopt;
     return record;
   };
-  int c = compare(1);
-  if (c < 0) return std::nullopt;
-  if (c == 0) return found(1);
-  if (n_ == 1) return std::nullopt;
-  c = compare(n_);
-  if (c > 0) return std::nullopt;
-  if (c == 0) return found(n_);
-  // Entries 1 and n lie before and behind the key; each pass takes a mid
-  // strictly between lo and hi, so the search ends on any index.
-  int lo = 1;
-  int hi = n_;
-  while (hi - lo > 1) {
-    const int mid = lo + (hi - lo) / 2;
-    c = compare(mid);
-    if (c == 0) return found(mid);
-    if (c < 0) {
-      hi = mid;
-    } else {
-      lo = mid;
-    }
-  }
-  return std::nullopt;
+  return SearchEntries(n_, compare, found);
 }
 
 }  // namespace ft

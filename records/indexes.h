@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/index_fields.h"
 #include "storage/record_file.h"
 
 namespace ft {
@@ -29,8 +30,6 @@ struct NameIndexEntry {
 };
 std::string PackNameIndexEntry(const NameIndexEntry& entry);  // 31 characters
 NameIndexEntry UnpackNameIndexEntry(std::string_view text);
-
-inline constexpr int NameDirectoryEntries = 94;
 
 struct NameDirectory {
   struct Entry {

@@ -7,45 +7,56 @@
 
 namespace ft {
 
+namespace {
+
+// A rate field read straight from a record's bytes; 0 where the record ends
+// before it.
+float NumberIn(std::string_view record, const RecordField& field) {
+  if (field.At() >= record.size()) return 0.0f;
+  return NumberFromText(field.In(record));
+}
+
+}  // namespace
+
 PayRateRecord UnpackRates(const RecordTexts& texts) {
-  const std::string text =
-      PadText(texts.chunks.empty() ? std::string_view() : std::string_view(texts.chunks[0]), 194);
-  const std::string_view t(text);
+  const std::string text = PadText(
+      texts.chunks.empty() ? std::string_view() : std::string_view(texts.chunks[0]), RatesUsed);
   PayRateRecord r;
-  r.idText = t.substr(0, 5);
+  r.idText = RatesIdField.In(text);
   r.IdNumber = NumberFromText(r.idText);
   for (std::size_t m = 0; m < 12; ++m) {
-    r.currentText[m] = t.substr(5 + 7 * m, 7);
+    const int month = static_cast<int>(m) + 1;
+    r.currentText[m] = CurrentRateField(month).In(text);
     r.CurrentRate[m] = NumberFromText(r.currentText[m]);
-    r.priorText[m] = t.substr(89 + 7 * m, 7);
+    r.priorText[m] = PriorRateField(month).In(text);
     r.PriorRate[m] = NumberFromText(r.priorText[m]);
   }
-  r.TimeLost = std::string(t.substr(173, 21));
+  r.TimeLost = std::string(TimeLostField.In(text));
   r.tail = texts.tail;
   return r;
 }
 
 float CurrentRateOf(std::string_view record, int month) {
-  const auto at = 5 + 7 * static_cast<std::size_t>(month - 1);
-  if (at >= record.size()) return 0.0f;
-  return NumberFromText(record.substr(at, 7));
+  return NumberIn(record, CurrentRateField(month));
 }
 
 float PriorRateOf(std::string_view record, int month) {
-  const auto at = 89 + 7 * static_cast<std::size_t>(month - 1);
-  if (at >= record.size()) return 0.0f;
-  return NumberFromText(record.substr(at, 7));
+  return NumberIn(record, PriorRateField(month));
 }
 
-float RatesIdNumber(std::string_view record) { return NumberFromText(record.substr(0, 5)); }
+float RatesIdNumber(std::string_view record) { return NumberFromText(RatesIdField.In(record)); }
 
 RecordTexts PackRates(const PayRateRecord& rates) {
-  std::string text = RepackNumber(rates.IdNumber, rates.idText, 5);
-  for (std::size_t m = 0; m < 12; ++m)
-    text += RepackNumber(rates.CurrentRate[m], rates.currentText[m], 7);
-  for (std::size_t m = 0; m < 12; ++m)
-    text += RepackNumber(rates.PriorRate[m], rates.priorText[m], 7);
-  text += PadText(rates.TimeLost, 21);
+  std::string text = RepackNumber(rates.IdNumber, rates.idText, RatesIdField.width);
+  for (std::size_t m = 0; m < 12; ++m) {
+    text += RepackNumber(rates.CurrentRate[m], rates.currentText[m],
+                         CurrentRateField(static_cast<int>(m) + 1).width);
+  }
+  for (std::size_t m = 0; m < 12; ++m) {
+    text += RepackNumber(rates.PriorRate[m], rates.priorText[m],
+                         PriorRateField(static_cast<int>(m) + 1).width);
+  }
+  text += PadText(rates.TimeLost, TimeLostField.width);
   return {{text}, rates.tail};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/rate_fields.h"
 #include "storage/record_file.h"
 
 namespace ft {

@@ -29,9 +29,10 @@ std::string RequestSort(const std::filesystem::path& dir, const SortRequest& req
   const std::string beside = BesideFileName(SortRequestFile);
   RefuseUnlessPlain(path, "cannot write");
   RecordFile file = CreateRecordFile(dir / beside, SortRequestKind.length);
-  WriteRecordAt(file, SortRequestKind, 1,
-                {{PadText(request.NextProgram, 10), std::string(1, request.SortPhase),
-                  PadText(request.SortFile, 14), *length}});
+  WriteRecordAt(
+      file, SortRequestKind, 1,
+      {{PadText(request.NextProgram, NextProgramField.width), std::string(1, request.SortPhase),
+        PadText(request.SortFile, SortFileField.width), *length}});
   file.Close();
   ReplaceFiles(dir, {{beside, std::string(SortRequestFile)}});
   if (request.SortFile == "UTILMENU" && request.SortRecordLength == 0) return "UTILMENU";

@@ -9,7 +9,7 @@
 namespace ft {
 
 namespace {
-constexpr std::size_t NameWidth = 20;
+constexpr std::size_t NameWidth = MasterFighterName.Width();
 }  // namespace
 
 FireFighterTable::FireFighterTable(RecordFile& master, RecordFile* rates)
@@ -19,8 +19,8 @@ FireFighterTable::FireFighterTable(RecordFile& master, RecordFile* rates)
   deleted_.reserve(count);
   for (std::int64_t n = 1; n <= held_; ++n) {
     const std::string_view record = master.ViewRecords(n, 1);
-    names_ += MasterFieldBytes(record, 2);
-    deleted_.push_back(MasterFieldBytes(record, 58) == "D" ? 1 : 0);
+    names_ += MasterFighterName.In(record);
+    deleted_.push_back(MasterDeletedMark.In(record) == "D" ? 1 : 0);
   }
   if (rates == nullptr) return;
   rateRecords_ = std::min(rates->RecordCount(), held_);
@@ -32,9 +32,10 @@ FireFighterTable::FireFighterTable(RecordFile& master, RecordFile* rates)
   for (std::int64_t n = 1; n <= rateRecords_; ++n) {
     const std::string_view record = rates->ViewRecords(n, 1);
     for (std::size_t m = 0; m < 12; ++m) {
-      const std::string_view field = record.substr(5 + 7 * m, 7);
+      const int month = static_cast<int>(m) + 1;
+      const std::string_view field = CurrentRateField(month).In(record);
       if (field != previous) {
-        previousRate = RateTenThousandths(CurrentRateOf(record, static_cast<int>(m) + 1));
+        previousRate = RateTenThousandths(CurrentRateOf(record, month));
         previous = field;
       }
       rates_[static_cast<std::size_t>(n - 1) * 12 + m] = previousRate;

@@ -113,8 +113,8 @@ FireFighter ReportFrame::ReadFireFighter(std::int64_t masterRecord) {
   if (record.empty()) throw Damaged(HistorySet.master);
   FireFighter fighter;
   fighter.masterRecord = masterRecord;
-  fighter.name = std::string(MasterFieldBytes(record, 2));
-  fighter.deleted = MasterFieldBytes(record, 58) == "D";
+  fighter.name = std::string(MasterFighterName.In(record));
+  fighter.deleted = MasterDeletedMark.In(record) == "D";
   if (rates && !fighter.deleted) {
     const std::string_view payRates = rates->ViewRecords(masterRecord, 1);
     if (payRates.empty()) throw Damaged(HistorySet.rates);

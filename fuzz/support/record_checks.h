@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/support/fuzz_support.h"
+#include "records/field.h"
 #include "records/format.h"
 #include "storage/files.h"
 #include "storage/record_file.h"
@@ -90,6 +91,18 @@ inline void CheckTextField(const char* name, const RecordRoundTrip& r, std::size
   }
 }
 
+inline void CheckTextField(const char* name, const RecordRoundTrip& r, const RecordField& field) {
+  CheckTextField(name, r, field.At(), field.Width());
+}
+// The bytes of a record behind its used ones come back byte for byte.
+inline void CheckBytesBehind(const char* name, const RecordRoundTrip& r, int used, int length) {
+  CheckTextField(name, r, static_cast<std::size_t>(used), static_cast<std::size_t>(length - used));
+}
+// The characters of a field as the record held them before its round trip.
+inline std::string_view Before(const RecordRoundTrip& r, const RecordField& field) {
+  return field.In(r.before);
+}
+
 // What a layout promises for a number field written back unchanged.
 enum class Repack {
   // The field reads back as the value it had, always: a layout that keeps
@@ -125,6 +138,12 @@ inline void CheckNumberField(const char* name, const RecordRoundTrip& r, std::si
   const bool promised =
       promise == Repack::KeepsValue || (value >= 0 && NumberToText(value).size() <= width);
   if (promised && read(after) != value) report("its value changed");
+}
+
+inline void CheckNumberField(const char* name, const RecordRoundTrip& r, const RecordField& field,
+                             float value, Repack promise,
+                             float (*read)(std::string_view) = NumberFromText) {
+  CheckNumberField(name, r, field.At(), field.Width(), value, promise, read);
 }
 
 // The value of a field read as a whole number: its decimal value rounded,

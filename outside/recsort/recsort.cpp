@@ -30,8 +30,9 @@ struct Sortable {
   std::string_view name;
   int recordLength;
 };
-constexpr Sortable SortableFiles[] = {
-    {"KWR28001.IDX", 13}, {"KWR28001.ADX", 33}, {"WORKDETL.DAT", 35}};
+constexpr Sortable SortableFiles[] = {{CurrentSet.idIndex, IdIndexLength},
+                                      {CurrentSet.nameIndex, NameIndexLength},
+                                      {WorkListData.name, WorkListData.recordLength}};
 
 // A name read from the request, fit to be shown on the message line.
 std::string Shown(std::string_view text) {

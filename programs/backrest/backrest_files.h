@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "records/counters.h"
+#include "records/files.h"
 
 namespace ft {
 
@@ -16,13 +17,19 @@ struct BackupFile {
   std::size_t counter;  // the end-of-data counter a restore sets to its record count
 };
 
+// The data file of the current set that part names, its title and counter.
+constexpr BackupFile Backup(SetPart part, std::string_view title, std::size_t counter) {
+  const DataFile file = FileOf(CurrentSet, part);
+  return {file.name, file.recordLength, title, counter};
+}
+
 inline const std::array<BackupFile, 5>& BackupFiles() {
   static constexpr std::array<BackupFile, 5> files{{
-      {"KWR28001.DAT", 510, "FIRE FIGHTER MASTER", MasterCounter},
-      {"KWR28002.DAT", 515, "TRAINING HOURS DETAIL", DetailCounter},
-      {"KWR28003.DAT", 220, "FIRE FIGHTER SUMMARY", SummaryCounter},
-      {"KWR28004.DAT", 215, "CUSTOM TITLES", CustomCounter},
-      {"KWR28005.DAT", 200, "FIRE FIGHTER PAY RATES", RatesCounter},
+      Backup(SetPart::Master, "FIRE FIGHTER MASTER", MasterCounter),
+      Backup(SetPart::Detail, "TRAINING HOURS DETAIL", DetailCounter),
+      Backup(SetPart::Summary, "FIRE FIGHTER SUMMARY", SummaryCounter),
+      Backup(SetPart::Custom, "CUSTOM TITLES", CustomCounter),
+      Backup(SetPart::Rates, "FIRE FIGHTER PAY RATES", RatesCounter),
   }};
   return files;
 }

@@ -40,20 +40,16 @@ namespace {
 // The restore list, in reading order: the name on the diskette and on the
 // disk, and the record length.
 const std::array<DisketteFile, 8>& RestoreList() {
-  static const std::array<DisketteFile, 8> files{{
-      {"HST28001.DAT", 510},
-      {"HST28001.IDX", 13},
-      {"HST28001.ADX", 33},
-      {"HST28002.DAT", 515},
-      {"HST28003.DAT", 220},
-      {"HST28004.DAT", 215},
-      {"HST28005.DAT", 200},
-      {"HST28000.DAT", 200},
-  }};
+  static const std::array<DisketteFile, 8> files = [] {
+    std::array<DisketteFile, 8> list;
+    const auto history = FilesOf(HistorySet, HistoryTransferOrder);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      list[i] = {std::string(history[i].name), history[i].recordLength};
+    }
+    return list;
+  }();
   return files;
 }
-
-constexpr int CountersLength = 75;
 
 enum class Step { Drive, Date, Restore, End };
 

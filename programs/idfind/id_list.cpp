@@ -79,8 +79,8 @@ void PrintIdList(Printer& printer, RecordFile& workList, const ReportDateRecord&
   for (std::int64_t w = 1;; ++w) {
     const std::string_view record = workList.ViewRecords(w, 1);
     if (record.empty()) break;
-    list.Detail(record.substr(0, 20), FromMbf(record.substr(20, 4)), FromMbf(record.substr(24, 4)),
-                FromMbf(record.substr(28, 4)));
+    list.Detail(WorkListNameField.In(record), FromMbf(WorkListIdField.In(record)),
+                FromMbf(WorkListCurrentField.In(record)), FromMbf(WorkListPriorField.In(record)));
   }
   list.Total();
 }

@@ -15,9 +15,10 @@ struct IdFindFiles {
   RecordFile idIndex;
   RecordFile nameIndex;
   RecordFile rates;
-  // Record 1 of "ALF28001.DAT"; empty when the file is missing or empty.
+  // Record 1 of the name directory (NameDirectoryFile); empty when the file
+  // is missing or empty.
   std::optional<NameDirectory> directory;
-  int indexSize = 0;  // counter 1 of "EOD28.DAT"; 0 when the file is missing
+  int indexSize = 0;  // counter 1 of the set's counters; 0 when the file is missing
 };
 
 IdFindFiles OpenIdFindFiles(const Session& session);

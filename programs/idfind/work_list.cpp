@@ -19,8 +19,8 @@ std::string Mbf(float value) { return ToMbf(value).value_or(std::string(4, '\0')
 }  // namespace
 
 RecordTexts PackWorkList(const WorkListRecord& record) {
-  return {{PadText(record.FighterName, 20), Mbf(record.IdNumber), Mbf(record.CurrentRate),
-           Mbf(record.PriorRate)}};
+  return {{PadText(record.FighterName, WorkListNameField.width), Mbf(record.IdNumber),
+           Mbf(record.CurrentRate), Mbf(record.PriorRate)}};
 }
 
 WorkListRecord UnpackWorkList(const RecordTexts& texts) {
@@ -45,7 +45,7 @@ void BuildWorkList(const Session& session, IdFindFiles& files, int calendarMonth
   for (std::int64_t n = 1;; ++n) {
     const std::string_view master = files.master.ViewRecords(n, 1);
     if (master.empty()) break;
-    float id = NumberFromText(MasterFieldBytes(master, 1));
+    float id = NumberFromText(MasterIdNumber.In(master));
     float current = 0;
     float prior = 0;
     const std::optional<int> p = index.Find(IdKey(id));
@@ -58,7 +58,7 @@ void BuildWorkList(const Session& session, IdFindFiles& files, int calendarMonth
       }
     }
     // As PackWorkList packs it, the bytes behind its fields blank.
-    record.assign(PadText(MasterFieldBytes(master, 2), 20));
+    record.assign(PadText(MasterFighterName.In(master), WorkListNameField.width));
     record += Mbf(id);
     record += Mbf(current);
     record += Mbf(prior);

@@ -6,13 +6,10 @@
 
 #include "form/session.h"
 #include "programs/idfind/idfind_files.h"
+#include "records/files.h"  // WorkListKind
 #include "storage/record_file.h"
 
 namespace ft {
-
-// Bytes 1-20 the name, 21-24 the ID, 25-28 the current and 29-32 the prior
-// rate, each an MBF single; bytes 33-35 not used.
-inline const RecordKind WorkListKind{35, {20, 4, 4, 4}};
 
 struct WorkListRecord {
   std::string FighterName;  // 20 characters

@@ -48,10 +48,9 @@ void RollOverDetailFile(RecordFile& detail) {
 
 namespace {
 
-constexpr std::size_t DetailLength = 515;
-constexpr std::size_t CodeAt = 5;
-constexpr std::size_t CellsAt = 7;
-constexpr std::size_t FieldsEnd = CellsAt + 3 * DetailCells;  // 511
+constexpr std::size_t CodeAt = DetailCodeField.At();
+constexpr std::size_t CellsAt = FirstCellField.At();
+constexpr auto FieldsEnd = static_cast<std::size_t>(DetailUsed);
 // The groups of four records rolled over at a time: about 128 KB.
 constexpr std::int64_t QuartetsAtATime = 64;
 
@@ -146,10 +145,9 @@ void RollOverRatesFile(RecordFile& rates) {
 
 namespace {
 
-constexpr std::size_t RatesLength = 200;
-constexpr std::size_t RateWidth = 7;
-constexpr std::size_t CurrentAt = 5;
-constexpr std::size_t PriorAt = CurrentAt + 12 * RateWidth;
+constexpr std::size_t RateWidth = CurrentRateField(1).Width();
+constexpr std::size_t CurrentAt = CurrentRateField(1).At();
+constexpr std::size_t PriorAt = PriorRateField(1).At();
 constexpr std::int64_t RatesAtATime = 512;
 
 // Whether a rate's seven characters are what packing its value writes, so

@@ -33,30 +33,28 @@ namespace ft {
 
 namespace {
 
+// The files of the current set that the parts name, as the diskette steps take them.
+template <std::size_t N>
+constexpr std::array<SourceFile, N> SourceFiles(const std::array<SetPart, N>& parts) {
+  std::array<SourceFile, N> list{};
+  const auto files = FilesOf(CurrentSet, parts);
+  for (std::size_t i = 0; i < N; ++i) list[i] = {files[i].name, files[i].recordLength};
+  return list;
+}
+
 // The history list, in writing order.
-constexpr std::array<SourceFile, 8> HistoryList{{
-    {"KWR28001.DAT", 510},
-    {"KWR28001.IDX", 13},
-    {"KWR28001.ADX", 33},
-    {"KWR28002.DAT", 515},
-    {"KWR28003.DAT", 220},
-    {"KWR28004.DAT", 215},
-    {"KWR28005.DAT", 200},
-    {"KWR28000.DAT", 200},
-}};
+constexpr std::array<SourceFile, 8> HistoryList = SourceFiles(HistoryTransferOrder);
 
 // What the estimate measures.
 const std::vector<SourceFile>& EstimatedFiles() {
-  static const std::vector<SourceFile> files{
-      {"EOD28.DAT", 75},     {"KWR28001.DAT", 510}, {"KWR28001.IDX", 13},
-      {"KWR28002.DAT", 515}, {"KWR28003.DAT", 220}, {"KWR28004.DAT", 215},
-      {"KWR28005.DAT", 200}, {"KWR28000.DAT", 200}, {"KWR28001.ADX", 33},
-  };
+  static constexpr auto Estimated = SourceFiles<9>(
+      {SetPart::Counters, SetPart::Master, SetPart::IdIndex, SetPart::Detail, SetPart::Summary,
+       SetPart::Custom, SetPart::Rates, SetPart::Control, SetPart::NameIndex});
+  static const std::vector<SourceFile> files(Estimated.begin(), Estimated.end());
   return files;
 }
 
-constexpr std::string_view CountersOnDiskette = "EODH28.DAT";
-constexpr int CountersLength = 75;
+constexpr std::string_view CountersOnDiskette = HistorySet.counters;
 
 enum class Step { Drive, Date, Copy, Transfer, End };
 

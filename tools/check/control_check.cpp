@@ -9,25 +9,24 @@ namespace ft::checker {
 
 namespace {
 
-constexpr int MonthsAt = 176;  // bytes 177-186, counted from 0
+// "category title 12"
+Field Numbered(const RecordField& field, int number) {
+  return FieldOf(field, std::string(field.name) + " " + std::to_string(number));
+}
 
 std::vector<Field> ControlFields() {
   std::vector<Field> fields;
-  for (int i = 0; i < 8; ++i) {
-    fields.push_back({8 * i, 8, Encoding::Padded, "achievement title " + std::to_string(i + 1)});
-  }
-  for (int k = 0; k < 28; ++k) {
-    fields.push_back({64 + 4 * k, 4, Encoding::Padded, "category title " + std::to_string(k + 1)});
-  }
-  for (int m = 0; m < 2; ++m) {
-    fields.push_back({MonthsAt + 5 * m, 5, Encoding::Padded, "MCS month " + std::to_string(m + 1)});
-  }
+  for (int i = 1; i <= AchievementTitles; ++i)
+    fields.push_back(Numbered(AchievementTitleField(i), i));
+  for (int k = 1; k <= CategoryTitles; ++k) fields.push_back(Numbered(CategoryTitleField(k), k));
+  for (int m = 1; m <= McsMonths; ++m) fields.push_back(Numbered(McsMonthField(m), m));
   return fields;
 }
 
-bool MonthHolds(std::string_view month) {
-  std::string number(month.substr(0, 2));
-  const std::string_view abbreviation = month.substr(2, 3);
+// Whether MCS month m of the record is a month's number and abbreviation.
+bool MonthHolds(std::string_view record, int m) {
+  std::string number(McsMonthNumberField(m).In(record));
+  const std::string_view abbreviation = McsMonthAbbreviationField(m).In(record);
   if (abbreviation == "   ") return true;
   // The title selection reads the number's text with a blank in front as a
   // leading zero (" 3" is March).
@@ -51,13 +50,13 @@ void CheckControl(SetFile& control, FieldCheck& fields, Report& report) {
     report.Add(control.name, FaultKind::Encoding, Record(1) + *wrong);
     return;
   }
-  for (int m = 0; m < 2; ++m) {
-    const std::string_view month = std::string_view(record).substr(MonthsAt + 5 * m, 5);
-    if (MonthHolds(month)) continue;
+  for (int m = 1; m <= McsMonths; ++m) {
+    const RecordField field = McsMonthField(m);
+    if (MonthHolds(record, m)) continue;
     report.Add(control.name, FaultKind::Encoding,
-               Record(1) + "bytes " + std::to_string(MonthsAt + 5 * m + 1) + "-" +
-                   std::to_string(MonthsAt + 5 * m + 5) + " (MCS month " + std::to_string(m + 1) +
-                   ") hold " + Quoted(month) +
+               Record(1) + "bytes " + std::to_string(field.offset + 1) + "-" +
+                   std::to_string(field.End()) + " (MCS month " + std::to_string(m) + ") hold " +
+                   Quoted(field.In(record)) +
                    ", not a month number \"01\" to \"12\" with its abbreviation, nor a number "
                    "and three blanks");
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "records/counter_fields.h"
 #include "records/encoding.h"
 #include "tools/check/encodings.h"
 
@@ -16,7 +17,7 @@ constexpr std::size_t CountedCounters = 5;
 void CheckCounters(OpenedSet& set, Report& report) {
   SetFile& file = set.counters;
   if (!file.stream) return;
-  const std::string bytes = file.stream->Front(4 * CountedCounters);
+  const std::string bytes = file.stream->Front(CounterField(CountedCounters).Behind());
   if (bytes.empty()) {
     report.Add(file.name, FaultKind::File,
                "record 1 is missing: the file holds no end-of-data counters");
@@ -30,13 +31,14 @@ void CheckCounters(OpenedSet& set, Report& report) {
       {&set.custom},
       {&set.rates}};
   for (std::size_t k = 0; k < CountedCounters; ++k) {
-    if (4 * k + 4 > bytes.size()) break;  // the file is cut short, as its length says
-    const double value = FromMbf(std::string_view(bytes).substr(4 * k, 4));
+    const RecordField field = CounterField(static_cast<int>(k) + 1);
+    if (field.Behind() > bytes.size()) break;  // the file is cut short, as its length says
+    const double value = FromMbf(field.In(bytes));
     const std::string counter = "counter " + std::to_string(k + 1);
     if (!(value >= 0) || value != std::floor(value)) {
       report.Add(file.name, FaultKind::Encoding,
-                 Record(1) + counter + " (bytes " + std::to_string(4 * k + 1) + "-" +
-                     std::to_string(4 * k + 4) + ") holds " + Shown(value) +
+                 Record(1) + counter + " (bytes " + std::to_string(field.offset + 1) + "-" +
+                     std::to_string(field.End()) + ") holds " + Shown(value) +
                      ", not a number of records (a whole number, 0 or more)");
       continue;
     }

@@ -6,6 +6,7 @@
 
 #include "records/files.h"
 #include "records/indexes.h"
+#include "records/record_texts.h"
 
 namespace ft::checker {
 
@@ -17,21 +18,10 @@ constexpr unsigned char LastListed = '}';
 
 std::vector<Field> DirectoryFields() {
   std::vector<Field> fields;
-  for (int i = 0; i < NameDirectoryEntries; ++i) {
-    fields.push_back(
-        {6 * i + 1, 5, Encoding::ZeroFilled, "start of entry " + std::to_string(i + 1)});
+  for (int i = 1; i <= NameDirectoryEntries; ++i) {
+    fields.push_back(FieldOf(DirectoryStartField(i), "start of entry " + std::to_string(i)));
   }
   return fields;
-}
-
-RecordTexts Cut(const std::string& record) {
-  RecordTexts texts;
-  std::size_t at = 0;
-  for (const int width : NameDirectoryKind.chunks) {
-    texts.chunks.push_back(record.substr(at, static_cast<std::size_t>(width)));
-    at += static_cast<std::size_t>(width);
-  }
-  return texts;
 }
 
 std::string Character(char c) { return Quoted(std::string_view(&c, 1)); }
@@ -51,7 +41,7 @@ void CheckDirectory(SetFile& directory, const std::optional<NameStarts>& starts,
     report.Add(directory.name, FaultKind::Encoding, Record(1) + *wrong);
   }
   if (!starts) return;
-  const NameDirectory read = UnpackNameDirectory(Cut(record));
+  const NameDirectory read = UnpackNameDirectory(CutTexts(record, NameDirectoryChunks));
   const std::string names(nameIndexFile);
   std::array<bool, 256> listed{};
   for (std::size_t i = 0; i < read.entries.size(); ++i) {
@@ -59,7 +49,7 @@ void CheckDirectory(SetFile& directory, const std::optional<NameStarts>& starts,
     const auto c = static_cast<unsigned char>(entry.character);
     if (listed[c]) continue;  // the search takes the first entry of a character
     listed[c] = true;
-    const std::string_view startText = std::string_view(record).substr(6 * i + 1, 5);
+    const std::string_view startText = DirectoryStartField(static_cast<int>(i) + 1).In(record);
     if (!fields.Holds(startText, Encoding::ZeroFilled)) continue;  // reported above
     const std::int64_t expected = starts->first[c];
     if (entry.start == expected) continue;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "records/format.h"
 #include "records/indexes.h"
@@ -48,6 +49,21 @@ std::string_view EncodingName(Encoding encoding) {
 }
 
 }  // namespace
+
+Field FieldOf(const RecordField& field, std::string name) {
+  if (name.empty()) name = std::string(field.name);
+  switch (field.encoding) {
+    case FieldEncoding::ZeroFilled:
+      return {field.offset, field.width, Encoding::ZeroFilled, std::move(name)};
+    case FieldEncoding::IdKey:
+      return {field.offset, field.width, Encoding::IdKey, std::move(name)};
+    case FieldEncoding::Padded:
+      return {field.offset, field.width, Encoding::Padded, std::move(name)};
+    case FieldEncoding::Mbf:
+      break;
+  }
+  throw std::logic_error("the check reads no MBF field as text: " + name);
+}
 
 std::string Quoted(std::string_view bytes) {
   std::string out = "\"";

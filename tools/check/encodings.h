@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "records/field.h"
+
 namespace ft::checker {
 
 enum class Encoding { ZeroFilled, IdKey, Padded };
@@ -26,6 +28,11 @@ struct Field {
   Encoding encoding;
   std::string name;
 };
+
+// A field of a layout's table under the name the check reports it by (the
+// table's own name where none is given). An MBF field has no encoding the
+// check reads.
+Field FieldOf(const RecordField& field, std::string name = {});
 
 // The text as it is shown in a line: in double quotes, every byte that is
 // not a printable ASCII character as \xNN, a quote or backslash after a

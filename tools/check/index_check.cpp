@@ -24,12 +24,10 @@ class IndexWalk {
             FieldCheck& fields, Report& report)
       : index_(index), names_(names), masters_(masters), fields_(fields), report_(report) {
     if (names_) {
-      layout_ = {{0, 20, Encoding::Padded, "name"},
-                 {20, 5, Encoding::IdKey, "ID key"},
-                 {25, 6, Encoding::ZeroFilled, "master record number"}};
+      layout_ = {FieldOf(NameIndexNameField), FieldOf(NameIndexKeyField),
+                 FieldOf(NameIndexRecordField)};
     } else {
-      layout_ = {{0, 5, Encoding::IdKey, "ID key"},
-                 {5, 6, Encoding::ZeroFilled, "master record number"}};
+      layout_ = {FieldOf(IdIndexKeyField), FieldOf(IdIndexRecordField)};
     }
     if (masters_) entryOf_.assign(static_cast<std::size_t>(masters_->Count()) + 1, 0);
   }
@@ -37,7 +35,8 @@ class IndexWalk {
   std::optional<NameStarts> Run() {
     if (!index_.stream) return std::nullopt;
     NameStarts starts;
-    const std::size_t usedWidth = names_ ? 31 : 11;
+    const RecordField recordField = names_ ? NameIndexRecordField : IdIndexRecordField;
+    const std::size_t usedWidth = recordField.Behind();
     for (std::int64_t p = 1; index_.stream->Read(p, record_); ++p) {
       const std::string_view used = std::string_view(record_).substr(0, usedWidth);
       auto& first = starts.first[static_cast<unsigned char>(used[0])];
@@ -53,7 +52,7 @@ class IndexWalk {
       // An entry whose key or number is not in its encoding is reported as
       // such; it finds no master, so its master counts as without an entry.
       const bool keyHolds = fields_.Holds(entry.key, Encoding::IdKey) &&
-                            fields_.Holds(used.substr(usedWidth - 6), Encoding::ZeroFilled);
+                            fields_.Holds(recordField.In(used), Encoding::ZeroFilled);
       if (const auto wrong = fields_.Check(used, layout_)) {
         report_.Add(index_.name, FaultKind::Encoding, Record(p) + *wrong);
       }

@@ -15,15 +15,10 @@ constexpr float LargestId = 99999;
 
 std::vector<Field> MasterFields() {
   std::vector<Field> fields;
-  int offset = 0;
   for (int f = 1; f <= MasterFieldCount; ++f) {
-    const int width = MasterFieldWidth(f);
-    std::string name = f == 1 ? "ID number" : f == 2 ? "name" : f == 58 ? "deleted mark" : "";
-    name = "field " + std::to_string(f) + (name.empty() ? "" : ", " + name);
-    fields.push_back({offset, width,
-                      MasterFieldIsNumber(f) ? Encoding::ZeroFilled : Encoding::Padded,
-                      std::move(name)});
-    offset += width;
+    const RecordField& field = ft::MasterFields[static_cast<std::size_t>(f - 1)];
+    const std::string name = field.name.empty() ? "" : ", " + std::string(field.name);
+    fields.push_back(FieldOf(field, "field " + std::to_string(f) + name));
   }
   return fields;
 }
@@ -33,12 +28,14 @@ std::vector<Field> MasterFields() {
 // zero-filled number at all has been reported with the other fields.
 void CheckId(std::string_view record, std::int64_t n, FieldCheck& fields, const SetFile& master,
              Report& report) {
-  const std::string_view text = record.substr(0, 5);
+  const std::string_view text = MasterIdNumber.In(record);
   if (!fields.Holds(text, Encoding::ZeroFilled)) return;
   const float id = NumberFromText(text);
   if (id >= 1 && id <= LargestId && id == std::floor(id)) return;
   report.Add(master.name, FaultKind::Id,
-             Record(n) + "bytes 1-5 (field 1, ID number) hold " + Quoted(text) + ", read as " +
+             Record(n) + "bytes " + std::to_string(MasterIdNumber.offset + 1) + "-" +
+                 std::to_string(MasterIdNumber.End()) + " (field " + std::to_string(MasterIdField) +
+                 ", " + std::string(MasterIdNumber.name) + ") hold " + Quoted(text) + ", read as " +
                  IdText(id) + ", not an ID number from 1 to " + Shown(LargestId));
 }
 
@@ -67,8 +64,7 @@ std::optional<MasterTable> CheckMasters(SetFile& master, FieldCheck& fields, Rep
       report.Add(master.name, FaultKind::Encoding, Record(n) + *wrong);
     }
     CheckId(record, n, fields, master, report);
-    table.Add(NumberFromText(std::string_view(record).substr(0, 5)),
-              std::string_view(record).substr(5, NameWidth));
+    table.Add(NumberFromText(MasterIdNumber.In(record)), MasterFighterName.In(record));
   }
   if (table.Count() > MostMasters) {
     report.Add(master.name, FaultKind::Count,

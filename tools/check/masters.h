@@ -9,13 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "records/master_fields.h"
 #include "tools/check/encodings.h"
 #include "tools/check/report.h"
 #include "tools/check/set_files.h"
 
 namespace ft::checker {
 
-inline constexpr int NameWidth = 20;
+inline constexpr int NameWidth = MasterFighterName.width;
 
 class MasterTable {
  public:

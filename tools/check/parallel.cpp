@@ -5,6 +5,7 @@
 
 #include "records/detail.h"
 #include "records/format.h"
+#include "records/rate_fields.h"
 
 namespace ft::checker {
 
@@ -14,27 +15,27 @@ constexpr std::array<const char*, 12> MonthNames = {"July",     "August",   "Sep
                                                     "November", "December", "January",   "February",
                                                     "March",    "April",    "May",       "June"};
 
+// "current rate of July"
+std::string OfMonth(const RecordField& field, int month) {
+  return std::string(field.name) + " of " + MonthNames[static_cast<std::size_t>(month - 1)];
+}
+
 std::vector<Field> RateFields() {
-  std::vector<Field> fields{{0, 5, Encoding::ZeroFilled, "ID number"}};
-  for (int year = 0; year < 2; ++year) {
-    for (int m = 0; m < 12; ++m) {
-      fields.push_back({5 + 84 * year + 7 * m, 7, Encoding::ZeroFilled,
-                        std::string(year == 0 ? "current" : "prior") + " rate of " +
-                            MonthNames[static_cast<std::size_t>(m)]});
-    }
-  }
-  fields.push_back({173, 21, Encoding::Padded, "time lost"});
+  std::vector<Field> fields{FieldOf(RatesIdField)};
+  for (int m = 1; m <= 12; ++m)
+    fields.push_back(FieldOf(CurrentRateField(m), OfMonth(CurrentRateField(m), m)));
+  for (int m = 1; m <= 12; ++m)
+    fields.push_back(FieldOf(PriorRateField(m), OfMonth(PriorRateField(m), m)));
+  fields.push_back(FieldOf(TimeLostField));
   return fields;
 }
 
 std::vector<Field> DetailFields() {
-  std::vector<Field> fields{{0, 5, Encoding::ZeroFilled, "ID number"},
-                            {5, 2, Encoding::ZeroFilled, "record code"}};
+  std::vector<Field> fields{FieldOf(DetailIdField), FieldOf(DetailCodeField)};
   for (int k = 1; k <= DetailCells; ++k) {
-    fields.push_back({7 + 3 * (k - 1), 3, Encoding::ZeroFilled,
-                      "hours of " +
-                          std::string(MonthNames[static_cast<std::size_t>((k - 1) / 14)]) +
-                          ", cell " + std::to_string(k)});
+    const int month = (k - 1) / CellsPerMonth + 1;
+    fields.push_back(
+        FieldOf(CellField(k), OfMonth(CellField(k), month) + ", cell " + std::to_string(k)));
   }
   return fields;
 }
@@ -117,8 +118,9 @@ void CheckRates(SetFile& rates, const std::optional<MasterTable>& masters,
       report.Add(rates.name, FaultKind::Encoding, Record(n) + *wrong);
     }
     if (!masters || n > masters->Count()) continue;
-    if (!fields.Holds(std::string_view(record).substr(0, 5), Encoding::ZeroFilled)) continue;
-    const float id = NumberFromText(std::string_view(record).substr(0, 5));
+    const std::string_view idText = RatesIdField.In(record);
+    if (!fields.Holds(idText, Encoding::ZeroFilled)) continue;
+    const float id = NumberFromText(idText);
     if (id != masters->Id(n)) owners.Add(n, n, id, masters->Id(n));
   }
 }
@@ -136,7 +138,7 @@ void CheckDetail(SetFile& detail, const std::optional<MasterTable>& masters,
   std::string record;
   OwnerRuns owners(detail.name, report);
   for (std::int64_t r = 1; detail.stream->Read(r, record); ++r) {
-    const std::string_view used = std::string_view(record).substr(0, 511);
+    const std::string_view used = std::string_view(record).substr(0, DetailUsed);
     if (!AllDigits(used)) {
       if (const auto wrong = fields.Check(record, layout)) {
         report.Add(detail.name, FaultKind::Encoding, Record(r) + *wrong);
@@ -145,8 +147,9 @@ void CheckDetail(SetFile& detail, const std::optional<MasterTable>& masters,
     const std::int64_t n = (r - 1) / DetailGroupSize + 1;
     if (!masters || n > masters->Count()) continue;
     // An ID that is not a number is reported as such, not as another's.
-    if (!fields.Holds(used.substr(0, 5), Encoding::ZeroFilled)) continue;
-    const float id = NumberFromText(used.substr(0, 5));
+    const std::string_view idText = DetailIdField.In(used);
+    if (!fields.Holds(idText, Encoding::ZeroFilled)) continue;
+    const float id = NumberFromText(idText);
     if (id != masters->Id(n)) owners.Add(r, n, id, masters->Id(n));
   }
 }
