@@ -49,72 +49,94 @@ HandOver Refuse(Session& session, const std::string& reason) {
   return {"UTILMENU"};
 }
 
-// Sorts the whole records of the file; a partly present last record stays
-// at the end. The records are held in one buffer (the files sorted are the
-// indexes and the work list, about a MB at most) and sorted by their places
-// in it.
-void SortFile(Session& session, std::string_view name, int recordLength) {
-  std::string records;
-  std::string partial;  // a partly present last record
-  std::int64_t count = 0;
-  {
-    RecordFile file = RecordFile::Open(session.File(name), recordLength);
-    count = file.RecordCount();
-    records.assign(file.ViewRecords(1, count));
-    partial = file.ReadRecordPart(count + 1);
-    file.Close();
-  }
-  const auto length = static_cast<std::size_t>(recordLength);
-  // Each record's place, and its first eight characters as a number that
-  // orders as they do (the first the most significant byte), which decides
-  // most comparisons without looking further.
+// The records of a file: the whole ones in one buffer, and a partly
+// present last record beside them.
+struct FileRecords {
+  std::string whole;
+  std::string partial;
+  std::size_t length = 0;
+  std::size_t Count() const { return length == 0 ? 0 : whole.size() / length; }
+};
+
+FileRecords ReadRecords(Session& session, std::string_view name, int recordLength) {
+  FileRecords records;
+  records.length = static_cast<std::size_t>(recordLength);
+  RecordFile file = RecordFile::Open(session.File(name), recordLength);
+  const std::int64_t count = file.RecordCount();
+  records.whole.assign(file.ViewRecords(1, count));
+  records.partial = file.ReadRecordPart(count + 1);
+  file.Close();
+  return records;
+}
+
+// The places of the records in sorted order: character codes compared from
+// the first character on, as unsigned bytes (the order of std::string);
+// equal records keep their order. Each record's first eight characters are
+// taken as a number that orders as they do (the first the most significant
+// byte), which decides most comparisons without looking further.
+std::vector<std::size_t> SortedOrder(const FileRecords& records) {
   struct Place {
     std::uint64_t head;
     std::size_t record;
   };
-  std::vector<Place> order(static_cast<std::size_t>(count));
+  const std::size_t length = records.length;
+  std::vector<Place> order(records.Count());
   for (std::size_t i = 0; i < order.size(); ++i) {
     std::uint64_t head = 0;
     for (std::size_t k = 0; k < 8; ++k) {
-      const auto c = k < length ? static_cast<unsigned char>(records[i * length + k]) : 0u;
+      const auto c = k < length ? static_cast<unsigned char>(records.whole[i * length + k]) : 0u;
       head = (head << 8) | c;
     }
     order[i] = {head, i};
   }
-  // Character codes compared from the first character on, as unsigned
-  // bytes (the order of std::string); equal records keep their order.
+  const char* data = records.whole.data();
   std::stable_sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
     if (a.head != b.head) return a.head < b.head;
-    return length > 8 && std::memcmp(records.data() + a.record * length + 8,
-                                     records.data() + b.record * length + 8, length - 8) < 0;
+    return length > 8 &&
+           std::memcmp(data + a.record * length + 8, data + b.record * length + 8, length - 8) < 0;
   });
+  std::vector<std::size_t> places(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) places[i] = order[i].record;
+  return places;
+}
 
-  // A sort stopped before the sorted copy is in place (a full disk) leaves
-  // the file as it was and no copy beside it.
+// Writes the records in order into the sorted copy, in blocks of whole
+// records; a partial record goes behind the last whole one, byte for byte
+// (written whole, filled with blanks, and then cut back).
+void WriteSortedCopy(Session& session, const FileRecords& records,
+                     const std::vector<std::size_t>& order) {
+  const auto recordLength = static_cast<int>(records.length);
+  RecordFile sorted = CreateRecordFile(session.File(SortedCopyFile), recordLength);
+  constexpr std::size_t BlockRecords = 2048;
+  std::string block;
+  for (std::size_t at = 0; at < order.size(); at += BlockRecords) {
+    block.clear();
+    const std::size_t end = std::min(order.size(), at + BlockRecords);
+    for (std::size_t i = at; i < end; ++i) {
+      block.append(records.whole, order[i] * records.length, records.length);
+    }
+    sorted.WriteRecords(static_cast<std::int64_t>(at) + 1, block);
+  }
+  const auto n = static_cast<std::int64_t>(order.size());
+  if (!records.partial.empty()) sorted.WriteRecord(n + 1, records.partial);
+  sorted.Sync();
+  sorted.Close();
+  if (!records.partial.empty()) {
+    ShortenFile(session.File(SortedCopyFile),
+                n * recordLength + static_cast<std::int64_t>(records.partial.size()));
+  }
+}
+
+// Sorts the whole records of the file; a partly present last record stays
+// at the end. The records are held in one buffer (the files sorted are the
+// indexes and the work list, about a MB at most) and sorted by their places
+// in it. A sort stopped before the sorted copy is in place (a full disk)
+// leaves the file as it was and no copy beside it.
+void SortFile(Session& session, std::string_view name, int recordLength) {
+  const FileRecords records = ReadRecords(session, name, recordLength);
+  const std::vector<std::size_t> order = SortedOrder(records);
   WriteAndReplace(session.dir, {std::string(SortedCopyFile)}, [&] {
-    RecordFile sorted = CreateRecordFile(session.File(SortedCopyFile), recordLength);
-    // Written in blocks of whole records.
-    constexpr std::size_t BlockRecords = 2048;
-    std::string block;
-    for (std::size_t at = 0; at < order.size(); at += BlockRecords) {
-      block.clear();
-      const std::size_t end = std::min(order.size(), at + BlockRecords);
-      for (std::size_t i = at; i < end; ++i)
-        block.append(records, order[i].record * length, length);
-      sorted.WriteRecords(static_cast<std::int64_t>(at) + 1, block);
-    }
-    const auto n = static_cast<std::int64_t>(order.size());
-    if (!partial.empty()) {
-      // The partial record goes behind the last whole one, byte for byte
-      // (written whole, filled with blanks, and then cut back).
-      sorted.WriteRecord(n + 1, partial);
-    }
-    sorted.Sync();
-    sorted.Close();
-    if (!partial.empty()) {
-      ShortenFile(session.File(SortedCopyFile),
-                  n * recordLength + static_cast<std::int64_t>(partial.size()));
-    }
+    WriteSortedCopy(session, records, order);
     return std::vector<Replacement>{{std::string(SortedCopyFile), std::string(name)}};
   });
 }
