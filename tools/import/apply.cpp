@@ -15,8 +15,9 @@
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/record_file.h"
-#include "tools/import/record_source.h"
+#include "tools/import/set_records.h"
 #include "tools/import/text.h"
+#include "toolkit/latin1.h"
 
 namespace ft::importer {
 
@@ -92,12 +93,12 @@ class FighterEdit {
 
 // The old files of the set, read only.
 struct OldSet {
-  std::optional<RecordSource> master, detail, summary, rates;
+  std::optional<InputRecords> master, detail, summary, rates;
 
   explicit OldSet(const std::filesystem::path& dir, std::int64_t masters) {
     if (masters == 0) return;
     const auto open = [&](std::string_view file, const RecordKind& kind) {
-      std::optional<RecordSource> source = RecordSource::Open(dir / file, kind);
+      std::optional<InputRecords> source = InputRecords::Open(dir / file, kind);
       if (!source) throw FileFault(std::string(file) + " is no longer there");
       return source;
     };
@@ -274,8 +275,8 @@ EndOfDataCounters NewCounters(const std::filesystem::path& dir, std::int64_t fig
   // Counter 4 counts the custom titles, which the import leaves as they are;
   // where the counters do not hold it, it is their number.
   if (state.kind != FileKind::File || state.length < 16) {
-    const std::optional<RecordSource> custom =
-        RecordSource::Open(dir / CurrentSet.custom, CustomKind);
+    const std::optional<InputRecords> custom =
+        InputRecords::Open(dir / CurrentSet.custom, CustomKind);
     counters.counter[CustomCounter] = static_cast<float>(custom ? custom->RecordCount() : 0);
   }
   counters.counter[MasterCounter] = static_cast<float>(fighters);

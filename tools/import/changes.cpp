@@ -4,6 +4,7 @@
 
 #include "tools/import/text.h"
 #include "tools/import/values.h"
+#include "toolkit/latin1.h"
 
 namespace ft::importer {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tools/import/text.h"
+#include "toolkit/latin1.h"
 
 namespace ft::importer {
 

@@ -9,6 +9,7 @@
 #include "tools/import/header.h"
 #include "tools/import/text.h"
 #include "tools/import/values.h"
+#include "toolkit/latin1.h"
 
 namespace ft::importer {
 

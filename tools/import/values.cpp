@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/import/text.h"
+#include "toolkit/latin1.h"
 
 namespace ft::importer {
 
