@@ -15,9 +15,9 @@ namespace ft {
 
 // What a folder that cannot be opened gives.
 enum class Unopened {
-  Refused,       // the tool's fault: "<dir>: <why>"
-  HeldByNothing, // no lock: the tool then says what is wrong with the folder
-  PassedOn,      // the FileFault as it is
+  Refused,        // the tool's fault: "<dir>: <why>"
+  HeldByNothing,  // no lock: the tool then says what is wrong with the folder
+  PassedOn,       // the FileFault as it is
 };
 
 // The tool's words for "<folder> is in use by <by> (<holders>); <then>".

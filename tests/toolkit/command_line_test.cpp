@@ -33,8 +33,8 @@ Parsed Parse(const ToolText& text, std::vector<const char*> args) {
   app.add_option("DIR", parsed.dir, "the folder")->required()->option_text(" ");
   std::ostringstream out;
   std::ostringstream err;
-  parsed.exit = ParseToolCommandLine(app, text, static_cast<int>(args.size()), args.data(), out,
-                                     err);
+  parsed.exit =
+      ParseToolCommandLine(app, text, static_cast<int>(args.size()), args.data(), out, err);
   parsed.out = out.str();
   parsed.err = err.str();
   return parsed;

@@ -8,11 +8,11 @@
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/replace.h"
+#include "toolkit/department_hold.h"
 #include "tools/check/cannot_run.h"
 #include "tools/check/check_set.h"
 #include "tools/check/options.h"
 #include "tools/check/report.h"
-#include "toolkit/department_hold.h"
 #include "tools/check/set_files.h"
 
 namespace ft::checker {

@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "records/files.h"
-#include "tools/export/export_set.h"
 #include "toolkit/exit_now.h"
+#include "tools/export/export_set.h"
 
 namespace ft::exporter {
 

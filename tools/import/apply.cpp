@@ -15,9 +15,9 @@
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/record_file.h"
+#include "toolkit/latin1.h"
 #include "tools/import/set_records.h"
 #include "tools/import/text.h"
-#include "toolkit/latin1.h"
 
 namespace ft::importer {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "toolkit/latin1.h"
 #include "tools/import/text.h"
 #include "tools/import/values.h"
-#include "toolkit/latin1.h"
 
 namespace ft::importer {
 

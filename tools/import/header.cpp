@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "tools/import/text.h"
 #include "toolkit/latin1.h"
+#include "tools/import/text.h"
 
 namespace ft::importer {
 
@@ -92,8 +92,9 @@ bool TakeNamed(HeaderReading& r, Column& column, const std::string& label, std::
     known = true;
     column.kind = NamedColumns[k].kind;
     if (r.named[k]) {
-      Refuse(r, label, "a second " + std::string(NamedColumns[k].heading) + " column (" +
-                           ColumnNumber(*r.named[k]) + " is one)");
+      Refuse(r, label,
+             "a second " + std::string(NamedColumns[k].heading) + " column (" +
+                 ColumnNumber(*r.named[k]) + " is one)");
     }
     r.named[k] = i;
   }
@@ -112,8 +113,9 @@ bool TakeCategory(HeaderReading& r, Column& column, const std::string& label, st
   column.category = *category;
   const auto c = static_cast<std::size_t>(*category);
   if (r.categories[c]) {
-    Refuse(r, label, "a second column for category " + std::to_string(*category) + " (" +
-                         ColumnNumber(*r.categories[c]) + " is one)");
+    Refuse(r, label,
+           "a second column for category " + std::to_string(*category) + " (" +
+               ColumnNumber(*r.categories[c]) + " is one)");
   }
   r.categories[c] = i;
   r.file.wide = true;

@@ -11,13 +11,13 @@
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/replace.h"
+#include "toolkit/department_hold.h"
 #include "tools/import/changes.h"
 #include "tools/import/department.h"
 #include "tools/import/id_checks.h"
 #include "tools/import/options.h"
 #include "tools/import/read_files.h"
 #include "tools/import/text.h"
-#include "toolkit/department_hold.h"
 
 namespace ft::importer {
 
@@ -77,7 +77,8 @@ void CompleteReplacement(const ImportOptions& options, std::ostream& err) {
 DepartmentLock Hold(const std::filesystem::path& dir, LockMode mode) {
   return HoldDepartment<ImportFault>(
       dir, mode,
-      {dir.string(), "another run", "nothing was written, import the files when that run has ended"});
+      {dir.string(), "another run",
+       "nothing was written, import the files when that run has ended"});
 }
 
 std::int64_t MastersHeld(const std::filesystem::path& dir) {

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "tools/import/apply.h"
 #include "toolkit/exit_now.h"
+#include "tools/import/apply.h"
 
 namespace ft::importer {
 

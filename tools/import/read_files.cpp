@@ -5,11 +5,11 @@
 
 #include "records/rates.h"
 #include "storage/fault.h"
+#include "toolkit/latin1.h"
 #include "tools/import/csv_reader.h"
 #include "tools/import/header.h"
 #include "tools/import/text.h"
 #include "tools/import/values.h"
-#include "toolkit/latin1.h"
 
 namespace ft::importer {
 

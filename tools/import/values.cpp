@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tools/import/text.h"
 #include "toolkit/latin1.h"
+#include "tools/import/text.h"
 
 namespace ft::importer {
 

@@ -61,9 +61,9 @@ std::variant<long long, ExitNow> NumberOf(const NumberOption& number, std::ostre
   if (number.text.empty()) return Refuse(Text, err, name + " needs a number");
   const auto value = Whole(number.text);
   if (!value || *value < number.min || *value > number.max) {
-    err << Text.name << ": " << Escaped(name + " " + number.text + ": not a number from " +
-                                        std::to_string(number.min) + " to " +
-                                        std::to_string(number.max))
+    err << Text.name << ": "
+        << Escaped(name + " " + number.text + ": not a number from " + std::to_string(number.min) +
+                   " to " + std::to_string(number.max))
         << "\n";
     return ExitNow{2};
   }
@@ -79,9 +79,8 @@ std::variant<SampleRun, ExitNow> ParseSampleOptions(int argc, const char* const*
   // Left over options and folders are refused below, in this tool's words.
   app.allow_extras();
   SampleRun run;
-  std::array<NumberOption, 3> numbers{{{"--fighters", 1, 32767, {}},
-                                       {"--deleted", 0, 32767, {}},
-                                       {"--seed", 0, 4294967295LL, {}}}};
+  std::array<NumberOption, 3> numbers{
+      {{"--fighters", 1, 32767, {}}, {"--deleted", 0, 32767, {}}, {"--seed", 0, 4294967295LL, {}}}};
   for (NumberOption& number : numbers) {
     // A missing value is told as such, not taken for the option's absence.
     number.option = app.add_option(number.name, number.text)

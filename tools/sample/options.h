@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "tools/sample/sample.h"
 #include "toolkit/exit_now.h"
+#include "tools/sample/sample.h"
 
 namespace ft::sampler {
 

@@ -10,10 +10,10 @@
 #include "storage/department_lock.h"
 #include "storage/fault.h"
 #include "storage/files.h"
+#include "toolkit/department_hold.h"
 #include "tools/sample/options.h"
 #include "tools/sample/replace_sample.h"
 #include "tools/sample/sample.h"
-#include "toolkit/department_hold.h"
 
 namespace ft::sampler {
 
@@ -49,9 +49,9 @@ bool MayWrite(const SampleRun& run, std::ostream& err) {
 }
 
 void TellMade(const SampleRun& run, std::ostream& out) {
-  out << "firetrain-sample: " << run.sample.fighters << " fire fighters ("
-      << run.sample.deleted << " deleted)" << (run.sample.history ? " with history" : "")
-      << " in " << Escaped(run.dir) << "\n";
+  out << "firetrain-sample: " << run.sample.fighters << " fire fighters (" << run.sample.deleted
+      << " deleted)" << (run.sample.history ? " with history" : "") << " in " << Escaped(run.dir)
+      << "\n";
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // firetrain-sample's command line: its help, its refusals, and the
 // folder's hold, told in its own words with the folder's controls escaped.
-#include "tools/sample/run.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 
 #include "storage/department_lock.h"
 #include "tests/support/folder.h"
+#include "tools/sample/run.h"
 
 namespace ft {
 namespace {
@@ -38,8 +37,7 @@ SampleRun Sample(std::vector<std::string> args) {
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   std::ostringstream out;
   std::ostringstream err;
-  const int status =
-      sampler::RunSample(static_cast<int>(argv.size()), argv.data(), out, err);
+  const int status = sampler::RunSample(static_cast<int>(argv.size()), argv.data(), out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -68,12 +66,14 @@ TEST(SampleOptions, ARefusedCommandLineSaysWhyAndMakesNothing) {
       {{"--history"}, usage},
       {{d, "--fighters"}, "firetrain-sample: --fighters needs a number\n" + usage},
       {{"--bogus", d}, "firetrain-sample: unknown option --bogus\n" + usage},
-      {{"--seed=\x1b[2J", d}, "firetrain-sample: --seed \\x1b[2J: not a number from 0 to 4294967295\n"},
+      {{"--seed=\x1b[2J", d},
+       "firetrain-sample: --seed \\x1b[2J: not a number from 0 to 4294967295\n"},
       {{"-3", d}, "firetrain-sample: unknown option -3\n" + usage},
       {{"--", "-d"}, "firetrain-sample: unknown option --\n" + usage},
       {{d, "e"}, "firetrain-sample: only one directory, please\n" + usage},
       {{"--fighters", "5x", d}, "firetrain-sample: --fighters 5x: not a number from 1 to 32767\n"},
-      {{"--deleted", "32768", d}, "firetrain-sample: --deleted 32768: not a number from 0 to 32767\n"},
+      {{"--deleted", "32768", d},
+       "firetrain-sample: --deleted 32768: not a number from 0 to 32767\n"},
       {{"--fighters", "5", "--deleted", "9", d},
        "firetrain-sample: --deleted 9: more than the 5 fire fighters\n"},
   };
@@ -103,8 +103,7 @@ TEST(SampleOptions, TheFolderIsNamedWithItsControlsAsEscapes) {
   EXPECT_EQ(made.out, "firetrain-sample: 2 fire fighters (0 deleted) in " + shown + "\n");
   const SampleRun again = Sample({"--fighters", "2", d});
   EXPECT_EQ(again.status, 1);
-  EXPECT_EQ(again.err.rfind("firetrain-sample: " + shown + " already holds a department (", 0),
-            0u)
+  EXPECT_EQ(again.err.rfind("firetrain-sample: " + shown + " already holds a department (", 0), 0u)
       << again.err;
   const DepartmentLock run = LockDepartment(d, LockMode::Shared);
   const SampleRun held = Sample({"--force", d});
