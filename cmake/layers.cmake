@@ -4,7 +4,7 @@
 #
 # A program's folder (programs/<name>/) may use only itself among the
 # programs; tests/, bench/ and fuzz/ may use every layer.
-set(FT_LAYERS console storage form records diskette reportframe programs outside app tools)
+set(FT_LAYERS console storage form records diskette reportframe programs outside app toolkit tools)
 
 set(FT_USES_console "")
 set(FT_USES_storage "")
@@ -15,7 +15,8 @@ set(FT_USES_reportframe console storage form records)
 set(FT_USES_programs console storage form records diskette reportframe)
 set(FT_USES_outside console storage form records)
 set(FT_USES_app console storage form records diskette reportframe programs outside)
-set(FT_USES_tools console storage form records diskette reportframe)
+set(FT_USES_toolkit storage records)
+set(FT_USES_tools console storage form records diskette reportframe toolkit)
 
 # printer/ stands on storage/, just above it; form/ (a Session names its
 # Printer), reportframe/, programs/ and app/ print through it.

@@ -8,9 +8,9 @@
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/replace.h"
+#include "toolkit/department_hold.h"
 #include "tools/check/cannot_run.h"
 #include "tools/check/check_set.h"
-#include "tools/check/hold.h"
 #include "tools/check/options.h"
 #include "tools/check/report.h"
 #include "tools/check/set_files.h"
@@ -43,7 +43,10 @@ int RunCheck(int argc, const char* const* argv, std::ostream& out, std::ostream&
   const std::filesystem::path dir = options.dir;
   try {
     CheckFolder(dir);
-    [[maybe_unused]] const DepartmentHold hold = HoldDepartment(dir);
+    // Shared: no run of firetrain changes the files while they are read.
+    [[maybe_unused]] const DepartmentLock hold = HoldDepartment<CannotRun>(
+        dir, LockMode::Shared,
+        {dir.string(), "a run that writes it", "check it when that run has ended"});
     // A replacement that a killed run left half done is completed by the next
     // start of firetrain; until then the files may be part old, part new.
     if (FileExists(dir / ReplaceJournalFile)) {

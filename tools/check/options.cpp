@@ -1,15 +1,8 @@
 #include "tools/check/options.h"
 
-#include "records/shown_text.h"
-
-#if __has_include(<CLI/CLI.hpp>)
-#include <CLI/CLI.hpp>
-#else
-#error "CLI11 not found: install the Debian package libcli11-dev"
-#endif
-
-#include <memory>
 #include <string>
+
+#include "toolkit/command_line.h"
 
 namespace ft::checker {
 
@@ -23,28 +16,18 @@ constexpr const char* Description =
     "Without --set it checks the current set, and the history set when any of\n"
     "its files is there. No file is changed.";
 
-// The usage line says the interface as it is, then what the program does.
-class HelpFormatter : public CLI::Formatter {
- public:
-  std::string make_description(const CLI::App*) const override { return ""; }
-  std::string make_usage(const CLI::App*, std::string) const override {
-    return std::string(Usage) + "\n" + Description + "\n";
-  }
-};
-
 constexpr const char* Footer =
     "Exit status: 0 the files are sound, 1 something is wrong (the lines say what),\n"
     "2 the check cannot run (an option refused, DIR cannot be read or is in use).";
+
+constexpr ToolText Text{"firetrain-check", Usage, Description, Footer};
 
 }  // namespace
 
 std::variant<CheckOptions, ExitNow> ParseCheckOptions(int argc, const char* const* argv,
                                                       std::ostream& out, std::ostream& err) {
-  CLI::App app{"", "firetrain-check"};
-  app.set_version_flag("--version", std::string("firetrain-check ") + FT_VERSION,
-                       "Print the version and exit");
-  app.formatter(std::make_shared<HelpFormatter>());
-  app.footer(Footer);
+  CLI::App app{"", Text.name};
+  SetUpTool(app, Text);
   std::string set;
   CheckOptions options;
   app.add_option("--set", set,
@@ -56,18 +39,7 @@ std::variant<CheckOptions, ExitNow> ParseCheckOptions(int argc, const char* cons
   app.add_option("DIR", options.dir, "the folder that holds the department")
       ->required()
       ->option_text(" ");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    out << app.help();
-    return ExitNow{0};
-  } catch (const CLI::CallForVersion& e) {
-    out << e.what() << "\n";
-    return ExitNow{0};
-  } catch (const CLI::ParseError& e) {
-    err << "firetrain-check: " << Escaped(e.what()) << "\n" << Usage;
-    return ExitNow{2};
-  }
+  if (const auto exit = ParseToolCommandLine(app, Text, argc, argv, out, err)) return *exit;
   if (set == "current") options.sets = SetChoice::Current;
   if (set == "history") options.sets = SetChoice::History;
   return options;

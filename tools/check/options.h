@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "toolkit/exit_now.h"
+
 namespace ft::checker {
 
 // Both: the current set, and the history set when any file of it is there.
@@ -13,12 +15,6 @@ enum class SetChoice { Both, Current, History };
 struct CheckOptions {
   SetChoice sets = SetChoice::Both;
   std::string dir;
-};
-
-// The exit status when the command line ends the run before any check:
-// 0 after --help (the usage on out), 2 for an option refused (why on err).
-struct ExitNow {
-  int status;
 };
 
 std::variant<CheckOptions, ExitNow> ParseCheckOptions(int argc, const char* const* argv,

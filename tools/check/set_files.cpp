@@ -38,7 +38,7 @@ void Open(const std::filesystem::path& dir, SetFile& file, Report& report) {
     report.Add(file.name, FaultKind::File, "not a plain file");
     return;
   }
-  file.stream = RecordStream::Open(dir / file.name, RecordKind{file.length, {}});
+  file.stream = InputRecords::Open(dir / file.name, RecordKind{file.length, {}});
   if (!file.stream) {
     // Gone between the look and the opening.
     report.Add(file.name, FaultKind::File, "missing");

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "records/files.h"
-#include "tools/check/record_stream.h"
+#include "storage/input_records.h"
 #include "tools/check/report.h"
 
 namespace ft::checker {
@@ -17,7 +17,7 @@ namespace ft::checker {
 struct SetFile {
   std::string_view name;
   int length = 1;                      // record length
-  std::optional<RecordStream> stream;  // none when missing or not a plain file
+  std::optional<InputRecords> stream;  // none when missing or not a plain file
 
   // Whole records; 0 when the file is not there.
   std::int64_t Count() const { return stream ? stream->RecordCount() : 0; }

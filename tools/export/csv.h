@@ -11,12 +11,6 @@
 
 namespace ft::exporter {
 
-// Each Latin-1 byte as the UTF-8 of the character with its code.
-std::string Latin1ToUtf8(std::string_view latin1);
-
-// The text without the blanks at its end.
-std::string_view WithoutTrailingBlanks(std::string_view text);
-
 // A whole number of hundredths, tenths, ... as a decimal text with that
 // many decimals: (1234, 2) is "12.34", (7, 4) is "0.0007", (-5, 1) "-0.5".
 std::string Decimal(std::int64_t units, int decimals);

@@ -5,9 +5,9 @@
 
 #include "records/shown_text.h"
 #include "storage/fault.h"
+#include "toolkit/department_hold.h"
 #include "tools/export/csv.h"
 #include "tools/export/export_set.h"
-#include "tools/export/hold.h"
 #include "tools/export/options.h"
 #include "tools/export/rows.h"
 
@@ -18,7 +18,13 @@ int RunExport(int argc, const char* const* argv, std::ostream& out, std::ostream
   if (const auto* exit = std::get_if<ExitNow>(&parsed)) return exit->status;
   const ExportOptions& options = std::get<ExportOptions>(parsed);
   try {
-    [[maybe_unused]] const DepartmentHold hold = HoldDepartment(options.dir);
+    // Shared: no run of firetrain replaces the files while they are read. A
+    // folder that cannot be opened is held by nothing: the set then says
+    // what is wrong with it.
+    [[maybe_unused]] const DepartmentLock hold =
+        HoldDepartment<ExportFault>(options.dir, LockMode::Shared,
+                                    {options.dir, "a run that writes it",
+                                     "export it when that run has ended", Unopened::HeldByNothing});
     ExportSet set(options.dir, *options.set, options.year);
     CsvWriter csv(out);
     if (options.wide) {

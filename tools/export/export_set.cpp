@@ -50,9 +50,9 @@ std::filesystem::path CheckedFolder(const std::filesystem::path& dir, const File
   return dir;
 }
 
-RecordReader OpenSetFile(const std::filesystem::path& dir, std::string_view file,
+InputRecords OpenSetFile(const std::filesystem::path& dir, std::string_view file,
                          const RecordKind& kind) {
-  std::optional<RecordReader> reader = RecordReader::Open(dir / file, kind);
+  std::optional<InputRecords> reader = InputRecords::Open(dir / file, kind);
   if (!reader) throw ExportFault(Shown(dir / file) + " is missing");
   return std::move(*reader);
 }
@@ -68,7 +68,7 @@ ExportSet::ExportSet(const std::filesystem::path& dir, const FileSet& set, Year 
       detail_(OpenSetFile(dir_, set.detail, DetailKind)),
       rates_(OpenSetFile(dir_, set.rates, RatesKind)) {
   {
-    RecordReader counters = OpenSetFile(dir_, set.counters, CountersKind);
+    InputRecords counters = OpenSetFile(dir_, set.counters, CountersKind);
     const std::string counter1 = counters.Front(4);
     // Masters without counter 1 are not "no fire fighters": the counters are lost.
     if (counter1.size() < 4 && master_.ByteLength() > 0) {
@@ -79,7 +79,7 @@ ExportSet::ExportSet(const std::filesystem::path& dir, const FileSet& set, Year 
     entries_ = IdIndexSize(read);
   }
   {
-    RecordReader control = OpenSetFile(dir_, set.control, ControlKind);
+    InputRecords control = OpenSetFile(dir_, set.control, ControlKind);
     if (!control.Read(1, texts_)) {
       throw ExportFault(Shown(Named(set.control)) + " holds no control record");
     }

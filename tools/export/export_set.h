@@ -12,8 +12,8 @@
 #include <string>
 
 #include "records/files.h"
+#include "storage/input_records.h"
 #include "storage/record_file.h"
-#include "tools/export/record_reader.h"
 
 namespace ft::exporter {
 
@@ -65,10 +65,10 @@ class ExportSet {
   Year year_;
   std::array<std::string, Categories> titles_;
   int entries_ = 0;
-  RecordReader master_;
-  RecordReader index_;
-  RecordReader detail_;
-  RecordReader rates_;
+  InputRecords master_;
+  InputRecords index_;
+  InputRecords detail_;
+  InputRecords rates_;
   RecordTexts texts_;
 };
 

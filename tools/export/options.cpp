@@ -1,15 +1,8 @@
 #include "tools/export/options.h"
 
-#if __has_include(<CLI/CLI.hpp>)
-#include <CLI/CLI.hpp>
-#else
-#error "CLI11 not found: install the Debian package libcli11-dev"
-#endif
-
-#include <memory>
 #include <string>
 
-#include "records/shown_text.h"
+#include "toolkit/command_line.h"
 
 namespace ft::exporter {
 
@@ -24,28 +17,18 @@ constexpr const char* Description =
     "output as comma-separated values (RFC 4180, UTF-8): one row per hours cell\n"
     "that is not 0, or with --wide one row per fire fighter. No file is changed.";
 
-// The usage line says the interface as it is, then what the program does.
-class HelpFormatter : public CLI::Formatter {
- public:
-  std::string make_description(const CLI::App*) const override { return ""; }
-  std::string make_usage(const CLI::App*, std::string) const override {
-    return std::string(Usage) + "\n" + Description + "\n";
-  }
-};
-
 constexpr const char* Footer =
     "Exit status: 0 done, 1 DIR is not a department or a file cannot be read,\n"
     "2 an option refused.";
+
+constexpr ToolText Text{"firetrain-export", Usage, Description, Footer};
 
 }  // namespace
 
 std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* const* argv,
                                                         std::ostream& out, std::ostream& err) {
-  CLI::App app{"", "firetrain-export"};
-  app.set_version_flag("--version", std::string("firetrain-export ") + FT_VERSION,
-                       "Print the version and exit");
-  app.formatter(std::make_shared<HelpFormatter>());
-  app.footer(Footer);
+  CLI::App app{"", Text.name};
+  SetUpTool(app, Text);
   std::string set = "current";
   std::string year = "current";
   ExportOptions options;
@@ -63,19 +46,7 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
   app.add_option("DIR", options.dir, "the folder that holds the department")
       ->required()
       ->option_text(" ");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    out << app.help();
-    return ExitNow{0};
-  } catch (const CLI::CallForVersion& e) {
-    out << e.what() << "\n";
-    return ExitNow{0};
-  } catch (const CLI::ParseError& e) {
-    // The error quotes the command line, which may hold anything.
-    err << "firetrain-export: " << Escaped(e.what()) << "\n" << Usage;
-    return ExitNow{2};
-  }
+  if (const auto exit = ParseToolCommandLine(app, Text, argc, argv, out, err)) return *exit;
   options.set = set == "history" ? &HistorySet : &CurrentSet;
   options.year = year == "prior" ? Year::Prior : Year::Current;
   return options;

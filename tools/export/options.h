@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "records/files.h"
+#include "toolkit/exit_now.h"
 #include "tools/export/export_set.h"
 
 namespace ft::exporter {
@@ -15,12 +16,6 @@ struct ExportOptions {
   Year year = Year::Current;
   bool wide = false;
   std::string dir;
-};
-
-// The exit status when the command line ends the run before any export:
-// 0 after --help (the usage on out), 2 for an option refused (why on err).
-struct ExitNow {
-  int status;
 };
 
 std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* const* argv,

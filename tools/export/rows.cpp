@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "reportframe/amount.h"
+#include "toolkit/latin1.h"
 
 namespace ft::exporter {
 

@@ -15,7 +15,8 @@
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/record_file.h"
-#include "tools/import/record_source.h"
+#include "toolkit/latin1.h"
+#include "tools/import/set_records.h"
 #include "tools/import/text.h"
 
 namespace ft::importer {
@@ -92,12 +93,12 @@ class FighterEdit {
 
 // The old files of the set, read only.
 struct OldSet {
-  std::optional<RecordSource> master, detail, summary, rates;
+  std::optional<InputRecords> master, detail, summary, rates;
 
   explicit OldSet(const std::filesystem::path& dir, std::int64_t masters) {
     if (masters == 0) return;
     const auto open = [&](std::string_view file, const RecordKind& kind) {
-      std::optional<RecordSource> source = RecordSource::Open(dir / file, kind);
+      std::optional<InputRecords> source = InputRecords::Open(dir / file, kind);
       if (!source) throw FileFault(std::string(file) + " is no longer there");
       return source;
     };
@@ -152,113 +153,150 @@ std::string Line(int id, const std::string& name, const std::string& what, int c
   return line;
 }
 
+// A plan being applied: the old set read, the new set written into out when
+// there is one (only counted otherwise), and what was changed.
+struct Applying {
+  const ImportPlan& plan;
+  Output* out;
+  bool lines;  // a line for each fire fighter changed or added
+  const ImportHooks& hooks;
+  OldSet old;
+  Tally tally;
+  RecordTexts texts;
+  std::string bytes;  // a record copied as it stands
+};
+
+// The changes for the master at s, when the files name its ID and it is the
+// one master with that ID.
+const FighterChanges* ChangesOf(const Applying& a, std::int64_t s) {
+  const Department& d = a.plan.department;
+  const int id = d.idOf[static_cast<std::size_t>(s - 1)];
+  if (id == 0 || d.RecordOf(id) != s || d.MastersWith(id) != 1) return nullptr;
+  return a.plan.changes.For(id);
+}
+
+// Copies master s and its summary, renamed when the files rename it.
+void CopyMaster(Applying& a, std::int64_t s, const FighterChanges* f, bool renamed) {
+  ReadRecord(*a.old.master, s, a.texts);
+  MasterRecord master = UnpackMaster(a.texts);
+  if (renamed) {
+    master.SetFighterName(f->name->name);
+    a.texts = PackMaster(master);
+  }
+  WriteRecordAt(a.out->master, MasterKind, s, a.texts);
+  a.out->Entries(master, s);
+  a.out->summary.WriteRecord(s, RecordBytes(*a.old.summary, s, a.bytes));
+}
+
+// Puts the rates given into rates record s (copied when none is); how many
+// of them change.
+int ApplyRates(Applying& a, std::int64_t s, const FighterEdit* edit, const FighterChanges* f) {
+  if (f == nullptr || f->rates.empty()) {
+    if (a.out != nullptr) a.out->rates.WriteRecord(s, RecordBytes(*a.old.rates, s, a.bytes));
+    return 0;
+  }
+  ReadRecord(*a.old.rates, s, a.texts);
+  PayRateRecord record = UnpackRates(a.texts);
+  const int rates = edit->Rates(record);
+  if (rates > 0) a.texts = PackRates(record);
+  if (a.out != nullptr) WriteRecordAt(a.out->rates, RatesKind, s, a.texts);
+  return rates;
+}
+
+// Puts the hours given into the detail group of master s (the records
+// they do not touch copied); how many cells change.
+int ApplyCells(Applying& a, std::int64_t s, const FighterEdit* edit) {
+  int cells = 0;
+  for (int r = 0; r < DetailGroupSize; ++r) {
+    const std::int64_t n = DetailGroupStart(s) + r;
+    if (edit != nullptr && edit->Touches(r)) {
+      ReadRecord(*a.old.detail, n, a.texts);
+      DetailRecord record = UnpackDetailRecord(a.texts);
+      const int changed = edit->Cells(r, record);
+      if (changed > 0) a.texts = PackDetailRecord(record);
+      cells += changed;
+      if (a.out != nullptr) WriteRecordAt(a.out->detail, DetailKind, n, a.texts);
+    } else if (a.out != nullptr) {
+      a.out->detail.WriteRecord(n, RecordBytes(*a.old.detail, n, a.bytes));
+    }
+  }
+  return cells;
+}
+
+// The fire fighter of master s, with the changes the files give for it.
+void ApplyToFighter(Applying& a, std::int64_t s) {
+  const Department& d = a.plan.department;
+  const auto i = static_cast<std::size_t>(s - 1);
+  const FighterChanges* f = ChangesOf(a, s);
+  if (f == nullptr && a.out == nullptr) return;
+  std::optional<FighterEdit> edit;
+  if (f != nullptr) edit.emplace(*f, a.plan.year);
+  const FighterEdit* e = edit ? &*edit : nullptr;
+
+  const bool renamed =
+      f != nullptr && f->name != nullptr && PadText(f->name->name, 20) != d.names[i];
+  if (a.out != nullptr) CopyMaster(a, s, f, renamed);
+  const int rates = ApplyRates(a, s, e, f);
+  const int cells = ApplyCells(a, s, e);
+
+  a.tally.names += renamed ? 1 : 0;
+  a.tally.cells += cells;
+  a.tally.rates += rates;
+  if (a.lines && (renamed || cells > 0 || rates > 0)) {
+    a.tally.lines.push_back(Line(d.idOf[i], d.names[i],
+                                 renamed ? "name to " + Latin1ToUtf8(f->name->name) : "", cells,
+                                 rates));
+  }
+  a.hooks.Reached("fire fighter written");
+}
+
+// A fire fighter the set does not hold yet, written as master t.
+void AddFighter(Applying& a, int id, std::int64_t t) {
+  const FighterChanges& f = *a.plan.changes.For(id);
+  const FighterEdit edit(f, a.plan.year);
+  const std::string name = f.name != nullptr ? f.name->name : "";
+
+  PayRateRecord rates;
+  rates.IdNumber = static_cast<float>(id);
+  const int rateCount = edit.Rates(rates);
+  int cells = 0;
+  std::array<RecordTexts, DetailGroupSize> details;
+  for (int r = 0; r < DetailGroupSize; ++r) {
+    DetailRecord record;
+    record.IdNumber = static_cast<float>(id);
+    record.RecordCode = r + 1;
+    cells += edit.Cells(r, record);
+    details[static_cast<std::size_t>(r)] = PackDetailRecord(record);
+  }
+  ++a.tally.added;
+  a.tally.cells += cells;
+  a.tally.rates += rateCount;
+  if (a.lines) a.tally.lines.push_back(Line(id, name, "new", cells, rateCount));
+  if (a.out == nullptr) return;
+  const RecordTexts master = NewMaster(id, name);
+  WriteRecordAt(a.out->master, MasterKind, t, master);
+  a.out->Entries(UnpackMaster(master), t);
+  WriteRecordAt(a.out->summary, SummaryKind, t, {{""}});
+  WriteRecordAt(a.out->rates, RatesKind, t, PackRates(rates));
+  for (int r = 0; r < DetailGroupSize; ++r) {
+    WriteRecordAt(a.out->detail, DetailKind, DetailGroupStart(t) + r,
+                  details[static_cast<std::size_t>(r)]);
+  }
+  a.hooks.Reached("fire fighter written");
+}
+
 // Applies the plan; writes the new set into out when there is one, and
 // only counts otherwise.
 Tally Apply(const std::filesystem::path& dir, const ImportPlan& plan, Output* out, bool lines,
             const ImportHooks& hooks) {
-  const Department& d = plan.department;
-  Tally tally;
-  tally.before = d.masters;
-  OldSet old(dir, d.masters);
-  RecordTexts texts;
-  std::string bytes;  // a record copied as it stands
-  for (std::int64_t s = 1; s <= d.masters; ++s) {
-    const auto i = static_cast<std::size_t>(s - 1);
-    const int id = d.idOf[i];
-    const FighterChanges* f =
-        id != 0 && d.RecordOf(id) == s && d.MastersWith(id) == 1 ? plan.changes.For(id) : nullptr;
-    if (f == nullptr && out == nullptr) continue;
-    std::optional<FighterEdit> edit;
-    if (f != nullptr) edit.emplace(*f, plan.year);
-
-    const bool renamed =
-        f != nullptr && f->name != nullptr && PadText(f->name->name, 20) != d.names[i];
-    if (out != nullptr) {
-      ReadRecord(*old.master, s, texts);
-      MasterRecord master = UnpackMaster(texts);
-      if (renamed) {
-        master.SetFighterName(f->name->name);
-        texts = PackMaster(master);
-      }
-      WriteRecordAt(out->master, MasterKind, s, texts);
-      out->Entries(master, s);
-      out->summary.WriteRecord(s, RecordBytes(*old.summary, s, bytes));
-    }
-
-    int rates = 0;
-    if (f != nullptr && !f->rates.empty()) {
-      ReadRecord(*old.rates, s, texts);
-      PayRateRecord record = UnpackRates(texts);
-      rates = edit->Rates(record);
-      if (rates > 0) texts = PackRates(record);
-      if (out != nullptr) WriteRecordAt(out->rates, RatesKind, s, texts);
-    } else if (out != nullptr) {
-      out->rates.WriteRecord(s, RecordBytes(*old.rates, s, bytes));
-    }
-
-    int cells = 0;
-    for (int r = 0; r < DetailGroupSize; ++r) {
-      const std::int64_t n = DetailGroupStart(s) + r;
-      if (edit && edit->Touches(r)) {
-        ReadRecord(*old.detail, n, texts);
-        DetailRecord record = UnpackDetailRecord(texts);
-        const int changed = edit->Cells(r, record);
-        if (changed > 0) texts = PackDetailRecord(record);
-        cells += changed;
-        if (out != nullptr) WriteRecordAt(out->detail, DetailKind, n, texts);
-      } else if (out != nullptr) {
-        out->detail.WriteRecord(n, RecordBytes(*old.detail, n, bytes));
-      }
-    }
-
-    tally.names += renamed ? 1 : 0;
-    tally.cells += cells;
-    tally.rates += rates;
-    if (lines && (renamed || cells > 0 || rates > 0)) {
-      tally.lines.push_back(Line(
-          id, d.names[i], renamed ? "name to " + Latin1ToUtf8(f->name->name) : "", cells, rates));
-    }
-    hooks.Reached("fire fighter written");
-  }
-
-  std::int64_t t = d.masters;
-  for (const int id : plan.newIds) {
-    ++t;
-    const FighterChanges& f = *plan.changes.For(id);
-    const FighterEdit edit(f, plan.year);
-    const std::string name = f.name != nullptr ? f.name->name : "";
-
-    PayRateRecord rates;
-    rates.IdNumber = static_cast<float>(id);
-    const int rateCount = edit.Rates(rates);
-    int cells = 0;
-    std::array<RecordTexts, DetailGroupSize> details;
-    for (int r = 0; r < DetailGroupSize; ++r) {
-      DetailRecord record;
-      record.IdNumber = static_cast<float>(id);
-      record.RecordCode = r + 1;
-      cells += edit.Cells(r, record);
-      details[static_cast<std::size_t>(r)] = PackDetailRecord(record);
-    }
-    ++tally.added;
-    tally.cells += cells;
-    tally.rates += rateCount;
-    if (lines) tally.lines.push_back(Line(id, name, "new", cells, rateCount));
-    if (out != nullptr) {
-      const RecordTexts master = NewMaster(id, name);
-      WriteRecordAt(out->master, MasterKind, t, master);
-      out->Entries(UnpackMaster(master), t);
-      WriteRecordAt(out->summary, SummaryKind, t, {{""}});
-      WriteRecordAt(out->rates, RatesKind, t, PackRates(rates));
-      for (int r = 0; r < DetailGroupSize; ++r) {
-        WriteRecordAt(out->detail, DetailKind, DetailGroupStart(t) + r,
-                      details[static_cast<std::size_t>(r)]);
-      }
-      hooks.Reached("fire fighter written");
-    }
-  }
-  tally.after = t;
-  return tally;
+  const std::int64_t masters = plan.department.masters;
+  Applying a{plan, out, lines, hooks, OldSet(dir, masters), {}, {}, {}};
+  a.tally.before = masters;
+  for (std::int64_t s = 1; s <= masters; ++s) ApplyToFighter(a, s);
+  std::int64_t t = masters;
+  for (const int id : plan.newIds) AddFighter(a, id, ++t);
+  a.tally.after = t;
+  return std::move(a.tally);
 }
 
 // The counters of the set before (those it holds), with the record counts
@@ -274,8 +312,8 @@ EndOfDataCounters NewCounters(const std::filesystem::path& dir, std::int64_t fig
   // Counter 4 counts the custom titles, which the import leaves as they are;
   // where the counters do not hold it, it is their number.
   if (state.kind != FileKind::File || state.length < 16) {
-    const std::optional<RecordSource> custom =
-        RecordSource::Open(dir / CurrentSet.custom, CustomKind);
+    const std::optional<InputRecords> custom =
+        InputRecords::Open(dir / CurrentSet.custom, CustomKind);
     counters.counter[CustomCounter] = static_cast<float>(custom ? custom->RecordCount() : 0);
   }
   counters.counter[MasterCounter] = static_cast<float>(fighters);

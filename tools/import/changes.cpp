@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/latin1.h"
 #include "tools/import/text.h"
 #include "tools/import/values.h"
 
@@ -74,6 +75,12 @@ void Changes::Name(int id, std::string name, Source at) {
 }
 
 std::vector<Fault> Changes::Settle(const FaultLog& log) {
+  std::vector<Fault> faults = SettleValues(log);
+  GatherFighters();
+  return faults;
+}
+
+std::vector<Fault> Changes::SettleValues(const FaultLog& log) {
   std::vector<Fault> faults;
   cells_ = Settled(
       std::move(cells_), [](const CellGiven& c) { return static_cast<int>(c.key); },
@@ -109,7 +116,10 @@ std::vector<Fault> Changes::Settle(const FaultLog& log) {
                          Shown(Latin1ToUtf8(first.name)) + " at " + log.Place(first.at)};
       },
       faults);
+  return faults;
+}
 
+void Changes::GatherFighters() {
   fighters_.clear();
   fighterOf_.assign(seen_.size(), -1);
   auto cell = cells_.cbegin();
@@ -131,7 +141,6 @@ std::vector<Fault> Changes::Settle(const FaultLog& log) {
     fighterOf_[id] = static_cast<std::int32_t>(fighters_.size());
     fighters_.push_back(f);
   }
-  return faults;
 }
 
 const FighterChanges* Changes::For(int id) const {

@@ -83,6 +83,11 @@ class Changes {
   const FighterChanges* For(int id) const;
 
  private:
+  // Each value given more than once kept once, where every time it is the
+  // same; a fault for each time it differs from the first.
+  std::vector<Fault> SettleValues(const FaultLog& log);
+  // The changes of each fire fighter, from the settled values.
+  void GatherFighters();
   struct Seen {
     Source first;
     bool seen = false;

@@ -69,64 +69,80 @@ bool CsvReader::Next(std::vector<CsvField>& fields, std::optional<CsvFault>& fau
   fields.clear();
   fault.reset();
   if (Peek() == End) return false;
-  const auto fail = [&](std::uint32_t line, std::string what) {
-    fault = CsvFault{line, fields.size() - 1, std::move(what)};
-    SkipLine();
-    return true;
-  };
   for (;;) {
     CsvField& field = fields.emplace_back();
-    field.text.clear();
     field.line = line_;
+    const std::size_t index = fields.size() - 1;
     std::string blanks;
     while (IsBlank(Peek())) blanks.push_back(static_cast<char>(Get()));
+    FieldEnd end = FieldEnd::Record;
     if (Peek() == '"') {
       Get();
-      for (;;) {
-        const int c = Get();
-        if (c == End) {
-          fault = CsvFault{field.line, fields.size() - 1,
-                           "a field in double quotes that is never closed"};
-          return true;
-        }
-        if (c == '"') {
-          if (Peek() != '"') break;
-          Get();
-        } else if (c == '\n') {
-          ++line_;
-        }
-        field.text.push_back(static_cast<char>(c));
-      }
-      while (IsBlank(Peek())) Get();
-      if (Peek() == ',') {
-        Get();
-        continue;
-      }
-      if (Peek() == End) return true;
-      const LineEnd end = TakeLineEnd();
-      if (end == LineEnd::Taken) return true;
-      return fail(line_, end == LineEnd::LoneReturn ? LoneReturnText
-                                                    : "text behind the closing double quote");
+      end = ReadQuoted(field, index, fault);
+    } else {
+      field.text = std::move(blanks);
+      end = ReadPlain(field, index, fault);
     }
-    field.text = std::move(blanks);
-    for (;;) {
-      const int c = Peek();
-      if (c == End) return true;
-      if (c == ',') {
-        Get();
-        break;
-      }
-      const LineEnd end = TakeLineEnd();
-      if (end == LineEnd::Taken) return true;
-      if (end == LineEnd::LoneReturn) return fail(line_, LoneReturnText);
-      if (c == '"') {
-        return fail(line_,
-                    "a double quote inside a field that does not begin with one (enclose the "
-                    "field in double quotes and double the quote)");
-      }
-      field.text.push_back(static_cast<char>(Get()));
-    }
+    if (end == FieldEnd::Record) return true;
   }
+}
+
+CsvReader::FieldEnd CsvReader::ReadQuoted(CsvField& field, std::size_t index,
+                                          std::optional<CsvFault>& fault) {
+  for (;;) {
+    const int c = Get();
+    if (c == End) {
+      fault = CsvFault{field.line, index, "a field in double quotes that is never closed"};
+      return FieldEnd::Record;
+    }
+    if (c == '"') {
+      if (Peek() != '"') break;
+      Get();
+    } else if (c == '\n') {
+      ++line_;
+    }
+    field.text.push_back(static_cast<char>(c));
+  }
+  while (IsBlank(Peek())) Get();
+  if (Peek() == ',') {
+    Get();
+    return FieldEnd::Comma;
+  }
+  if (Peek() == End) return FieldEnd::Record;
+  const LineEnd end = TakeLineEnd();
+  if (end == LineEnd::Taken) return FieldEnd::Record;
+  return Fail(index,
+              end == LineEnd::LoneReturn ? LoneReturnText : "text behind the closing double quote",
+              fault);
+}
+
+CsvReader::FieldEnd CsvReader::ReadPlain(CsvField& field, std::size_t index,
+                                         std::optional<CsvFault>& fault) {
+  for (;;) {
+    const int c = Peek();
+    if (c == End) return FieldEnd::Record;
+    if (c == ',') {
+      Get();
+      return FieldEnd::Comma;
+    }
+    const LineEnd end = TakeLineEnd();
+    if (end == LineEnd::Taken) return FieldEnd::Record;
+    if (end == LineEnd::LoneReturn) return Fail(index, LoneReturnText, fault);
+    if (c == '"') {
+      return Fail(index,
+                  "a double quote inside a field that does not begin with one (enclose the "
+                  "field in double quotes and double the quote)",
+                  fault);
+    }
+    field.text.push_back(static_cast<char>(Get()));
+  }
+}
+
+CsvReader::FieldEnd CsvReader::Fail(std::size_t index, std::string what,
+                                    std::optional<CsvFault>& fault) {
+  fault = CsvFault{line_, index, std::move(what)};
+  SkipLine();
+  return FieldEnd::Record;
 }
 
 }  // namespace ft::importer

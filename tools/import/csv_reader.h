@@ -52,6 +52,17 @@ class CsvReader {
   // a carriage return that no line feed follows is taken as well.
   enum class LineEnd { None, Taken, LoneReturn };
   LineEnd TakeLineEnd();
+  // How a field ended: at a comma, with another field behind it, or with
+  // its record (at the line end, the end of the file or a fault).
+  enum class FieldEnd { Comma, Record };
+  // The rest of a field whose opening double quote was taken; its blanks
+  // behind the closing quote taken as well.
+  FieldEnd ReadQuoted(CsvField& field, std::size_t index, std::optional<CsvFault>& fault);
+  // A field without quotes, from the reading place.
+  FieldEnd ReadPlain(CsvField& field, std::size_t index, std::optional<CsvFault>& fault);
+  // The record breaks the rules here: the fault told at the current line,
+  // and reading goes on at the next.
+  FieldEnd Fail(std::size_t index, std::string what, std::optional<CsvFault>& fault);
 
   InputFile file_;
   std::string buffer_;

@@ -6,7 +6,7 @@
 #include "records/department.h"
 #include "records/files.h"
 #include "records/master.h"
-#include "tools/import/record_source.h"
+#include "tools/import/set_records.h"
 #include "tools/import/values.h"
 
 namespace ft::importer {
@@ -19,7 +19,7 @@ constexpr const char* Otherwise =
 
 std::int64_t RecordsIn(const std::filesystem::path& dir, std::string_view file,
                        const RecordKind& kind) {
-  const std::optional<RecordSource> source = RecordSource::Open(dir / file, kind);
+  const std::optional<InputRecords> source = InputRecords::Open(dir / file, kind);
   return source ? source->RecordCount() : 0;
 }
 
@@ -55,8 +55,8 @@ Department ReadDepartment(const std::filesystem::path& dir) {
                       " is missing or empty beside the masters of " +
                       std::string(CurrentSet.master) + Otherwise);
   }
-  if (std::optional<RecordSource> masters =
-          RecordSource::Open(dir / CurrentSet.master, MasterKind)) {
+  if (std::optional<InputRecords> masters =
+          InputRecords::Open(dir / CurrentSet.master, MasterKind)) {
     RecordTexts texts;
     d.masters = masters->RecordCount();
     d.idOf.reserve(static_cast<std::size_t>(d.masters));

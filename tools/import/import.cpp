@@ -11,9 +11,9 @@
 #include "storage/fault.h"
 #include "storage/files.h"
 #include "storage/replace.h"
+#include "toolkit/department_hold.h"
 #include "tools/import/changes.h"
 #include "tools/import/department.h"
-#include "tools/import/hold.h"
 #include "tools/import/id_checks.h"
 #include "tools/import/options.h"
 #include "tools/import/read_files.h"
@@ -72,6 +72,15 @@ void CompleteReplacement(const ImportOptions& options, std::ostream& err) {
 }
 
 // The masters the set holds before --replace makes it anew (it is not read).
+// The department's lock: exclusive, as a run of firetrain takes it, because
+// the import writes the set; shared for a dry run, which only reads.
+DepartmentLock Hold(const std::filesystem::path& dir, LockMode mode) {
+  return HoldDepartment<ImportFault>(
+      dir, mode,
+      {dir.string(), "another run",
+       "nothing was written, import the files when that run has ended"});
+}
+
 std::int64_t MastersHeld(const std::filesystem::path& dir) {
   const FileState masters = StateOf(dir / CurrentSet.master);
   return masters.kind == FileKind::File ? masters.length / MasterKind.length : 0;
@@ -84,9 +93,9 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
   if (kind != FileKind::None && kind != FileKind::Folder) {
     throw ImportFault(options.dir + ": not a folder");
   }
-  DepartmentHold hold;
+  DepartmentLock hold;
   if (kind == FileKind::Folder) {
-    hold = HoldDepartment(dir, !options.dryRun);
+    hold = Hold(dir, options.dryRun ? LockMode::Shared : LockMode::Exclusive);
     CompleteReplacement(options, err);
   }
   const Department none;
@@ -124,7 +133,7 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
   if (kind == FileKind::None) {
     // The folder is made once the files are known to be sound.
     MakeFolder(dir);
-    hold = HoldDepartment(dir, true);
+    hold = Hold(dir, LockMode::Exclusive);
     if (CurrentDepartment(dir) != DepartmentState::None) {
       throw ImportFault(options.dir +
                         ": a department was written there while the files were read; nothing "

@@ -1,14 +1,8 @@
 #include "tools/import/options.h"
 
-#if __has_include(<CLI/CLI.hpp>)
-#include <CLI/CLI.hpp>
-#else
-#error "CLI11 not found: install the Debian package libcli11-dev"
-#endif
+#include <string>
 
-#include <memory>
-
-#include "tools/import/faults.h"
+#include "toolkit/command_line.h"
 
 namespace ft::importer {
 
@@ -26,28 +20,18 @@ constexpr const char* Description =
     "checked first: each fault is told as FILE:LINE: column: what is wrong, and\n"
     "then nothing is written.";
 
-// The usage line says the interface as it is, then what the program does.
-class HelpFormatter : public CLI::Formatter {
- public:
-  std::string make_description(const CLI::App*) const override { return ""; }
-  std::string make_usage(const CLI::App*, std::string) const override {
-    return std::string(Usage) + "\n" + Description + "\n";
-  }
-};
-
 constexpr const char* Footer =
     "Exit status: 0 done (or nothing to change), 1 a fault in the files (nothing\n"
     "written) or DIR cannot take them, 2 an option refused.";
+
+constexpr ToolText Text{"firetrain-import", Usage, Description, Footer};
 
 }  // namespace
 
 std::variant<ImportOptions, ExitNow> ParseImportOptions(int argc, const char* const* argv,
                                                         std::ostream& out, std::ostream& err) {
-  CLI::App app{"", "firetrain-import"};
-  app.set_version_flag("--version", std::string("firetrain-import ") + FT_VERSION,
-                       "Print the version and exit");
-  app.formatter(std::make_shared<HelpFormatter>());
-  app.footer(Footer);
+  CLI::App app{"", Text.name};
+  SetUpTool(app, Text);
   ImportOptions options;
   std::string year = "current";
   bool merge = false;
@@ -72,24 +56,10 @@ std::variant<ImportOptions, ExitNow> ParseImportOptions(int argc, const char* co
   app.add_option("FILE.csv", options.files, "the files to read, in order")
       ->required()
       ->option_text(" ");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    out << app.help();
-    return ExitNow{0};
-  } catch (const CLI::CallForVersion& e) {
-    out << e.what() << "\n";
-    return ExitNow{0};
-  } catch (const CLI::ParseError& e) {
-    // The error quotes the command line, which may hold anything.
-    Tell(err, "firetrain-import: " + std::string(e.what()));
-    err << Usage;
-    return ExitNow{2};
-  }
+  if (const auto exit = ParseToolCommandLine(app, Text, argc, argv, out, err)) return *exit;
   options.year = year == "prior" ? Year::Prior : Year::Current;
   if (options.files.size() > 65535) {
-    err << "firetrain-import: at most 65535 files at once\n" << Usage;
-    return ExitNow{2};
+    return Refuse(Text, err, "at most 65535 files at once");
   }
   return options;
 }

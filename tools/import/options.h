@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "toolkit/exit_now.h"
 #include "tools/import/apply.h"
 
 namespace ft::importer {
@@ -16,12 +17,6 @@ struct ImportOptions {
   bool dryRun = false;
   std::string dir;
   std::vector<std::string> files;
-};
-
-// The exit status when the command line ends the run before any import:
-// 0 after --help (the usage on out), 2 for an option refused (why on err).
-struct ExitNow {
-  int status;
 };
 
 std::variant<ImportOptions, ExitNow> ParseImportOptions(int argc, const char* const* argv,

@@ -5,6 +5,7 @@
 
 #include "records/rates.h"
 #include "storage/fault.h"
+#include "toolkit/latin1.h"
 #include "tools/import/csv_reader.h"
 #include "tools/import/header.h"
 #include "tools/import/text.h"

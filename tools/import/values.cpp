@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/latin1.h"
 #include "tools/import/text.h"
 
 namespace ft::importer {

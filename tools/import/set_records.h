@@ -10,11 +10,9 @@
 
 namespace ft::importer {
 
-using RecordSource = InputRecords;
-
 // Record n (from 1) whole, as its bytes, or cut into the texts of its kind.
 // Throws FileFault when it is beyond the end or cannot be read.
-const std::string& RecordBytes(RecordSource& source, std::int64_t n, std::string& record);
-void ReadRecord(RecordSource& source, std::int64_t n, RecordTexts& texts);
+const std::string& RecordBytes(InputRecords& source, std::int64_t n, std::string& record);
+void ReadRecord(InputRecords& source, std::int64_t n, RecordTexts& texts);
 
 }  // namespace ft::importer
