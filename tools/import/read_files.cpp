@@ -45,78 +45,95 @@ class RowReader {
     fields_ = &fields;
     faulty_ = false;
     faulted_.assign(fields.size() + 1, false);
-    if (fields.size() != file_.columns.size()) {
-      const std::string counts = "the row has " + std::to_string(fields.size()) +
-                                 " fields where the header has " +
-                                 std::to_string(file_.columns.size());
-      if (fields.size() < file_.columns.size()) {
-        Fault(fields.size(), "missing: " + counts);
-      } else {
-        Fault(file_.columns.size(), counts);
-      }
-      return;
-    }
+    if (!FieldCountMatches()) return;
+    RowValues row;
+    for (std::size_t i = 0; i < fields.size(); ++i) TakeField(i, row);
+    RequireWhatTheRowNeeds();
+    if (faulty_ || !row.id) return;
+    AddRow(row);
+  }
+
+ private:
+  // The cells the row gives: category (0: the row's category column),
+  // tenths and the field that gives them.
+  struct Given {
+    int category;
+    int tenths;
+    std::size_t field;
+  };
+  // What the fields of a row give.
+  struct RowValues {
     std::optional<int> id, month, level, category, rate;
     std::optional<std::string> name;
-    // The cells the row gives: category (0: the row's category column),
-    // tenths and the field that gives them.
-    struct Given {
-      int category;
-      int tenths;
-      std::size_t field;
-    };
     std::vector<Given> cells;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      const std::string& text = fields[i].text;
-      if (!IsUtf8(text)) {
-        Fault(i, "not UTF-8 (save the file as CSV in UTF-8)");
-        continue;
-      }
-      const std::string_view value = Trimmed(text);
-      const Column& column = file_.columns[i];
-      if (value.empty()) {
-        if (column.kind == ColumnKind::Id) Fault(i, "missing");
-        continue;
-      }
-      switch (column.kind) {
-        case ColumnKind::Id:
-          id = Checked(i, IdValue(value, why_));
-          break;
-        case ColumnKind::Name:
-          name = Checked(i, NameValue(text, why_));
-          break;
-        case ColumnKind::Month:
-          month = Checked(i, MonthValue(value, why_));
-          break;
-        case ColumnKind::Level:
-          level = Checked(i, LevelValue(value, why_));
-          break;
-        case ColumnKind::Category:
-          category = Checked(i, CategoryValue(value, why_));
-          break;
-        case ColumnKind::Hours:
-          if (const auto tenths = Checked(i, HoursValue(value, why_)))
-            cells.push_back({0, *tenths, i});
-          break;
-        case ColumnKind::Rate:
-          rate = Checked(i, RateValue(value, why_));
-          break;
-        case ColumnKind::CategoryHours:
-          if (const auto tenths = Checked(i, HoursValue(value, why_))) {
-            cells.push_back({column.category, *tenths, i});
-          }
-          break;
-        case ColumnKind::Unnamed:
-          Fault(i, "a value in a column without a heading");
-          break;
-        case ColumnKind::Computed:
-          break;
-      }
+  };
+
+  // A row of another number of fields than the header is a fault.
+  bool FieldCountMatches() {
+    const std::size_t count = fields_->size();
+    if (count == file_.columns.size()) return true;
+    const std::string counts = "the row has " + std::to_string(count) +
+                               " fields where the header has " +
+                               std::to_string(file_.columns.size());
+    if (count < file_.columns.size()) {
+      Fault(count, "missing: " + counts);
+    } else {
+      Fault(file_.columns.size(), counts);
     }
-    // A row of hours cells names one cell by all four of its fields, or
-    // (with level, category and hours left empty) none; a row of the wide
-    // form names its month (and level, where the file has a level column)
-    // when it gives hours; a rate is the rate of a month.
+    return false;
+  }
+
+  // Checks field i and takes its value into the row.
+  void TakeField(std::size_t i, RowValues& row) {
+    const std::string& text = (*fields_)[i].text;
+    if (!IsUtf8(text)) {
+      Fault(i, "not UTF-8 (save the file as CSV in UTF-8)");
+      return;
+    }
+    const std::string_view value = Trimmed(text);
+    const Column& column = file_.columns[i];
+    if (value.empty()) {
+      if (column.kind == ColumnKind::Id) Fault(i, "missing");
+      return;
+    }
+    switch (column.kind) {
+      case ColumnKind::Id:
+        row.id = Checked(i, IdValue(value, why_));
+        break;
+      case ColumnKind::Name:
+        row.name = Checked(i, NameValue(text, why_));
+        break;
+      case ColumnKind::Month:
+        row.month = Checked(i, MonthValue(value, why_));
+        break;
+      case ColumnKind::Level:
+        row.level = Checked(i, LevelValue(value, why_));
+        break;
+      case ColumnKind::Category:
+        row.category = Checked(i, CategoryValue(value, why_));
+        break;
+      case ColumnKind::Hours:
+      case ColumnKind::CategoryHours:
+        if (const auto tenths = Checked(i, HoursValue(value, why_))) {
+          row.cells.push_back({column.kind == ColumnKind::Hours ? 0 : column.category, *tenths, i});
+        }
+        break;
+      case ColumnKind::Rate:
+        row.rate = Checked(i, RateValue(value, why_));
+        break;
+      case ColumnKind::Unnamed:
+        Fault(i, "a value in a column without a heading");
+        break;
+      case ColumnKind::Computed:
+        break;
+    }
+  }
+
+  // A row of hours cells names one cell by all four of its fields, or
+  // (with level, category and hours left empty) none; a row of the wide
+  // form names its month (and level, where the file has a level column)
+  // when it gives hours; a rate is the rate of a month.
+  void RequireWhatTheRowNeeds() {
     if (file_.cells && !file_.wide) {
       if (FieldGiven(ColumnKind::Level) || FieldGiven(ColumnKind::Category) ||
           FieldGiven(ColumnKind::Hours)) {
@@ -130,22 +147,24 @@ class RowReader {
       RequireField(ColumnKind::Level);
     }
     if (FieldGiven(ColumnKind::Rate)) RequireField(ColumnKind::Month);
-    if (faulty_ || !id) return;
+  }
 
+  // What a sound row gives, into the changes.
+  void AddRow(RowValues& row) {
+    const int id = *row.id;
     const Source at{fileIndex_, (*fields_)[Index(ColumnKind::Id)].line};
-    changes_.Saw(*id, at, file_.name);
-    if (name) changes_.Name(*id, std::move(*name), Place(ColumnKind::Name));
-    if (!month) return;
-    const int trainingMonth = TrainingMonth(*month);
-    if (rate) changes_.Rate(*id, trainingMonth, *rate, Place(ColumnKind::Rate));
-    for (const Given& cell : cells) {
-      const CellPlace place{level.value_or(1), cell.category == 0 ? *category : cell.category,
-                            trainingMonth};
-      changes_.Cell(*id, place, cell.tenths, {fileIndex_, fields[cell.field].line});
+    changes_.Saw(id, at, file_.name);
+    if (row.name) changes_.Name(id, std::move(*row.name), Place(ColumnKind::Name));
+    if (!row.month) return;
+    const int trainingMonth = TrainingMonth(*row.month);
+    if (row.rate) changes_.Rate(id, trainingMonth, *row.rate, Place(ColumnKind::Rate));
+    for (const Given& cell : row.cells) {
+      const CellPlace place{row.level.value_or(1),
+                            cell.category == 0 ? *row.category : cell.category, trainingMonth};
+      changes_.Cell(id, place, cell.tenths, {fileIndex_, (*fields_)[cell.field].line});
     }
   }
 
- private:
   // Tells what is wrong with field i (once a row, a field).
   void Fault(std::size_t i, const std::string& what) {
     faulty_ = true;
