@@ -15,19 +15,22 @@ namespace ft {
 void FilePrinter::OpenFile() {
   // The lines are gathered here: each write is of whole pages.
   OpenedFile opened = OpenPrinterFile(path_, followLink_);
-  if (!opened.file) {
-    const int error = opened.error;
-    if (error == ENXIO) {
-      throw PrinterFault("the printer file " + path_.string() + " is a FIFO that no program reads");
-    }
-    if (error == ELOOP && !followLink_) {
-      throw PrinterFault("the printer file " + path_.string() +
-                         " is a link, which is never followed");
-    }
-    throw PrinterFault("the printer file " + path_.string() +
-                       " cannot be opened: " + std::strerror(error));
+  if (opened.file) {
+    file_ = std::move(opened.file);
+    return;
   }
-  file_ = std::move(opened.file);
+  const int error = opened.error;
+  std::string why = "the printer file " + path_.string();
+  if (error == ENXIO) {
+    why += " is a FIFO that no program reads";
+  } else if (error == ELOOP && !followLink_) {
+    why += " is a link, which is never followed";
+  } else {
+    why += " cannot be opened: " + std::string(std::strerror(error));
+  }
+  // Nothing of the printout is kept: it is told at the end of the run too.
+  incomplete_.push_back("a printout was not printed: " + why);
+  throw PrinterFault(why);
 }
 
 void FilePrinter::Gather(std::string_view text) {

@@ -47,6 +47,11 @@ TEST(PrinterFile, WhatStandsAtItsNameIsTakenAsTheUserChoseIt) {
   ASSERT_EQ(::mkfifo("fifo", 0600), 0);
   const auto fifo = MakePrinter("fifo", dir.path());
   EXPECT_NE(PrintOne(*fifo).find("fifo is a FIFO that no program reads"), std::string::npos);
+  // A printout lost so is told at the end of the run as well.
+  ASSERT_EQ(fifo->Incomplete().size(), 1u);
+  EXPECT_EQ(fifo->Incomplete()[0],
+            "a printout was not printed: the printer file fifo is a FIFO that no program reads");
+  EXPECT_TRUE(ownFile->Incomplete().size() == 1u);
   // A device the user named.
   const auto device = MakePrinter("/dev/null", dir.path());
   EXPECT_EQ(PrintOne(*device), "printed");
