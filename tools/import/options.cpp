@@ -55,15 +55,17 @@ std::variant<ImportOptions, ExitNow> ParseImportOptions(int argc, const char* co
                "check the files and tell what would be added and\nchanged; write nothing");
   std::string encoding = "utf-8";
   app.add_option("--encoding", encoding,
-                 "how the files were saved: utf-8 (the default, with\n"
-                 "or without a byte-order mark), cp1252 (Windows-1252,\n"
-                 "as a spreadsheet saves CSV) or latin1")
+                 "how the files were saved: utf-8 (the default,\n"
+                 "with or without a byte-order mark), cp1252\n"
+                 "(Windows-1252, as a spreadsheet saves CSV) or\n"
+                 "latin1")
       ->check(CLI::IsMember({"utf-8", "cp1252", "latin1"}))
       ->option_text("utf-8|cp1252|latin1");
   std::string delimiter;
   app.add_option("--delimiter", delimiter,
-                 "the field separator: , or ; (with decimal commas);\n"
-                 "else a first line sep=, or sep=; or the header says")
+                 "the field separator: , or ; (with decimal\n"
+                 "commas); else a first line sep=, or sep=; or the\n"
+                 "header says")
       ->check(CLI::IsMember({",", ";"}))
       ->option_text(",|;");
   app.add_option("DIR", options.dir, "the folder of the department")->required()->option_text(" ");
