@@ -52,7 +52,8 @@ TEST(ToolLatin1, Windows1252BytesAreTheCharactersTheyStandFor) {
 
 TEST(ToolLatin1, ALetterAndItsMarkAreComposedWhereLatin1HoldsTheirLetter) {
   const std::pair<const char*, const char*> cases[] = {
-      {"E\u0301", "\u00C9"},           {"e\u0301", "\u00E9"},
+      {"E\u0301", "\u00C9"},
+      {"e\u0301", "\u00E9"},
       {"A\u0300A\u0302A\u0303", "\u00C0\u00C2\u00C3"},
       {"O\u0308U\u0308y\u0308", "\u00D6\u00DC\u00FF"},
       {"a\u030AC\u0327n\u0303", "\u00E5\u00C7\u00F1"},
@@ -60,10 +61,19 @@ TEST(ToolLatin1, ALetterAndItsMarkAreComposedWhereLatin1HoldsTheirLetter) {
       // A second mark, a mark alone or on a letter that is composed already,
       // compositions beyond Latin-1 (Y with diaeresis, E with macron), a mark
       // on a letter beyond Latin-1 and on a digit: unchanged.
-      {"E\u0301\u0301", "\u00C9\u0301"},    {"\u0301E", "\u0301E"},
-      {"\u00C9\u0301", "\u00C9\u0301"},     {"Y\u0308E\u0304", "Y\u0308E\u0304"},
+      {"E\u0301\u0301", "\u00C9\u0301"},
+      {"\u0301E", "\u0301E"},
+      {"\u00C9\u0301", "\u00C9\u0301"},
+      {"Y\u0308E\u0304", "Y\u0308E\u0304"},
       {"\u0160\u0301 1\u0301", "\u0160\u0301 1\u0301"},
-      {"\U0001F525" "E", "\U0001F525" "E"}, {"\xFF" "E\xCC\x81", "\xFF" "E\xCC\x81"},
+      {"\U0001F525"
+       "E",
+       "\U0001F525"
+       "E"},
+      {"\xFF"
+       "E\xCC\x81",
+       "\xFF"
+       "E\xCC\x81"},
   };
   for (const auto& [decomposed, composed] : cases) {
     EXPECT_EQ(ComposedLatin1Letters(decomposed), composed) << decomposed;

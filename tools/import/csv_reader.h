@@ -83,8 +83,8 @@ class CsvReader {
   bool utf16_ = false;
   char delimiter_ = ',';
   std::optional<char> separatorLine_;
-  std::int64_t start_ = 0;        // of the first record
-  std::uint32_t startLine_ = 1;   // its line
+  std::int64_t start_ = 0;       // of the first record
+  std::uint32_t startLine_ = 1;  // its line
 };
 
 }  // namespace ft::importer

@@ -286,8 +286,8 @@ HeaderRow ReadHeaderRow(CsvReader& reader, char delimiter, Encoding encoding,
 // The header read with the separator asked for, else with the one a
 // "sep=" line names, else with commas, or with semicolons where only they
 // split it into the columns the import reads.
-HeaderRow FindHeader(CsvReader& reader, Encoding encoding, char delimiter,
-                     std::uint16_t fileIndex, char& chosen) {
+HeaderRow FindHeader(CsvReader& reader, Encoding encoding, char delimiter, std::uint16_t fileIndex,
+                     char& chosen) {
   chosen = delimiter != 0 ? delimiter : reader.SeparatorLine().value_or(',');
   HeaderRow h = ReadHeaderRow(reader, chosen, encoding, fileIndex);
   if (delimiter != 0 || reader.SeparatorLine() || !h.found || h.Sound()) return h;

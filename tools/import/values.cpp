@@ -115,8 +115,7 @@ std::optional<int> HoursValue(std::string_view text, std::string& why, bool deci
   return std::nullopt;
 }
 
-std::optional<std::int32_t> RateValue(std::string_view text, std::string& why,
-                                      bool decimalComma) {
+std::optional<std::int32_t> RateValue(std::string_view text, std::string& why, bool decimalComma) {
   const Decimal d = DecimalValue(WithDecimalPoint(text, decimalComma), 4, MostRate);
   if (d.units) return static_cast<std::int32_t>(*d.units);
   if (d.tooManyDecimals) {

@@ -73,7 +73,9 @@ TEST(ImportSheets, FilesAsSpreadsheetsSaveThemGiveWhatThePlainFileGives) {
       {"a first line sep=;", {}, "sep=;\r\n" + Semicolons, SemicolonNote},
       {"semicolons found from the header", {}, Semicolons, SemicolonNote},
       {"semicolons asked for", {"--delimiter", ";"}, Semicolons, SemicolonNote},
-      {"semicolons with decimal points", {}, "sep=;\r\n" + Semicolons.substr(0, 41) +
+      {"semicolons with decimal points",
+       {},
+       "sep=;\r\n" + Semicolons.substr(0, 41) +
            "205;\"C\xC3\x94T\xC3\x89, REN\xC3\x89\";7;I;3;1.5;18.25\r\n"
            "42;M\xC3\x9CLLER ANN;10;II;14;12;9.5\r\n42;;10;III;28;0.5;\r\n",
        SemicolonNote},
@@ -81,7 +83,8 @@ TEST(ImportSheets, FilesAsSpreadsheetsSaveThemGiveWhatThePlainFileGives) {
        {"--encoding", "cp1252"},
        "\xEF\xBB\xBF" + InCp1252(Semicolons),
        SemicolonNote},
-      {"names in decomposed form", {},
+      {"names in decomposed form",
+       {},
        "id,name,month,level,category,hours,rate\r\n"
        "205,\"CO\xCC\x82TE\xCC\x81, RENE\xCC\x81\",7,I,3,1.5,18.25\r\n"
        "42,MU\xCC\x88LLER ANN,10,II,14,12,9.5\r\n42,,10,III,28,0.5,\r\n",
@@ -112,43 +115,61 @@ TEST(ImportSheets, WhatASpreadsheetCannotMeanIsRefusedWithItsHint) {
     std::string csv;
     std::string err;  // the lines of the faults, before the count
   } cases[] = {
-      {"Windows-1252 read as UTF-8: the hint once a file", {},
+      {"Windows-1252 read as UTF-8: the hint once a file",
+       {},
        header + "205,C\xD4T\xC9,7,I,3,1.5,\r\n42,M\xDCLLER,7,I,3,1.5,\r\n",
        "f.csv:2: name: not UTF-8 (save the file as CSV in UTF-8)" + cp1252Hint +
            "f.csv:3: name: not UTF-8 (save the file as CSV in UTF-8)\n"},
-      {"a heading in Windows-1252 read as UTF-8", {}, "id,n\xE4me\r\n",
-       "f.csv:1: column 2: the heading is not UTF-8 (save the file as CSV in UTF-8)" +
-           cp1252Hint},
-      {"the euro sign of Windows-1252 in a name", {"--encoding", "cp1252"},
+      {"a heading in Windows-1252 read as UTF-8",
+       {},
+       "id,n\xE4me\r\n",
+       "f.csv:1: column 2: the heading is not UTF-8 (save the file as CSV in UTF-8)" + cp1252Hint},
+      {"the euro sign of Windows-1252 in a name",
+       {"--encoding", "cp1252"},
        header + "205,EUR \x80,7,I,3,1.5,\r\n",
        "f.csv:2: name: \"EUR \xE2\x82\xAC\" holds the character U+20AC, which a name cannot "
        "hold (names are kept in Latin-1)\n"},
-      {"a typographic quote of Windows-1252 in a name", {"--encoding", "cp1252"},
-       header + "205,\x93" "BUD\x94,7,I,3,1.5,\r\n",
-       "f.csv:2: name: \"\xE2\x80\x9C" "BUD\xE2\x80\x9D\" holds the character U+201C, which a "
+      {"a typographic quote of Windows-1252 in a name",
+       {"--encoding", "cp1252"},
+       header + "205,\x93"
+                "BUD\x94,7,I,3,1.5,\r\n",
+       "f.csv:2: name: \"\xE2\x80\x9C"
+       "BUD\xE2\x80\x9D\" holds the character U+201C, which a "
        "name cannot hold (names are kept in Latin-1)\n"},
-      {"a code Windows-1252 leaves unassigned", {"--encoding", "cp1252"},
+      {"a code Windows-1252 leaves unassigned",
+       {"--encoding", "cp1252"},
        header + "205,A\x81,7,I,3,1.5,\r\n",
        "f.csv:2: name: \"A\\u0081\" holds the control character U+0081\n"},
-      {"0x80 in Latin-1 is a control character", {"--encoding", "latin1"},
+      {"0x80 in Latin-1 is a control character",
+       {"--encoding", "latin1"},
        header + "205,EUR \x80,7,I,3,1.5,\r\n",
        "f.csv:2: name: \"EUR \\u0080\" holds the control character U+0080\n"},
-      {"a mark that makes no Latin-1 letter", {}, header + "205,E\xCC\x84VA,7,I,3,1.5,\r\n",
+      {"a mark that makes no Latin-1 letter",
+       {},
+       header + "205,E\xCC\x84VA,7,I,3,1.5,\r\n",
        "f.csv:2: name: \"E\xCC\x84VA\" holds the character U+0304, which a name cannot hold "
        "(names are kept in Latin-1)\n"},
-      {"decimal commas with two decimals", {}, "id;month;level;category;hours\r\n205;7;I;3;1,25\r\n",
+      {"decimal commas with two decimals",
+       {},
+       "id;month;level;category;hours\r\n205;7;I;3;1,25\r\n",
        "f.csv: read as semicolon-separated with decimal commas\n"
        "f.csv:2: hours: \"1,25\" has more than one decimal (hours are kept in tenths)\n"},
-      {"a comma and a point in one number", {}, "id;month;rate\r\n205;7;1.000,5\r\n",
+      {"a comma and a point in one number",
+       {},
+       "id;month;rate\r\n205;7;1.000,5\r\n",
        "f.csv: read as semicolon-separated with decimal commas\n"
        "f.csv:2: rate: \"1.000,5\" is not a rate (0 to 99.9999, a comma before the decimals)\n"},
-      {"semicolons where commas are asked for", {"--delimiter", ","}, "id;name\r\n205;X\r\n",
+      {"semicolons where commas are asked for",
+       {"--delimiter", ","},
+       "id;name\r\n205;X\r\n",
        "f.csv:1: id;name: not a column the import reads (it reads id, name, month, level, "
        "category, hours, rate, title, amount, or a category's column headed \"N\" or \"N "
        "TITLE\"); the fields seem to be separated by semicolons, and a CSV file separates them "
        "by commas\n"
        "f.csv:1: id: missing: every file names its fire fighters by ID\n"},
-      {"commas where a sep= line names semicolons", {}, "sep=;\r\nid,name\r\n205,X\r\n",
+      {"commas where a sep= line names semicolons",
+       {},
+       "sep=;\r\nid,name\r\n205,X\r\n",
        "f.csv:2: id,name: not a column the import reads (it reads id, name, month, level, "
        "category, hours, rate, title, amount, or a category's column headed \"N\" or \"N "
        "TITLE\")\n"
@@ -165,9 +186,9 @@ TEST(ImportSheets, WhatASpreadsheetCannotMeanIsRefusedWithItsHint) {
 }
 
 TEST(ImportSheets, AnEncodingOrDelimiterNotKnownIsAnOptionRefused) {
-  for (const std::vector<std::string>& options :
-       {std::vector<std::string>{"--encoding", "utf-16"}, {"--delimiter", "\t"},
-        {"--delimiter", ",;"}}) {
+  for (const std::vector<std::string>& options : {std::vector<std::string>{"--encoding", "utf-16"},
+                                                  {"--delimiter", "\t"},
+                                                  {"--delimiter", ",;"}}) {
     test::TempDir temp;
     const Imported run = ImportInto(temp, "dept", options, "id\r\n205\r\n");
     EXPECT_EQ(run.run.status, 2) << options[1];
