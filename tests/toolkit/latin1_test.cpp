@@ -42,6 +42,44 @@ TEST(ToolLatin1, WellFormedUtf8) {
   }
 }
 
+TEST(ToolLatin1, Windows1252BytesAreTheCharactersTheyStandFor) {
+  EXPECT_EQ(Cp1252ToUtf8("plain, \"quoted\""), "plain, \"quoted\"");
+  EXPECT_EQ(Cp1252ToUtf8("\x80\x8A\x93\x96\x9F"), "\u20AC\u0160\u201C\u2013\u0178");
+  // The unassigned codes are the control characters of the same numbers.
+  EXPECT_EQ(Cp1252ToUtf8("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
+  EXPECT_EQ(Cp1252ToUtf8("\xA0\xC9\xFF"), "\u00A0\u00C9\u00FF");
+}
+
+TEST(ToolLatin1, ALetterAndItsMarkAreComposedWhereLatin1HoldsTheirLetter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"E\u0301", "\u00C9"},
+      {"e\u0301", "\u00E9"},
+      {"A\u0300A\u0302A\u0303", "\u00C0\u00C2\u00C3"},
+      {"O\u0308U\u0308y\u0308", "\u00D6\u00DC\u00FF"},
+      {"a\u030AC\u0327n\u0303", "\u00E5\u00C7\u00F1"},
+      {"Y\u0301I\u0308", "\u00DD\u00CF"},
+      // A second mark, a mark alone or on a letter that is composed already,
+      // compositions beyond Latin-1 (Y with diaeresis, E with macron), a mark
+      // on a letter beyond Latin-1 and on a digit: unchanged.
+      {"E\u0301\u0301", "\u00C9\u0301"},
+      {"\u0301E", "\u0301E"},
+      {"\u00C9\u0301", "\u00C9\u0301"},
+      {"Y\u0308E\u0304", "Y\u0308E\u0304"},
+      {"\u0160\u0301 1\u0301", "\u0160\u0301 1\u0301"},
+      {"\U0001F525"
+       "E",
+       "\U0001F525"
+       "E"},
+      {"\xFF"
+       "E\xCC\x81",
+       "\xFF"
+       "E\xCC\x81"},
+  };
+  for (const auto& [decomposed, composed] : cases) {
+    EXPECT_EQ(ComposedLatin1Letters(decomposed), composed) << decomposed;
+  }
+}
+
 TEST(ToolLatin1, TrailingBlanksOnly) {
   EXPECT_EQ(WithoutTrailingBlanks("  BAKER MARY   "), "  BAKER MARY");
   EXPECT_EQ(WithoutTrailingBlanks("    "), "");

@@ -24,6 +24,8 @@ class CsvWriter {
   CsvWriter& operator=(const CsvWriter&) = delete;
   ~CsvWriter() { Flush(); }
 
+  // The UTF-8 byte-order mark, before the first row.
+  void ByteOrderMark() { buffer_ += "\xEF\xBB\xBF"; }
   // The next field of the row: a UTF-8 text, quoted when it needs to be.
   void Field(std::string_view text);
   // Ends the row.

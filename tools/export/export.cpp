@@ -27,6 +27,7 @@ int RunExport(int argc, const char* const* argv, std::ostream& out, std::ostream
                                      "export it when that run has ended", Unopened::HeldByNothing});
     ExportSet set(options.dir, *options.set, options.year);
     CsvWriter csv(out);
+    if (options.bom) csv.ByteOrderMark();
     if (options.wide) {
       WriteWideRows(set, csv);
     } else {

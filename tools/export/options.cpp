@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: firetrain-export [--set current|history] [--year current|prior]\n"
-    "                        [--wide] DIR\n";
+    "                        [--wide] [--bom] DIR\n";
 
 constexpr const char* Description =
     "Writes the training hours of the department in the folder DIR to standard\n"
@@ -43,6 +43,9 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
       ->check(CLI::IsMember({"current", "prior"}))
       ->option_text("current|prior");
   app.add_flag("--wide", options.wide, "one row per fire fighter instead of one per\nhours cell");
+  app.add_flag("--bom", options.bom,
+               "write the UTF-8 byte-order mark first, so that a\n"
+               "spreadsheet reads the names as UTF-8");
   app.add_option("DIR", options.dir, "the folder that holds the department")
       ->required()
       ->option_text(" ");

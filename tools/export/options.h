@@ -1,6 +1,6 @@
 #pragma once
 // The command line of firetrain-export:
-//   firetrain-export [--set current|history] [--year current|prior] [--wide] DIR
+//   firetrain-export [--set current|history] [--year current|prior] [--wide] [--bom] DIR
 #include <ostream>
 #include <string>
 #include <variant>
@@ -15,6 +15,7 @@ struct ExportOptions {
   const FileSet* set = &CurrentSet;
   Year year = Year::Current;
   bool wide = false;
+  bool bom = false;  // the UTF-8 byte-order mark first, for a spreadsheet to read UTF-8
   std::string dir;
 };
 

@@ -22,10 +22,42 @@ std::optional<CsvReader> CsvReader::Open(const std::filesystem::path& path) {
   reader.file_.ReadAt(0, 3, front);
   if (front.rfind("\xEF\xBB\xBF", 0) == 0) {
     reader.offset_ = 3;
+    reader.start_ = 3;
   } else if (front.rfind("\xFF\xFE", 0) == 0 || front.rfind("\xFE\xFF", 0) == 0) {
     reader.utf16_ = true;
   }
+  if (!reader.utf16_) reader.TakeSeparatorLine();
   return reader;
+}
+
+void CsvReader::TakeSeparatorLine() {
+  std::string front;
+  file_.ReadAt(offset_, 7, front);
+  if (front.size() < 5 || front.rfind("sep=", 0) != 0 || (front[4] != ',' && front[4] != ';')) {
+    return;
+  }
+  const std::string_view end = std::string_view(front).substr(5);
+  std::int64_t length = 5;
+  if (end.rfind("\r\n", 0) == 0) {
+    length = 7;
+  } else if (end.rfind("\n", 0) == 0) {
+    length = 6;
+  } else if (!end.empty()) {
+    return;
+  }
+  separatorLine_ = front[4];
+  delimiter_ = front[4];
+  offset_ += length;
+  start_ = offset_;
+  line_ = startLine_ = 2;
+}
+
+void CsvReader::Rewind(char delimiter) {
+  delimiter_ = delimiter;
+  buffer_.clear();
+  at_ = 0;
+  offset_ = start_;
+  line_ = startLine_;
 }
 
 int CsvReader::Peek() {
@@ -104,7 +136,7 @@ CsvReader::FieldEnd CsvReader::ReadQuoted(CsvField& field, std::size_t index,
     field.text.push_back(static_cast<char>(c));
   }
   while (IsBlank(Peek())) Get();
-  if (Peek() == ',') {
+  if (Peek() == delimiter_) {
     Get();
     return FieldEnd::Comma;
   }
@@ -121,7 +153,7 @@ CsvReader::FieldEnd CsvReader::ReadPlain(CsvField& field, std::size_t index,
   for (;;) {
     const int c = Peek();
     if (c == End) return FieldEnd::Record;
-    if (c == ',') {
+    if (c == delimiter_) {
       Get();
       return FieldEnd::Comma;
     }

@@ -2,8 +2,10 @@
 // Comma-separated values as RFC 4180 writes them and spreadsheets save
 // them: records ended by CR LF or LF (the last one may end without), fields
 // separated by commas, a field enclosed in double quotes holding commas,
-// line ends and doubled double quotes. A UTF-8 byte-order mark in front is
-// passed over; blanks before an opening or after a closing quote are not
+// line ends and doubled double quotes; or separated by semicolons, as a
+// spreadsheet of a locale with decimal commas saves them. A UTF-8 byte-order
+// mark in front is passed over, and so is a first line "sep=," or "sep=;"
+// that names the separator; blanks before an opening or after a closing quote are not
 // part of the field. The file is read in large pieces, never whole.
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +40,13 @@ class CsvReader {
   // reader does not read.
   bool IsUtf16() const { return utf16_; }
 
+  // The separator a first line "sep=," or "sep=;" names (that line is
+  // not read as a record).
+  std::optional<char> SeparatorLine() const { return separatorLine_; }
+
+  // Reads from the first record again, its fields separated by delimiter.
+  void Rewind(char delimiter);
+
   // The next record into fields; false at the end
   // of the file. fault is set when the record breaks the rules.
   bool Next(std::vector<CsvField>& fields, std::optional<CsvFault>& fault);
@@ -52,7 +61,9 @@ class CsvReader {
   // a carriage return that no line feed follows is taken as well.
   enum class LineEnd { None, Taken, LoneReturn };
   LineEnd TakeLineEnd();
-  // How a field ended: at a comma, with another field behind it, or with
+  // Takes a first line "sep=X" (X a comma or a semicolon).
+  void TakeSeparatorLine();
+  // How a field ended: at a separator, with another field behind it, or with
   // its record (at the line end, the end of the file or a fault).
   enum class FieldEnd { Comma, Record };
   // The rest of a field whose opening double quote was taken; its blanks
@@ -70,6 +81,10 @@ class CsvReader {
   std::int64_t offset_ = 0;  // of the byte behind the buffer
   std::uint32_t line_ = 1;
   bool utf16_ = false;
+  char delimiter_ = ',';
+  std::optional<char> separatorLine_;
+  std::int64_t start_ = 0;       // of the first record
+  std::uint32_t startLine_ = 1;  // its line
 };
 
 }  // namespace ft::importer

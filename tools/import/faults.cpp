@@ -26,6 +26,10 @@ void FaultLog::AddFile(std::uint16_t file, std::string_view what) {
   Tell(out_, files_[file] + ": " + std::string(what));
 }
 
+void FaultLog::Note(std::uint16_t file, std::string_view what) const {
+  Tell(out_, files_[file] + ": " + std::string(what));
+}
+
 void FaultLog::AddInOrder(std::vector<Fault> faults) {
   std::stable_sort(faults.begin(), faults.end(),
                    [](const Fault& a, const Fault& b) { return a.at < b.at; });

@@ -44,6 +44,8 @@ class FaultLog {
   }
   // A file that cannot be read as a whole: "FILE: what is wrong".
   void AddFile(std::uint16_t file, std::string_view what);
+  // A word on how a file was read, "FILE: what", which is no fault.
+  void Note(std::uint16_t file, std::string_view what) const;
   // Faults found after the files were read (one value against another),
   // told in the order of their places.
   void AddInOrder(std::vector<Fault> faults);

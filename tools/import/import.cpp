@@ -105,7 +105,7 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
 
   FaultLog log(options.files, err);
   Changes changes;
-  ReadFiles(options.files, changes, log);
+  ReadFiles(options.files, options.encoding, options.delimiter, changes, log);
   std::vector<Fault> later = changes.Settle(log);
   IdCheck ids = CheckIds(changes, into);
   later.insert(later.end(), ids.faults.begin(), ids.faults.end());

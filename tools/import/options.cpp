@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: firetrain-import [--year current|prior] [--replace | --merge] [--dry-run]\n"
+    "                        [--encoding utf-8|cp1252|latin1] [--delimiter ,|;]\n"
     "                        DIR FILE.csv...\n";
 
 constexpr const char* Description =
@@ -52,12 +53,31 @@ std::variant<ImportOptions, ExitNow> ParseImportOptions(int argc, const char* co
       ->option_text(" ");
   app.add_flag("--dry-run", options.dryRun,
                "check the files and tell what would be added and\nchanged; write nothing");
+  std::string encoding = "utf-8";
+  app.add_option("--encoding", encoding,
+                 "how the files were saved: utf-8 (the default,\n"
+                 "with or without a byte-order mark), cp1252\n"
+                 "(Windows-1252, as a spreadsheet saves CSV) or\n"
+                 "latin1")
+      ->check(CLI::IsMember({"utf-8", "cp1252", "latin1"}))
+      ->option_text("utf-8|cp1252|latin1");
+  std::string delimiter;
+  app.add_option("--delimiter", delimiter,
+                 "the field separator: , or ; (with decimal\n"
+                 "commas); else a first line sep=, or sep=; or the\n"
+                 "header says")
+      ->check(CLI::IsMember({",", ";"}))
+      ->option_text(",|;");
   app.add_option("DIR", options.dir, "the folder of the department")->required()->option_text(" ");
   app.add_option("FILE.csv", options.files, "the files to read, in order")
       ->required()
       ->option_text(" ");
   if (const auto exit = ParseToolCommandLine(app, Text, argc, argv, out, err)) return *exit;
   options.year = year == "prior" ? Year::Prior : Year::Current;
+  options.encoding = encoding == "cp1252"   ? Encoding::Cp1252
+                     : encoding == "latin1" ? Encoding::Latin1
+                                            : Encoding::Utf8;
+  if (!delimiter.empty()) options.delimiter = delimiter[0];
   if (options.files.size() > 65535) {
     return Refuse(Text, err, "at most 65535 files at once");
   }

@@ -29,6 +29,18 @@ std::vector<std::string> Texts(const std::vector<CsvField>& fields) {
   return texts;
 }
 
+// Said once a file, with its first field or heading that is not UTF-8.
+constexpr const char* Cp1252Hint =
+    "; if it was saved in Windows-1252, as a spreadsheet saves CSV, import it with "
+    "--encoding cp1252";
+
+// What is said of a text that is not UTF-8, the hint the first time in a file.
+std::string NotUtf8(std::string what, bool& hinted) {
+  if (!hinted) what += Cp1252Hint;
+  hinted = true;
+  return what;
+}
+
 std::string Heading(const FileColumns& file, std::size_t i) {
   if (i < file.columns.size() && !file.columns[i].heading.empty()) return file.columns[i].heading;
   return "column " + std::to_string(i + 1);
@@ -38,8 +50,14 @@ std::string Heading(const FileColumns& file, std::size_t i) {
 // what it gives added to the changes when nothing in it is wrong.
 class RowReader {
  public:
-  RowReader(const FileColumns& file, std::uint16_t fileIndex, Changes& changes, FaultLog& log)
-      : file_(file), fileIndex_(fileIndex), changes_(changes), log_(log) {}
+  RowReader(const FileColumns& file, std::uint16_t fileIndex, bool decimalComma, bool& hinted,
+            Changes& changes, FaultLog& log)
+      : file_(file),
+        fileIndex_(fileIndex),
+        decimalComma_(decimalComma),
+        hinted_(hinted),
+        changes_(changes),
+        log_(log) {}
 
   void Read(const std::vector<CsvField>& fields) {
     fields_ = &fields;
@@ -87,7 +105,7 @@ class RowReader {
   void TakeField(std::size_t i, RowValues& row) {
     const std::string& text = (*fields_)[i].text;
     if (!IsUtf8(text)) {
-      Fault(i, "not UTF-8 (save the file as CSV in UTF-8)");
+      Fault(i, NotUtf8("not UTF-8 (save the file as CSV in UTF-8)", hinted_));
       return;
     }
     const std::string_view value = Trimmed(text);
@@ -114,12 +132,12 @@ class RowReader {
         break;
       case ColumnKind::Hours:
       case ColumnKind::CategoryHours:
-        if (const auto tenths = Checked(i, HoursValue(value, why_))) {
+        if (const auto tenths = Checked(i, HoursValue(value, why_, decimalComma_))) {
           row.cells.push_back({column.kind == ColumnKind::Hours ? 0 : column.category, *tenths, i});
         }
         break;
       case ColumnKind::Rate:
-        row.rate = Checked(i, RateValue(value, why_));
+        row.rate = Checked(i, RateValue(value, why_, decimalComma_));
         break;
       case ColumnKind::Unnamed:
         Fault(i, "a value in a column without a heading");
@@ -220,6 +238,8 @@ class RowReader {
 
   const FileColumns& file_;
   std::uint16_t fileIndex_;
+  bool decimalComma_;
+  bool& hinted_;
   Changes& changes_;
   FaultLog& log_;
   const std::vector<CsvField>* fields_ = nullptr;
@@ -228,7 +248,72 @@ class RowReader {
   std::string why_;
 };
 
-void ReadFile(const std::string& path, std::uint16_t fileIndex, Changes& changes, FaultLog& log) {
+// The bytes of the fields as the UTF-8 of the characters they stand for.
+void Decode(std::vector<CsvField>& fields, Encoding encoding) {
+  if (encoding == Encoding::Utf8) return;
+  for (CsvField& f : fields) {
+    f.text = encoding == Encoding::Cp1252 ? Cp1252ToUtf8(f.text) : Latin1ToUtf8(f.text);
+  }
+}
+
+// The header of a file: the first row that is not blank, as read with one
+// separator.
+struct HeaderRow {
+  bool found = false;
+  std::vector<CsvField> fields;
+  std::optional<CsvFault> fault;
+  std::variant<FileColumns, std::vector<Fault>> columns;
+
+  bool Sound() const { return found && !fault && std::holds_alternative<FileColumns>(columns); }
+};
+
+HeaderRow ReadHeaderRow(CsvReader& reader, char delimiter, Encoding encoding,
+                        std::uint16_t fileIndex) {
+  reader.Rewind(delimiter);
+  HeaderRow h;
+  while (reader.Next(h.fields, h.fault)) {
+    if (h.fault || !AllEmpty(h.fields)) {
+      h.found = true;
+      break;
+    }
+  }
+  if (!h.found || h.fault) return h;
+  Decode(h.fields, encoding);
+  h.columns = ReadHeader(Texts(h.fields), {fileIndex, h.fields.front().line});
+  return h;
+}
+
+// The header read with the separator asked for, else with the one a
+// "sep=" line names, else with commas, or with semicolons where only they
+// split it into the columns the import reads.
+HeaderRow FindHeader(CsvReader& reader, Encoding encoding, char delimiter, std::uint16_t fileIndex,
+                     char& chosen) {
+  chosen = delimiter != 0 ? delimiter : reader.SeparatorLine().value_or(',');
+  HeaderRow h = ReadHeaderRow(reader, chosen, encoding, fileIndex);
+  if (delimiter != 0 || reader.SeparatorLine() || !h.found || h.Sound()) return h;
+  HeaderRow semicolons = ReadHeaderRow(reader, ';', encoding, fileIndex);
+  if (semicolons.Sound()) {
+    chosen = ';';
+    return semicolons;
+  }
+  return ReadHeaderRow(reader, ',', encoding, fileIndex);
+}
+
+// Tells what is wrong with a header row; the hint to another encoding with
+// the first heading that is not UTF-8.
+void TellHeaderFaults(HeaderRow& h, std::uint16_t fileIndex, bool& hinted, FaultLog& log) {
+  if (h.fault) {
+    log.Add({fileIndex, h.fault->line}, "header", h.fault->what);
+    return;
+  }
+  for (Fault& f : std::get<std::vector<Fault>>(h.columns)) {
+    if (f.what.find("not UTF-8") != std::string::npos) f.what = NotUtf8(f.what, hinted);
+    log.Add(f);
+  }
+}
+
+void ReadFile(const std::string& path, std::uint16_t fileIndex, Encoding encoding, char delimiter,
+              Changes& changes, FaultLog& log) {
   std::optional<CsvReader> reader = CsvReader::Open(path);
   if (!reader) {
     log.AddFile(fileIndex, "no such file");
@@ -238,49 +323,41 @@ void ReadFile(const std::string& path, std::uint16_t fileIndex, Changes& changes
     log.AddFile(fileIndex, "the file is UTF-16 text; save it as CSV in UTF-8");
     return;
   }
-  std::vector<CsvField> fields;
-  std::optional<CsvFault> fault;
-  // The header: the first row that is not blank.
-  bool header = false;
-  while (reader->Next(fields, fault)) {
-    if (fault || !AllEmpty(fields)) {
-      header = true;
-      break;
-    }
-  }
-  if (!header) {
+  char chosen = ',';
+  HeaderRow header = FindHeader(*reader, encoding, delimiter, fileIndex, chosen);
+  if (!header.found) {
     log.AddFile(fileIndex, "the file holds no header row");
     return;
   }
-  const Source headerAt{fileIndex, fields.front().line};
-  if (fault) {
-    log.Add({fileIndex, fault->line}, "header", fault->what);
+  bool hinted = encoding != Encoding::Utf8;
+  if (!header.Sound()) {
+    TellHeaderFaults(header, fileIndex, hinted, log);
     return;
   }
-  auto read = ReadHeader(Texts(fields), headerAt);
-  if (auto* faults = std::get_if<std::vector<Fault>>(&read)) {
-    for (const Fault& f : *faults) log.Add(f);
-    return;
-  }
-  const FileColumns& columns = std::get<FileColumns>(read);
-  RowReader row(columns, fileIndex, changes, log);
+  if (chosen == ';') log.Note(fileIndex, "read as semicolon-separated with decimal commas");
+  const FileColumns& columns = std::get<FileColumns>(header.columns);
+  RowReader row(columns, fileIndex, chosen == ';', hinted, changes, log);
+  std::vector<CsvField> fields;
+  std::optional<CsvFault> fault;
   while (reader->Next(fields, fault)) {
     if (fault) {
       log.Add({fileIndex, fault->line}, Heading(columns, fault->field), fault->what);
       continue;
     }
     if (AllEmpty(fields)) continue;
+    Decode(fields, encoding);
     row.Read(fields);
   }
 }
 
 }  // namespace
 
-void ReadFiles(const std::vector<std::string>& files, Changes& changes, FaultLog& log) {
+void ReadFiles(const std::vector<std::string>& files, Encoding encoding, char delimiter,
+               Changes& changes, FaultLog& log) {
   for (std::size_t i = 0; i < files.size(); ++i) {
     const auto file = static_cast<std::uint16_t>(i);
     try {
-      ReadFile(files[i], file, changes, log);
+      ReadFile(files[i], file, encoding, delimiter, changes, log);
     } catch (const FileFault& fault) {
       log.AddFile(file, fault.what());
     }

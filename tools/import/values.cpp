@@ -67,6 +67,18 @@ std::optional<int> WholeIn(std::string_view text, int first, int last, std::stri
   return std::nullopt;
 }
 
+// The number's text with a decimal comma written as a point.
+std::string WithDecimalPoint(std::string_view text, bool decimalComma) {
+  std::string out(text);
+  if (decimalComma && out.find('.') == std::string::npos) {
+    const std::size_t comma = out.find(',');
+    if (comma != std::string::npos) out[comma] = '.';
+  }
+  return out;
+}
+
+const char* DecimalMark(bool decimalComma) { return decimalComma ? "a comma" : "a point"; }
+
 }  // namespace
 
 std::optional<int> IdValue(std::string_view text, std::string& why) {
@@ -89,34 +101,36 @@ std::optional<int> CategoryValue(std::string_view text, std::string& why) {
   return WholeIn(text, 1, 28, why, "a category (1 to 28)");
 }
 
-std::optional<int> HoursValue(std::string_view text, std::string& why) {
-  const Decimal d = DecimalValue(text, 1, MostTenths);
+std::optional<int> HoursValue(std::string_view text, std::string& why, bool decimalComma) {
+  const Decimal d = DecimalValue(WithDecimalPoint(text, decimalComma), 1, MostTenths);
   if (d.units) return static_cast<int>(*d.units);
   if (d.tooManyDecimals) {
     why = Shown(text) + " has more than one decimal (hours are kept in tenths)";
   } else if (d.tooLarge) {
     why = Shown(text) + " is more than the 99.9 hours a cell holds";
   } else {
-    why = Shown(text) + " is not a number of hours (0 to 99.9, a point before the decimal)";
+    why = Shown(text) + " is not a number of hours (0 to 99.9, " + DecimalMark(decimalComma) +
+          " before the decimal)";
   }
   return std::nullopt;
 }
 
-std::optional<std::int32_t> RateValue(std::string_view text, std::string& why) {
-  const Decimal d = DecimalValue(text, 4, MostRate);
+std::optional<std::int32_t> RateValue(std::string_view text, std::string& why, bool decimalComma) {
+  const Decimal d = DecimalValue(WithDecimalPoint(text, decimalComma), 4, MostRate);
   if (d.units) return static_cast<std::int32_t>(*d.units);
   if (d.tooManyDecimals) {
     why = Shown(text) + " has more than four decimals";
   } else if (d.tooLarge) {
     why = Shown(text) + " is more than 99.9999, the largest rate";
   } else {
-    why = Shown(text) + " is not a rate (0 to 99.9999, a point before the decimals)";
+    why = Shown(text) + " is not a rate (0 to 99.9999, " + DecimalMark(decimalComma) +
+          " before the decimals)";
   }
   return std::nullopt;
 }
 
 std::optional<std::string> NameValue(std::string_view utf8, std::string& why) {
-  const Latin1Text latin1 = ToLatin1(utf8);
+  const Latin1Text latin1 = ToLatin1(ComposedLatin1Letters(utf8));
   if (latin1.beyond) {
     why = Shown(utf8) + " holds the character " + CodePoint(*latin1.beyond) +
           ", which a name cannot hold (names are kept in Latin-1)";

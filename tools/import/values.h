@@ -23,11 +23,16 @@ std::optional<int> MonthValue(std::string_view text, std::string& why);
 std::optional<int> LevelValue(std::string_view text, std::string& why);
 // A category, 1 to 28.
 std::optional<int> CategoryValue(std::string_view text, std::string& why);
-// Hours with at most one decimal, 0 to 99.9: in tenths.
-std::optional<int> HoursValue(std::string_view text, std::string& why);
-// A rate with at most four decimals, 0 to 99.9999: in ten-thousandths.
-std::optional<std::int32_t> RateValue(std::string_view text, std::string& why);
-// A name as the files hold it: the UTF-8 text in Latin-1, without its
+// Hours with at most one decimal, 0 to 99.9: in tenths. With decimalComma
+// (a file separated by semicolons) the decimals may stand behind a comma
+// ("2,5") as well as behind a point.
+std::optional<int> HoursValue(std::string_view text, std::string& why, bool decimalComma = false);
+// A rate with at most four decimals, 0 to 99.9999: in ten-thousandths; a
+// decimal comma as for the hours.
+std::optional<std::int32_t> RateValue(std::string_view text, std::string& why,
+                                      bool decimalComma = false);
+// A name as the files hold it: the UTF-8 text, a letter and its combining
+// mark composed into one character (ComposedLatin1Letters), in Latin-1, without its
 // trailing blanks (the blanks in front are part of it), at most 20
 // characters, none of them a control character.
 std::optional<std::string> NameValue(std::string_view utf8, std::string& why);

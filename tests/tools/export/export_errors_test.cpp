@@ -66,7 +66,7 @@ TEST(ExportCommandLine, HelpShowsTheUsageAndEndsWithStatusZero) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(
         run.out.rfind("usage: firetrain-export [--set current|history] [--year current|prior]\n"
-                      "                        [--wide] DIR\n",
+                      "                        [--wide] [--bom] DIR\n",
                       0),
         0u)
         << run.out;

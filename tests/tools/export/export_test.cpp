@@ -130,6 +130,10 @@ TEST_F(ExportTest, EveryFormOfBothSetsAndBothYears) {
            WideRow(Oneil, {{3, "4.0"}}, "4.0", "399.96")},
       {{}, currentCells},
       {{"--set", "current", "--year", "current"}, currentCells},
+      // The byte-order mark once, in front of the header, in either form.
+      {{"--bom"}, "\xEF\xBB\xBF" + currentCells},
+      {{"--set", "history", "--wide", "--bom"},
+       "\xEF\xBB\xBF" + historyWideHeader + WideRow("9,HIST ONE", {{5, "3.0"}}, "3.0", "60.00")},
       // The history set: its own fire fighters, titles and rates.
       {{"--set", "history"}, CellHeader + "9,HIST ONE,8,I,5,PUMP,3.0,20.0000,60.00\r\n"},
       {{"--set", "history", "--year", "prior"},
