@@ -1,6 +1,7 @@
 #include "reportframe/category.h"
 
 #include "form/prompts.h"
+#include "records/detail_fields.h"
 #include "records/files.h"
 #include "records/indexes.h"
 #include "records/rates.h"
@@ -21,12 +22,12 @@ void AddRecord(const ReportDefinition& report, std::string_view record, int leve
   const int lastMonth = trainingMonth == 0 ? 12 : trainingMonth;
   auto& hours = tables.hours[l];
   auto& amounts = tables.amounts[l];
-  const std::size_t c0 = upper ? 14 : 0;
+  const std::size_t c0 = upper ? CellsPerMonth : 0;
   const std::uint16_t months = DetailMonthsWithHours(record);
   for (int m = firstMonth; m <= lastMonth; ++m) {
     if ((months >> (m - 1) & 1u) == 0) continue;
     const std::int64_t rate = fighter.rates[static_cast<std::size_t>(m - 1)];
-    ForEachCellWithHours(record, DetailCell(m, 1), 14, [&](int p, int tenths) {
+    ForEachCellWithHours(record, DetailCell(m, 1), CellsPerMonth, [&](int p, int tenths) {
       const std::size_t c = c0 + static_cast<std::size_t>(p);
       hours[c] += tenths;
       if (report.withRates) amounts[c] += Amount(tenths, rate);

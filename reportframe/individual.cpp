@@ -4,6 +4,7 @@
 #include <array>
 
 #include "form/prompts.h"
+#include "records/detail_fields.h"
 #include "records/files.h"
 #include "records/indexes.h"
 #include "records/rates.h"
@@ -26,8 +27,8 @@ std::int64_t IndexEntryMaster(ReportFrame& frame, std::int64_t p) {
 // The hours of one record's fourteen categories over the months first to
 // last, and their amounts at the fire fighter's rates.
 struct RecordSums {
-  std::array<std::int64_t, 14> hours{};
-  std::array<std::int64_t, 14> amounts{};
+  std::array<std::int64_t, CellsPerMonth> hours{};
+  std::array<std::int64_t, CellsPerMonth> amounts{};
 };
 
 RecordSums AddUp(std::string_view record, int firstMonth, int lastMonth, bool withRates,
@@ -38,7 +39,7 @@ RecordSums AddUp(std::string_view record, int firstMonth, int lastMonth, bool wi
     // A month with no training is not read.
     if ((months >> (m - 1) & 1u) == 0) continue;
     const std::int64_t rate = fighter.rates[static_cast<std::size_t>(m - 1)];
-    ForEachCellWithHours(record, DetailCell(m, 1), 14, [&](int p, int tenths) {
+    ForEachCellWithHours(record, DetailCell(m, 1), CellsPerMonth, [&](int p, int tenths) {
       const auto i = static_cast<std::size_t>(p);
       sums.hours[i] += tenths;
       if (withRates) sums.amounts[i] += Amount(tenths, rate);

@@ -39,13 +39,11 @@ const std::vector<std::string_view>& FilesMadeWhenMissing() {
 
 // Record r (0..11) of a detail group: level, categories 15-28, prior year.
 int GroupRecord(int level, int category, Year year) {
-  return 4 * (level - 1) + (category > 14 ? 1 : 0) + (year == Year::Prior ? 2 : 0);
+  return 4 * (level - 1) + (IsUpperCategory(category) ? 1 : 0) + (year == Year::Prior ? 2 : 0);
 }
 
 // The cell (1..168) of a category's month in its record.
-int CellOf(int category, int month) {
-  return DetailCell(month, category > 14 ? category - 14 : category);
-}
+int CellOf(int category, int month) { return DetailCell(month, CategoryPosition(category)); }
 
 // A fire fighter's changes applied record by record; each gives how many of
 // its values change.

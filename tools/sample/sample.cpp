@@ -11,6 +11,7 @@
 #include "records/control.h"
 #include "records/counters.h"
 #include "records/detail.h"
+#include "records/detail_fields.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "records/indexes.h"
@@ -140,7 +141,7 @@ MasterRecord MakeMaster(Draw& draw, int id, const std::string& name, bool delete
 
 // Fast packing of a detail record: the same characters as PackDetailRecord.
 void SetCell(std::string& record, int cell, int tenths) {
-  const auto at = static_cast<std::size_t>(7 + 3 * (cell - 1));
+  const std::size_t at = CellField(cell).At();
   record[at] = static_cast<char>('0' + tenths / 100 % 10);
   record[at + 1] = static_cast<char>('0' + tenths / 10 % 10);
   record[at + 2] = static_cast<char>('0' + tenths % 10);
@@ -268,11 +269,10 @@ std::array<int, 12> WriteDetailGroup(RecordFile& detail, Draw& draw, int id, std
     const int level = r / 4;
     const int activity = level == 0 ? 70 : level == 1 ? 40 : 15;
     const std::string text = DetailText(draw, id, r + 1, activity);
-    for (int k = 0; k < 168; ++k) {
+    for (int k = 1; k <= DetailCells; ++k) {
+      const std::size_t at = CellField(k).At();
       totals[static_cast<std::size_t>(r)] +=
-          (text[static_cast<std::size_t>(7 + 3 * k)] - '0') * 100 +
-          (text[static_cast<std::size_t>(8 + 3 * k)] - '0') * 10 +
-          (text[static_cast<std::size_t>(9 + 3 * k)] - '0');
+          (text[at] - '0') * 100 + (text[at + 1] - '0') * 10 + (text[at + 2] - '0');
     }
     WriteRecordAt(detail, DetailKind, DetailGroupStart(record) + r, Cut(text, DetailKind));
   }
