@@ -20,7 +20,7 @@ inline constexpr int MasterDeletedField = 58;
 
 namespace master_fields {
 
-struct Spec {
+struct WidthAndEncoding {
   int width;
   FieldEncoding encoding;
 };
@@ -30,7 +30,7 @@ inline constexpr FieldEncoding T = FieldEncoding::Padded;
 
 // The widths and encodings of the 60 fields, in record order, ten a row.
 // clang-format off
-inline constexpr Spec Specs[MasterFieldCount] = {
+inline constexpr WidthAndEncoding Layout[MasterFieldCount] = {
     {5, N},  {20, T}, {30, T}, {17, T}, {2, T},  {5, N},  {3, N},  {3, N},  {4, N},  {3, N},
     {2, N},  {4, N},  {6, T},  {15, T}, {4, N},  {3, N},  {3, N},  {3, T},  {3, T},  {3, T},
     {4, T},  {22, T}, {4, T},  {5, T},  {14, T}, {6, T},  {6, T},  {6, T},  {6, T},  {3, T},
@@ -52,8 +52,8 @@ constexpr std::array<RecordField, MasterFieldCount> LaidEndToEnd() {
   std::array<RecordField, MasterFieldCount> fields{};
   int at = 0;
   for (std::size_t f = 0; f < fields.size(); ++f) {
-    fields[f] = {at, Specs[f].width, Specs[f].encoding, NameOf(static_cast<int>(f) + 1)};
-    at += Specs[f].width;
+    fields[f] = {at, Layout[f].width, Layout[f].encoding, NameOf(static_cast<int>(f) + 1)};
+    at += Layout[f].width;
   }
   return fields;
 }
