@@ -31,10 +31,9 @@ const char* const Cells = "id,name,month,level,category,hours,rate\r\n";
 
 std::string Row(const std::string& row) { return std::string(Cells) + row + "\r\n"; }
 
-// Each file's one fault: the start of the line that tells it, with "f.csv"
-// for the file's name as given.
-const std::vector<std::pair<std::string, std::string>>& Cases() {
-  static const std::vector<std::pair<std::string, std::string>> cases{
+// Faults of the header.
+std::vector<std::pair<std::string, std::string>> HeaderCases() {
+  return {
       // The header.
       {"id,name,rank\r\n", "f.csv:1: rank: not a column the import reads (it reads id, name,"},
       {"id,name;month\r\n205,X;7\r\n", "f.csv:1: name;month: not a column the import reads"},
@@ -50,6 +49,12 @@ const std::vector<std::pair<std::string, std::string>>& Cases() {
       {"", "f.csv: the file holds no header row"},
       {"\r\n\r\n", "f.csv: the file holds no header row"},
       {std::string("\xFF\xFEi\0d\0", 6), "f.csv: the file is UTF-16 text; save it as CSV in UTF-8"},
+  };
+}
+
+// Faults of the fields of a row.
+std::vector<std::pair<std::string, std::string>> FieldCases() {
+  return {
       // The fields of a row.
       {Row("0,X,7,I,3,1.5,"), "f.csv:2: id: \"0\" is not an ID number (a whole number from 1 to"},
       {Row("100000,X,7,I,3,1.5,"), "f.csv:2: id: \"100000\" is not an ID number"},
@@ -91,6 +96,12 @@ const std::vector<std::pair<std::string, std::string>>& Cases() {
       {"id,name,month,level,5\r\n205,X,7,,1.5\r\n", "f.csv:2: level: missing"},
       {"id,name,month,5 PUMP\r\n205,X,7,100\r\n", "f.csv:2: 5 PUMP: \"100\" is more than the 99.9"},
       {"id,name,\r\n205,X,Y\r\n", "f.csv:2: column 3: a value in a column without a heading"},
+  };
+}
+
+// Faults across lines, values given twice, and the IDs against the department.
+std::vector<std::pair<std::string, std::string>> FileCases() {
+  return {
       // A field over two lines moves the lines that follow.
       {"id,name,title\r\n205,X,\"TWO\r\nLINES\"\r\n0,Y,\r\n", "f.csv:4: id: \"0\" is not an ID"},
       // A value given twice, differently.
@@ -109,6 +120,18 @@ const std::vector<std::pair<std::string, std::string>>& Cases() {
       {"id,name\r\n103,X\r\n", "f.csv:2: id: ID 103 belongs to a master marked deleted"},
       {"id,name\r\n101,X\r\n", "f.csv:2: id: ID 101 belongs to 2 masters of the department"},
   };
+}
+
+// Each file's one fault: the start of the line that tells it, with "f.csv"
+// for the file's name as given.
+const std::vector<std::pair<std::string, std::string>>& Cases() {
+  static const std::vector<std::pair<std::string, std::string>> cases = [] {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (auto part : {HeaderCases(), FieldCases(), FileCases()}) {
+      all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+  }();
   return cases;
 }
 
