@@ -61,85 +61,113 @@ std::vector<std::string> Differing(const std::map<std::string, std::string>& a,
   return names;
 }
 
-// Makes the department (and the diskettes the flow reads), then runs the
-// flow; plant runs at the first screen that shows plantAt, before the
-// answer (empty: before the run).
-void RunFlow(test::DisketteHarness& h, Flow flow, const std::string& plantAt,
-             const std::function<void()>& plant) {
-  SampleOptions options;
-  options.fighters = 9;
-  options.deleted = flow == Flow::Purge ? 2 : 0;
-  options.seed = 5;
-  options.history = flow == Flow::HistoryRestore;
-  MakeSampleDepartment(h.Dir(), options);
-  bool planted = false;
-  const auto answer = [&](const std::string& text, const std::string& keys) {
-    h.user.On(text, [&, text, keys] {
-      if (text == plantAt && !planted) {
-        planted = true;
-        plant();
+// One flow run on a harness: the answers to its screens, the plant made at
+// the first screen that shows plantAt (empty: before the run).
+class FlowRun {
+ public:
+  FlowRun(test::DisketteHarness& h, std::string plantAt, const std::function<void()>& plant)
+      : h_(h), plantAt_(std::move(plantAt)), plant_(plant) {}
+
+  // Makes the department (and the diskettes the flow reads), then runs the
+  // flow.
+  void Run(Flow flow) {
+    MakeDepartment(flow);
+    switch (flow) {
+      case Flow::YearEnd:
+        PlantBeforeTheRun();
+        YearEnd("Y");
+        Start("YEAREND");
+        break;
+      case Flow::Purge:
+        PlantBeforeTheRun();
+        Answer("DELETE (Y/N)", "Y");
+        Start("PURGEDEL");
+        break;
+      case Flow::BackUp:
+        PlantBeforeTheRun();
+        BackUp();
+        Start("BACKREST");
+        break;
+      case Flow::Restore:
+        BackUp();
+        Start("BACKREST");
+        PlantBeforeTheRun();
+        Restore("2A{ENTER}{ENTER}");
+        Start("BACKREST");
+        break;
+      case Flow::HistoryRestore:
+        HistoryRestore();
+        break;
+    }
+    EXPECT_TRUE(plantAt_.empty() || planted_) << FlowName(flow) << ": never showed " << plantAt_;
+  }
+
+ private:
+  void MakeDepartment(Flow flow) {
+    SampleOptions options;
+    options.fighters = 9;
+    options.deleted = flow == Flow::Purge ? 2 : 0;
+    options.seed = 5;
+    options.history = flow == Flow::HistoryRestore;
+    MakeSampleDepartment(h_.Dir(), options);
+  }
+  void PlantBeforeTheRun() {
+    if (plantAt_.empty()) plant_();
+  }
+  void Answer(const std::string& text, const std::string& keys) {
+    h_.user.On(text, [this, text, keys] {
+      if (text == plantAt_ && !planted_) {
+        planted_ = true;
+        plant_();
       }
       return keys;
     });
-  };
-  const auto run = [&h](const char* program) {
-    h.user.Start();
-    const RunResult result = h.Run(program);
+  }
+  void Start(const char* program) {
+    h_.user.Start();
+    const RunResult result = h_.Run(program);
     // Every flow ends at the utilities menu, where the keys run out.
     EXPECT_EQ(result.exitStatus, 3) << program << ": " << result.message;
     EXPECT_EQ(result.started.back(), "UTILMENU") << program;
-  };
-  const auto backUp = [&] {
-    h.console.AddKeys("1A1200{ENTER}{ENTER}120586Y{ENTER}");
-    answer("BACK-UP COMPLETE - LOG RECORD COUNT", "{ENTER}");
-    answer("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
-  };
-  const auto yearEnd = [&](const char* transfer) {
-    h.console.AddKeys("{ENTER}A1200{ENTER}{ENTER}063089Y{ENTER}");
-    answer("TRANSFER FILES? (Y/N)", transfer);
-    answer("ALL FILES SUCCESSFULLY COPIED.", "{ENTER}");
-  };
-  const auto restore = [&](const char* keys) {
-    h.console.AddKeys(keys);
-    answer("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
-    answer("RESTORE COMPLETE - CHECK RECORD COUNT", "{ENTER}");
-    answer("ALL FILES SUCCESSFULLY RESTORED.", "{ENTER}");
-  };
-  switch (flow) {
-    case Flow::YearEnd:
-      if (plantAt.empty()) plant();
-      yearEnd("Y");
-      run("YEAREND");
-      break;
-    case Flow::Purge:
-      if (plantAt.empty()) plant();
-      answer("DELETE (Y/N)", "Y");
-      run("PURGEDEL");
-      break;
-    case Flow::BackUp:
-      if (plantAt.empty()) plant();
-      backUp();
-      run("BACKREST");
-      break;
-    case Flow::Restore:
-      backUp();
-      run("BACKREST");
-      if (plantAt.empty()) plant();
-      restore("2A{ENTER}{ENTER}");
-      run("BACKREST");
-      break;
-    case Flow::HistoryRestore:
-      yearEnd("N");
-      run("YEAREND");
-      for (const char* name : {"HST28001.DAT", "HST28002.DAT", "EODH28.DAT"}) {
-        std::filesystem::remove(h.File(name));
-      }
-      if (plantAt.empty()) plant();
-      restore("A{ENTER}{ENTER}");
-      run("HISTREST");
-      break;
   }
-  EXPECT_TRUE(plantAt.empty() || planted) << FlowName(flow) << ": never showed " << plantAt;
+  void BackUp() {
+    h_.console.AddKeys("1A1200{ENTER}{ENTER}120586Y{ENTER}");
+    Answer("BACK-UP COMPLETE - LOG RECORD COUNT", "{ENTER}");
+    Answer("ALL FILES SUCCESSFULLY BACKED UP.", "{ENTER}");
+  }
+  void YearEnd(const char* transfer) {
+    h_.console.AddKeys("{ENTER}A1200{ENTER}{ENTER}063089Y{ENTER}");
+    Answer("TRANSFER FILES? (Y/N)", transfer);
+    Answer("ALL FILES SUCCESSFULLY COPIED.", "{ENTER}");
+  }
+  void Restore(const char* keys) {
+    h_.console.AddKeys(keys);
+    Answer("IS THIS THE CORRECT DISKETTE? (Y/N)", "Y");
+    Answer("RESTORE COMPLETE - CHECK RECORD COUNT", "{ENTER}");
+    Answer("ALL FILES SUCCESSFULLY RESTORED.", "{ENTER}");
+  }
+  // A history set written by the year-end, then restored over a history set
+  // that lacks some of its files.
+  void HistoryRestore() {
+    YearEnd("N");
+    Start("YEAREND");
+    for (const char* name : {"HST28001.DAT", "HST28002.DAT", "EODH28.DAT"}) {
+      std::filesystem::remove(h_.File(name));
+    }
+    PlantBeforeTheRun();
+    Restore("A{ENTER}{ENTER}");
+    Start("HISTREST");
+  }
+
+  test::DisketteHarness& h_;
+  std::string plantAt_;
+  const std::function<void()>& plant_;
+  bool planted_ = false;
+};
+
+void RunFlow(test::DisketteHarness& h, Flow flow, const std::string& plantAt,
+             const std::function<void()>& plant) {
+  FlowRun(h, plantAt, plant).Run(flow);
 }
 
 TEST(PlantedLinks, ALinkAtABesideNameIsNeverWrittenThrough) {
