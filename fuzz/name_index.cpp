@@ -11,8 +11,11 @@
 using namespace ft;
 using namespace ft::fuzz;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view index = AsText(data, size);
+namespace {
+
+// Each entry's name and ID key come back byte for byte, its record number
+// as its value; returns the records read.
+std::vector<RecordRoundTrip> CheckEntries(std::string_view index) {
   std::vector<NameIndexEntry> entries;
   const auto records = RoundTrip(NameIndexKind, index, [&](const RecordTexts& texts) {
     entries.push_back(UnpackNameIndexEntry(texts.chunks[0]));
@@ -31,17 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      static_cast<float>(entries[i].recordNumber), Repack::KeepsFittingValue);
     CheckBytesBehind("bytes 32-33 of the name index entry", r, NameIndexUsed, NameIndexLength);
   }
+  return records;
+}
 
-  static const std::filesystem::path folder = FreshFolder("name_index");
+// The directory built from the index, written to "ALF28001.DAT" in folder.
+NameDirectory BuildAndWrite(const std::filesystem::path& folder, std::string_view index) {
   WriteBytes(folder / "KWR28001.ADX", index);
-  NameDirectory directory;
-  {
-    RecordFile file = RecordFile::Open(folder / "KWR28001.ADX", NameIndexKind.length);
-    directory = BuildNameDirectory(file);
-    RecordFile out = CreateRecordFile(folder / "ALF28001.DAT", NameDirectoryKind.length);
-    WriteNameDirectory(out, directory);
-    out.Close();
-  }
+  RecordFile file = RecordFile::Open(folder / "KWR28001.ADX", NameIndexKind.length);
+  const NameDirectory directory = BuildNameDirectory(file);
+  RecordFile out = CreateRecordFile(folder / "ALF28001.DAT", NameDirectoryKind.length);
+  WriteNameDirectory(out, directory);
+  out.Close();
+  return directory;
+}
+
+// Each character from blank to "}" starts at the first entry whose name
+// begins with it, 0 where none does.
+void CheckStarts(const NameDirectory& directory, const std::vector<RecordRoundTrip>& records) {
   for (int c = 0; c < NameDirectoryEntries; ++c) {
     const auto& entry = directory.entries[static_cast<std::size_t>(c)];
     Check(entry.character == static_cast<char>(' ' + c), "the directory runs from blank to }");
@@ -54,22 +63,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
            std::to_string(entry.start) + ", its first name is entry " + std::to_string(first));
     }
   }
+}
+
+// The written directory: one record with blanks behind its entries, read
+// back as it was built.
+void CheckWritten(const std::filesystem::path& folder, const NameDirectory& directory) {
   const std::string written = ReadBytes(folder / "ALF28001.DAT");
   Check(written.size() == static_cast<std::size_t>(NameDirectoryLength),
         "the name directory is one record of 570 bytes");
   Check(written.substr(NameDirectoryUsed) ==
             std::string(static_cast<std::size_t>(NameDirectoryLength - NameDirectoryUsed), ' '),
         "bytes 565-570 of a new directory are blanks");
-  {
-    RecordFile file = RecordFile::Open(folder / "ALF28001.DAT", NameDirectoryKind.length);
-    RecordTexts texts;
-    Check(ReadRecordAt(file, NameDirectoryKind, 1, texts) == 0, "the directory is read back");
-    const NameDirectory back = UnpackNameDirectory(texts);
-    for (std::size_t c = 0; c < back.entries.size(); ++c) {
-      Check(back.entries[c].character == directory.entries[c].character &&
-                back.entries[c].start == directory.entries[c].start,
-            "the directory reads back as it was built");
-    }
+  RecordFile file = RecordFile::Open(folder / "ALF28001.DAT", NameDirectoryKind.length);
+  RecordTexts texts;
+  Check(ReadRecordAt(file, NameDirectoryKind, 1, texts) == 0, "the directory is read back");
+  const NameDirectory back = UnpackNameDirectory(texts);
+  for (std::size_t c = 0; c < back.entries.size(); ++c) {
+    Check(back.entries[c].character == directory.entries[c].character &&
+              back.entries[c].start == directory.entries[c].start,
+          "the directory reads back as it was built");
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view index = AsText(data, size);
+  const std::vector<RecordRoundTrip> records = CheckEntries(index);
+  static const std::filesystem::path folder = FreshFolder("name_index");
+  const NameDirectory directory = BuildAndWrite(folder, index);
+  CheckStarts(directory, records);
+  CheckWritten(folder, directory);
   return 0;
 }
