@@ -82,42 +82,46 @@ const std::filesystem::path& Department() {
   return dir;
 }
 
-}  // namespace
+// The request as it stands in its 50-byte record, and the file it names.
+struct Request {
+  std::string next;
+  std::string named;
+  float length = 0;
+  const DataFile* target = nullptr;
+};
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return 0;
-  const std::string_view input = AsText(data + 1, size - 1);
-  const std::string_view request = input.substr(0, std::min<std::size_t>(data[0], input.size()));
-  const std::string_view file = input.substr(request.size());
+Request ReadRequest(std::string_view request) {
+  Request r;
+  if (request.size() >= 50) {
+    r.next = TrimRight(NextProgramField.In(request));
+    r.named = TrimRight(SortFileField.In(request));
+    r.length = FromMbf(SortRecordLengthField.In(request));
+  }
+  for (const DataFile& s : SortableFiles) {
+    if (r.named == s.name) r.target = &s;
+  }
+  return r;
+}
 
-  const std::filesystem::path& department = Department();
-  const std::filesystem::path root = FreshFolder("recsort");
-  const std::filesystem::path dir = root / "data";
-  const std::filesystem::path outside = root / "outside";
-  std::filesystem::copy(department, dir);
+// A data folder copied from the department, with the request and the file
+// it names, and beside it a folder outside with the drives and a file of
+// the name sorted.
+void MakeFolders(const std::filesystem::path& dir, const std::filesystem::path& outside,
+                 std::string_view request, const Request& r, std::string_view file) {
+  std::filesystem::copy(Department(), dir);
   std::filesystem::create_directories(outside);
   for (char letter = 'A'; letter <= 'P'; ++letter) {
     std::filesystem::create_directories(outside / "drives" / std::string(1, letter));
   }
   WriteBytes(outside / "KWR28001.IDX", "a file outside the data folder");
   WriteBytes(dir / "KWSORTK.DAT", request);
+  if (r.target && !file.empty()) WriteBytes(dir / r.target->name, file);
+}
 
-  // The request as it stands in its 50-byte record.
-  const bool present = request.size() >= 50;
-  const std::string next = present ? TrimRight(NextProgramField.In(request)) : "";
-  const std::string named = present ? TrimRight(SortFileField.In(request)) : "";
-  const float length = present ? FromMbf(SortRecordLengthField.In(request)) : 0.0f;
-  const DataFile* target = nullptr;
-  for (const DataFile& s : SortableFiles) {
-    if (named == s.name) target = &s;
-  }
-  if (target && !file.empty()) WriteBytes(dir / target->name, file);
-  const Tree before = Snapshot(dir);
-  const bool sound = target && length == static_cast<float>(target->recordLength) &&
-                     next != "RECSORT" && IsProgramName(next) &&
-                     before.count(std::string(target->name));
-
-  const Tree outsideBefore = Snapshot(outside);
+// RECSORT run through the dispatcher on the data folder; the folder as it
+// stood at RECSORT's hand-over goes into atHandOver.
+RunResult RunRecSortIn(const std::filesystem::path& dir, const std::filesystem::path& outside,
+                       Tree& atHandOver) {
   ScriptedConsole console;
   WatchingPrinter printer(dir);
   DriveMap drives(dir);
@@ -128,7 +132,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One key that no field takes: it ends a refusal's "PRESS ANY KEY", and
   // the program started after a sort lets it pass.
   console.AddKey(KeyOther);
-  const RunResult result = RunPrograms(session, "RECSORT");
+  RunResult result = RunPrograms(session, "RECSORT");
+  atHandOver = printer.atHandOver;
+  return result;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const std::string_view input = AsText(data + 1, size - 1);
+  const std::string_view request = input.substr(0, std::min<std::size_t>(data[0], input.size()));
+  const std::string_view file = input.substr(request.size());
+
+  const std::filesystem::path root = FreshFolder("recsort");
+  const std::filesystem::path dir = root / "data";
+  const std::filesystem::path outside = root / "outside";
+  const Request r = ReadRequest(request);
+  MakeFolders(dir, outside, request, r, file);
+  const Tree before = Snapshot(dir);
+  const bool sound = r.target && r.length == static_cast<float>(r.target->recordLength) &&
+                     r.next != "RECSORT" && IsProgramName(r.next) &&
+                     before.count(std::string(r.target->name));
+  const Tree outsideBefore = Snapshot(outside);
+  Tree atHandOver;
+  const RunResult result = RunRecSortIn(dir, outside, atHandOver);
 
   Check(result.exitStatus == 0 || result.exitStatus == 1 || result.exitStatus == 3,
         "the run ends with one of its exit statuses");
@@ -137,21 +165,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Snapshot(outside) != outsideBefore) {
     Fail("outside the data folder " + Difference(outsideBefore, Snapshot(outside)));
   }
-  if (result.started.size() < 2) {
-    Fail("RECSORT ended the run: " + result.message);
-  }
+  if (result.started.size() < 2) Fail("RECSORT ended the run: " + result.message);
   Tree expected = before;
   if (sound) {
-    const std::string name(target->name);
-    expected[name] =
-        "file " + Sorted(before.at(name).substr(5), static_cast<std::size_t>(target->recordLength));
-    if (result.started[1] != next) Fail("after the sort " + result.started[1] + " is started");
+    const std::string name(r.target->name);
+    expected[name] = "file " + Sorted(before.at(name).substr(5),
+                                      static_cast<std::size_t>(r.target->recordLength));
+    if (result.started[1] != r.next) Fail("after the sort " + result.started[1] + " is started");
   } else if (result.started[1] != "UTILMENU") {
     Fail("a request that is not sound starts " + result.started[1]);
   }
-  if (printer.atHandOver != expected) {
+  if (atHandOver != expected) {
     Fail(std::string(sound ? "a sound" : "a refused") +
-         " request, at RECSORT's hand-over: " + Difference(expected, printer.atHandOver));
+         " request, at RECSORT's hand-over: " + Difference(expected, atHandOver));
   }
   return 0;
 }
