@@ -144,6 +144,40 @@ void ReplaceTextFile(const std::filesystem::path& path, const std::filesystem::p
   }
 }
 
+void AppendTextFile(const std::filesystem::path& path, std::string_view first,
+                    std::string_view text) {
+  const int fd = OpenPlainFile(path, O_WRONLY | O_APPEND | O_CREAT);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const FileFault fault = Failure("cannot add to", path);
+    ::close(fd);
+    throw fault;
+  }
+  std::string all;
+  if (st.st_size == 0) all = first;
+  all += text;
+  std::size_t done = 0;
+  while (done < all.size()) {
+    const ssize_t n = ::write(fd, all.data() + done, all.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      // The file keeps only whole lines: what was written of these goes.
+      if (::ftruncate(fd, st.st_size) != 0) {
+      }
+      ::close(fd);
+      throw FileFault("cannot add to", Name(path), error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    const FileFault fault = Failure("cannot add to", path);
+    ::close(fd);
+    throw fault;
+  }
+  if (::close(fd) != 0) throw Failure("cannot add to", path);
+}
+
 RecordFile CreateRecordFile(const std::filesystem::path& path, int recordLength, unsigned mode) {
   RemoveFile(path);
   return RecordFile::CreateNew(path, recordLength, mode);

@@ -65,6 +65,14 @@ void WriteNewTextFile(const std::filesystem::path& path, std::string_view text);
 void ReplaceTextFile(const std::filesystem::path& path, const std::filesystem::path& beside,
                      std::string_view text);
 
+// Adds text at the end of the plain file at path, made with first as its
+// opening text when it is missing or empty, and syncs it. A write that
+// fails part-way (a full disk) is taken back, so that the file ends where
+// it ended before. Anything but a plain file at path is refused, naming it.
+// Throws FileFault when the text cannot be added.
+void AppendTextFile(const std::filesystem::path& path, std::string_view first,
+                    std::string_view text);
+
 // Removes the file (or an empty folder in its place). False when nothing
 // stood there; throws FileFault when something does and cannot be removed.
 bool RemoveFile(const std::filesystem::path& path);
