@@ -6,6 +6,7 @@
 #include <array>
 #include <ctime>
 
+#include "storage/fault.h"
 #include "storage/files.h"
 
 namespace ft {
@@ -106,6 +107,16 @@ void LogChanges(const std::filesystem::path& dir, std::string_view program,
     text += ChangeLine(time, login, program, entry) + "\r\n";
   }
   AppendTextFile(dir / ChangeLogFile, ChangeLogHeader, text);
+}
+
+std::string LogChangesOrSay(const std::filesystem::path& dir, std::string_view program,
+                            const std::vector<ChangeEntry>& entries) {
+  try {
+    LogChanges(dir, program, entries);
+    return "";
+  } catch (const FileFault& e) {
+    return "SAVED, NOT LOGGED: " + std::string(e.what());
+  }
 }
 
 }  // namespace ft

@@ -55,4 +55,10 @@ std::string ChangeLine(std::string_view time, std::string_view login, std::strin
 void LogChanges(const std::filesystem::path& dir, std::string_view program,
                 const std::vector<ChangeEntry>& entries);
 
+// LogChanges for a program on the screen: empty when the entries are in the
+// log, else the message for row 24 that the change is saved but not logged,
+// with the cause.
+std::string LogChangesOrSay(const std::filesystem::path& dir, std::string_view program,
+                            const std::vector<ChangeEntry>& entries);
+
 }  // namespace ft

@@ -70,6 +70,10 @@ TEST(ChangeLog, ALinkAtTheLogIsRefused) {
   std::filesystem::create_symlink(dir.path() / "elsewhere", dir.path() / ChangeLogFile);
   EXPECT_THROW(LogChanges(dir.path(), "FFMAINT", {{5, "name", "A", "B"}}), FileFault);
   EXPECT_EQ(test::ReadFileBytes(dir.path() / "elsewhere"), "kept");
+  const std::string said = LogChangesOrSay(dir.path(), "FFMAINT", {{5, "name", "A", "B"}});
+  EXPECT_EQ(said.rfind("SAVED, NOT LOGGED: ", 0), 0U) << said;
+  EXPECT_NE(said.find("CHANGES.CSV"), std::string::npos) << said;
+  EXPECT_EQ(LogChangesOrSay(dir.path(), "FFMAINT", {}), "");
 }
 
 }  // namespace
