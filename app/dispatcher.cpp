@@ -150,7 +150,7 @@ std::optional<std::string> RunOne(Session& session, RunState& state, std::string
     }
     if (!HoldFor(session, name, result)) {
       // Back to the menu the user came from.
-      return WritesDepartment(name) ? "UTILMENU" : std::string(EndOfRunProgram);
+      return std::string(MenuOf(name));
     }
     result.started.push_back(name);
     session.printer.BeginRun(name);
@@ -176,6 +176,7 @@ std::optional<std::string> RunOne(Session& session, RunState& state, std::string
 
 RunResult RunPrograms(Session& session, std::string first) {
   RunState state;
+  session.mainMenu = first == EndOfRunProgram;
   std::string name = std::move(first);
   while (!name.empty()) {
     if (FindProgram(name) == nullptr) {

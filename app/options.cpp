@@ -48,7 +48,7 @@ std::string UsageText() {
          "  --keys FILE     read the key presses from FILE, draw on a virtual screen\n"
          "  --screen FILE   with --keys: write the last screen to FILE at the end\n"
          "  --help, --version\n"
-         "PROGRAM is the program to start (default UTILMENU), in any case.\n";
+         "PROGRAM is the program to start (default MAINMENU, the main menu), in any case.\n";
 }
 
 namespace {

@@ -22,7 +22,7 @@ struct Options {
   std::vector<std::pair<char, std::string>> drives;
   std::optional<std::string> keys;
   std::optional<std::string> screen;
-  std::string program = "UTILMENU";
+  std::string program = "MAINMENU";
   bool help = false;
   bool version = false;
 };

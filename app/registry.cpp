@@ -3,12 +3,12 @@
 #include <array>
 #include <cstddef>
 
-#include "outside/mainmenu/mainmenu.h"
 #include "outside/recsort/recsort.h"
 #include "outside/sortnext/sortnext.h"
 #include "programs/backrest/backrest.h"
 #include "programs/histrest/histrest.h"
 #include "programs/idfind/idfind.h"
+#include "programs/mainmenu/mainmenu.h"
 #include "programs/purgedel/purgedel.h"
 #include "programs/ratemnt/ratemnt.h"
 #include "programs/rptacat/rptacat.h"
@@ -36,6 +36,7 @@ constexpr std::array<ProgramFunction, ReportCount> ReportRuns{
 
 std::vector<ProgramEntry> ListPrograms() {
   std::vector<ProgramEntry> programs{
+      {"MAINMENU", RunMainMenu, false, false, ""},
       {"UTILMENU", RunUtilMenu},
       {"BACKREST", RunBackRest, false, true},
       {"YEAREND", RunYearEnd, false, true},
@@ -49,7 +50,6 @@ std::vector<ProgramEntry> ListPrograms() {
     programs.push_back({ReportByNumber(n).program, ReportRuns[static_cast<std::size_t>(n - 1)]});
   }
   // The stand-ins of the wider system.
-  programs.push_back({"MAINMENU", RunMainMenu, true});
   programs.push_back({"RECSORT", RunRecSort, true, true});
   programs.push_back({"SORTNEXT", RunSortNext, true, true});
   return programs;
@@ -74,6 +74,13 @@ bool WritesDepartment(std::string_view name) {
     if (entry.name == name) return entry.writes;
   }
   return false;
+}
+
+std::string_view MenuOf(std::string_view name) {
+  for (const auto& entry : Programs()) {
+    if (entry.name == name) return entry.menu;
+  }
+  return EndOfRunProgram;
 }
 
 }  // namespace ft

@@ -20,6 +20,10 @@ struct Session {
   // The run's hold on the department, where it holds one (a real run; the
   // tests run without): for writing while a program that writes runs.
   DepartmentLock* department = nullptr;
+  // The run started at the main menu: the programs hand control back to
+  // it. A run started at another program ends where the main menu would
+  // be shown.
+  bool mainMenu = false;
 
   std::filesystem::path File(std::string_view name) const { return dir / name; }
 

@@ -35,6 +35,8 @@ std::string_view MissingHistoryFile(const std::filesystem::path& dir, bool withR
 // Row-24 messages for the two states.
 inline constexpr std::string_view NoDepartmentMenuMessage =
     "NO DEPARTMENT HERE - RESTORE A BACK-UP (1, THEN 2) OR START IN ITS FOLDER";
+inline constexpr std::string_view NoDepartmentMainMenuMessage =
+    "NO DEPARTMENT HERE - 2 ADDS THE FIRST FIRE FIGHTER, 1 RESTORES A BACK-UP";
 inline constexpr std::string_view NoDepartmentMessage =
     "NO DEPARTMENT HERE - PRESS F1, THEN RESTORE A BACK-UP (1, THEN 2)";
 inline constexpr std::string_view MissingCountersMessage =

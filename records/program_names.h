@@ -1,7 +1,7 @@
 #pragma once
 // The names of the programs of the system as the hand-off files name them:
-// the sixteen programs and the three stand-ins of the wider system
-// (MAINMENU, RECSORT, SORTNEXT). A name read from a file is started only
+// the main menu and the main system's programs, the sixteen utilities and
+// reports, and the two stand-ins of the wider system (RECSORT, SORTNEXT). A name read from a file is started only
 // when it is one of these; the registry holds a program for each.
 #include <algorithm>
 #include <array>
@@ -19,28 +19,29 @@ inline constexpr std::array<std::string_view, 8> ReportProgramNames{
 
 namespace program_names {
 
+// The main menu and the main system's programs that it starts.
+inline constexpr std::array<std::string_view, 1> MainSystem{"MAINMENU"};
 // The utilities and the report menu, which stand before the reports.
 inline constexpr std::array<std::string_view, 8> Utilities{
     "UTILMENU", "BACKREST", "YEAREND", "RATEMNT", "IDFIND", "PURGEDEL", "HISTREST", "RPTMENU",
 };
-inline constexpr std::array<std::string_view, 3> StandIns{"MAINMENU", "RECSORT", "SORTNEXT"};
+// The programs of the wider system that the utilities start by name.
+inline constexpr std::array<std::string_view, 2> StandIns{"RECSORT", "SORTNEXT"};
 
-template <std::size_t A, std::size_t B, std::size_t C>
-constexpr std::array<std::string_view, A + B + C> Joined(
-    const std::array<std::string_view, A>& first, const std::array<std::string_view, B>& second,
-    const std::array<std::string_view, C>& third) {
-  std::array<std::string_view, A + B + C> names{};
-  auto at = std::copy(first.begin(), first.end(), names.begin());
-  at = std::copy(second.begin(), second.end(), at);
-  std::copy(third.begin(), third.end(), at);
+template <std::size_t... Sizes>
+constexpr auto Joined(const std::array<std::string_view, Sizes>&... lists) {
+  std::array<std::string_view, (Sizes + ...)> names{};
+  auto at = names.begin();
+  ((at = std::copy(lists.begin(), lists.end(), at)), ...);
   return names;
 }
 
 }  // namespace program_names
 
 // Every program in the order the registry lists them.
-inline constexpr auto ProgramNames =
-    program_names::Joined(program_names::Utilities, ReportProgramNames, program_names::StandIns);
+inline constexpr auto ProgramNames = program_names::Joined(
+    program_names::MainSystem, program_names::Utilities, ReportProgramNames,
+    program_names::StandIns);
 
 inline bool IsProgramName(std::string_view name) {
   return std::find(ProgramNames.begin(), ProgramNames.end(), name) != ProgramNames.end();

@@ -52,30 +52,30 @@ TEST(Binary, KeysRunTheMenuAndEndNormallyOnF1) {
   EXPECT_EQ(RunBinary(dir.path(), "--keys keys.txt --screen screen.txt").status, 3);
   const std::string screen = ReadFileBytes(dir.path() / "screen.txt");
   ExpectScreen(screen, R"(
-KWS30000                       TRAINING UTILITIES                     F1 = MENU
+KWS20000                        TRAINING RECORDS                      F1 = MENU
 
 
 
-                            1 - BACK-UP/RESTORE DATA FILES
+                            1 - TRAINING UTILITIES
 
-                            2 - TRANSFER FILES AT YEAR-END
+                            2 - FIRE FIGHTERS
 
-                            3 - RATE MASTER MAINTENANCE
+                            3 - TRAINING HOURS BY FIRE FIGHTER
 
-                            4 - FIND ID NUMBERS BY NAME
+                            4 - TRAINING SESSION FOR A GROUP
 
-                            5 - ELIMINATE DELETED MASTERS
+                            5 - REPORTS OF THE CURRENT YEAR
 
-                            6 - RESTORE HISTORY DISKETTE TO
-                                DISK FOR PRINTING REPORTS
 
-                            7 - PRINT REPORTS FROM HISTORY
 
-                            8 - TITLE SELECTION
+
+
+
+
 
 
                             - - SELECT FUNCTION
-NO DEPARTMENT HERE - RESTORE A BACK-UP (1, THEN 2) OR START IN ITS FOLDER
+NO DEPARTMENT HERE - 2 ADDS THE FIRST FIRE FIGHTER, 1 RESTORES A BACK-UP
 
 )");
   EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 25);
@@ -86,8 +86,8 @@ TEST(Binary, KeysRunningOutEndsWithStatusThree) {
   WriteFileBytes(dir.path() / "keys.txt", "9");
   const BinaryRun run = RunBinary(dir.path(), "--keys keys.txt");
   EXPECT_EQ(run.status, 3);
-  EXPECT_NE(run.output.find("UTILMENU"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("KWS30000"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("MAINMENU"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("KWS20000"), std::string::npos) << run.output;
 }
 
 TEST(Binary, BadOptionsAreRefused) {
@@ -99,7 +99,7 @@ TEST(Binary, BadOptionsAreRefused) {
   } cases[] = {
       {"NOSUCH", "not a program of the system"},
       {"NOSUCH",
-       "the programs are UTILMENU, BACKREST, YEAREND, RATEMNT, IDFIND, PURGEDEL, "
+       "the programs are MAINMENU, UTILMENU, BACKREST, YEAREND, RATEMNT, IDFIND, PURGEDEL, "
        "HISTREST, RPTMENU, RPTMIND, RPTMINDR, RPTMCAT, RPTMCATR, RPTAIND, RPTAINDR, "
        "RPTACAT, RPTACATR\n"},
       {"--drive A=no-such-folder", "the folder no-such-folder does not exist"},

@@ -179,7 +179,8 @@ class DepartmentYear : public ::testing::Test {
     const fs::path screenFile = work / (name + ".screen");
     WriteFileBytes(keysFile, keys);
     Ran ran = RunIn(dir, std::string(FT_BINARY) + " " + options + " --keys " +
-                             Quote(keysFile.string()) + " --screen " + Quote(screenFile.string()));
+                             Quote(keysFile.string()) + " --screen " +
+                             Quote(screenFile.string()) + " UTILMENU");
     ran.output += "the screen it ended on:\n" + ReadFileBytes(screenFile);
     return ran;
   }

@@ -53,7 +53,7 @@ TEST(TwoRuns, ASecondRunOnAFolderInUseIsRefusedWithTheHoldersNumberAndTouchesNot
   WriteFileBytes(scripts.path() / "backup.txt", "1A1200{ENTER}{ENTER}120586Y{ENTER}x");
   const std::string keys = Quote((scripts.path() / "keys.txt").string());
 
-  TmuxSession first(dir.path(), "exec " + std::string(FT_BINARY));
+  TmuxSession first(dir.path(), "exec " + std::string(FT_BINARY) + " UTILMENU");
   ASSERT_TRUE(first.WaitFor("SELECT FUNCTION"));
   const std::string pid = first.Format("#{pane_pid}");
   ASSERT_FALSE(pid.empty());

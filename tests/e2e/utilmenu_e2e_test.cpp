@@ -65,7 +65,7 @@ TEST(UtilMenuTerminal, MenuKeysAndF1EndTheRun) {
 TEST(UtilMenuTerminal, CtrlAEndsTheRunToo) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   TempDir dir;
-  TmuxSession tmux(dir.path(), EndingCommand(FT_BINARY));
+  TmuxSession tmux(dir.path(), EndingCommand(std::string(FT_BINARY) + " UTILMENU"));
   ASSERT_TRUE(tmux.WaitFor("SELECT FUNCTION"));
   // The folder holds no department: row 24 says how to get one.
   ASSERT_TRUE(tmux.WaitFor("NO DEPARTMENT HERE"));

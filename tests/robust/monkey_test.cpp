@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Registry, MonkeyOnFullDisk, ::testing::ValuesIn(Program
 TEST(MonkeyWatch, SeesHowARunEnded) {
   TempDir dir;
   PrepareData(dir.path(), Data::Sample, 1);
-  const Outcome normal = RunIsolated(dir.path(), "MAINMENU", KeyPlan{});
+  const Outcome normal = RunIsolated(dir.path(), "MAINMENU", KeyPlan{{KeyF1}});
   EXPECT_TRUE(normal.Acceptable()) << normal.Describe();
   EXPECT_EQ(normal.exitStatus, 0);
   const Outcome ranOut = RunIsolated(dir.path(), "UTILMENU", KeyPlan{});
