@@ -31,7 +31,7 @@ test: build
 
 demo: build
 	@test -d demo || ./$(BUILD)/firetrain-sample --fighters 40 --deleted 3 --history demo
-	cd demo && ../$(BUILD)/firetrain UTILMENU
+	cd demo && ../$(BUILD)/firetrain
 
 # Times every bulk job beside cat/cp/sync of its bytes (a few minutes) and
 # keeps the table in bench/README.md; BENCH_ARGS="--pairs 3 --only report3"
