@@ -113,6 +113,82 @@ void PutInDrive(const std::filesystem::path& drive, std::string_view diskette) {
   if (!diskette.empty()) WriteBytes(drive / OnDiskette, diskette);
 }
 
+// The folders of one input: the data folder with the old target, the drive,
+// and a folder outside that nothing may write.
+struct Folders {
+  std::filesystem::path dir, drive, outside;
+};
+
+Folders MakeFolders() {
+  const std::filesystem::path root = FreshFolder("diskette");
+  const Folders f{root / "data", root / "drive", root / "outside"};
+  for (const auto& folder : {f.dir, f.drive, f.outside}) {
+    std::filesystem::create_directories(folder);
+  }
+  WriteBytes(f.dir / Target, OldContent);
+  WriteBytes(f.outside / Target, "a file outside the data folder");
+  return f;
+}
+
+// At each wait the next diskette goes in, then Enter or F1 as the bits say;
+// a last F1 once they are used up unless the top bit keeps it back.
+void ScriptWaits(ScriptedConsole& console, const Folders& f,
+                 const std::vector<std::string_view>& diskettes, std::uint8_t f1Bits,
+                 std::string_view& lastInDrive) {
+  for (std::size_t i = 1; i < diskettes.size(); ++i) {
+    console.AddAction([&f, &diskettes, &lastInDrive, i] {
+      PutInDrive(f.drive, diskettes[i]);
+      lastInDrive = diskettes[i];
+    });
+    console.AddKey(((f1Bits >> ((i - 1) % 7)) & 1) ? KeyF1 : KeyEnter);
+  }
+  if (!(f1Bits & 0x80)) console.AddKey(KeyF1);
+}
+
+// The read as the restore runs it: how it ended and how many records it read.
+End RunReader(Session& session, ScriptedConsole& console, int length, std::int64_t& count) {
+  Form form(console);
+  DisketteRun run(session, form);
+  run.drive = 'A';
+  run.workName = "RESTORE";
+  const DisketteFile file{OnDiskette, length};
+  try {
+    std::optional<OpenedDiskette> opened;
+    FirstDiskette first = FirstDiskette::Wrong;
+    while (first == FirstDiskette::Wrong) first = OpenFirstDiskette(run, file, false, opened);
+    if (first == FirstDiskette::Abandoned) return End::Abandoned;
+    Check(first == FirstDiskette::Accepted, "the first diskette is accepted or abandoned");
+    const End end =
+        ReadDisketteFile(run, *opened, file, Target) == ReadEnd::Read ? End::Read : End::Abandoned;
+    count = run.recordCount;
+    return end;
+  } catch (const KeysRanOut&) {
+    return End::KeysRanOut;
+  }
+}
+
+// What the data folder holds after the read, against the model.
+void CheckDataFolder(const Folders& f, End end, const Expected& expected, std::int64_t count) {
+  static constexpr const char* Ends[] = {"read", "given up", "out of keys"};
+  if (end != expected.end) {
+    Fail(std::string("the read ended ") + Ends[static_cast<int>(end)] + ", expected " +
+         Ends[static_cast<int>(expected.end)]);
+  }
+  const Tree after = Snapshot(f.dir);
+  Check(ReadBytes(f.dir / Target) == OldContent, "the reader leaves the target as it was");
+  if (end != End::Read) {
+    Check(after.size() == 1, "a read that did not end leaves nothing beside the target");
+    return;
+  }
+  Check(count == expected.count, "the record count is that of the records read");
+  const std::string content = ReadBytes(f.dir / BesideName(Target));
+  if (content != expected.content) {
+    Fail("the file read holds " + std::to_string(content.size()) + " bytes, expected " +
+         std::to_string(expected.content.size()));
+  }
+  Check(after.size() == 2, "nothing but the file read is left beside the target");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -122,78 +198,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> diskettes =
       Parts(AsText(data + 2, size - 2), PartSeparator, 6);
 
-  const std::filesystem::path root = FreshFolder("diskette");
-  const std::filesystem::path dir = root / "data";
-  const std::filesystem::path drive = root / "drive";
-  const std::filesystem::path outside = root / "outside";
-  for (const auto& folder : {dir, drive, outside}) std::filesystem::create_directories(folder);
-  WriteBytes(dir / Target, OldContent);
-  WriteBytes(outside / Target, "a file outside the data folder");
-  PutInDrive(drive, diskettes[0]);
-
+  const Folders f = MakeFolders();
+  PutInDrive(f.drive, diskettes[0]);
   ScriptedConsole console;
   MemoryPrinter printer;
-  DriveMap drives(dir);
-  drives.Set('A', drive);
-  Session session{console, printer, drives, dir};
+  DriveMap drives(f.dir);
+  drives.Set('A', f.drive);
+  Session session{console, printer, drives, f.dir};
   std::string_view lastInDrive = diskettes[0];
-  for (std::size_t i = 1; i < diskettes.size(); ++i) {
-    console.AddAction([&, i] {
-      PutInDrive(drive, diskettes[i]);
-      lastInDrive = diskettes[i];
-    });
-    console.AddKey(((f1Bits >> ((i - 1) % 7)) & 1) ? KeyF1 : KeyEnter);
-  }
-  if (!(f1Bits & 0x80)) console.AddKey(KeyF1);
+  ScriptWaits(console, f, diskettes, f1Bits, lastInDrive);
 
-  const Tree outsideBefore = Snapshot(outside);
-  End end = End::KeysRanOut;
+  const Tree outsideBefore = Snapshot(f.outside);
   std::int64_t count = 0;
-  {
-    Form form(console);
-    DisketteRun run(session, form);
-    run.drive = 'A';
-    run.workName = "RESTORE";
-    const DisketteFile file{OnDiskette, length};
-    try {
-      std::optional<OpenedDiskette> opened;
-      FirstDiskette first = FirstDiskette::Wrong;
-      while (first == FirstDiskette::Wrong) first = OpenFirstDiskette(run, file, false, opened);
-      if (first == FirstDiskette::Abandoned) {
-        end = End::Abandoned;
-      } else {
-        Check(first == FirstDiskette::Accepted, "the first diskette is accepted or abandoned");
-        end = ReadDisketteFile(run, *opened, file, Target) == ReadEnd::Read ? End::Read
-                                                                            : End::Abandoned;
-        count = run.recordCount;
-      }
-    } catch (const KeysRanOut&) {
-      end = End::KeysRanOut;
-    }
-  }
-
-  const Expected expected = Model(diskettes, f1Bits, static_cast<std::size_t>(length));
-  static constexpr const char* Ends[] = {"read", "given up", "out of keys"};
-  if (end != expected.end) {
-    Fail(std::string("the read ended ") + Ends[static_cast<int>(end)] + ", expected " +
-         Ends[static_cast<int>(expected.end)]);
-  }
-  const Tree after = Snapshot(dir);
-  Check(ReadBytes(dir / Target) == OldContent, "the reader leaves the target as it was");
-  if (end == End::Read) {
-    Check(count == expected.count, "the record count is that of the records read");
-    const std::string content = ReadBytes(dir / BesideName(Target));
-    if (content != expected.content) {
-      Fail("the file read holds " + std::to_string(content.size()) + " bytes, expected " +
-           std::to_string(expected.content.size()));
-    }
-    Check(after.size() == 2, "nothing but the file read is left beside the target");
-  } else {
-    Check(after.size() == 1, "a read that did not end leaves nothing beside the target");
-  }
+  const End end = RunReader(session, console, length, count);
+  CheckDataFolder(f, end, Model(diskettes, f1Bits, static_cast<std::size_t>(length)), count);
   Tree driveExpected;
   if (!lastInDrive.empty()) driveExpected[OnDiskette] = "file " + std::string(lastInDrive);
-  if (Snapshot(drive) != driveExpected) Fail("the diskette was written");
-  if (Snapshot(outside) != outsideBefore) Fail("a file outside the data folder was written");
+  if (Snapshot(f.drive) != driveExpected) Fail("the diskette was written");
+  if (Snapshot(f.outside) != outsideBefore) Fail("a file outside the data folder was written");
   return 0;
 }

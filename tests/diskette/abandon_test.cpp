@@ -166,8 +166,9 @@ void AfterMastersAndDetail(DisketteHarness& h, const Abandon& abandon) {
 
 void PrintTo(const AbandonCase& c, std::ostream* out) { *out << c.name; }
 
-const std::vector<AbandonCase>& Cases() {
-  static const std::vector<AbandonCase> cases = {
+// The back-up at a full diskette.
+std::vector<AbandonCase> BackUpFullCases() {
+  return {
       {"BackUpDisketteFull", "BACKREST", [](DisketteHarness& h) { Department(h, 12); },
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(BackUpKeys);
@@ -197,6 +198,12 @@ const std::vector<AbandonCase>& Cases() {
          EXPECT_EQ(master.header.LastDisketteFlag, 0.0f);
          EXPECT_EQ(h.shelf.Files("2"), std::vector<std::string>{});
        }},
+  };
+}
+
+// The back-up while the diskette just filled is still in the drive.
+std::vector<AbandonCase> BackUpStillInTheDriveCases() {
+  return {
       {"BackUpFullDisketteStillInTheDrive", "BACKREST",
        [](DisketteHarness& h) { Department(h, 12); },
        [](DisketteHarness& h, const Abandon& abandon) {
@@ -231,6 +238,12 @@ const std::vector<AbandonCase>& Cases() {
        test::BackUpAbandoned},
       // Before the first diskette is accepted nothing has been read, and the
       // wait tells no count.
+  };
+}
+
+// The restore up to the masters and the detail read.
+std::vector<AbandonCase> RestoreFirstDisketteCases() {
+  return {
       {"RestoreFromAnEmptyDrive", "BACKREST",
        [](DisketteHarness& h) {
          BackedUpSet(h);
@@ -285,6 +298,12 @@ const std::vector<AbandonCase>& Cases() {
            EXPECT_FALSE(std::filesystem::exists(h.File(name))) << name;
          }
        }},
+  };
+}
+
+// The restore at the diskettes that continue the set.
+std::vector<AbandonCase> RestoreContinuationCases() {
+  return {
       {"RestoreContinuationNotOnTheDiskette", "BACKREST", BackedUpSet,
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(RestoreKeys);
@@ -327,6 +346,12 @@ const std::vector<AbandonCase>& Cases() {
        },
        test::WithDisketteCount(test::RestoreTellingTheBoss, "DISKETTE 1 READ"),
        test::RestoreAbandoned},
+  };
+}
+
+// The year-end at a full diskette.
+std::vector<AbandonCase> YearEndCases() {
+  return {
       {"YearEndDisketteFull", "YEAREND", [](DisketteHarness& h) { Department(h, 30); },
        [](DisketteHarness& h, const Abandon& abandon) {
          h.console.AddKeys(YearEndKeys);
@@ -337,6 +362,12 @@ const std::vector<AbandonCase>& Cases() {
        [](DisketteHarness& h, const RunResult&) {
          EXPECT_EQ(h.shelf.Files("1"), std::vector<std::string>{});
        }},
+  };
+}
+
+// The history restore.
+std::vector<AbandonCase> HistoryRestoreCases() {
+  return {
       {"HistoryRestoreFromAnEmptyDrive", "HISTREST",
        [](DisketteHarness& h) {
          HistorySetOnSeveral(h);
@@ -389,6 +420,17 @@ const std::vector<AbandonCase>& Cases() {
        test::WithDisketteCount(test::RestoreContinuationNotOnTheDiskette, "DISKETTE 1 READ"),
        test::HistoryRestoreAbandoned},
   };
+}
+
+const std::vector<AbandonCase>& Cases() {
+  static const std::vector<AbandonCase> cases = [] {
+    std::vector<AbandonCase> all;
+    for (auto part : {BackUpFullCases, BackUpStillInTheDriveCases, RestoreFirstDisketteCases,
+                      RestoreContinuationCases, YearEndCases, HistoryRestoreCases}) {
+      for (AbandonCase& c : part()) all.push_back(std::move(c));
+    }
+    return all;
+  }();
   return cases;
 }
 
