@@ -8,6 +8,8 @@
 #include "outside/sortnext/sortnext.h"
 #include "programs/backrest/backrest.h"
 #include "programs/histrest/histrest.h"
+#include "programs/hrsentry/hrsentry.h"
+#include "programs/hrsgroup/hrsgroup.h"
 #include "programs/idfind/idfind.h"
 #include "programs/purgedel/purgedel.h"
 #include "programs/ratemnt/ratemnt.h"
@@ -48,6 +50,9 @@ std::vector<ProgramEntry> ListPrograms() {
   for (int n = 1; n <= ReportCount; ++n) {
     programs.push_back({ReportByNumber(n).program, ReportRuns[static_cast<std::size_t>(n - 1)]});
   }
+  // The data entry of the main system.
+  programs.push_back({"HRSENTRY", RunHrsEntry, false, true});
+  programs.push_back({"HRSGROUP", RunHrsGroup, false, true});
   // The stand-ins of the wider system.
   programs.push_back({"MAINMENU", RunMainMenu, true});
   programs.push_back({"RECSORT", RunRecSort, true, true});

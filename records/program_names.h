@@ -1,8 +1,9 @@
 #pragma once
 // The names of the programs of the system as the hand-off files name them:
-// the sixteen programs and the three stand-ins of the wider system
-// (MAINMENU, RECSORT, SORTNEXT). A name read from a file is started only
-// when it is one of these; the registry holds a program for each.
+// the sixteen programs, the data entry of the main system and the three
+// stand-ins of the wider system (MAINMENU, RECSORT, SORTNEXT). A name read
+// from a file is started only when it is one of these; the registry holds a
+// program for each.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -23,16 +24,16 @@ namespace program_names {
 inline constexpr std::array<std::string_view, 8> Utilities{
     "UTILMENU", "BACKREST", "YEAREND", "RATEMNT", "IDFIND", "PURGEDEL", "HISTREST", "RPTMENU",
 };
+// The data entry of the main system.
+inline constexpr std::array<std::string_view, 2> MainSystem{"HRSENTRY", "HRSGROUP"};
 inline constexpr std::array<std::string_view, 3> StandIns{"MAINMENU", "RECSORT", "SORTNEXT"};
 
-template <std::size_t A, std::size_t B, std::size_t C>
-constexpr std::array<std::string_view, A + B + C> Joined(
-    const std::array<std::string_view, A>& first, const std::array<std::string_view, B>& second,
-    const std::array<std::string_view, C>& third) {
-  std::array<std::string_view, A + B + C> names{};
-  auto at = std::copy(first.begin(), first.end(), names.begin());
-  at = std::copy(second.begin(), second.end(), at);
-  std::copy(third.begin(), third.end(), at);
+template <std::size_t... N>
+constexpr std::array<std::string_view, (N + ...)> Joined(
+    const std::array<std::string_view, N>&... lists) {
+  std::array<std::string_view, (N + ...)> names{};
+  auto at = names.begin();
+  ((at = std::copy(lists.begin(), lists.end(), at)), ...);
   return names;
 }
 
@@ -40,7 +41,8 @@ constexpr std::array<std::string_view, A + B + C> Joined(
 
 // Every program in the order the registry lists them.
 inline constexpr auto ProgramNames =
-    program_names::Joined(program_names::Utilities, ReportProgramNames, program_names::StandIns);
+    program_names::Joined(program_names::Utilities, ReportProgramNames, program_names::MainSystem,
+                          program_names::StandIns);
 
 inline bool IsProgramName(std::string_view name) {
   return std::find(ProgramNames.begin(), ProgramNames.end(), name) != ProgramNames.end();
