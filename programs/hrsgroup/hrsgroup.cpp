@@ -28,6 +28,14 @@
 namespace ft {
 namespace {
 
+// A whole number as its field shows it, right-aligned in its positions.
+std::string Shown(int number, int positions) {
+  std::string text = std::to_string(number);
+  const auto width = static_cast<std::size_t>(positions);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
 // A name without the blanks that pad it, for the message line.
 std::string Trimmed(const std::string& name) {
   const std::size_t end = name.find_last_not_of(' ');
@@ -97,13 +105,13 @@ class GroupSession {
   void ShowHeader() {
     if (month_ == 0) return;  // nothing entered yet
     Console& console = session_.console;
-    WriteAt(console, MonthRow, EntryColumn, ZeroFill(month_, 2));
+    WriteAt(console, MonthRow, EntryColumn, Shown(Month(), 2));
     WriteAt(console, MonthRow, NameColumn, std::string(MonthName(Month())));
     if (category_ != 0) {
-      WriteAt(console, CategoryRow, EntryColumn, ZeroFill(category_, 2));
+      WriteAt(console, CategoryRow, EntryColumn, Shown(Category(), 2));
       WriteAt(console, CategoryRow, NameColumn, Title());
     }
-    if (level_ != 0) WriteAt(console, LevelRow, EntryColumn, ZeroFill(level_, 1));
+    if (level_ != 0) WriteAt(console, LevelRow, EntryColumn, Shown(Level(), 1));
     if (hours_ != 0) WriteAt(console, HoursRow, EntryColumn, HoursText(HoursTenths()));
   }
 
