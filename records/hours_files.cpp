@@ -33,8 +33,8 @@ DetailRecord ReadDetail(HoursFiles& files, std::int64_t n) {
   // The group was found whole when the fire fighter was (FindFighter), and
   // the department is held for this run alone.
   if (ReadRecordAt(files.detail, DetailKind, n, texts) != 0) {
-    throw FileFault("detail record " + std::to_string(n) + " of " +
-                    std::string(CurrentSet.detail) + " is no longer there");
+    throw FileFault("detail record " + std::to_string(n) + " of " + std::string(CurrentSet.detail) +
+                    " is no longer there");
   }
   return UnpackDetailRecord(texts);
 }

@@ -194,8 +194,8 @@ class HoursEntry {
       const int now = Tenths(hours_[static_cast<std::size_t>(c - 1)]);
       if (now == old) continue;
       CellOf(records_, trainingMonth_, c) = now;
-      entries.push_back({id, HoursChange(static_cast<int>(month_), level, c), HoursValue(old),
-                         HoursValue(now)});
+      entries.push_back(
+          {id, HoursChange(static_cast<int>(month_), level, c), HoursValue(old), HoursValue(now)});
     }
     if (entries.empty()) return;
     WriteCurrentLevel(*files_, found_->record, level, records_);

@@ -40,8 +40,8 @@ const LayoutTable& HoursEntryLayout() {
                             {5, 51, "LEVEL  _"},
                         }};
     for (int c = 1; c <= 28; ++c) {
-      screen.items.push_back({CategoryRow(c), c <= CellsPerMonth ? 21 : 51,
-                              lines[static_cast<std::size_t>(c - 1)]});
+      screen.items.push_back(
+          {CategoryRow(c), c <= CellsPerMonth ? 21 : 51, lines[static_cast<std::size_t>(c - 1)]});
     }
     screen.items.push_back({ConfirmRow, 31, "DATA CORRECT (Y/N) _"});
     return LayoutTable{screen};

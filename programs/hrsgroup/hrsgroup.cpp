@@ -194,10 +194,9 @@ class GroupSession {
     credited_.insert(found.record);
     const int shownId = static_cast<int>(found.master.IdNumber());
     ListCredit({shownId, found.master.FighterName(), cell});
-    const std::string said =
-        LogChangesOrSay(session_.dir, "HRSGROUP",
-                        {{shownId, HoursChange(Month(), Level(), Category()), HoursValue(old),
-                          HoursValue(cell)}});
+    const std::string said = LogChangesOrSay(
+        session_.dir, "HRSGROUP",
+        {{shownId, HoursChange(Month(), Level(), Category()), HoursValue(old), HoursValue(cell)}});
     if (!said.empty()) ShowMessage(form_, said);
   }
 

@@ -44,7 +44,8 @@ class FighterEdit {
   FighterEdit(const FighterChanges& f, Year year) : f_(f), year_(year) {
     for (const CellGiven& c : f.cells) {
       const CellPlace p = PlaceOfKey(c.key);
-      touched_[static_cast<std::size_t>(GroupRecordOf(p.level, p.category, year == Year::Prior))] = true;
+      touched_[static_cast<std::size_t>(GroupRecordOf(p.level, p.category, year == Year::Prior))] =
+          true;
     }
   }
 

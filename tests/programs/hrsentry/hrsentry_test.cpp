@@ -70,8 +70,7 @@ struct EntryRun {
   std::map<std::string, std::string> before;
   RunResult result;
 
-  explicit EntryRun(const std::string& keys,
-                    const std::function<void(EntryRun&)>& change = {}) {
+  explicit EntryRun(const std::string& keys, const std::function<void(EntryRun&)>& change = {}) {
     d.Write(h.Dir());
     WriteTitles(h.Dir());
     if (change) change(*this);
@@ -90,9 +89,7 @@ struct EntryRun {
     expected.erase("KWR28002.DAT");
     EXPECT_EQ(after, expected);
   }
-  void ExpectNothingWritten() {
-    EXPECT_EQ(FilesIn(h.Dir()), before);
-  }
+  void ExpectNothingWritten() { EXPECT_EQ(FilesIn(h.Dir()), before); }
   void ExpectCursor(int row, int column) {
     EXPECT_EQ(h.console.CursorRow(), row);
     EXPECT_EQ(h.console.CursorColumn(), column);
@@ -128,6 +125,35 @@ KWS20002                 TRAINING HOURS BY FIRE FIGHTER               F1 = MENU
 
 )";
 
+// The same without a control record: every title blank.
+constexpr std::string_view UntitledScreen = R"(
+KWS20002                 TRAINING HOURS BY FIRE FIGHTER               F1 = MENU
+
+                    ID NUMBER  _____
+
+                    MONTH      __                 LEVEL  _
+
+                    01          ___               15          ___
+                    02          ___               16          ___
+                    03          ___               17          ___
+                    04          ___               18          ___
+                    05          ___               19          ___
+                    06          ___               20          ___
+                    07          ___               21          ___
+                    08          ___               22          ___
+                    09          ___               23          ___
+                    10          ___               24          ___
+                    11          ___               25          ___
+                    12          ___               26          ___
+                    13          ___               27          ___
+                    14          ___               28          ___
+                              DATA CORRECT (Y/N) _
+
+
+
+
+)";
+
 TEST(HrsEntry, TheKeyScriptPutsTwoAndAHalfHoursInJulyLevelOneCategoryOne) {
   EntryRun run("9001{ENTER}7{ENTER}125{ENTER}{F3}Y{F1}{F1}");
   EXPECT_EQ(run.result.exitStatus, 0);
@@ -135,9 +161,9 @@ TEST(HrsEntry, TheKeyScriptPutsTwoAndAHalfHoursInJulyLevelOneCategoryOne) {
   // July, level 1, category 1 of the first master held 2.0 (cell "020").
   EXPECT_EQ(run.Detail(), WithCell(run.before["KWR28002.DAT"], 1, 1, 1, 7, 25));
   run.ExpectOthersUnchanged();
-  EXPECT_TRUE(std::regex_match(run.Log(),
-                               std::regex("time,login,program,id,change,old,new\r\n"
-                                          "[^,]+,[^,]+,HRSENTRY,9001,hours 7/1/1,2.0,2.5\r\n")))
+  EXPECT_TRUE(
+      std::regex_match(run.Log(), std::regex("time,login,program,id,change,old,new\r\n"
+                                             "[^,]+,[^,]+,HRSENTRY,9001,hours 7/1/1,2.0,2.5\r\n")))
       << run.Log();
 }
 
@@ -191,6 +217,139 @@ TEST(HrsEntry, WritesOnlyTheCellsChangedOfTheMonthInBothRecordsOfTheLevel) {
   EXPECT_NE(log.find(",HRSENTRY,9001,hours 12/3/15,15.3,12.3\r\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("hours 12/3/2"), std::string::npos) << log;
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
+}
+
+TEST(HrsEntry, YesGoesBackToTheLevelOfTheSameFireFighterAndMonth) {
+  EntryRun run("9001{ENTER}7{ENTER}125{ENTER}{F3}Y");
+  run.ExpectCursor(5, 58);
+  ExpectScreen(run.h.console, WithRow(WithRow(WithRow(EmptyScreen, 3,
+                                                      "                    ID NUMBER   9001    "
+                                                      "ADAMS JO"),
+                                              5,
+                                              "                    MONTH       7  JULY    "
+                                              "       LEVEL  1"),
+                                      21, "                              DATA CORRECT (Y/N) _"));
+  // Level 2 of July then: its category 1 held 4.8 (cell "048").
+  EntryRun next("9001{ENTER}7{ENTER}125{ENTER}{F3}Y233{ENTER}{F3}Y{F1}{F1}");
+  std::string expected = WithCell(next.before["KWR28002.DAT"], 1, 1, 1, 7, 25);
+  EXPECT_EQ(next.Detail(), WithCell(expected, 1, 2, 1, 7, 33));
+  EXPECT_NE(next.Log().find(",HRSENTRY,9001,hours 7/2/1,4.8,3.3\r\n"), std::string::npos)
+      << next.Log();
+  EXPECT_EQ(next.result.exitStatus, 0);
+}
+
+TEST(HrsEntry, FOneAfterTheIdLeavesUnwrittenAndAsksForAnIdAgain) {
+  for (const char* keys : {"9001{ENTER}{F1}", "9001{ENTER}7{F1}", "9001{ENTER}7{ENTER}{F1}",
+                           "9001{ENTER}7{ENTER}125{F1}", "9001{ENTER}7{ENTER}125{F3}{F1}",
+                           "9001{ENTER}7{ENTER}1{ENTER}{ENTER}9{CTRL-A}"}) {
+    SCOPED_TRACE(keys);
+    EntryRun run(keys);
+    EXPECT_EQ(run.result.started, std::vector<std::string>{"HRSENTRY"});
+    ExpectScreen(run.h.console, EmptyScreen);
+    run.ExpectCursor(3, 32);
+    run.ExpectNothingWritten();
+  }
+  EntryRun out("9001{ENTER}7{ENTER}125{F3}{F1}{F1}");
+  EXPECT_EQ(out.result.started, (std::vector<std::string>{"HRSENTRY", "MAINMENU"}));
+  EXPECT_EQ(out.result.exitStatus, 0);
+  out.ExpectNothingWritten();
+}
+
+TEST(HrsEntry, HoursKeptAsTheyWereWriteNothing) {
+  // Enter through all 28 categories, then Y: no cell changed, no write,
+  // no log line.
+  std::string enters;
+  for (int k = 0; k < 28; ++k) enters += "{ENTER}";
+  EntryRun run("9001{ENTER}7{ENTER}1" + enters + "Y");
+  run.ExpectCursor(5, 58);
+  run.ExpectNothingWritten();
+}
+
+TEST(HrsEntry, MonthLevelAndHoursOutsideTheirRangesAreTakenAgain) {
+  const struct {
+    const char* keys;
+    int row, column;  // where the cursor waits
+  } cases[] = {
+      {"9001{ENTER}13", 5, 32},           // month 13
+      {"9001{ENTER}{ENTER}", 5, 32},      // no month yet
+      {"9001{ENTER}7{F3}{F2}", 5, 32},    // a function key does not pass the month
+      {"9001{ENTER}7{ENTER}4", 5, 58},    // level 4
+      {"9001{ENTER}7{ENTER}0", 5, 58},    // level 0
+      {"9001{ENTER}7{ENTER}-", 5, 58},    // the minus key
+      {"9001{ENTER}7{ENTER}15-", 7, 33},  // negative hours
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EntryRun run(c.keys);
+    run.ExpectCursor(c.row, c.column);
+  }
+  // The hours the minus key refused are never written.
+  EntryRun minus("9001{ENTER}7{ENTER}15-{F3}Y");
+  minus.ExpectNothingWritten();
+}
+
+TEST(HrsEntry, RefusesAnIdItCannotWorkOnAndWritesNothing) {
+  const struct {
+    const char* what;
+    const char* keys;
+    std::function<void(EntryRun&)> change;
+    const char* message;
+  } cases[] = {
+      {"not on file", "999{ENTER}", {}, "INVALID ID NO"},
+      {"master beyond its file", "305{ENTER}",
+       [](EntryRun& r) {
+         const std::string bytes = ReadFileBytes(r.h.File("KWR28001.DAT"));
+         WriteFileBytes(r.h.File("KWR28001.DAT"), bytes.substr(0, 2 * 510));
+       },
+       "NO MASTER RECORD"},
+      {"group beyond its file", "305{ENTER}",
+       [](EntryRun& r) {
+         const std::string bytes = ReadFileBytes(r.h.File("KWR28002.DAT"));
+         WriteFileBytes(r.h.File("KWR28002.DAT"), bytes.substr(0, bytes.size() - 515));
+       },
+       "NO TRAINING-HOURS RECORD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EntryRun run(c.keys, c.change);
+    ExpectScreen(run.h.console, WithMessage(EmptyScreen, c.message));
+    run.ExpectCursor(3, 32);
+    run.ExpectNothingWritten();
+  }
+}
+
+TEST(HrsEntry, ADepartmentMissingOrPartialIsSaidAndNothingIsMade) {
+  const struct {
+    const char* what;
+    std::vector<std::string> removed;
+    std::string message;
+    std::string_view screen = EmptyScreen;
+  } cases[] = {
+      {"no department",
+       {"KWR28000.DAT", "KWR28001.DAT", "EOD28.DAT"},
+       std::string(NoDepartmentMessage),
+       UntitledScreen},
+      {"no counters", {"EOD28.DAT"}, std::string(MissingCountersMessage)},
+      {"no detail file",
+       {"KWR28002.DAT"},
+       "KWR28002.DAT IS MISSING - NOTHING CAN BE ENTERED - RESTORE A BACK-UP"},
+      {"no ID index",
+       {"KWR28001.IDX"},
+       "KWR28001.IDX IS MISSING - NOTHING CAN BE ENTERED - RESTORE A BACK-UP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EntryRun shown("", [&](EntryRun& r) {
+      for (const std::string& name : c.removed) std::filesystem::remove(r.h.File(name));
+    });
+    ExpectScreen(shown.h.console, WithMessage(c.screen, c.message));
+    EntryRun run("9001{ENTER}7{ENTER}125{F3}Y", [&](EntryRun& r) {
+      for (const std::string& name : c.removed) std::filesystem::remove(r.h.File(name));
+    });
+    EXPECT_EQ(run.h.console.ScreenText().find(c.message) != std::string::npos, true);
+    run.ExpectCursor(3, 32);
+    run.ExpectNothingWritten();
+  }
 }
 
 }  // namespace
