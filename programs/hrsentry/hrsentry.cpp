@@ -136,7 +136,9 @@ class HoursEntry {
 
   void LevelField() {
     EnterInRange({LevelRow, LevelColumn, 1, 1, 3}, level_);
-    if (form_.EntryStatus == StatusF1 || form_.EntryStatus == StatusBackspace) return;
+    // Backspace that stepped back to the month reads nothing; one that only
+    // ended a level typed goes on to the categories as Enter does.
+    if (form_.EntryStatus == StatusF1 || form_.CurrentField < EntryLevelField) return;
     records_ = ReadCurrentLevel(*files_, found_->record, static_cast<int>(level_));
     for (int c = 1; c <= Categories; ++c) {
       const int tenths = CellOf(records_, trainingMonth_, c);

@@ -283,6 +283,11 @@ TEST(HrsEntry, MonthLevelAndHoursOutsideTheirRangesAreTakenAgain) {
     EntryRun run(c.keys);
     run.ExpectCursor(c.row, c.column);
   }
+  // Backspace before any level is typed keeps the field until one is; that
+  // level's hours are then shown (July, level 2: category 1 holds 4.8).
+  EntryRun back("9001{ENTER}7{ENTER}{BS}2");
+  back.ExpectCursor(7, 33);
+  EXPECT_NE(back.h.console.ScreenText().find("01  FIRE    4.8"), std::string::npos);
   // The hours the minus key refused are never written.
   EntryRun minus("9001{ENTER}7{ENTER}15-{F3}Y");
   minus.ExpectNothingWritten();
