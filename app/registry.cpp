@@ -7,6 +7,8 @@
 #include "outside/sortnext/sortnext.h"
 #include "programs/backrest/backrest.h"
 #include "programs/histrest/histrest.h"
+#include "programs/hrsentry/hrsentry.h"
+#include "programs/hrsgroup/hrsgroup.h"
 #include "programs/idfind/idfind.h"
 #include "programs/mainmenu/mainmenu.h"
 #include "programs/purgedel/purgedel.h"
@@ -37,6 +39,8 @@ constexpr std::array<ProgramFunction, ReportCount> ReportRuns{
 std::vector<ProgramEntry> ListPrograms() {
   std::vector<ProgramEntry> programs{
       {"MAINMENU", RunMainMenu, false, false, ""},
+      {"HRSENTRY", RunHrsEntry, false, true, "MAINMENU"},
+      {"HRSGROUP", RunHrsGroup, false, true, "MAINMENU"},
       {"UTILMENU", RunUtilMenu},
       {"BACKREST", RunBackRest, false, true},
       {"YEAREND", RunYearEnd, false, true},

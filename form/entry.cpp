@@ -102,8 +102,12 @@ std::optional<double> DigitsTaken(Form& form, const NumberField& field, const Ty
     return digits;
   }
   // The previous value: its absolute value (the diskette programs keep
-  // its sign), tested by its whole part.
-  const double digits = form.disketteVariant ? previous : std::fabs(previous);
+  // its sign), tested by its whole part. A field with implied decimals
+  // takes it back as the digits that show it (2.5 in a field of one
+  // decimal is "25"), tested as typed digits are.
+  const double value = form.disketteVariant ? previous : std::fabs(previous);
+  const double digits =
+      field.decimals > 0 ? std::round(value * std::pow(10.0, field.decimals)) : value;
   const double whole = std::trunc(digits);
   if (whole < field.minimum || whole > field.maximum) return std::nullopt;
   if (form.EntryStatus == StatusBackspace) StepBack(form);

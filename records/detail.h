@@ -88,24 +88,33 @@ inline std::uint16_t DetailMonthsWithHours(std::string_view record) {
 inline std::int64_t DetailGroupStart(std::int64_t master) {
   return DetailGroupSize * (master - 1) + 1;
 }
-// Detail record of master n, level (1..3), upper (categories 15-28), prior year.
-inline std::int64_t DetailRecordNumber(std::int64_t master, int level, bool upper, bool prior) {
-  return DetailGroupStart(master) + 4 * (level - 1) + (upper ? 1 : 0) + (prior ? 2 : 0);
-}
 // Where training category c (1..28) stands: categories 15-28 in the upper
 // record of a level, each at its position (1..14) within a month.
 constexpr bool IsUpperCategory(int category) { return category > CellsPerMonth; }
 constexpr int CategoryPosition(int category) {
   return IsUpperCategory(category) ? category - CellsPerMonth : category;
 }
+// The record (0..11) of a fire fighter's group of twelve that holds
+// category c (1..28) of level (1..3), of the current or the prior year:
+// current 1-14, current 15-28, prior 1-14, prior 15-28 for each level.
+constexpr int GroupRecordOf(int level, int category, bool prior) {
+  return 4 * (level - 1) + (IsUpperCategory(category) ? 1 : 0) + (prior ? 2 : 0);
+}
+// Detail record of master n, level (1..3), upper (categories 15-28), prior year.
+inline std::int64_t DetailRecordNumber(std::int64_t master, int level, bool upper, bool prior) {
+  return DetailGroupStart(master) + GroupRecordOf(level, upper ? CellsPerMonth + 1 : 1, prior);
+}
 // The detail record of master n that holds category c (1..28) of level
 // (1..3), of the current or the prior year, and the cell of training month
 // f (1..12) in it.
 inline std::int64_t DetailRecordOf(std::int64_t master, int level, int category, bool prior) {
-  return DetailRecordNumber(master, level, IsUpperCategory(category), prior);
+  return DetailGroupStart(master) + GroupRecordOf(level, category, prior);
+}
+constexpr int CategoryCell(int trainingMonth, int category) {
+  return DetailCell(trainingMonth, CategoryPosition(category));
 }
 constexpr RecordField CategoryCellField(int trainingMonth, int category) {
-  return MonthCellField(trainingMonth, CategoryPosition(category));
+  return CellField(CategoryCell(trainingMonth, category));
 }
 
 }  // namespace ft

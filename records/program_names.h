@@ -1,8 +1,9 @@
 #pragma once
 // The names of the programs of the system as the hand-off files name them:
 // the main menu and the main system's programs, the sixteen utilities and
-// reports, and the two stand-ins of the wider system (RECSORT, SORTNEXT). A name read from a file is started only
-// when it is one of these; the registry holds a program for each.
+// reports, and the two stand-ins of the wider system (RECSORT, SORTNEXT).
+// A name read from a file is started only when it is one of these; the
+// registry holds a program for each.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -20,7 +21,8 @@ inline constexpr std::array<std::string_view, 8> ReportProgramNames{
 namespace program_names {
 
 // The main menu and the main system's programs that it starts.
-inline constexpr std::array<std::string_view, 1> MainSystem{"MAINMENU"};
+inline constexpr std::array<std::string_view, 3> MainSystem{"MAINMENU", "HRSENTRY",
+                                                           "HRSGROUP"};
 // The utilities and the report menu, which stand before the reports.
 inline constexpr std::array<std::string_view, 8> Utilities{
     "UTILMENU", "BACKREST", "YEAREND", "RATEMNT", "IDFIND", "PURGEDEL", "HISTREST", "RPTMENU",

@@ -99,7 +99,8 @@ TEST(Binary, BadOptionsAreRefused) {
   } cases[] = {
       {"NOSUCH", "not a program of the system"},
       {"NOSUCH",
-       "the programs are MAINMENU, UTILMENU, BACKREST, YEAREND, RATEMNT, IDFIND, PURGEDEL, "
+       "the programs are MAINMENU, HRSENTRY, HRSGROUP, UTILMENU, BACKREST, YEAREND, RATEMNT, "
+       "IDFIND, PURGEDEL, "
        "HISTREST, RPTMENU, RPTMIND, RPTMINDR, RPTMCAT, RPTMCATR, RPTAIND, RPTAINDR, "
        "RPTACAT, RPTACATR\n"},
       {"--drive A=no-such-folder", "the folder no-such-folder does not exist"},

@@ -44,6 +44,9 @@ TEST_P(EnterNumberTest, Case) {
 
 const NumberField Menu{23, 29, 1, 1, 8};
 const NumberField Wide{5, 10, 5, 0, 99999};
+// Hours in tenths: three digits, one implied decimal, shown from the column
+// before the field ("2.5" at 10 has its blank at 9).
+const NumberField Tenths{7, 10, 3, 0, 999, 1};
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, EnterNumberTest,
@@ -75,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "3",
                    3, 0, 1, "3"},
         // A Latin-1 letter is shown like any letter, then overwritten.
-        NumberCase{"LatinLetterIgnored", Wide, 0, 1, "1\u00DC2{ENTER}", 12, 0, 1, "   12"}),
+        NumberCase{"LatinLetterIgnored", Wide, 0, 1, "1\u00DC2{ENTER}", 12, 0, 1, "   12"},
+        NumberCase{"TenthsTyped", Tenths, 0, 1, "25{ENTER}", 2.5f, 0, 1, "2.5"},
+        // The previous value is taken back as it shows, not scaled again.
+        NumberCase{"TenthsEnterKeepsPrevious", Tenths, 2.5f, 1, "{ENTER}", 2.5f, 0, 1, "2.5"},
+        NumberCase{"TenthsBackspaceKeepsPrevious", Tenths, 7.5f, 5, "{BS}", 7.5f, 8, 3, "7.5"}),
     [](const testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
 TEST(EnterNumber, LetterIsShownUntilOverwritten) {

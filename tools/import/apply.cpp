@@ -37,14 +37,6 @@ const std::vector<std::string_view>& FilesMadeWhenMissing() {
   return files;
 }
 
-// Record r (0..11) of a detail group: level, categories 15-28, prior year.
-int GroupRecord(int level, int category, Year year) {
-  return 4 * (level - 1) + (IsUpperCategory(category) ? 1 : 0) + (year == Year::Prior ? 2 : 0);
-}
-
-// The cell (1..168) of a category's month in its record.
-int CellOf(int category, int month) { return DetailCell(month, CategoryPosition(category)); }
-
 // A fire fighter's changes applied record by record; each gives how many of
 // its values change.
 class FighterEdit {
@@ -52,7 +44,8 @@ class FighterEdit {
   FighterEdit(const FighterChanges& f, Year year) : f_(f), year_(year) {
     for (const CellGiven& c : f.cells) {
       const CellPlace p = PlaceOfKey(c.key);
-      touched_[static_cast<std::size_t>(GroupRecord(p.level, p.category, year))] = true;
+      touched_[static_cast<std::size_t>(GroupRecordOf(p.level, p.category, year == Year::Prior))] =
+          true;
     }
   }
 
@@ -62,8 +55,8 @@ class FighterEdit {
     int changed = 0;
     for (const CellGiven& c : f_.cells) {
       const CellPlace p = PlaceOfKey(c.key);
-      if (GroupRecord(p.level, p.category, year_) != r) continue;
-      int& cell = record.cells[static_cast<std::size_t>(CellOf(p.category, p.month) - 1)];
+      if (GroupRecordOf(p.level, p.category, year_ == Year::Prior) != r) continue;
+      int& cell = record.cells[static_cast<std::size_t>(CategoryCell(p.month, p.category) - 1)];
       if (cell == c.tenths) continue;
       cell = c.tenths;
       ++changed;
