@@ -1,6 +1,7 @@
 #pragma once
 // The names of the programs of the system as the hand-off files name them:
-// the sixteen programs and the three stand-ins of the wider system
+// the sixteen programs, the report menu and reports of the current year,
+// and the three stand-ins of the wider system
 // (MAINMENU, RECSORT, SORTNEXT). A name read from a file is started only
 // when it is one of these; the registry holds a program for each.
 #include <algorithm>
@@ -17,12 +18,20 @@ inline constexpr std::array<std::string_view, 8> ReportProgramNames{
     "RPTMIND", "RPTMINDR", "RPTMCAT", "RPTMCATR", "RPTAIND", "RPTAINDR", "RPTACAT", "RPTACATR",
 };
 
+// The report menu and the eight reports of the current training year,
+// report 1 first, in the same order.
+inline constexpr std::string_view CurrentYearMenuName = "CYMENU";
+inline constexpr std::array<std::string_view, 8> CurrentYearReportNames{
+    "CYMIND", "CYMINDR", "CYMCAT", "CYMCATR", "CYAIND", "CYAINDR", "CYACAT", "CYACATR",
+};
+
 namespace program_names {
 
 // The utilities and the report menu, which stand before the reports.
 inline constexpr std::array<std::string_view, 8> Utilities{
     "UTILMENU", "BACKREST", "YEAREND", "RATEMNT", "IDFIND", "PURGEDEL", "HISTREST", "RPTMENU",
 };
+inline constexpr std::array<std::string_view, 1> CurrentYearMenu{CurrentYearMenuName};
 inline constexpr std::array<std::string_view, 3> StandIns{"MAINMENU", "RECSORT", "SORTNEXT"};
 
 template <std::size_t A, std::size_t B, std::size_t C>
@@ -40,7 +49,9 @@ constexpr std::array<std::string_view, A + B + C> Joined(
 
 // Every program in the order the registry lists them.
 inline constexpr auto ProgramNames =
-    program_names::Joined(program_names::Utilities, ReportProgramNames, program_names::StandIns);
+    program_names::Joined(program_names::Joined(program_names::Utilities, ReportProgramNames,
+                                                program_names::CurrentYearMenu),
+                          CurrentYearReportNames, program_names::StandIns);
 
 inline bool IsProgramName(std::string_view name) {
   return std::find(ProgramNames.begin(), ProgramNames.end(), name) != ProgramNames.end();
