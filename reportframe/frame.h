@@ -56,7 +56,7 @@ class ReportFrame {
   void StartUp();
 
   // The fire fighter with this ID, when it is in the index and its master
-  // is not deleted. Throws ReportStop when the history set is damaged.
+  // is not deleted. Throws ReportStop when the set is damaged.
   std::optional<FireFighter> FindFireFighter(float id);
   // Master n and, in the reports with rates, its pay-rate record. Throws
   // ReportStop when either lies beyond the end of its file.

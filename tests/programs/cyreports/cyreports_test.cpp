@@ -35,8 +35,9 @@ void OctoberAsCurrentSet(const std::filesystem::path& dir) {
   test::OctoberDepartment().WriteHistory(dir);
   for (const SetPart part : AllParts) {
     const std::filesystem::path from = dir / FileOf(HistorySet, part).name;
-    if (std::filesystem::exists(from))
+    if (std::filesystem::exists(from)) {
       std::filesystem::rename(from, dir / FileOf(CurrentSet, part).name);
+    }
   }
 }
 
