@@ -6,6 +6,15 @@
 #include "outside/recsort/recsort.h"
 #include "outside/sortnext/sortnext.h"
 #include "programs/backrest/backrest.h"
+#include "programs/cyacat/cyacat.h"
+#include "programs/cyacatr/cyacatr.h"
+#include "programs/cyaind/cyaind.h"
+#include "programs/cyaindr/cyaindr.h"
+#include "programs/cymcat/cymcat.h"
+#include "programs/cymcatr/cymcatr.h"
+#include "programs/cymenu/cymenu.h"
+#include "programs/cymind/cymind.h"
+#include "programs/cymindr/cymindr.h"
 #include "programs/histrest/histrest.h"
 #include "programs/hrsentry/hrsentry.h"
 #include "programs/hrsgroup/hrsgroup.h"
@@ -24,6 +33,7 @@
 #include "programs/rptmindr/rptmindr.h"
 #include "programs/utilmenu/utilmenu.h"
 #include "programs/yearend/yearend.h"
+#include "reportframe/report_set.h"
 #include "reportframe/reports.h"
 
 namespace ft {
@@ -34,6 +44,10 @@ namespace {
 constexpr std::array<ProgramFunction, ReportCount> ReportRuns{
     RunRptMind, RunRptMindR, RunRptMcat, RunRptMcatR,
     RunRptAind, RunRptAindR, RunRptAcat, RunRptAcatR,
+};
+// The same reports printed from the current training year.
+constexpr std::array<ProgramFunction, ReportCount> CurrentYearReportRuns{
+    RunCyMind, RunCyMindR, RunCyMcat, RunCyMcatR, RunCyAind, RunCyAindR, RunCyAcat, RunCyAcatR,
 };
 
 std::vector<ProgramEntry> ListPrograms() {
@@ -52,6 +66,12 @@ std::vector<ProgramEntry> ListPrograms() {
   };
   for (int n = 1; n <= ReportCount; ++n) {
     programs.push_back({ReportByNumber(n).program, ReportRuns[static_cast<std::size_t>(n - 1)]});
+  }
+  programs.push_back({CurrentYearReports.menu, RunCyMenu, false, false, "MAINMENU"});
+  for (int n = 1; n <= ReportCount; ++n) {
+    programs.push_back({ReportProgram(CurrentYearReports, n),
+                        CurrentYearReportRuns[static_cast<std::size_t>(n - 1)], false, false,
+                        "MAINMENU"});
   }
   // The stand-ins of the wider system.
   programs.push_back({"RECSORT", RunRecSort, true, true});

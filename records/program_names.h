@@ -1,7 +1,8 @@
 #pragma once
 // The names of the programs of the system as the hand-off files name them:
 // the main menu and the main system's programs, the sixteen utilities and
-// reports, and the two stand-ins of the wider system (RECSORT, SORTNEXT).
+// reports, the report menu and reports of the current year, and the two
+// stand-ins of the wider system (RECSORT, SORTNEXT).
 // A name read from a file is started only when it is one of these; the
 // registry holds a program for each.
 #include <algorithm>
@@ -18,6 +19,13 @@ inline constexpr std::array<std::string_view, 8> ReportProgramNames{
     "RPTMIND", "RPTMINDR", "RPTMCAT", "RPTMCATR", "RPTAIND", "RPTAINDR", "RPTACAT", "RPTACATR",
 };
 
+// The report menu and the eight reports of the current training year,
+// report 1 first, in the same order.
+inline constexpr std::string_view CurrentYearMenuName = "CYMENU";
+inline constexpr std::array<std::string_view, 8> CurrentYearReportNames{
+    "CYMIND", "CYMINDR", "CYMCAT", "CYMCATR", "CYAIND", "CYAINDR", "CYACAT", "CYACATR",
+};
+
 namespace program_names {
 
 // The main menu and the main system's programs that it starts.
@@ -27,6 +35,7 @@ inline constexpr std::array<std::string_view, 3> MainSystem{"MAINMENU", "HRSENTR
 inline constexpr std::array<std::string_view, 8> Utilities{
     "UTILMENU", "BACKREST", "YEAREND", "RATEMNT", "IDFIND", "PURGEDEL", "HISTREST", "RPTMENU",
 };
+inline constexpr std::array<std::string_view, 1> CurrentYearMenu{CurrentYearMenuName};
 // The programs of the wider system that the utilities start by name.
 inline constexpr std::array<std::string_view, 2> StandIns{"RECSORT", "SORTNEXT"};
 
@@ -43,7 +52,7 @@ constexpr auto Joined(const std::array<std::string_view, Sizes>&... lists) {
 // Every program in the order the registry lists them.
 inline constexpr auto ProgramNames = program_names::Joined(
     program_names::MainSystem, program_names::Utilities, ReportProgramNames,
-    program_names::StandIns);
+    program_names::CurrentYearMenu, CurrentYearReportNames, program_names::StandIns);
 
 inline bool IsProgramName(std::string_view name) {
   return std::find(ProgramNames.begin(), ProgramNames.end(), name) != ProgramNames.end();

@@ -1,5 +1,5 @@
 #pragma once
-// The fire fighters of the history set as the walks over all of them need
+// The fire fighters of the set a report reads as the walks over all of them need
 // them: the name, the deleted mark and the current rates of every master,
 // read in one pass over the master file and one over the pay-rate file, so
 // that a walk in ID order (or by the detail groups) does not jump to a

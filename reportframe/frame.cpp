@@ -10,7 +10,6 @@
 #include "records/constants.h"
 #include "records/control.h"
 #include "records/counters.h"
-#include "records/department.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "records/indexes.h"
@@ -46,33 +45,34 @@ constexpr std::chrono::milliseconds MessagePause{3000};
 
 }  // namespace
 
-ReportFrame::ReportFrame(Session& session, const ReportDefinition& report)
+ReportFrame::ReportFrame(Session& session, const ReportDefinition& report, const ReportSet& set)
     : session(session),
       report(report),
+      set(set),
       form(session.console),
-      master(RecordFile::Open(session.File(HistorySet.master), MasterKind.length)),
-      index(RecordFile::Open(session.File(HistorySet.idIndex), IdIndexKind.length)),
-      detail(RecordFile::Open(session.File(HistorySet.detail), DetailKind.length)) {
+      master(RecordFile::Open(session.File(set.files.master), MasterKind.length)),
+      index(RecordFile::Open(session.File(set.files.idIndex), IdIndexKind.length)),
+      detail(RecordFile::Open(session.File(set.files.detail), DetailKind.length)) {
   if (report.withRates) {
-    rates.emplace(RecordFile::Open(session.File(HistorySet.rates), RatesKind.length));
+    rates.emplace(RecordFile::Open(session.File(set.files.rates), RatesKind.length));
   }
 }
 
-ReportStop ReportFrame::Damaged(std::string_view file) {
-  return {"HISTORY FILE " + std::string(file) + " DAMAGED - RESTORE THE HISTORY SET AGAIN", true};
+ReportStop ReportFrame::Damaged(std::string_view file) const {
+  return {DamagedSetMessage(set, file), true};
 }
 
-std::optional<std::string> ReportFrame::HistorySetMissing(const Session& session,
-                                                          const ReportDefinition& report) {
-  if (CurrentHistory(session.dir) == HistoryState::None) return std::string(NoHistoryMessage);
-  const std::string_view missing = MissingHistoryFile(session.dir, report.withRates);
-  if (!missing.empty()) return Damaged(missing).message;
+std::optional<std::string> ReportFrame::SetMissing(const Session& session, const ReportSet& set,
+                                                   const ReportDefinition& report) {
+  if (!SetOnDisk(session.dir, set.files)) return std::string(set.noSetMessage);
+  const std::string_view missing = MissingSetFile(session.dir, set.files, report.withRates);
+  if (!missing.empty()) return DamagedSetMessage(set, missing);
   return std::nullopt;
 }
 
 void ReportFrame::StartUp() {
   {
-    RecordFile counters = RecordFile::Open(session.File(HistorySet.counters), CountersKind.length);
+    RecordFile counters = RecordFile::Open(session.File(set.files.counters), CountersKind.length);
     indexSize = IdIndexSize(ReadCounters(counters));
   }
   ReadTitleLines();
@@ -86,12 +86,12 @@ void ReportFrame::StartUp() {
 }
 
 void ReportFrame::ReadTitleLines() {
-  // A history set without a control record has blank titles: the year-end
-  // of a department restored from a back-up that held none carries an empty
+  // A set without a control record has blank titles: the year-end of a
+  // department restored from a back-up that held none carries an empty
   // "HST28000.DAT" (or, cut short, one without a whole record 1). A missing
   // file is not created.
   ControlRecord record;
-  const std::filesystem::path path = session.File(HistorySet.control);
+  const std::filesystem::path path = session.File(set.files.control);
   if (FileExists(path)) {
     RecordFile control = RecordFile::Open(path, ControlKind.length);
     if (ReadRecordAt(control, ControlKind, 1, texts_) == 0) record = UnpackControlRecord(texts_);
@@ -110,14 +110,14 @@ FireFighter ReportFrame::ReadFireFighter(std::int64_t masterRecord) {
   // Only the name and the mark are read of the master, and only the
   // current rates of the pay-rate record.
   const std::string_view record = master.ViewRecords(masterRecord, 1);
-  if (record.empty()) throw Damaged(HistorySet.master);
+  if (record.empty()) throw Damaged(set.files.master);
   FireFighter fighter;
   fighter.masterRecord = masterRecord;
   fighter.name = std::string(MasterFighterName.In(record));
   fighter.deleted = MasterDeletedMark.In(record) == "D";
   if (rates && !fighter.deleted) {
     const std::string_view payRates = rates->ViewRecords(masterRecord, 1);
-    if (payRates.empty()) throw Damaged(HistorySet.rates);
+    if (payRates.empty()) throw Damaged(set.files.rates);
     for (std::size_t m = 0; m < 12; ++m) {
       fighter.rates[m] = RateTenThousandths(CurrentRateOf(payRates, static_cast<int>(m) + 1));
     }
@@ -131,7 +131,7 @@ FireFighter ReportFrame::WalkFireFighter(std::int64_t masterRecord) {
   FireFighter fighter;
   fighters_->Fill(masterRecord, fighter);
   if (rates && !fighter.deleted && !fighters_->HasRates(masterRecord)) {
-    throw Damaged(HistorySet.rates);
+    throw Damaged(set.files.rates);
   }
   return fighter;
 }
@@ -175,7 +175,12 @@ void ReportFrame::PrintPageHeading(std::string_view monthName) {
   line.At(73, "PAGE ");
   line.At(78, {page, FormatInto(pageNumberMask, pageNumber_, 0, page)}, 3);
   PrintText(line.Text());
-  PrintText("");
+  if (set.yearLine.empty()) {
+    PrintText("");
+  } else {
+    line.Clear();
+    PrintText(line.At(11, set.yearLine).Text());
+  }
   if (report.monthly) {
     line.Clear();
     line.At(15, "FOR MONTH OF ");
@@ -309,30 +314,31 @@ std::string PrinterMessage(const PrinterFault& fault) {
   return PrinterFaultMessage("REPORT NOT PRINTED - ", fault);
 }
 
-HandOver BackToReportMenu(Session& session) {
+HandOver BackToReportMenu(Session& session, const ReportSet& set) {
   ClearForHandOver(session.console);
-  return {std::string(ReportMenuProgram)};
+  return {std::string(set.menu)};
 }
 
 // A report that cannot start where it is started: the report date handed
 // over is consumed all the same, and the message shown. No file of the
-// history set is opened, so none is created, and nothing is printed: no
-// report began, so no page is ejected either.
-HandOver RefuseToStart(Session& session, std::string_view message) {
+// set is opened, so none is created, and nothing is printed: no report
+// began, so no page is ejected either.
+HandOver RefuseToStart(Session& session, const ReportSet& set, std::string_view message) {
   RemoveFile(session.File(HeaderRecordFile));
   ShowStopMessage(session, message);
-  return BackToReportMenu(session);
+  return BackToReportMenu(session, set);
 }
 
 }  // namespace
 
-HandOver RunReportProgram(Session& session, int reportNumber, void (*body)(ReportFrame& frame)) {
+HandOver RunReportProgram(Session& session, const ReportSet& set, int reportNumber,
+                          void (*body)(ReportFrame& frame)) {
   DefineFunctionKeys();
   const ReportDefinition& report = ReportByNumber(reportNumber);
-  if (const std::optional<std::string> missing = ReportFrame::HistorySetMissing(session, report)) {
-    return RefuseToStart(session, *missing);
+  if (const std::optional<std::string> missing = ReportFrame::SetMissing(session, set, report)) {
+    return RefuseToStart(session, set, *missing);
   }
-  ReportFrame frame(session, report);
+  ReportFrame frame(session, report, set);
   try {
     try {
       frame.StartUp();
@@ -354,7 +360,7 @@ HandOver RunReportProgram(Session& session, int reportNumber, void (*body)(Repor
     } catch (const PrinterFault&) {
     }
   }
-  return BackToReportMenu(session);
+  return BackToReportMenu(session, set);
 }
 
 }  // namespace ft

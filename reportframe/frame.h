@@ -1,5 +1,6 @@
 #pragma once
-// The frame shared by the eight report programs: the history files, the
+// The frame shared by the eight report programs: the files of the set the
+// report is printed from (the history set or the current one), the
 // category headings and the report date read at start-up, finding a fire
 // fighter, the printed page (heading, category blocks, level lines,
 // totals), the closing question and the form-feed line at every end.
@@ -17,6 +18,7 @@
 #include "reportframe/print_line.h"
 #include "reportframe/print_mask.h"
 #include "reportframe/report_date.h"
+#include "reportframe/report_set.h"
 #include "reportframe/reports.h"
 #include "storage/record_file.h"
 
@@ -43,18 +45,18 @@ using GroupValues = std::array<std::int64_t, 7>;
 
 class ReportFrame {
  public:
-  // Opens the master, index and detail files of the history set, and the
-  // pay-rate file in the reports with rates.
-  ReportFrame(Session& session, const ReportDefinition& report);
+  // Opens the master, index and detail files of the set, and the pay-rate
+  // file in the reports with rates.
+  ReportFrame(Session& session, const ReportDefinition& report, const ReportSet& set);
 
-  // Counter 1 of "EODH28.DAT" as the index size, the category title lines
-  // from "HST28000.DAT" (blank without a control record), the report date
-  // from "HDRREC.DAT" (read and deleted). Throws ReportStop when the date
-  // is missing.
+  // Counter 1 of the set's counters ("EODH28.DAT", "EOD28.DAT") as the
+  // index size, the category title lines from its control record (blank
+  // without one), the report date from "HDRREC.DAT" (read and deleted).
+  // Throws ReportStop when the date is missing.
   void StartUp();
 
   // The fire fighter with this ID, when it is in the index and its master
-  // is not deleted. Throws ReportStop when the history set is damaged.
+  // is not deleted. Throws ReportStop when the set is damaged.
   std::optional<FireFighter> FindFireFighter(float id);
   // Master n and, in the reports with rates, its pay-rate record. Throws
   // ReportStop when either lies beyond the end of its file.
@@ -70,13 +72,13 @@ class ReportFrame {
   // ends inside them, none beyond its end. Valid until the next read of the
   // detail file.
   std::string_view ReadDetailGroup(std::int64_t start, int records = DetailGroupSize);
-  // A stop for a history set whose named file is damaged.
-  static ReportStop Damaged(std::string_view file);
+  // A stop for a set whose named file is damaged.
+  ReportStop Damaged(std::string_view file) const;
   // Why the report cannot start in the session's folder, told before any
-  // file is opened (opening creates a missing one): no history set there,
-  // or a file of it that the report reads is absent.
-  static std::optional<std::string> HistorySetMissing(const Session& session,
-                                                      const ReportDefinition& report);
+  // file is opened (opening creates a missing one): no such set there, or
+  // a file of it that the report reads is absent.
+  static std::optional<std::string> SetMissing(const Session& session, const ReportSet& set,
+                                               const ReportDefinition& report);
 
   // The printed page.
   void PrintPageHeading(std::string_view monthName);  // empty: annual reports
@@ -99,6 +101,7 @@ class ReportFrame {
 
   Session& session;
   const ReportDefinition& report;
+  const ReportSet& set;
   Form form;
   RecordFile master;
   RecordFile index;
@@ -130,9 +133,11 @@ class ReportFrame {
   std::array<std::string, 8> headerLines_;  // two lines of each group's header
 };
 
-// Runs a report program: start-up, then body until the user leaves the
-// report; then the form-feed line and the hand-over to "RPTMENU". A
-// ReportStop or a printer fault ends it early with its message.
-HandOver RunReportProgram(Session& session, int reportNumber, void (*body)(ReportFrame& frame));
+// Runs report reportNumber on the set: start-up, then body until the user
+// leaves the report; then the form-feed line and the hand-over to the
+// set's report menu. A ReportStop or a printer fault ends it early with
+// its message.
+HandOver RunReportProgram(Session& session, const ReportSet& set, int reportNumber,
+                          void (*body)(ReportFrame& frame));
 
 }  // namespace ft

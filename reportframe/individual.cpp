@@ -18,9 +18,9 @@ namespace {
 // The master record number of ID index entry p.
 std::int64_t IndexEntryMaster(ReportFrame& frame, std::int64_t p) {
   const std::string_view entry = frame.index.ViewRecords(p, 1);
-  if (entry.empty()) throw ReportFrame::Damaged(HistorySet.idIndex);
+  if (entry.empty()) throw frame.Damaged(frame.set.files.idIndex);
   const int n = IdIndexEntryRecord(entry);
-  if (n < 1) throw ReportFrame::Damaged(HistorySet.idIndex);
+  if (n < 1) throw frame.Damaged(frame.set.files.idIndex);
   return n;
 }
 
@@ -80,7 +80,7 @@ void PrintFireFighterPage(ReportFrame& frame, const Selection& selection,
         detailGroup = frame.ReadDetailGroup(groupStart, 10);
         groupRead = true;
       }
-      if ((r + 1) * length > detailGroup.size()) throw ReportFrame::Damaged(HistorySet.detail);
+      if ((r + 1) * length > detailGroup.size()) throw frame.Damaged(frame.set.files.detail);
       const auto c = static_cast<std::size_t>(2 * (level - 1) + (upper ? 1 : 0));
       if (!added[c]) {
         sums[c] = AddUp(detailGroup.substr(r * length, length), firstMonth, lastMonth,

@@ -3,7 +3,10 @@
 
 #include "reportframe/category.h"
 #include "reportframe/frame.h"
+#include "reportframe/report_set.h"
 
 namespace ft {
-HandOver RunRptAcat(Session& session) { return RunReportProgram(session, 7, RunCategoryReport); }
+HandOver RunRptAcat(Session& session) {
+  return RunReportProgram(session, HistoryReports, 7, RunCategoryReport);
+}
 }  // namespace ft

@@ -3,7 +3,10 @@
 
 #include "reportframe/category.h"
 #include "reportframe/frame.h"
+#include "reportframe/report_set.h"
 
 namespace ft {
-HandOver RunRptAcatR(Session& session) { return RunReportProgram(session, 8, RunCategoryReport); }
+HandOver RunRptAcatR(Session& session) {
+  return RunReportProgram(session, HistoryReports, 8, RunCategoryReport);
+}
 }  // namespace ft

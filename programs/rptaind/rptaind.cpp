@@ -3,7 +3,10 @@
 
 #include "reportframe/frame.h"
 #include "reportframe/individual.h"
+#include "reportframe/report_set.h"
 
 namespace ft {
-HandOver RunRptAind(Session& session) { return RunReportProgram(session, 5, RunIndividualReport); }
+HandOver RunRptAind(Session& session) {
+  return RunReportProgram(session, HistoryReports, 5, RunIndividualReport);
+}
 }  // namespace ft

@@ -3,7 +3,10 @@
 
 #include "reportframe/frame.h"
 #include "reportframe/individual.h"
+#include "reportframe/report_set.h"
 
 namespace ft {
-HandOver RunRptAindR(Session& session) { return RunReportProgram(session, 6, RunIndividualReport); }
+HandOver RunRptAindR(Session& session) {
+  return RunReportProgram(session, HistoryReports, 6, RunIndividualReport);
+}
 }  // namespace ft

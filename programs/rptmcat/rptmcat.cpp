@@ -3,7 +3,10 @@
 
 #include "reportframe/category.h"
 #include "reportframe/frame.h"
+#include "reportframe/report_set.h"
 
 namespace ft {
-HandOver RunRptMcat(Session& session) { return RunReportProgram(session, 3, RunCategoryReport); }
+HandOver RunRptMcat(Session& session) {
+  return RunReportProgram(session, HistoryReports, 3, RunCategoryReport);
+}
 }  // namespace ft

@@ -3,7 +3,10 @@
 
 #include "reportframe/category.h"
 #include "reportframe/frame.h"
+#include "reportframe/report_set.h"
 
 namespace ft {
-HandOver RunRptMcatR(Session& session) { return RunReportProgram(session, 4, RunCategoryReport); }
+HandOver RunRptMcatR(Session& session) {
+  return RunReportProgram(session, HistoryReports, 4, RunCategoryReport);
+}
 }  // namespace ft

@@ -3,7 +3,10 @@
 
 #include "reportframe/frame.h"
 #include "reportframe/individual.h"
+#include "reportframe/report_set.h"
 
 namespace ft {
-HandOver RunRptMind(Session& session) { return RunReportProgram(session, 1, RunIndividualReport); }
+HandOver RunRptMind(Session& session) {
+  return RunReportProgram(session, HistoryReports, 1, RunIndividualReport);
+}
 }  // namespace ft

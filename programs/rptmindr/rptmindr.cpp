@@ -3,7 +3,10 @@
 
 #include "reportframe/frame.h"
 #include "reportframe/individual.h"
+#include "reportframe/report_set.h"
 
 namespace ft {
-HandOver RunRptMindR(Session& session) { return RunReportProgram(session, 2, RunIndividualReport); }
+HandOver RunRptMindR(Session& session) {
+  return RunReportProgram(session, HistoryReports, 2, RunIndividualReport);
+}
 }  // namespace ft

@@ -102,7 +102,8 @@ TEST(Binary, BadOptionsAreRefused) {
        "the programs are MAINMENU, HRSENTRY, HRSGROUP, UTILMENU, BACKREST, YEAREND, RATEMNT, "
        "IDFIND, PURGEDEL, "
        "HISTREST, RPTMENU, RPTMIND, RPTMINDR, RPTMCAT, RPTMCATR, RPTAIND, RPTAINDR, "
-       "RPTACAT, RPTACATR\n"},
+       "RPTACAT, RPTACATR, CYMENU, CYMIND, CYMINDR, CYMCAT, CYMCATR, CYAIND, CYAINDR, "
+       "CYACAT, CYACATR\n"},
       {"--drive A=no-such-folder", "the folder no-such-folder does not exist"},
       {"--drive B=keys.txt", "keys.txt is not a folder"},
       {"../UTILMENU", "not a program of the system"},

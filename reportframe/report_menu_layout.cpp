@@ -1,4 +1,4 @@
-#include "programs/rptmenu/layout.h"
+#include "reportframe/report_menu_layout.h"
 
 #include <array>
 #include <string>
@@ -36,13 +36,14 @@ ReportLines MakeReportLines() {
   return lines;
 }
 
-std::vector<LayoutItem> MenuItems(const ReportLines& lines) {
-  std::vector<LayoutItem> items{{1, 2, "KWS30009"},
-                                {1, 25, "T R A I N I N G   R E P O R T S"},
-                                {1, 63, "F1 = MENU"},
-                                {2, 63, "F2 = ADVANCE FORM"},
-                                {3, 25, "ENTER REPORT NO  _  DATE __/__/__"},
-                                {3, 68, "ON PRINTER"}};
+// The menu of the set; its year line, when it has one, at row 2, column 25.
+std::vector<LayoutItem> MenuItems(const ReportLines& lines, std::string_view yearLine) {
+  std::vector<LayoutItem> items{
+      {1, 2, "KWS30009"}, {1, 25, "T R A I N I N G   R E P O R T S"}, {1, 63, "F1 = MENU"}};
+  if (!yearLine.empty()) items.push_back({2, 25, yearLine});
+  items.insert(items.end(), {{2, 63, "F2 = ADVANCE FORM"},
+                             {3, 25, "ENTER REPORT NO  _  DATE __/__/__"},
+                             {3, 68, "ON PRINTER"}});
   for (int n = 1; n <= ReportCount; ++n) {
     items.push_back(
         {ReportRow(ReportByNumber(n)), ReportColumn, lines[static_cast<std::size_t>(n - 1)]});
@@ -54,8 +55,11 @@ std::vector<LayoutItem> MenuItems(const ReportLines& lines) {
 
 const LayoutTable& ReportMenuLayouts() {
   static const ReportLines lines = MakeReportLines();
-  static const LayoutTable table{{4, MenuItems(lines)}};
+  static const LayoutTable table{{4, MenuItems(lines, HistoryReports.yearLine)},
+                                 {4, MenuItems(lines, CurrentYearReports.yearLine)}};
   return table;
 }
+
+int ReportMenuLayout(const ReportSet& set) { return set.yearLine.empty() ? 1 : 2; }
 
 }  // namespace ft
