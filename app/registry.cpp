@@ -6,6 +6,7 @@
 #include "outside/mainmenu/mainmenu.h"
 #include "outside/recsort/recsort.h"
 #include "outside/sortnext/sortnext.h"
+#include "programs/ffmaint/ffmaint.h"
 #include "programs/backrest/backrest.h"
 #include "programs/histrest/histrest.h"
 #include "programs/idfind/idfind.h"
@@ -48,6 +49,8 @@ std::vector<ProgramEntry> ListPrograms() {
   for (int n = 1; n <= ReportCount; ++n) {
     programs.push_back({ReportByNumber(n).program, ReportRuns[static_cast<std::size_t>(n - 1)]});
   }
+  // The main system's data entry.
+  programs.push_back({"FFMAINT", RunFfMaint, false, true});
   // The stand-ins of the wider system.
   programs.push_back({"MAINMENU", RunMainMenu, true});
   programs.push_back({"RECSORT", RunRecSort, true, true});

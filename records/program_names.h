@@ -23,16 +23,19 @@ namespace program_names {
 inline constexpr std::array<std::string_view, 8> Utilities{
     "UTILMENU", "BACKREST", "YEAREND", "RATEMNT", "IDFIND", "PURGEDEL", "HISTREST", "RPTMENU",
 };
+// The main system's data-entry programs, which follow the reports.
+inline constexpr std::array<std::string_view, 1> MainSystem{"FFMAINT"};
 inline constexpr std::array<std::string_view, 3> StandIns{"MAINMENU", "RECSORT", "SORTNEXT"};
 
-template <std::size_t A, std::size_t B, std::size_t C>
-constexpr std::array<std::string_view, A + B + C> Joined(
+template <std::size_t A, std::size_t B, std::size_t C, std::size_t D>
+constexpr std::array<std::string_view, A + B + C + D> Joined(
     const std::array<std::string_view, A>& first, const std::array<std::string_view, B>& second,
-    const std::array<std::string_view, C>& third) {
-  std::array<std::string_view, A + B + C> names{};
+    const std::array<std::string_view, C>& third, const std::array<std::string_view, D>& fourth) {
+  std::array<std::string_view, A + B + C + D> names{};
   auto at = std::copy(first.begin(), first.end(), names.begin());
   at = std::copy(second.begin(), second.end(), at);
-  std::copy(third.begin(), third.end(), at);
+  at = std::copy(third.begin(), third.end(), at);
+  std::copy(fourth.begin(), fourth.end(), at);
   return names;
 }
 
@@ -40,7 +43,8 @@ constexpr std::array<std::string_view, A + B + C> Joined(
 
 // Every program in the order the registry lists them.
 inline constexpr auto ProgramNames =
-    program_names::Joined(program_names::Utilities, ReportProgramNames, program_names::StandIns);
+    program_names::Joined(program_names::Utilities, ReportProgramNames,
+                          program_names::MainSystem, program_names::StandIns);
 
 inline bool IsProgramName(std::string_view name) {
   return std::find(ProgramNames.begin(), ProgramNames.end(), name) != ProgramNames.end();
