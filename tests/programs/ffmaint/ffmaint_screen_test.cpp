@@ -122,10 +122,12 @@ TEST(FfMaint, FOneAtTheIdHandsBackAndAfterItLeavesTheEntryUnsaved) {
 }
 
 TEST(FfMaint, TheIdFieldIsLeftOnlyWithEnter) {
-  FighterRun run("{ENTER}{F3}{F2}{BS}-{F5}{CTRL-W}");
+  FighterRun run("{ENTER}{F3}{F2}{BS}{F5}{CTRL-W}");
   ExpectScreen(run.h.console, FighterEmptyScreen);
   run.ExpectCursor(3, 32);
-  EXPECT_EQ(run.After(), run.before);
+  FighterRun typed("-YY{F3}Y");
+  EXPECT_EQ(typed.h.console.CursorRow(), 3);
+  EXPECT_EQ(typed.After(), typed.before);
 }
 
 }  // namespace
