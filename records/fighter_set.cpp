@@ -177,12 +177,10 @@ void AppendFighter(BesideFiles& set, std::int64_t t, const MasterRecord& master)
   detail.Close();
 }
 
-// The counters with the record counts of a set of the given fire fighters;
-// the files a department is made with where the folder lacks them (a blank
-// control record, an empty custom titles file).
-void WriteCountersAndMissingFiles(const std::filesystem::path& dir, BesideFiles& set,
-                                  std::int64_t fighters) {
-  EndOfDataCounters counters = CountersOf(dir);
+// The files a department is made with where the folder lacks them: a blank
+// control record (the titles are the department's to give, at the title
+// selection), an empty custom titles file.
+void WriteMissingFiles(const std::filesystem::path& dir, BesideFiles& set) {
   const FileState control = StateOf(dir / CurrentSet.control);
   if (control.kind == FileKind::None || (control.kind == FileKind::File && control.length == 0)) {
     RecordFile file = set.Create(CurrentSet.control, ControlKind);
@@ -190,6 +188,11 @@ void WriteCountersAndMissingFiles(const std::filesystem::path& dir, BesideFiles&
     file.Close();
   }
   if (!Present(dir / CurrentSet.custom)) set.Create(CurrentSet.custom, CustomKind).Close();
+}
+
+// The counters with the record counts of a set of the given fire fighters.
+void WriteNewCounters(const std::filesystem::path& dir, BesideFiles& set, std::int64_t fighters) {
+  EndOfDataCounters counters = CountersOf(dir);
   // Counter 4 counts the custom titles; where the counters do not hold it,
   // it is their number.
   if (StateOf(dir / CurrentSet.counters).length < 16) {
@@ -256,7 +259,9 @@ std::string AddFighter(const std::filesystem::path& dir, const FighterLookup& lo
     BesideFiles set(dir);
     AppendFighter(set, t, master);
     WriteIndexes(set, t);
-    WriteCountersAndMissingFiles(dir, set, t);
+    // A department is made whole; one that is there keeps what it has.
+    if (lookup.noDepartment) WriteMissingFiles(dir, set);
+    WriteNewCounters(dir, set, t);
     return set.Replacements();
   });
   return "";

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "records/control.h"
 #include "records/files.h"
 #include "storage/files.h"
 #include "tests/support/department.h"
@@ -26,6 +27,16 @@ inline std::map<std::string, std::string> FolderFiles(const std::filesystem::pat
   return files;
 }
 
+// The department with its control record and its three custom titles, as
+// firetrain-check finds it sound.
+inline void WriteWhole(const Department& d, const std::filesystem::path& dir) {
+  d.Write(dir);
+  RecordFile control = RecordFile::Open(dir / CurrentSet.control, ControlLength);
+  WriteRecordAt(control, ControlKind, 1, PackControlRecord(ControlRecord{}));
+  control.Close();
+  WriteFileBytes(dir / CurrentSet.custom, std::string(3 * CustomLength, ' '));
+}
+
 struct FighterRun {
   Harness h;
   Department d = ThreeFighters();
@@ -36,7 +47,7 @@ struct FighterRun {
   // folder, then runs FFMAINT on the keys.
   explicit FighterRun(const std::string& keys, const std::function<void(FighterRun&)>& change = {},
                       bool department = true) {
-    if (department) d.Write(h.Dir());
+    if (department) WriteWhole(d, h.Dir());
     if (change) change(*this);
     before = FolderFiles(h.Dir());
     h.console.AddKeys(keys);
