@@ -101,7 +101,7 @@ TEST(Binary, BadOptionsAreRefused) {
       {"NOSUCH",
        "the programs are UTILMENU, BACKREST, YEAREND, RATEMNT, IDFIND, PURGEDEL, "
        "HISTREST, RPTMENU, RPTMIND, RPTMINDR, RPTMCAT, RPTMCATR, RPTAIND, RPTAINDR, "
-       "RPTACAT, RPTACATR\n"},
+       "RPTACAT, RPTACATR, FFMAINT\n"},
       {"--drive A=no-such-folder", "the folder no-such-folder does not exist"},
       {"--drive B=keys.txt", "keys.txt is not a folder"},
       {"../UTILMENU", "not a program of the system"},
