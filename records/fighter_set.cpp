@@ -47,9 +47,9 @@ std::string MissingMessage(const std::vector<std::string_view>& missing) {
   return "MISSING:" + names + std::string(Tail);
 }
 
-// Why the set in dir cannot take a write ("" when it can), and whether dir
-// holds no department at all.
-std::string SetRefusal(const std::filesystem::path& dir, bool& none) {
+}  // namespace
+
+std::string FighterSetRefusal(const std::filesystem::path& dir, bool& none) {
   std::vector<std::string_view> missing;
   for (std::string_view file : WholeSetFiles) {
     if (!Present(dir / file)) missing.push_back(file);
@@ -63,6 +63,8 @@ std::string SetRefusal(const std::filesystem::path& dir, bool& none) {
   }
   return MissingMessage(missing);
 }
+
+namespace {
 
 EndOfDataCounters CountersOf(const std::filesystem::path& dir) {
   if (!Present(dir / CurrentSet.counters)) return {};
@@ -220,7 +222,7 @@ RecordTexts NewMaster(int id, const std::string& name) {
 
 FighterLookup LookUpFighter(const std::filesystem::path& dir, int id) {
   FighterLookup lookup;
-  lookup.refusal = SetRefusal(dir, lookup.noDepartment);
+  lookup.refusal = FighterSetRefusal(dir, lookup.noDepartment);
   if (!lookup.refusal.empty() || lookup.noDepartment) return lookup;
   const int masters = IdIndexSize(CountersOf(dir));
   std::optional<InputRecords> file = OpenOrFault(dir / CurrentSet.master, MasterKind);

@@ -24,6 +24,11 @@ inline constexpr std::int64_t MostFireFighters = 32767;
 // every other field empty (a number 0, a text blank, the mark blank).
 RecordTexts NewMaster(int id, const std::string& name);
 
+// Why the set in dir cannot take a write of a fire fighter ("" when it can:
+// a set with every file it needs, or none of them), and whether dir holds
+// no department at all.
+std::string FighterSetRefusal(const std::filesystem::path& dir, bool& none);
+
 // The masters of an ID in the current set, as the master file holds them
 // (not the index, which a rewrite rebuilds from the masters).
 struct FighterLookup {

@@ -25,6 +25,8 @@ namespace ft {
 namespace {
 
 constexpr std::string_view Program = "FFMAINT";
+constexpr std::string_view NoDepartmentYet =
+    "NO DEPARTMENT HERE YET - THE FIRST FIRE FIGHTER SAVED STARTS IT";
 
 std::string Trimmed(std::string text) {
   const std::size_t end = text.find_last_not_of(' ');
@@ -46,7 +48,17 @@ std::string SaveFault(const FileFault& fault) {
 
 class FighterMaintenance {
  public:
-  explicit FighterMaintenance(Session& session) : session_(session), form_(session.console) {}
+  explicit FighterMaintenance(Session& session) : session_(session), form_(session.console) {
+    // What stops a save, or that the first save makes the department, is
+    // told on the first screen.
+    bool none = false;
+    try {
+      message_ = FighterSetRefusal(session.dir, none);
+    } catch (const FileFault& fault) {
+      message_ = std::string("CANNOT READ THE FILES: ") + fault.what();
+    }
+    if (none) message_ = NoDepartmentYet;
+  }
 
   HandOver Run() {
     for (;;) {

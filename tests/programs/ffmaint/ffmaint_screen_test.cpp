@@ -121,6 +121,19 @@ TEST(FfMaint, FOneAtTheIdHandsBackAndAfterItLeavesTheEntryUnsaved) {
   }
 }
 
+TEST(FfMaint, TheFirstScreenSaysWhatStandsInTheWayOfASave) {
+  FighterRun empty("", {}, false);
+  ExpectScreen(empty.h.console,
+               WithMessage(FighterEmptyScreen,
+                           "NO DEPARTMENT HERE YET - THE FIRST FIRE FIGHTER SAVED STARTS IT"));
+  FighterRun partial("", [](FighterRun& r) { RemoveFile(r.h.Dir() / CurrentSet.rates); });
+  ExpectScreen(partial.h.console,
+               WithMessage(FighterEmptyScreen,
+                           "MISSING: KWR28005.DAT - RESTORE A BACK-UP (MENU 1, THEN 2)"));
+  FighterRun whole("");
+  ExpectScreen(whole.h.console, FighterEmptyScreen);
+}
+
 TEST(FfMaint, TheIdFieldIsLeftOnlyWithEnter) {
   FighterRun run("{ENTER}{F3}{F2}{BS}{F5}{CTRL-W}");
   ExpectScreen(run.h.console, FighterEmptyScreen);
