@@ -9,6 +9,7 @@
 #include "records/department.h"
 #include "records/detail.h"
 #include "records/files.h"
+#include "records/format.h"
 #include "records/name_directory.h"
 #include "records/rates.h"
 #include "records/sorted_indexes.h"
@@ -137,11 +138,13 @@ void WriteIndexes(BesideFiles& set, std::int64_t masters) {
   IndexEntries entries;
   {
     std::optional<InputRecords> copy = OpenOrFault(set.PathOf(CurrentSet.master), MasterKind);
-    RecordTexts texts;
+    // The ID and the name read straight from each record's bytes, as
+    // UnpackMaster reads them.
+    std::string record;
     for (std::int64_t s = 1; s <= masters; ++s) {
-      if (!copy->Read(s, texts)) throw FileFault("cannot read master " + std::to_string(s));
-      const MasterRecord master = UnpackMaster(texts);
-      entries.Add(master.IdNumber(), master.FighterName(), static_cast<int>(s));
+      if (!copy->Read(s, record)) throw FileFault("cannot read master " + std::to_string(s));
+      entries.Add(NumberFromText(MasterIdNumber.In(record)),
+                  std::string(MasterFighterName.In(record)), static_cast<int>(s));
     }
   }
   RecordFile idIndex = set.Create(CurrentSet.idIndex, IdIndexKind);
@@ -233,15 +236,18 @@ FighterLookup LookUpFighter(const std::filesystem::path& dir, int id) {
     return lookup;
   }
   lookup.masters = masters;
-  RecordTexts texts;
+  // The ID read straight from each record's bytes, as UnpackMaster reads it;
+  // only the first master with it is taken apart.
+  std::string record;
   for (std::int64_t s = 1; s <= masters; ++s) {
-    file->Read(s, texts);
-    MasterRecord master = UnpackMaster(texts);
-    if (master.IdNumber() != static_cast<float>(id)) continue;
-    if (lookup.found++ == 0) {
-      lookup.record = s;
-      lookup.master = std::move(master);
-    }
+    file->Read(s, record);
+    if (NumberFromText(MasterIdNumber.In(record)) != static_cast<float>(id)) continue;
+    if (lookup.found++ == 0) lookup.record = s;
+  }
+  if (lookup.found > 0) {
+    RecordTexts texts;
+    file->Read(lookup.record, texts);
+    lookup.master = UnpackMaster(texts);
   }
   return lookup;
 }
