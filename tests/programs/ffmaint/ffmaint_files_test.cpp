@@ -4,14 +4,18 @@
 // at all where nothing changed or the entry was left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "records/counters.h"
 #include "records/detail.h"
+#include "records/fighter_set.h"
 #include "records/indexes.h"
+#include "records/leftovers.h"
 #include "records/master.h"
 #include "records/rates.h"
+#include "records/replacements.h"
 #include "storage/record_file.h"
 #include "tests/programs/ffmaint/ffmaint_support.h"
 #include "tests/tools/check/check_support.h"
@@ -162,6 +166,20 @@ TEST(FfMaintFiles, NothingChangedOrTheEntryLeftWritesNothing) {
                            "101{ENTER}ZIMMER{ENTER}Y{F1}", "9001{ENTER}NEW{ENTER}N{F1}{F1}"}) {
     FighterRun run(keys);
     EXPECT_EQ(run.After(), run.before) << keys;
+  }
+}
+
+// A run stopped dead leaves only files that the next start puts in place
+// (its journal being one the system obeys) or removes.
+TEST(FfMaintFiles, EveryFileWrittenBesideIsOneTheNextStartCompletesOrRemoves) {
+  const std::vector<std::string>& leftovers = StoppedRunLeftovers();
+  const std::vector<Replacement>& allowed = SystemReplacements();
+  for (const std::string& name : FighterSetNewFiles()) {
+    EXPECT_NE(std::find(leftovers.begin(), leftovers.end(), name), leftovers.end()) << name;
+    const std::string target = name.substr(0, name.size() - BesideSuffix.size());
+    EXPECT_TRUE(std::any_of(allowed.begin(), allowed.end(), [&](const Replacement& r) {
+      return r.from == name && r.to == target;
+    })) << name;
   }
 }
 
