@@ -138,17 +138,27 @@ class FighterMaintenance {
     }
     id_ = id;
     lookup_ = std::move(lookup);
-    Console& console = session_.console;
     if (lookup_->found == 0) {
+      name_.clear();
+      deleted_ = false;
+      ShowFound("", false, std::string(NameLength, '_'));
       Say("NEW FIRE FIGHTER");
       return;
     }
     const MasterRecord& master = lookup_->master;
     name_ = PadText(master.FighterName(), NameLength);
     deleted_ = master.IsDeleted();
-    WriteAt(console, IdRow, 41, name_);
-    WriteAt(console, IdRow + 1, 41, deleted_ ? "** DELETED MASTER **" : Blanks80.substr(0, 20));
-    WriteAt(console, NameRow, EntryColumn, name_);
+    ShowFound(name_, deleted_, name_);
+  }
+
+  // The name and the mark beside the ID, and the name field, in place of
+  // what an earlier lookup showed there.
+  void ShowFound(std::string_view name, bool deleted, std::string_view field) {
+    Console& console = session_.console;
+    WriteAt(console, IdRow, 41, PadText(name, NameLength));
+    WriteAt(console, IdRow + 1, 41, deleted ? "** DELETED MASTER **" : Blanks80.substr(0, 20));
+    WriteAt(console, NameRow, EntryColumn, field);
+    WriteAt(console, DeletedRow, DeletedAnswerColumn, "_");
   }
 
   void LookupFailed(std::string_view message) {

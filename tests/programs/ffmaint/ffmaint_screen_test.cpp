@@ -55,6 +55,9 @@ TEST(FfMaint, AnIdNotOnFileIsANewFireFighterWhoNeedsAName) {
   FighterRun run("9001{ENTER}");
   ExpectScreen(run.h.console, newScreen);
   run.ExpectCursor(6, 32);
+  // Also after the entries of another one, back at the ID.
+  FighterRun after("102{ENTER}{BS}9001{ENTER}");
+  ExpectScreen(after.h.console, newScreen);
   FighterRun blank("9001{ENTER}{ENTER}");
   ExpectScreen(blank.h.console, WithMessage(newScreen, "A NEW FIRE FIGHTER NEEDS A NAME"));
   blank.ExpectCursor(6, 32);
