@@ -75,8 +75,7 @@ EndOfDataCounters CountersOf(const std::filesystem::path& dir) {
   return counters;
 }
 
-std::optional<InputRecords> OpenOrFault(const std::filesystem::path& path,
-                                        const RecordKind& kind) {
+std::optional<InputRecords> OpenOrFault(const std::filesystem::path& path, const RecordKind& kind) {
   std::optional<InputRecords> records = InputRecords::Open(path, kind);
   if (!records) throw FileFault(path.filename().string() + " is no longer there");
   return records;

@@ -1,8 +1,9 @@
 #pragma once
 // The names of the programs of the system as the hand-off files name them:
-// the sixteen programs and the three stand-ins of the wider system
-// (MAINMENU, RECSORT, SORTNEXT). A name read from a file is started only
-// when it is one of these; the registry holds a program for each.
+// the sixteen programs, the main system's data entry and the three
+// stand-ins of the wider system (MAINMENU, RECSORT, SORTNEXT). A name read
+// from a file is started only when it is one of these; the registry holds
+// a program for each.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -43,8 +44,8 @@ constexpr std::array<std::string_view, A + B + C + D> Joined(
 
 // Every program in the order the registry lists them.
 inline constexpr auto ProgramNames =
-    program_names::Joined(program_names::Utilities, ReportProgramNames,
-                          program_names::MainSystem, program_names::StandIns);
+    program_names::Joined(program_names::Utilities, ReportProgramNames, program_names::MainSystem,
+                          program_names::StandIns);
 
 inline bool IsProgramName(std::string_view name) {
   return std::find(ProgramNames.begin(), ProgramNames.end(), name) != ProgramNames.end();

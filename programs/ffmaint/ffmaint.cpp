@@ -240,7 +240,7 @@ class FighterMaintenance {
 
   Session& session_;
   Form form_;
-  int field_ = 0;  // the field run last
+  int field_ = 0;        // the field run last
   std::string message_;  // for row 24 of the next fresh screen
 
   // The fire fighter looked up, and the entries.

@@ -58,7 +58,8 @@ inline void ExpectNothingLost(const Snapshot& before, const Snapshot& after,
                               before.idEntries.begin(), before.idEntries.end()))
         << where << ": the ID index lost entries";
     for (const auto& [name, size] : before.sizes) {
-      if (after.sizes.find(name) == after.sizes.end()) ADD_FAILURE() << where << ": " << name << " vanished";
+      if (after.sizes.find(name) == after.sizes.end())
+        ADD_FAILURE() << where << ": " << name << " vanished";
     }
     return;
   }

@@ -77,15 +77,15 @@ TEST(FfMaintFiles, ANewFireFighterIsAddedToEveryFileAndFoundByIdAndName) {
     EXPECT_EQ(after.size(), before.size() + static_cast<std::size_t>(added * length)) << file;
     EXPECT_EQ(after.substr(0, before.size()), before) << file;
   }
-  ExpectNewMaster(RecordOf(run.Bytes(CurrentSet.master), MasterLength, 4), "09001",
-                  "MULLER HANS");
+  ExpectNewMaster(RecordOf(run.Bytes(CurrentSet.master), MasterLength, 4), "09001", "MULLER HANS");
   EXPECT_EQ(RecordOf(run.Bytes(CurrentSet.summary), SummaryLength, 4),
             std::string(SummaryLength, ' '));
   const PayRateRecord rates = UnpackRates(Read(run, CurrentSet.rates, RatesKind, 4));
   EXPECT_EQ(rates.IdNumber, 9001);
   for (int m = 0; m < 12; ++m) EXPECT_EQ(rates.CurrentRate[m] + rates.PriorRate[m], 0);
   for (int r = 1; r <= 12; ++r) {
-    const DetailRecord detail = UnpackDetailRecord(Read(run, CurrentSet.detail, DetailKind, 36 + r));
+    const DetailRecord detail =
+        UnpackDetailRecord(Read(run, CurrentSet.detail, DetailKind, 36 + r));
     EXPECT_EQ(detail.IdNumber, 9001);
     EXPECT_EQ(detail.RecordCode, r);
     for (int cell : detail.cells) EXPECT_EQ(cell, 0);
@@ -153,8 +153,7 @@ TEST(FfMaintFiles, TheMarkAloneChangesOnlyItsByteInTheMaster) {
     FighterRun run(c.keys);
     std::map<std::string, std::string> expected = run.before;
     std::string& master = expected.at(std::string(CurrentSet.master));
-    master[static_cast<std::size_t>(c.record - 1) * MasterLength + MasterDeletedMark.At()] =
-        c.mark;
+    master[static_cast<std::size_t>(c.record - 1) * MasterLength + MasterDeletedMark.At()] = c.mark;
     std::map<std::string, std::string> after = run.After();
     after.erase("CHANGES.CSV");
     EXPECT_EQ(after, expected) << c.keys;
