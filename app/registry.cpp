@@ -15,6 +15,7 @@
 #include "programs/cymenu/cymenu.h"
 #include "programs/cymind/cymind.h"
 #include "programs/cymindr/cymindr.h"
+#include "programs/ffmaint/ffmaint.h"
 #include "programs/histrest/histrest.h"
 #include "programs/hrsentry/hrsentry.h"
 #include "programs/hrsgroup/hrsgroup.h"
@@ -53,6 +54,7 @@ constexpr std::array<ProgramFunction, ReportCount> CurrentYearReportRuns{
 std::vector<ProgramEntry> ListPrograms() {
   std::vector<ProgramEntry> programs{
       {"MAINMENU", RunMainMenu, false, false, ""},
+      {"FFMAINT", RunFfMaint, false, true, "MAINMENU"},
       {"HRSENTRY", RunHrsEntry, false, true, "MAINMENU"},
       {"HRSGROUP", RunHrsGroup, false, true, "MAINMENU"},
       {"UTILMENU", RunUtilMenu},

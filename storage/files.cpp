@@ -223,6 +223,23 @@ void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
   // A copy stopped part way (a full disk) is no copy: nothing of it stays
   // (a part that cannot be removed is left; the fault is what is reported).
   const auto discard = [&] { (void)std::remove(to.c_str()); };
+  // In the kernel where the system offers it (a large detail file is copied
+  // without passing through this process); the loop below takes over where
+  // it does not, from wherever the kernel's copy stopped.
+  for (;;) {
+    const ssize_t put = ::copy_file_range(in.Get(), nullptr, out, nullptr, 1 << 30, 0);
+    if (put > 0) continue;
+    if (put == 0) break;
+    if (errno == EINTR) continue;
+    if (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP ||
+        errno == EBADF || errno == EPERM) {
+      break;
+    }
+    const int error = errno;
+    ::close(out);
+    discard();
+    throw FileFault("cannot write", Name(to), error);
+  }
   std::vector<char> block(64 * 1024);
   for (;;) {
     const ssize_t got = ::read(in.Get(), block.data(), block.size());

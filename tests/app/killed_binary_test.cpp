@@ -1,7 +1,8 @@
 // The real firetrain killed (SIGKILL) at moments spread over a run that
 // replaces files of the department: a restore, a history restore, the
 // year-end, the purge and the record sort, each run by --keys with its
-// diskettes already in the drive folder. Started again, the utilities menu
+// diskettes already in the drive folder, and the fire fighter maintenance
+// adding a fire fighter and renaming one. Started again, the utilities menu
 // completes a replacement that the killed run had begun; every file of the
 // department is then as it was before the run or as a whole run leaves it,
 // and all of them on the same side.
@@ -186,6 +187,8 @@ const KillCase KillCases[] = {
     {"YearEnd", Department, "YEAREND", "{ENTER}A1200{ENTER}{ENTER}063089Y{ENTER}{ENTER}Y{F1}"},
     {"Purge", Department, "PURGEDEL", "YYY{F1}"},
     {"RecordSort", NameIndexOutOfOrder, "RECSORT", "{F1}", true, false},
+    {"NewFireFighter", Department, "FFMAINT", "9001{ENTER}MULLER HANS{ENTER}NY{F1}"},
+    {"NewName", Department, "FFMAINT", "44893ZIMMER ANNA{ENTER}NY{F1}"},
 };
 
 class KilledBinary : public ::testing::TestWithParam<KillCase> {};

@@ -4,6 +4,7 @@
 // intact department lost nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,13 +37,32 @@ inline bool ReplacesFiles(const std::string& program) {
          program == "HISTREST";
 }
 
+// The programs that add fire fighters or rename them when the keys happen
+// to confirm: the files grow and the masters change, but every ID index
+// entry there was is still there.
+inline bool AddsFighters(const std::string& program) { return program == "FFMAINT"; }
+
 // Files present before are present after; without a program that replaces
 // files, no data file changed its size and the masters are as they were; a
 // master file that is as it was has the same ID index entries.
 inline void ExpectNothingLost(const Snapshot& before, const Snapshot& after,
                               const std::vector<std::string>& started, const std::string& where) {
   bool replaced = false;
-  for (const auto& name : started) replaced = replaced || ReplacesFiles(name);
+  bool added = false;
+  for (const auto& name : started) {
+    replaced = replaced || ReplacesFiles(name);
+    added = added || AddsFighters(name);
+  }
+  if (added && !replaced) {
+    EXPECT_TRUE(std::includes(after.idEntries.begin(), after.idEntries.end(),
+                              before.idEntries.begin(), before.idEntries.end()))
+        << where << ": the ID index lost entries";
+    for (const auto& [name, size] : before.sizes) {
+      if (after.sizes.find(name) == after.sizes.end())
+        ADD_FAILURE() << where << ": " << name << " vanished";
+    }
+    return;
+  }
   for (const auto& [name, size] : before.sizes) {
     const auto found = after.sizes.find(name);
     if (found == after.sizes.end()) {

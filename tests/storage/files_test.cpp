@@ -121,6 +121,12 @@ TEST(Files, CopiesSameFilesShorteningAndNewRecordFiles) {
   EXPECT_EQ(ReadFileBytes(t.Path("OTHER.DAT")), "other");
   ExpectFault([&] { CopyFile(t.Path("MISSING.DAT"), t.Path("NEW.DAT")); },
               "cannot copy MISSING.DAT to NEW.DAT: ");
+  // A file of many blocks is copied whole, byte for byte.
+  std::string large(3 * 1024 * 1024 + 17, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>((i * 7919) % 251);
+  WriteFileBytes(t.Path("LARGE.DAT"), large);
+  CopyFile(t.Path("LARGE.DAT"), t.Path("LARGE.NEW"));
+  EXPECT_TRUE(ReadFileBytes(t.Path("LARGE.NEW")) == large);
 
   fs::create_hard_link(t.Path("FILE.DAT"), t.Path("SECOND.DAT"));
   EXPECT_TRUE(SameFile(t.Path("FILE.DAT"), t.Path("SECOND.DAT")));

@@ -6,6 +6,7 @@
 #include "records/control.h"
 #include "records/counters.h"
 #include "records/detail.h"
+#include "records/fighter_set.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "records/master.h"
@@ -126,15 +127,6 @@ struct Output {
     entries.Add(m.IdNumber(), m.FighterName(), static_cast<int>(t));
   }
 };
-
-// A new master as the data-entry programs leave one: the ID and the name,
-// every other field empty (a number 0, a text blank, the mark blank).
-RecordTexts NewMaster(int id, const std::string& name) {
-  MasterRecord master;
-  master.SetIdNumber(static_cast<float>(id));
-  master.SetFighterName(name);
-  return PackMaster(master);
-}
 
 std::string Line(int id, const std::string& name, const std::string& what, int cells, int rates) {
   std::string line =
