@@ -11,6 +11,7 @@
 #include "programs/mainmenu/mainmenu.h"
 #include "programs/purgedel/purgedel.h"
 #include "programs/ratemnt/ratemnt.h"
+#include "programs/reqmaint/reqmaint.h"
 #include "programs/rptacat/rptacat.h"
 #include "programs/rptacatr/rptacatr.h"
 #include "programs/rptaind/rptaind.h"
@@ -20,6 +21,7 @@
 #include "programs/rptmenu/rptmenu.h"
 #include "programs/rptmind/rptmind.h"
 #include "programs/rptmindr/rptmindr.h"
+#include "programs/shortrpt/shortrpt.h"
 #include "programs/utilmenu/utilmenu.h"
 #include "programs/yearend/yearend.h"
 #include "reportframe/reports.h"
@@ -37,6 +39,8 @@ constexpr std::array<ProgramFunction, ReportCount> ReportRuns{
 std::vector<ProgramEntry> ListPrograms() {
   std::vector<ProgramEntry> programs{
       {"MAINMENU", RunMainMenu, false, false, ""},
+      {"REQMAINT", RunReqMaint, false, true, "MAINMENU"},
+      {"SHORTRPT", RunShortRpt, false, false, "MAINMENU"},
       {"UTILMENU", RunUtilMenu},
       {"BACKREST", RunBackRest, false, true},
       {"YEAREND", RunYearEnd, false, true},

@@ -20,7 +20,7 @@ inline constexpr std::array<std::string_view, 8> ReportProgramNames{
 namespace program_names {
 
 // The main menu and the main system's programs that it starts.
-inline constexpr std::array<std::string_view, 1> MainSystem{"MAINMENU"};
+inline constexpr std::array<std::string_view, 3> MainSystem{"MAINMENU", "REQMAINT", "SHORTRPT"};
 // The utilities and the report menu, which stand before the reports.
 inline constexpr std::array<std::string_view, 8> Utilities{
     "UTILMENU", "BACKREST", "YEAREND", "RATEMNT", "IDFIND", "PURGEDEL", "HISTREST", "RPTMENU",

@@ -4,7 +4,11 @@
 #include <array>
 #include <optional>
 
+#include "records/control.h"
+#include "records/files.h"
+#include "records/format.h"
 #include "storage/files.h"
+#include "storage/record_file.h"
 
 namespace ft {
 
@@ -297,6 +301,24 @@ RequirementsRead ReadRequirements(const std::filesystem::path& dir) {
     return read;
   }
   return ParseRequirements(*text);
+}
+
+std::string RequirementChange(const Requirement& r) {
+  return "requirement " + std::to_string(r.category) + " " + std::string(LevelText(r.level)) +
+         " " + std::string(PerText(r.per));
+}
+
+std::array<std::string, 28> CurrentCategoryTitles(const std::filesystem::path& dir) {
+  ControlRecord control;
+  const std::filesystem::path path = dir / CurrentSet.control;
+  if (FileExists(path)) {
+    RecordFile file = RecordFile::Open(path, ControlKind.length);
+    RecordTexts texts;
+    if (ReadRecordAt(file, ControlKind, 1, texts) == 0) control = UnpackControlRecord(texts);
+  }
+  std::array<std::string, 28> titles;
+  for (std::size_t c = 0; c < titles.size(); ++c) titles[c] = PadText(control.CategoryTitle[c], 4);
+  return titles;
 }
 
 std::string_view LevelText(int level) {

@@ -10,6 +10,7 @@
 // hours 0.1..999.9, at most one decimal; per year or month. Every reader
 // checks the whole file and uses none of it when anything in it is wrong:
 // a missing or empty file requires nothing.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -71,6 +72,13 @@ std::string RequirementFaultLine(std::string_view file, const RequirementFault& 
 // The requirements of the department in dir: none when the file is missing.
 // Throws FileFault when something stands there that cannot be read.
 RequirementsRead ReadRequirements(const std::filesystem::path& dir);
+
+// The change log's name of the requirement's place: "requirement 3 I year".
+std::string RequirementChange(const Requirement& requirement);
+
+// The 28 category titles of the current set's control record in dir, 4
+// characters each: blanks without a control record.
+std::array<std::string, 28> CurrentCategoryTitles(const std::filesystem::path& dir);
 
 // "I", "II", "III" or "all"; "year" or "month".
 std::string_view LevelText(int level);

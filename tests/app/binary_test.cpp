@@ -66,9 +66,9 @@ KWS20000                        TRAINING RECORDS                      F1 = MENU
 
                             5 - REPORTS OF THE CURRENT YEAR
 
+                            6 - TRAINING REQUIREMENTS
 
-
-
+                            7 - WHO IS BEHIND
 
 
 
@@ -99,7 +99,7 @@ TEST(Binary, BadOptionsAreRefused) {
   } cases[] = {
       {"NOSUCH", "not a program of the system"},
       {"NOSUCH",
-       "the programs are MAINMENU, UTILMENU, BACKREST, YEAREND, RATEMNT, IDFIND, PURGEDEL, "
+       "the programs are MAINMENU, REQMAINT, SHORTRPT, UTILMENU, BACKREST, YEAREND, RATEMNT, IDFIND, PURGEDEL, "
        "HISTREST, RPTMENU, RPTMIND, RPTMINDR, RPTMCAT, RPTMCATR, RPTAIND, RPTAINDR, "
        "RPTACAT, RPTACATR\n"},
       {"--drive A=no-such-folder", "the folder no-such-folder does not exist"},
