@@ -33,8 +33,9 @@ namespace {
 
 constexpr NumberField CategoryEntry{3, 32, 2, 1, 28};
 constexpr NumberField LevelEntry{5, 32, 1, 0, 3};
-constexpr NumberField YearEntry{7, 35, 4, 0, 9999, 1};
-constexpr NumberField MonthEntry{9, 35, 4, 0, 9999, 1};
+// The hours are typed in tenths, as the detail cells hold them.
+constexpr NumberField YearEntry{7, 35, 4, 0, 9999};
+constexpr NumberField MonthEntry{9, 35, 4, 0, 9999};
 
 std::string NewFileName() { return BesideFileName(RequirementsFile); }
 
@@ -99,10 +100,10 @@ class RequirementMaintenance {
         Level();
         break;
       case YearHoursField:
-        Hours(YearEntry, yearHours_);
+        Hours(YearEntry, yearTenths_);
         break;
       case MonthHoursField:
-        Hours(MonthEntry, monthHours_);
+        Hours(MonthEntry, monthTenths_);
         break;
       case ConfirmField:
         if (AskYesNo(form_, 11, 50) == "N") form_.CurrentField = CategoryField - 1;
@@ -132,24 +133,26 @@ class RequirementMaintenance {
       const int category = static_cast<int>(std::lround(category_));
       const int level = static_cast<int>(std::lround(value));
       WriteAt(session_.console, 5, 41, PadText(LevelName(level), 20));
-      yearHours_ = static_cast<float>(HoursSet(requirements_, category, level, Per::Year)) / 10;
-      monthHours_ = static_cast<float>(HoursSet(requirements_, category, level, Per::Month)) / 10;
-      ShowHours(YearEntry, yearHours_);
-      ShowHours(MonthEntry, monthHours_);
+      yearTenths_ = static_cast<float>(HoursSet(requirements_, category, level, Per::Year));
+      monthTenths_ = static_cast<float>(HoursSet(requirements_, category, level, Per::Month));
+      ShowHours(YearEntry, yearTenths_);
+      ShowHours(MonthEntry, monthTenths_);
       return;
     }
   }
 
-  void Hours(const NumberField& field, float& value) {
+  void Hours(const NumberField& field, float& tenths) {
     for (;;) {
-      EnterNumber(form_, field, value);
+      EnterNumber(form_, field, tenths);
       if (AskAgain(form_.EntryStatus)) continue;
+      if (form_.EntryStatus == StatusEnter) ShowHours(field, tenths);
       return;
     }
   }
 
-  void ShowHours(const NumberField& field, float hours) {
-    const std::string text = TenthsText(std::lround(hours * 10));
+  // The hours of the field, "999.9" in the five columns that end with it.
+  void ShowHours(const NumberField& field, float tenths) {
+    const std::string text = TenthsText(std::lround(tenths));
     WriteAt(session_.console, field.row, field.column - 1,
             std::string(5 - std::min<std::size_t>(5, text.size()), ' ') + text);
   }
@@ -176,8 +179,9 @@ class RequirementMaintenance {
     const int level = static_cast<int>(std::lround(level_));
     std::vector<ChangeEntry> entries;
     std::vector<Requirement> requirements = requirements_;
-    for (const auto& [per, hours] : {std::pair{Per::Year, yearHours_}, {Per::Month, monthHours_}}) {
-      const Requirement place{category, level, static_cast<int>(std::lround(hours * 10)), per};
+    for (const auto& [per, tenths] :
+         {std::pair{Per::Year, yearTenths_}, {Per::Month, monthTenths_}}) {
+      const Requirement place{category, level, static_cast<int>(std::lround(tenths)), per};
       SetResult set = SetHours(std::move(requirements), place);
       requirements = std::move(set.requirements);
       if (set.changed) entries.push_back({0, RequirementChange(place), set.oldValue, set.newValue});
@@ -211,8 +215,8 @@ class RequirementMaintenance {
 
   float category_ = 0;
   float level_ = 0;
-  float yearHours_ = 0;
-  float monthHours_ = 0;
+  float yearTenths_ = 0;
+  float monthTenths_ = 0;
 };
 
 }  // namespace

@@ -24,11 +24,12 @@ constexpr int PerColumn = 44;
 constexpr int RequiredColumn = 51;
 constexpr int DoneColumn = 59;
 constexpr int ShortColumn = 67;
-// The last page's.
-constexpr int HoursColumn = 52;
-constexpr int ToDateColumn = 59;
-constexpr int MeetingColumn = 69;
-constexpr int ShareColumn = 75;
+// The last page's: the requirement from column 7 on.
+constexpr int SummaryShift = NameColumn - CategoryColumn;
+constexpr int HoursColumn = 32;
+constexpr int ToDateColumn = 42;
+constexpr int MeetingColumn = 52;
+constexpr int ShareColumn = 61;
 
 std::string Upper(std::string_view text) {
   std::string upper(text);
@@ -45,12 +46,21 @@ std::string MonthsCountedText(int through) {
          (months == 1 ? " MONTH" : " MONTHS") + " COUNTED";
 }
 
-// The columns a requirement takes on a line: category, level and per.
-void PutRequirement(PrintLine& line, const Requirement& r, std::string_view title) {
-  line.At(CategoryColumn, FormatWithMask("##", r.category, 0));
-  line.At(TitleColumn, title);
-  line.At(LevelColumn, Upper(LevelText(r.level)));
-  line.At(PerColumn, Upper(PerText(r.per)));
+// The columns a requirement takes on a line: category, level and per,
+// shifted by shift columns.
+void PutRequirement(PrintLine& line, const Requirement& r, std::string_view title,
+                    int shift = 0) {
+  line.At(CategoryColumn + shift, FormatWithMask("##", r.category, 0));
+  line.At(TitleColumn + shift, title);
+  line.At(LevelColumn + shift, Upper(LevelText(r.level)));
+  line.At(PerColumn + shift, Upper(PerText(r.per)));
+}
+
+// The lines a fire fighter's shortfalls take, the empty line after them included.
+int LinesOf(const std::vector<Shortfall>& shortfalls) {
+  int lines = 1;
+  for (const Shortfall& s : shortfalls) lines += s.requirement.per == Per::Month ? 2 : 1;
+  return lines;
 }
 
 }  // namespace
@@ -120,6 +130,10 @@ void ShortfallPrintout::BodyLine(std::string_view text) {
 
 void ShortfallPrintout::FireFighter(std::int64_t id, std::string_view name,
                                     const std::vector<Shortfall>& shortfalls) {
+  if (shortfalls.empty()) return;
+  // A fire fighter's lines stand on one page where a page can hold them.
+  const int lines = LinesOf(shortfalls);
+  if (lines <= ShortfallBodyLines - 2) Room(lines);
   for (const Shortfall& s : shortfalls) {
     const std::string months = ShortMonthsLine(s);
     Room(months.empty() ? 1 : 2);
@@ -129,7 +143,7 @@ void ShortfallPrintout::FireFighter(std::int64_t id, std::string_view name,
     anyBehind_ = true;
   }
   // An empty line after each fire fighter, where the page has room for it.
-  if (!shortfalls.empty() && used_ < ShortfallBodyLines) BodyLine("");
+  if (used_ < ShortfallBodyLines) BodyLine("");
 }
 
 void ShortfallPrintout::Finish(const std::vector<Requirement>& requirements,
@@ -153,16 +167,17 @@ void ShortfallPrintout::Finish(const std::vector<Requirement>& requirements,
     return;
   }
   line_.Clear();
-  line_.At(CategoryColumn, "CATEGORY").At(LevelColumn, "LEVEL").At(PerColumn, "PER");
-  line_.At(HoursColumn + 1, "HOURS").At(ToDateColumn, "TO DATE").At(MeetingColumn - 2, "MEETING");
-  line_.At(ShareColumn, "SHARE");
+  line_.At(CategoryColumn + SummaryShift, "CATEGORY");
+  line_.At(LevelColumn + SummaryShift, "LEVEL").At(PerColumn + SummaryShift, "PER");
+  line_.At(HoursColumn + 1, "HOURS").At(ToDateColumn - 1, "TO DATE");
+  line_.At(MeetingColumn - 2, "MEETING").At(ShareColumn, "SHARE");
   BodyLine(line_.Text());
   BodyLine("");
   for (std::size_t i = 0; i < requirements.size(); ++i) {
     if (used_ >= ShortfallBodyLines) Heading();
     const Requirement& r = requirements[i];
     line_.Clear();
-    PutRequirement(line_, r, titles_[static_cast<std::size_t>(r.category - 1)]);
+    PutRequirement(line_, r, titles_[static_cast<std::size_t>(r.category - 1)], SummaryShift);
     line_.At(HoursColumn, FormatTenths(HoursMask, r.tenths));
     line_.At(ToDateColumn, FormatTenths(HoursMask, Measure(r, {}, MonthsCounted(through_)).required));
     line_.At(MeetingColumn, FormatWithMask(CountMaskOfFive, meeting[i], 0));

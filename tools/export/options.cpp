@@ -54,10 +54,19 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
       app.add_flag("--shortfalls", options.shortfalls,
                    "who is behind the training requirements of\n"
                    "REQUIRE.CSV, in the current year");
-  app.add_option("--through", options.through,
+  // The month is read as decimal digits, 08 and 09 included.
+  std::string through;
+  app.add_option("--through", through,
                  "the last calendar month counted (1-12), the\n"
                  "training year counted from July; default this month")
-      ->check(CLI::Range(1, 12))
+      ->check(CLI::Validator(
+          [](std::string& month) -> std::string {
+            const bool digits = !month.empty() && month.size() <= 2 &&
+                                month.find_first_not_of("0123456789") == std::string::npos;
+            if (digits && std::stoi(month) >= 1 && std::stoi(month) <= 12) return "";
+            return "Value " + month + " is not a month 1 to 12";
+          },
+          "MONTH"))
       ->needs(shortfalls)
       ->option_text("MONTH");
   for (const char* name : {"--set", "--year", "--wide"}) shortfalls->excludes(app.get_option(name));
@@ -67,6 +76,7 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
   if (const auto exit = ParseToolCommandLine(app, Text, argc, argv, out, err)) return *exit;
   options.set = set == "history" ? &HistorySet : &CurrentSet;
   options.year = year == "prior" ? Year::Prior : Year::Current;
+  if (!through.empty()) options.through = std::stoi(through);
   return options;
 }
 
