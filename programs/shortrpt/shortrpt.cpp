@@ -174,6 +174,12 @@ class ShortfallReport {
       message_ = RequirementsFaultMessage;
       return;
     }
+    try {
+      Hours();
+    } catch (const SetUnreadable& unreadable) {
+      message_ = unreadable.what();
+      return;
+    }
     const ReportDateRecord date = MakeReportDate(static_cast<int>(date_[0]),
                                                  static_cast<int>(date_[1]),
                                                  static_cast<int>(date_[2]));
@@ -183,6 +189,8 @@ class ShortfallReport {
       try {
         PrintOnce(read.requirements, date, through);
       } catch (const SetUnreadable& unreadable) {
+        // A file found damaged in the middle of the report: its last page
+        // is ejected.
         session_.printer.PrintLine(FormFeedLine);
         session_.printer.EndJob();
         message_ = unreadable.what();

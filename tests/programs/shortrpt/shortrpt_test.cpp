@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "records/department.h"
 #include "records/requirements.h"
 #include "storage/form_feed.h"
 #include "tests/support/harness.h"
@@ -169,12 +170,18 @@ TEST(ShortRpt, OneFireFighterIsCountedAloneAndADeletedOneIsNoValidId) {
       << printed;
 }
 
-TEST(ShortRpt, AFileWithFaultsIsSaidOnTheMessageLineAndNothingIsPrinted) {
+TEST(ShortRpt, AFileWithFaultsOrNoDepartmentIsSaidOnTheMessageLineAndNothingIsPrinted) {
   ShortRun run(AllThroughAugust, "category,level,hours,per\r\n3,IV,6,year\r\n");
   EXPECT_EQ(run.result.exitStatus, 3);
   EXPECT_TRUE(run.h.printer.lines.empty());
   EXPECT_EQ(Trimmed(run.h.console.Row(24)), RequirementsFaultMessage);
   EXPECT_EQ(run.h.console.Row(1).substr(0, 8), "KWS20007");
+
+  Harness empty;
+  EXPECT_EQ(empty.Run("SHORTRPT", AllThroughAugust).exitStatus, 3);
+  EXPECT_TRUE(empty.printer.lines.empty());
+  EXPECT_EQ(Trimmed(empty.console.Row(24)), NoDepartmentMessage);
+  EXPECT_TRUE(std::filesystem::is_empty(empty.Dir()));
 }
 
 TEST(ShortRpt, NoRequirementsOrNoneUnmetLeaveNobodyBehind) {
