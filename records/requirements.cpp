@@ -42,7 +42,8 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::string Quoted(std::string_view value) {
-  if (value.size() > MostShownValue) return "\"" + std::string(value.substr(0, MostShownValue)) + "...\"";
+  if (value.size() > MostShownValue)
+    return "\"" + std::string(value.substr(0, MostShownValue)) + "...\"";
   return "\"" + std::string(value) + "\"";
 }
 
@@ -70,7 +71,8 @@ std::optional<std::vector<std::string>> SplitFields(std::string_view line) {
         field += line[at++];
       }
       const std::size_t comma = line.find(',', at);
-      const std::string_view rest = line.substr(at, comma == std::string_view::npos ? line.size() - at : comma - at);
+      const std::string_view rest =
+          line.substr(at, comma == std::string_view::npos ? line.size() - at : comma - at);
       if (!Trimmed(rest).empty()) return std::nullopt;
       at = comma == std::string_view::npos ? line.size() : comma;
     } else {
@@ -101,7 +103,8 @@ std::optional<Columns> ReadHeader(const std::vector<std::string>& headings, std:
     const std::string heading = Lower(headings[f]);
     const auto named = std::find(Headings.begin(), Headings.end(), heading);
     if (named == Headings.end()) {
-      faults.push_back({line, headings[f], "not a column of the requirements (category, level, hours, per)"});
+      faults.push_back(
+          {line, headings[f], "not a column of the requirements (category, level, hours, per)"});
       continue;
     }
     const auto c = static_cast<std::size_t>(named - Headings.begin());
@@ -170,7 +173,8 @@ std::optional<Requirement> ReadLine(const std::vector<std::string>& fields, cons
                                     std::uint32_t line, std::vector<RequirementFault>& faults) {
   const std::size_t before = faults.size();
   if (fields.size() > columns.count) {
-    faults.push_back({line, "field " + std::to_string(columns.count + 1), "the header has no column here"});
+    faults.push_back(
+        {line, "field " + std::to_string(columns.count + 1), "the header has no column here"});
   }
   const auto value = [&](std::size_t c) -> std::optional<std::string_view> {
     const std::size_t f = columns.field[c];
@@ -268,8 +272,9 @@ RequirementsRead ParseRequirements(std::string_view text) {
   std::vector<RequirementFault> duplicates;
   CheckPlaces(placed, duplicates);
   read.faults.insert(read.faults.end(), duplicates.begin(), duplicates.end());
-  std::stable_sort(read.faults.begin(), read.faults.end(),
-                   [](const RequirementFault& a, const RequirementFault& b) { return a.line < b.line; });
+  std::stable_sort(
+      read.faults.begin(), read.faults.end(),
+      [](const RequirementFault& a, const RequirementFault& b) { return a.line < b.line; });
   if (read.faults.empty()) {
     for (const Placed& p : placed) read.requirements.push_back(p.requirement);
   }
@@ -296,16 +301,17 @@ RequirementsRead ReadRequirements(const std::filesystem::path& dir) {
   if (!text) return {};
   if (text->size() > MostFileBytes) {
     RequirementsRead read;
-    read.faults.push_back({1, "file", "longer than " + std::to_string(MostFileBytes / 1024) +
-                                          " KB: not a requirements file"});
+    read.faults.push_back(
+        {1, "file",
+         "longer than " + std::to_string(MostFileBytes / 1024) + " KB: not a requirements file"});
     return read;
   }
   return ParseRequirements(*text);
 }
 
 std::string RequirementChange(const Requirement& r) {
-  return "requirement " + std::to_string(r.category) + " " + std::string(LevelText(r.level)) +
-         " " + std::string(PerText(r.per));
+  return "requirement " + std::to_string(r.category) + " " + std::string(LevelText(r.level)) + " " +
+         std::string(PerText(r.per));
 }
 
 std::array<std::string, 28> CurrentCategoryTitles(const std::filesystem::path& dir) {

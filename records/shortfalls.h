@@ -34,9 +34,9 @@ YearTenths CurrentYearTenths(std::string_view group);
 int MonthsCounted(int throughCalendarMonth);
 
 struct Standing {
-  std::int64_t required = 0;  // tenths due by the end of the months counted
-  std::int64_t done = 0;      // tenths trained in them
-  std::int64_t shortBy = 0;   // tenths missing; 0 when the requirement is met
+  std::int64_t required = 0;      // tenths due by the end of the months counted
+  std::int64_t done = 0;          // tenths trained in them
+  std::int64_t shortBy = 0;       // tenths missing; 0 when the requirement is met
   std::uint16_t monthsShort = 0;  // monthly: bit f - 1 for training month f short
   bool Met() const { return shortBy == 0; }
 };

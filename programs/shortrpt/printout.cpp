@@ -48,8 +48,7 @@ std::string MonthsCountedText(int through) {
 
 // The columns a requirement takes on a line: category, level and per,
 // shifted by shift columns.
-void PutRequirement(PrintLine& line, const Requirement& r, std::string_view title,
-                    int shift = 0) {
+void PutRequirement(PrintLine& line, const Requirement& r, std::string_view title, int shift = 0) {
   line.At(CategoryColumn + shift, FormatWithMask("##", r.category, 0));
   line.At(TitleColumn + shift, title);
   line.At(LevelColumn + shift, Upper(LevelText(r.level)));
@@ -151,14 +150,16 @@ void ShortfallPrintout::Finish(const std::vector<Requirement>& requirements,
   if (!anyBehind_) {
     Room(2);
     line_.Clear();
-    BodyLine(line_.At(NameColumn, requirements.empty() ? "NO TRAINING REQUIREMENTS ARE SET (REQUIRE.CSV)"
-                                              : "NO FIRE FIGHTER IS BEHIND")
+    BodyLine(line_
+                 .At(NameColumn, requirements.empty()
+                                     ? "NO TRAINING REQUIREMENTS ARE SET (REQUIRE.CSV)"
+                                     : "NO FIRE FIGHTER IS BEHIND")
                  .Text());
   }
   Heading();
   line_.Clear();
   line_.At(NameColumn, "REQUIREMENTS MET TO DATE BY THE " + std::to_string(counted) +
-                  (counted == 1 ? " FIRE FIGHTER" : " FIRE FIGHTERS") + " COUNTED");
+                           (counted == 1 ? " FIRE FIGHTER" : " FIRE FIGHTERS") + " COUNTED");
   BodyLine(line_.Text());
   BodyLine("");
   if (requirements.empty()) {
@@ -179,9 +180,11 @@ void ShortfallPrintout::Finish(const std::vector<Requirement>& requirements,
     line_.Clear();
     PutRequirement(line_, r, titles_[static_cast<std::size_t>(r.category - 1)], SummaryShift);
     line_.At(HoursColumn, FormatTenths(HoursMask, r.tenths));
-    line_.At(ToDateColumn, FormatTenths(HoursMask, Measure(r, {}, MonthsCounted(through_)).required));
+    line_.At(ToDateColumn,
+             FormatTenths(HoursMask, Measure(r, {}, MonthsCounted(through_)).required));
     line_.At(MeetingColumn, FormatWithMask(CountMaskOfFive, meeting[i], 0));
-    line_.At(ShareColumn, FormatWithMask(ShareMask, ShareTenthsOfPercent(meeting[i], counted), 1) + "%");
+    line_.At(ShareColumn,
+             FormatWithMask(ShareMask, ShareTenthsOfPercent(meeting[i], counted), 1) + "%");
     BodyLine(line_.Text());
   }
 }

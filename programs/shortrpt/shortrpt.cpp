@@ -180,9 +180,8 @@ class ShortfallReport {
       message_ = unreadable.what();
       return;
     }
-    const ReportDateRecord date = MakeReportDate(static_cast<int>(date_[0]),
-                                                 static_cast<int>(date_[1]),
-                                                 static_cast<int>(date_[2]));
+    const ReportDateRecord date = MakeReportDate(
+        static_cast<int>(date_[0]), static_cast<int>(date_[1]), static_cast<int>(date_[2]));
     const int through = static_cast<int>(std::lround(through_));
     do {
       ShowWaitNotice(form_);

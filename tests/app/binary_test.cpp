@@ -99,9 +99,9 @@ TEST(Binary, BadOptionsAreRefused) {
   } cases[] = {
       {"NOSUCH", "not a program of the system"},
       {"NOSUCH",
-       "the programs are MAINMENU, REQMAINT, SHORTRPT, UTILMENU, BACKREST, YEAREND, RATEMNT, IDFIND, PURGEDEL, "
-       "HISTREST, RPTMENU, RPTMIND, RPTMINDR, RPTMCAT, RPTMCATR, RPTAIND, RPTAINDR, "
-       "RPTACAT, RPTACATR\n"},
+       "the programs are MAINMENU, REQMAINT, SHORTRPT, UTILMENU, BACKREST, YEAREND, RATEMNT, "
+       "IDFIND, PURGEDEL, HISTREST, RPTMENU, RPTMIND, RPTMINDR, RPTMCAT, RPTMCATR, RPTAIND, "
+       "RPTAINDR, RPTACAT, RPTACATR\n"},
       {"--drive A=no-such-folder", "the folder no-such-folder does not exist"},
       {"--drive B=keys.txt", "keys.txt is not a folder"},
       {"../UTILMENU", "not a program of the system"},

@@ -34,7 +34,7 @@ TEST(Requirements, AFileAsASpreadsheetSavesItIsReadInTheirOrder) {
       " ii , 3 , 999.9 , Year");
   ASSERT_FALSE(read.Faulty()) << RequirementFaultLine("REQUIRE.CSV", read.faults[0]);
   const std::vector<Requirement> expected{
-      {1, 0, 160, Per::Month}, {3, 1, 60, Per::Year},  {3, 1, 15, Per::Month},
+      {1, 0, 160, Per::Month}, {3, 1, 60, Per::Year}, {3, 1, 15, Per::Month},
       {3, 2, 9999, Per::Year}, {28, 3, 5, Per::Year},
   };
   EXPECT_EQ(read.requirements, expected);
@@ -65,8 +65,7 @@ TEST(Requirements, EachFaultNamesItsLineAndColumnAndNoneOfTheFileIsUsed) {
     std::string text;
     std::vector<std::string> faults;
   } cases[] = {
-      {"category,level,hours\r\n1,I,2\r\n",
-       {"REQUIRE.CSV:1: per: the header lacks the column"}},
+      {"category,level,hours\r\n1,I,2\r\n", {"REQUIRE.CSV:1: per: the header lacks the column"}},
       {"category,level,hours,per,note\r\n",
        {"REQUIRE.CSV:1: note: not a column of the requirements (category, level, hours, per)"}},
       {"category,level,level,hours,per\r\n", {"REQUIRE.CSV:1: level: the column is named twice"}},

@@ -36,13 +36,13 @@ TEST(Shortfalls, YearlyRequirementsAreDueProRataHalvesUp) {
     int through;
     std::int64_t required, done, shortBy;
   } cases[] = {
-      {120, 7, 10, 5, 5},      // the first month: 12.0 x 1 / 12 = 1.0
-      {18, 7, 2, 5, 0},        // 0.15 is 0.2, halves up; met by 0.5
-      {10, 7, 1, 5, 0},        // 0.083 is 0.1
-      {120, 11, 50, 5, 45},    // November: 5 months; December's hours not yet counted
-      {120, 12, 60, 25, 35},   // December: 6 months
-      {120, 6, 120, 35, 85},   // the last month: the whole 12.0, every month counted
-      {35, 6, 35, 35, 0},      // exactly met
+      {120, 7, 10, 5, 5},         // the first month: 12.0 x 1 / 12 = 1.0
+      {18, 7, 2, 5, 0},           // 0.15 is 0.2, halves up; met by 0.5
+      {10, 7, 1, 5, 0},           // 0.083 is 0.1
+      {120, 11, 50, 5, 45},       // November: 5 months; December's hours not yet counted
+      {120, 12, 60, 25, 35},      // December: 6 months
+      {120, 6, 120, 35, 85},      // the last month: the whole 12.0, every month counted
+      {35, 6, 35, 35, 0},         // exactly met
       {9999, 1, 5833, 25, 5808},  // 999.9 x 7 / 12 = 583.275 is 583.3
   };
   for (const auto& c : cases) {
@@ -86,9 +86,11 @@ TEST(Shortfalls, AMonthlyRequirementHoldsInEachMonthOnItsOwn) {
 TEST(Shortfalls, EveryLevelAddsTheThreeLevelsAndASingleLevelOnlyItsOwn) {
   const YearTenths tenths =
       TenthsOf({{1, 5, 7, 30}, {2, 5, 7, 20}, {3, 5, 7, 10}, {1, 6, 7, 99}, {3, 5, 8, 40}});
-  const std::vector<Requirement> requirements{
-      {5, 1, 60, Per::Month}, {5, 2, 60, Per::Month}, {5, 3, 60, Per::Month},
-      {5, 0, 60, Per::Month}, {5, 0, 60, Per::Year}};
+  const std::vector<Requirement> requirements{{5, 1, 60, Per::Month},
+                                              {5, 2, 60, Per::Month},
+                                              {5, 3, 60, Per::Month},
+                                              {5, 0, 60, Per::Month},
+                                              {5, 0, 60, Per::Year}};
   const std::vector<Shortfall> shortfalls = Shortfalls(requirements, tenths, MonthsCounted(7));
   ASSERT_EQ(shortfalls.size(), 3u);
   EXPECT_EQ(shortfalls[0].requirement.level, 1);

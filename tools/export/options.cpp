@@ -50,10 +50,9 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
   app.add_flag("--bom", options.bom,
                "write the UTF-8 byte-order mark first, so that a\n"
                "spreadsheet reads the names as UTF-8");
-  CLI::Option* shortfalls =
-      app.add_flag("--shortfalls", options.shortfalls,
-                   "who is behind the training requirements of\n"
-                   "REQUIRE.CSV, in the current year");
+  CLI::Option* shortfalls = app.add_flag("--shortfalls", options.shortfalls,
+                                         "who is behind the training requirements of\n"
+                                         "REQUIRE.CSV, in the current year");
   // The month is read as decimal digits, 08 and 09 included.
   std::string through;
   app.add_option("--through", through,

@@ -28,8 +28,8 @@ std::vector<Requirement> CheckedRequirements(const std::filesystem::path& dir, s
 
 void WriteShortfallRows(ExportSet& set, const std::vector<Requirement>& requirements, int through,
                         CsvWriter& csv) {
-  for (const std::string_view heading : {"id", "name", "category", "title", "level", "per",
-                                         "required", "done", "short", "months"}) {
+  for (const std::string_view heading :
+       {"id", "name", "category", "title", "level", "per", "required", "done", "short", "months"}) {
     csv.Field(heading);
   }
   csv.EndRow();

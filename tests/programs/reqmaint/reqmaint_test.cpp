@@ -79,21 +79,27 @@ HOURS IN TENTHS (TYPE 160 FOR 16.0); 0 REMOVES THE REQUIREMENT
 TEST(ReqMaint, HoursSetChangedOrRemovedAreWrittenAndLogged) {
   // Category 3 level I: 8.5 a year instead of 6.0 and 2.0 a month anew;
   // then category 1 level II: its 16.0 a month removed with 0.
-  ReqRun run("3{ENTER}1" "85{ENTER}20{ENTER}Y" "1{ENTER}2{ENTER}0{ENTER}Y{F1}");
+  ReqRun run(
+      "3{ENTER}1"
+      "85{ENTER}20{ENTER}Y"
+      "1{ENTER}2{ENTER}0{ENTER}Y{F1}");
   EXPECT_EQ(run.result.exitStatus, 0) << run.result.message;
   EXPECT_EQ(run.File(),
             "category,level,hours,per\r\n"
             "1,all,16.0,month\r\n"
             "3,I,8.5,year\r\n"
             "3,I,2.0,month\r\n");
-  EXPECT_EQ(run.Logged(), (std::vector<std::string>{"requirement 3 I year,6.0,8.5",
-                                                    "requirement 3 I month,,2.0",
-                                                    "requirement 1 II month,16.0,"}));
+  EXPECT_EQ(run.Logged(),
+            (std::vector<std::string>{"requirement 3 I year,6.0,8.5", "requirement 3 I month,,2.0",
+                                      "requirement 1 II month,16.0,"}));
   EXPECT_FALSE(std::filesystem::exists(run.h.File("REQUIRE.CSV.NEW")));
 }
 
 TEST(ReqMaint, AFirstRequirementMakesTheFileAndNoChangeWritesNothing) {
-  ReqRun first("28{ENTER}0" "{ENTER}160{ENTER}Y{F1}", std::nullopt);
+  ReqRun first(
+      "28{ENTER}0"
+      "{ENTER}160{ENTER}Y{F1}",
+      std::nullopt);
   EXPECT_EQ(first.File(), "category,level,hours,per\r\n28,all,16.0,month\r\n");
   EXPECT_EQ(first.Logged(), std::vector<std::string>{"requirement 28 all month,,16.0"});
 

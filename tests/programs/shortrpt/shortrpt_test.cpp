@@ -108,7 +108,8 @@ KWS20007                         WHO IS BEHIND                        F1 = MENU
 )");
   ShortRun typed("010327{ENTER}08{ENTER}");
   EXPECT_EQ(Trimmed(typed.h.console.Row(5)), "                              REPORT DATE  01/03/27");
-  EXPECT_EQ(Trimmed(typed.h.console.Row(7)), "                              THROUGH MONTH   8  AUGUST");
+  EXPECT_EQ(Trimmed(typed.h.console.Row(7)),
+            "                              THROUGH MONTH   8  AUGUST");
 }
 
 TEST(ShortRpt, EveryFireFighterBehindThenTheShareMeetingEachRequirement) {
@@ -158,8 +159,9 @@ TEST(ShortRpt, OneFireFighterIsCountedAloneAndADeletedOneIsNoValidId) {
 
   ShortRun one("010327{ENTER}08{ENTER}N101{ENTER}N{F1}");
   const std::string printed = one.Printed();
-  EXPECT_NE(printed.find("  101 ADAMS JOHN            1 FIRE  II     MONTH    32.0    26.0     6.0\n"),
-            std::string::npos)
+  EXPECT_NE(
+      printed.find("  101 ADAMS JOHN            1 FIRE  II     MONTH    32.0    26.0     6.0\n"),
+      std::string::npos)
       << printed;
   EXPECT_EQ(printed.find("COOK"), std::string::npos) << printed;
   EXPECT_NE(printed.find("REQUIREMENTS MET TO DATE BY THE 1 FIRE FIGHTER COUNTED\n"),
