@@ -186,6 +186,31 @@ TEST(ShortRpt, AFileWithFaultsOrNoDepartmentIsSaidOnTheMessageLineAndNothingIsPr
   EXPECT_TRUE(std::filesystem::is_empty(empty.Dir()));
 }
 
+TEST(ShortRpt, ADamagedSetStopsTheReportWithItsFileNamed) {
+  const struct {
+    HistoryOptions damage;
+    std::string says;
+  } cases[] = {
+      // Index entries 4 and 5 are not there: ADAMS and COOK are printed.
+      {{.counter1 = 5}, "KWR28001.IDX IS DAMAGED - firetrain-check SHOWS WHAT IS WRONG"},
+      // COOK's group is cut short: ADAMS is printed.
+      {{.detailRecordsDropped = 1},
+       "KWR28002.DAT IS DAMAGED - firetrain-check SHOWS WHAT IS WRONG"},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    WriteCurrent(h.Dir(), BehindDepartment(), c.damage);
+    WriteFileBytes(h.File(std::string(RequirementsFile)), BehindRequirements);
+    EXPECT_EQ(h.Run("SHORTRPT", AllThroughAugust).exitStatus, 3);
+    EXPECT_EQ(Trimmed(h.console.Row(24)), c.says);
+    EXPECT_EQ(h.console.Row(1).substr(0, 8), "KWS20007");
+    // The page begun is ejected.
+    ASSERT_FALSE(h.printer.lines.empty()) << c.says;
+    EXPECT_NE(h.printer.lines[6].find("ADAMS JOHN"), std::string::npos) << c.says;
+    EXPECT_EQ(h.printer.lines.back(), FormFeedLine) << c.says;
+  }
+}
+
 TEST(ShortRpt, NoRequirementsOrNoneUnmetLeaveNobodyBehind) {
   const struct {
     std::optional<std::string> requirements;
