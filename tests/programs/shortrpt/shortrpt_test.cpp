@@ -187,15 +187,16 @@ TEST(ShortRpt, AFileWithFaultsOrNoDepartmentIsSaidOnTheMessageLineAndNothingIsPr
 }
 
 TEST(ShortRpt, ADamagedSetStopsTheReportWithItsFileNamed) {
+  HistoryOptions entriesMissing;
+  entriesMissing.counter1 = 5;  // entries 4 and 5 are not there: ADAMS and COOK are printed
+  HistoryOptions groupCut;
+  groupCut.detailRecordsDropped = 1;  // COOK's group is cut short: ADAMS is printed
   const struct {
     HistoryOptions damage;
     std::string says;
   } cases[] = {
-      // Index entries 4 and 5 are not there: ADAMS and COOK are printed.
-      {{.counter1 = 5}, "KWR28001.IDX IS DAMAGED - firetrain-check SHOWS WHAT IS WRONG"},
-      // COOK's group is cut short: ADAMS is printed.
-      {{.detailRecordsDropped = 1},
-       "KWR28002.DAT IS DAMAGED - firetrain-check SHOWS WHAT IS WRONG"},
+      {entriesMissing, "KWR28001.IDX IS DAMAGED - firetrain-check SHOWS WHAT IS WRONG"},
+      {groupCut, "KWR28002.DAT IS DAMAGED - firetrain-check SHOWS WHAT IS WRONG"},
   };
   for (const auto& c : cases) {
     Harness h;
