@@ -23,6 +23,7 @@
 #include "programs/mainmenu/mainmenu.h"
 #include "programs/purgedel/purgedel.h"
 #include "programs/ratemnt/ratemnt.h"
+#include "programs/reqmaint/reqmaint.h"
 #include "programs/rptacat/rptacat.h"
 #include "programs/rptacatr/rptacatr.h"
 #include "programs/rptaind/rptaind.h"
@@ -32,6 +33,7 @@
 #include "programs/rptmenu/rptmenu.h"
 #include "programs/rptmind/rptmind.h"
 #include "programs/rptmindr/rptmindr.h"
+#include "programs/shortrpt/shortrpt.h"
 #include "programs/utilmenu/utilmenu.h"
 #include "programs/yearend/yearend.h"
 #include "reportframe/report_set.h"
@@ -57,6 +59,8 @@ std::vector<ProgramEntry> ListPrograms() {
       {"FFMAINT", RunFfMaint, false, true, "MAINMENU"},
       {"HRSENTRY", RunHrsEntry, false, true, "MAINMENU"},
       {"HRSGROUP", RunHrsGroup, false, true, "MAINMENU"},
+      {"REQMAINT", RunReqMaint, false, true, "MAINMENU"},
+      {"SHORTRPT", RunShortRpt, false, false, "MAINMENU"},
       {"UTILMENU", RunUtilMenu},
       {"BACKREST", RunBackRest, false, true},
       {"YEAREND", RunYearEnd, false, true},

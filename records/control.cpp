@@ -56,4 +56,17 @@ bool LacksControlRecord(const std::filesystem::path& path) {
   return state.kind == FileKind::File && state.length < ControlKind.length;
 }
 
+std::array<std::string, CategoryTitles> CurrentCategoryTitles(const std::filesystem::path& dir) {
+  ControlRecord record;
+  const std::filesystem::path path = dir / CurrentSet.control;
+  if (FileExists(path)) {
+    RecordFile control = RecordFile::Open(path, ControlKind.length);
+    RecordTexts texts;
+    if (ReadRecordAt(control, ControlKind, 1, texts) == 0) record = UnpackControlRecord(texts);
+  }
+  std::array<std::string, CategoryTitles> titles;
+  for (std::size_t k = 0; k < titles.size(); ++k) titles[k] = PadText(record.CategoryTitle[k], 4);
+  return titles;
+}
+
 }  // namespace ft

@@ -35,6 +35,10 @@ std::string MonthAbbreviation(int month);
 // blank, and blanks behind them; the 200 bytes of record 1.
 std::string BlankControlRecord();
 
+// The 28 category titles of the current set's control record in dir, 4
+// characters each; blanks where the control record is missing or short.
+std::array<std::string, CategoryTitles> CurrentCategoryTitles(const std::filesystem::path& dir);
+
 // Whether the control file at path lacks a whole record 1: nothing is
 // there, or a file shorter than one record (a new or empty one, or one cut
 // short). Anything else standing there (a folder) is not counted as lacking

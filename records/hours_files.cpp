@@ -63,19 +63,6 @@ HoursFilesOrWhy OpenHoursFiles(const std::filesystem::path& dir) {
   return {std::move(files), {}};
 }
 
-std::array<std::string, CategoryTitles> CurrentCategoryTitles(const std::filesystem::path& dir) {
-  ControlRecord record;
-  const std::filesystem::path path = dir / CurrentSet.control;
-  if (FileExists(path)) {
-    RecordFile control = RecordFile::Open(path, ControlKind.length);
-    RecordTexts texts;
-    if (ReadRecordAt(control, ControlKind, 1, texts) == 0) record = UnpackControlRecord(texts);
-  }
-  std::array<std::string, CategoryTitles> titles;
-  for (std::size_t k = 0; k < titles.size(); ++k) titles[k] = PadText(record.CategoryTitle[k], 4);
-  return titles;
-}
-
 FighterFound FindFighter(HoursFiles& files, float id) {
   FighterFound found;
   const std::optional<int> n = FindById(files.idIndex, files.indexSize, IdKey(id));

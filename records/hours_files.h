@@ -31,10 +31,6 @@ struct HoursFilesOrWhy {
 };
 HoursFilesOrWhy OpenHoursFiles(const std::filesystem::path& dir);
 
-// The 28 category titles of the control record, 4 characters each; blanks
-// where the control record is missing or short.
-std::array<std::string, CategoryTitles> CurrentCategoryTitles(const std::filesystem::path& dir);
-
 // The fire fighter of an ID: his master's record number and master, or why
 // there is none to work on ("INVALID ID NO", a master or a detail group
 // that the files do not hold).

@@ -29,8 +29,8 @@ inline constexpr std::array<std::string_view, 8> CurrentYearReportNames{
 namespace program_names {
 
 // The main menu and the main system's programs that it starts.
-inline constexpr std::array<std::string_view, 4> MainSystem{"MAINMENU", "FFMAINT", "HRSENTRY",
-                                                            "HRSGROUP"};
+inline constexpr std::array<std::string_view, 6> MainSystem{
+    "MAINMENU", "FFMAINT", "HRSENTRY", "HRSGROUP", "REQMAINT", "SHORTRPT"};
 // The utilities and the report menu, which stand before the reports.
 inline constexpr std::array<std::string_view, 8> Utilities{
     "UTILMENU", "BACKREST", "YEAREND", "RATEMNT", "IDFIND", "PURGEDEL", "HISTREST", "RPTMENU",

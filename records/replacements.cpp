@@ -3,6 +3,7 @@
 #include <string>
 
 #include "records/files.h"
+#include "records/requirements.h"
 
 namespace ft {
 
@@ -23,6 +24,8 @@ std::vector<Replacement> Build() {
   }
   // The name directory, replaced with the current set's indexes by the import.
   beside(NameDirectoryFile, BesideSuffix);
+  // The training requirements, replaced whole by their maintenance.
+  beside(RequirementsFile, BesideSuffix);
   const std::pair<std::string_view, std::string_view> purge[] = {
       {PurgeMasterFile, CurrentSet.master},    {PurgeDetailFile, CurrentSet.detail},
       {PurgeSummaryFile, CurrentSet.summary},  {PurgeRatesFile, CurrentSet.rates},

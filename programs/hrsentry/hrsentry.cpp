@@ -19,6 +19,7 @@
 #include "programs/hrsentry/layout.h"
 #include "records/change_log.h"
 #include "records/constants.h"
+#include "records/control.h"
 #include "records/format.h"
 #include "records/hours_files.h"
 #include "records/rates.h"

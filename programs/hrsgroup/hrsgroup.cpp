@@ -20,6 +20,7 @@
 #include "programs/hrsgroup/layout.h"
 #include "records/change_log.h"
 #include "records/constants.h"
+#include "records/control.h"
 #include "records/format.h"
 #include "records/hours_files.h"
 #include "records/rates.h"

@@ -14,6 +14,8 @@ const LayoutTable& MainMenuLayouts() {
            {9, 29, "3 - TRAINING HOURS BY FIRE FIGHTER"},
            {11, 29, "4 - TRAINING SESSION FOR A GROUP"},
            {13, 29, "5 - REPORTS OF THE CURRENT YEAR"},
+           {15, 29, "6 - TRAINING REQUIREMENTS"},
+           {17, 29, "7 - WHO IS BEHIND"},
            {23, 29, "_ - SELECT FUNCTION"},
        }},
   };

@@ -1,7 +1,8 @@
 // MAINMENU: the main menu of the training records. Hands control to the
 // training utilities, the maintenance of the fire fighters, the entry of
 // training hours (by fire fighter, or for a group at one session) and the
-// reports of the current year; F1 ends the run. Every program it starts
+// reports of the current year, the training requirements and the report of
+// who is behind them; F1 ends the run. Every program it starts
 // hands control back to it.
 //
 // A run started at another program by name ends where that program hands
@@ -23,11 +24,11 @@ namespace ft {
 
 namespace {
 
-constexpr NumberField SelectionField{23, 29, 1, 1, 5};
+constexpr NumberField SelectionField{23, 29, 1, 1, 7};
 
-// The program each selection 1..5 hands control to.
-constexpr std::array<std::string_view, 5> SelectionProgram{"UTILMENU", "FFMAINT", "HRSENTRY",
-                                                           "HRSGROUP", "CYMENU"};
+// The program each selection 1..7 hands control to.
+constexpr std::array<std::string_view, 7> SelectionProgram{
+    "UTILMENU", "FFMAINT", "HRSENTRY", "HRSGROUP", "CYMENU", "REQMAINT", "SHORTRPT"};
 
 }  // namespace
 

@@ -66,9 +66,9 @@ KWS20000                        TRAINING RECORDS                      F1 = MENU
 
                             5 - REPORTS OF THE CURRENT YEAR
 
+                            6 - TRAINING REQUIREMENTS
 
-
-
+                            7 - WHO IS BEHIND
 
 
 
@@ -99,7 +99,8 @@ TEST(Binary, BadOptionsAreRefused) {
   } cases[] = {
       {"NOSUCH", "not a program of the system"},
       {"NOSUCH",
-       "the programs are MAINMENU, FFMAINT, HRSENTRY, HRSGROUP, UTILMENU, BACKREST, YEAREND, "
+       "the programs are MAINMENU, FFMAINT, HRSENTRY, HRSGROUP, REQMAINT, SHORTRPT, UTILMENU, "
+       "BACKREST, YEAREND, "
        "RATEMNT, IDFIND, PURGEDEL, "
        "HISTREST, RPTMENU, RPTMIND, RPTMINDR, RPTMCAT, RPTMCATR, RPTAIND, RPTAINDR, "
        "RPTACAT, RPTACATR, CYMENU, CYMIND, CYMINDR, CYMCAT, CYMCATR, CYAIND, CYAINDR, "

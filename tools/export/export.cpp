@@ -10,6 +10,7 @@
 #include "tools/export/export_set.h"
 #include "tools/export/options.h"
 #include "tools/export/rows.h"
+#include "tools/export/shortfalls.h"
 
 namespace ft::exporter {
 
@@ -25,10 +26,17 @@ int RunExport(int argc, const char* const* argv, std::ostream& out, std::ostream
         HoldDepartment<ExportFault>(options.dir, LockMode::Shared,
                                     {options.dir, "a run that writes it",
                                      "export it when that run has ended", Unopened::HeldByNothing});
+    // The requirements are checked before the set is read: with a fault
+    // nothing but the faults is written.
+    std::vector<Requirement> requirements;
+    if (options.shortfalls) requirements = CheckedRequirements(options.dir, err);
     ExportSet set(options.dir, *options.set, options.year);
     CsvWriter csv(out);
     if (options.bom) csv.ByteOrderMark();
-    if (options.wide) {
+    if (options.shortfalls) {
+      const int through = options.through != 0 ? options.through : CurrentCalendarMonth();
+      WriteShortfallRows(set, requirements, through, csv);
+    } else if (options.wide) {
       WriteWideRows(set, csv);
     } else {
       WriteCellRows(set, csv);

@@ -10,15 +10,19 @@ namespace {
 
 constexpr const char* Usage =
     "usage: firetrain-export [--set current|history] [--year current|prior]\n"
-    "                        [--wide] [--bom] DIR\n";
+    "                        [--wide] [--bom] DIR\n"
+    "       firetrain-export --shortfalls [--through MONTH] [--bom] DIR\n";
 
 constexpr const char* Description =
     "Writes the training hours of the department in the folder DIR to standard\n"
     "output as comma-separated values (RFC 4180, UTF-8): one row per hours cell\n"
-    "that is not 0, or with --wide one row per fire fighter. No file is changed.";
+    "that is not 0, or with --wide one row per fire fighter; with --shortfalls one\n"
+    "row per fire fighter and training requirement of REQUIRE.CSV not met in the\n"
+    "current year. No file is changed.";
 
 constexpr const char* Footer =
-    "Exit status: 0 done, 1 DIR is not a department or a file cannot be read,\n"
+    "Exit status: 0 done, 1 DIR is not a department, a file cannot be read or\n"
+    "REQUIRE.CSV has faults (each told on standard error),\n"
     "2 an option refused.";
 
 constexpr ToolText Text{"firetrain-export", Usage, Description, Footer};
@@ -46,12 +50,32 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
   app.add_flag("--bom", options.bom,
                "write the UTF-8 byte-order mark first, so that a\n"
                "spreadsheet reads the names as UTF-8");
+  CLI::Option* shortfalls = app.add_flag("--shortfalls", options.shortfalls,
+                                         "who is behind the training requirements of\n"
+                                         "REQUIRE.CSV, in the current year");
+  // The month is read as decimal digits, 08 and 09 included.
+  std::string through;
+  app.add_option("--through", through,
+                 "the last calendar month counted (1-12), the\n"
+                 "training year counted from July; default this month")
+      ->check(CLI::Validator(
+          [](std::string& month) -> std::string {
+            const bool digits = !month.empty() && month.size() <= 2 &&
+                                month.find_first_not_of("0123456789") == std::string::npos;
+            if (digits && std::stoi(month) >= 1 && std::stoi(month) <= 12) return "";
+            return "Value " + month + " is not a month 1 to 12";
+          },
+          "MONTH"))
+      ->needs(shortfalls)
+      ->option_text("MONTH");
+  for (const char* name : {"--set", "--year", "--wide"}) shortfalls->excludes(app.get_option(name));
   app.add_option("DIR", options.dir, "the folder that holds the department")
       ->required()
       ->option_text(" ");
   if (const auto exit = ParseToolCommandLine(app, Text, argc, argv, out, err)) return *exit;
   options.set = set == "history" ? &HistorySet : &CurrentSet;
   options.year = year == "prior" ? Year::Prior : Year::Current;
+  if (!through.empty()) options.through = std::stoi(through);
   return options;
 }
 

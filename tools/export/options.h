@@ -1,6 +1,7 @@
 #pragma once
 // The command line of firetrain-export:
 //   firetrain-export [--set current|history] [--year current|prior] [--wide] [--bom] DIR
+//   firetrain-export --shortfalls [--through MONTH] [--bom] DIR
 #include <ostream>
 #include <string>
 #include <variant>
@@ -15,7 +16,9 @@ struct ExportOptions {
   const FileSet* set = &CurrentSet;
   Year year = Year::Current;
   bool wide = false;
-  bool bom = false;  // the UTF-8 byte-order mark first, for a spreadsheet to read UTF-8
+  bool bom = false;         // the UTF-8 byte-order mark first, for a spreadsheet to read UTF-8
+  bool shortfalls = false;  // who is behind the training requirements, instead of the hours
+  int through = 0;          // the last calendar month counted; 0: this month
   std::string dir;
 };
 
