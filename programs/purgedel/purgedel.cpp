@@ -37,7 +37,7 @@ HandOver RequestIdIndexSort(Session& session) {
 
 // The answers to the question for each marked master.
 struct Answers {
-  MasterFlags removed;             // the flags of the masters that go
+  MasterFlags removed;               // the flags of the masters that go
   std::vector<ChangeEntry> changes;  // the log's line for each of them
 };
 
@@ -53,8 +53,8 @@ Answers AskEachMarkedMaster(Session& session, Form& form, const MasterFlags& mar
     if (!AskDeleteMaster(form, asked)) continue;
     answers.removed[i] = 1;
     answers.changes.push_back({static_cast<int>(std::lround(asked.IdNumber())),
-                               std::string(change::MasterRemoved),
-                               LoggedText(asked.FighterName()), ""});
+                               std::string(change::MasterRemoved), LoggedText(asked.FighterName()),
+                               ""});
   }
   return answers;
 }

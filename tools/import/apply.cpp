@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "records/change_log.h"
 #include "records/control.h"
 #include "records/counters.h"
-#include "records/change_log.h"
 #include "records/detail.h"
 #include "records/files.h"
 #include "records/format.h"
@@ -264,8 +264,8 @@ void ApplyToFighter(Applying& a, std::int64_t s) {
   a.tally.rates += rates;
   if (renamed || cells > 0 || rates > 0) {
     NoteChange(a.tally, a.lines, a.out != nullptr,
-         {d.idOf[i], d.names[i], false,
-          WhatChanges(renamed ? "name to " + f->name->name : "", cells, rates)});
+               {d.idOf[i], d.names[i], false,
+                WhatChanges(renamed ? "name to " + f->name->name : "", cells, rates)});
   }
   a.hooks.Reached("fire fighter written");
 }
@@ -291,7 +291,8 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   ++a.tally.added;
   a.tally.cells += cells;
   a.tally.rates += rateCount;
-  NoteChange(a.tally, a.lines, a.out != nullptr, {id, name, true, WhatChanges("new", cells, rateCount)});
+  NoteChange(a.tally, a.lines, a.out != nullptr,
+             {id, name, true, WhatChanges("new", cells, rateCount)});
   if (a.out == nullptr) return;
   const RecordTexts master = NewMaster(id, name);
   WriteRecordAt(a.out->master, MasterKind, t, master);

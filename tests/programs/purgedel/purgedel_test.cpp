@@ -300,7 +300,8 @@ TEST(Purge, EachMasterRemovedIsLoggedOnceTheNewSetIsInPlace) {
     const char* keys;
     std::vector<std::string> lines;
   } cases[] = {
-      {{2, 4}, "YY",
+      {{2, 4},
+       "YY",
        {"PURGEDEL,102,master removed,FIGHTER 02,", "PURGEDEL,104,master removed,FIGHTER 04,"}},
       {{2, 4}, "NY", {"PURGEDEL,104,master removed,FIGHTER 04,"}},
       {{2, 4}, "NN", {}},

@@ -232,9 +232,9 @@ TEST(TitleSelection, EachTitleAndMonthChangedIsLoggedOnceWritten) {
        {"UTILMENU,,date title 1,ACHIEVE1,AB", "UTILMENU,,mcs month 2,09 SEP,09",
         "UTILMENU,,category title 1,CAT1,EMS"}},
       {"{ENTER}3{ENTER}" + Enters(36) + "Y", {"UTILMENU,,date title 2,ACHIEVE2,3"}},
-      {Enters(38) + "Y", {}},                 // every value as it was
-      {"AB{ENTER}" + Enters(37) + "N", {}},   // dropped
-      {"AB{F1}", {}},                         // left without writing
+      {Enters(38) + "Y", {}},                // every value as it was
+      {"AB{ENTER}" + Enters(37) + "N", {}},  // dropped
+      {"AB{F1}", {}},                        // left without writing
   };
   for (const auto& c : cases) {
     TitleRun run;

@@ -303,11 +303,12 @@ TEST(ImportMerge, EachFireFighterChangedOrAddedIsLoggedWithWhatTheImportTells) {
   // --replace makes every fire fighter of the files anew.
   Folder anew;
   ASSERT_EQ(test::Import({"--replace", anew.dir.string(), anew.Csv(Changes)}).status, 0);
-  EXPECT_EQ(test::LoggedChanges(anew.dir),
-            (std::vector<std::string>{"firetrain-import,101,import,,\"new, 1 hours cell, 1 rate\"",
-                                      "firetrain-import,102,import,,new",
-                                      "firetrain-import,104,import,,\"new, 1 hours cell\"",
-                                      "firetrain-import,205,import,,\"new, 1 hours cell, 1 rate\""}));
+  EXPECT_EQ(
+      test::LoggedChanges(anew.dir),
+      (std::vector<std::string>{"firetrain-import,101,import,,\"new, 1 hours cell, 1 rate\"",
+                                "firetrain-import,102,import,,new",
+                                "firetrain-import,104,import,,\"new, 1 hours cell\"",
+                                "firetrain-import,205,import,,\"new, 1 hours cell, 1 rate\""}));
 }
 
 TEST(ImportMerge, ALogThatCannotTakeTheChangesFailsTheRunWithTheDataChanged) {
