@@ -300,6 +300,13 @@ TEST(ImportMerge, EachFireFighterChangedOrAddedIsLoggedWithWhatTheImportTells) {
     EXPECT_EQ(test::Import(c.args).status, c.status) << c.args[0];
     EXPECT_EQ(test::LoggedChanges(f.dir), merged) << c.args[0];
   }
+  // A name with a letter beyond ASCII is written in UTF-8, once.
+  ASSERT_EQ(test::Import({f.dir.string(), test::Csv(f.temp.path() / "renamed.csv",
+                                                    "id,name\r\n103,M\xC3\x9CLLER ANN\r\n")})
+                .status,
+            0);
+  EXPECT_EQ(test::LoggedChanges(f.dir).back(),
+            "firetrain-import,103,import,FIGHTER 03,name to M\xC3\x9CLLER ANN");
   // --replace makes every fire fighter of the files anew.
   Folder anew;
   ASSERT_EQ(test::Import({"--replace", anew.dir.string(), anew.Csv(Changes)}).status, 0);
