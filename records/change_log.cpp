@@ -88,6 +88,16 @@ std::string HoursValue(int tenths) {
   return (negative ? "-" : "") + std::to_string(whole / 10) + "." + std::to_string(whole % 10);
 }
 
+std::string LoggedText(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? "" : std::string(text.substr(0, last + 1));
+}
+
+std::string LoggedNumber(std::string_view shown) {
+  const std::size_t first = shown.find_first_not_of(' ');
+  return first == std::string_view::npos ? "" : LoggedText(shown.substr(first));
+}
+
 std::string ChangeLine(std::string_view time, std::string_view login, std::string_view program,
                        const ChangeEntry& entry) {
   std::string line = Field(time) + "," + Field(login) + "," + Field(program) + ",";

@@ -45,6 +45,13 @@ std::string TitleChange(std::string_view title, int number);
 // Hours in tenths as the log shows them: "2.5".
 std::string HoursValue(int tenths);
 
+// A text of the files (a name, the time lost, a title) for the log: without
+// the blanks that pad it on the right; blanks before it stay.
+std::string LoggedText(std::string_view text);
+// A number for the log as a screen shows it, without the blanks that align
+// it: " 9.2500" gives "9.2500".
+std::string LoggedNumber(std::string_view shown);
+
 // The log's line for an entry at the given time and login (no line end).
 std::string ChangeLine(std::string_view time, std::string_view login, std::string_view program,
                        const ChangeEntry& entry);

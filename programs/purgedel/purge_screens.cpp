@@ -22,6 +22,25 @@ std::string IdText(float id) {
   return digits.size() >= 5 ? digits : std::string(5 - digits.size(), ' ') + digits;
 }
 
+// Writes each line centred, from row 10 on every second row.
+void ShowCentredLines(Console& console, const std::vector<std::string>& lines) {
+  int row = 10;
+  for (const std::string& line : lines) {
+    const int column = line.size() < 80 ? static_cast<int>(80 - line.size()) / 2 + 1 : 1;
+    WriteAt(console, row, column, line);
+    row += 2;
+  }
+}
+
+// Waits at (row, column) until Enter or F1 ends the field.
+void WaitForEnterAt(Form& form, int row, int column) {
+  for (;;) {
+    std::string previous;
+    EnterText(form, row, column, 1, previous);
+    if (form.EntryStatus == StatusEnter || form.EntryStatus == StatusF1) return;
+  }
+}
+
 }  // namespace
 
 void ShowPurgeWorking(Form& form) {
@@ -46,20 +65,19 @@ bool AskDeleteMaster(Form& form, const MasterRecord& master) {
 }
 
 void ShowPurgeRefused(Form& form, const std::vector<std::string>& lines) {
-  Console& console = form.console;
-  ShowTitle(console);
-  int row = 10;
-  for (const std::string& line : lines) {
-    const int column = line.size() < 80 ? static_cast<int>(80 - line.size()) / 2 + 1 : 1;
-    WriteAt(console, row, column, line);
-    row += 2;
-  }
+  ShowTitle(form.console);
+  ShowCentredLines(form.console, lines);
   ShowMessage(form, "PRESS ENTER TO RETURN TO THE MENU");
-  for (;;) {
-    std::string previous;
-    EnterText(form, 24, 35, 1, previous);
-    if (form.EntryStatus == StatusEnter || form.EntryStatus == StatusF1) return;
-  }
+  WaitForEnterAt(form, 24, 35);
+}
+
+void ShowPurgeNotLogged(Form& form, std::string_view message) {
+  ShowTitle(form.console);
+  const std::string goOn = "PRESS ENTER TO GO ON";
+  ShowCentredLines(form.console, {"THE DELETED MASTERS ARE REMOVED", goOn});
+  ShowMessage(form, message);
+  const int column = static_cast<int>(80 - goOn.size()) / 2 + 1;
+  WaitForEnterAt(form, 12, column + static_cast<int>(goOn.size()) + 1);
 }
 
 }  // namespace ft

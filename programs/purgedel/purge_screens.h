@@ -3,6 +3,7 @@
 // marked master, and the refusal when the files do not hold every record of
 // the masters that stay.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/form.h"
@@ -19,5 +20,9 @@ bool AskDeleteMaster(Form& form, const MasterRecord& master);
 
 // Shows why nothing was changed and waits for Enter (or F1).
 void ShowPurgeRefused(Form& form, const std::vector<std::string>& lines);
+
+// Shows that the masters are removed with the message of a log that could
+// not take them on row 24, and waits for Enter (or F1) before the sorts.
+void ShowPurgeNotLogged(Form& form, std::string_view message);
 
 }  // namespace ft

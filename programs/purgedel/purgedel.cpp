@@ -7,10 +7,13 @@
 #include "programs/purgedel/purgedel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "console/keys.h"
 #include "programs/purgedel/purge_files.h"
 #include "programs/purgedel/purge_screens.h"
+#include "records/change_log.h"
 #include "records/department.h"
 #include "records/files.h"
 #include "records/master.h"
@@ -32,17 +35,28 @@ HandOver RequestIdIndexSort(Session& session) {
   return {RequestSort(session.dir, {"PURGEDEL", '1', std::string(CurrentSet.idIndex), 13})};
 }
 
-// Asks for every marked master whether it goes; the flags of those that go.
-MasterFlags AskEachMarkedMaster(Session& session, Form& form, const MasterFlags& marked) {
-  MasterFlags removed(marked.size(), 0);
+// The answers to the question for each marked master.
+struct Answers {
+  MasterFlags removed;               // the flags of the masters that go
+  std::vector<ChangeEntry> changes;  // the log's line for each of them
+};
+
+// Asks for every marked master whether it goes.
+Answers AskEachMarkedMaster(Session& session, Form& form, const MasterFlags& marked) {
+  Answers answers{MasterFlags(marked.size(), 0), {}};
   RecordFile master = RecordFile::Open(session.File(CurrentSet.master), MasterKind.length);
   RecordTexts texts;
   for (std::size_t i = 0; i < marked.size(); ++i) {
     if (!marked[i]) continue;
     ReadRecordAt(master, MasterKind, static_cast<std::int64_t>(i + 1), texts);
-    removed[i] = AskDeleteMaster(form, UnpackMaster(texts)) ? 1 : 0;
+    const MasterRecord asked = UnpackMaster(texts);
+    if (!AskDeleteMaster(form, asked)) continue;
+    answers.removed[i] = 1;
+    answers.changes.push_back({static_cast<int>(std::lround(asked.IdNumber())),
+                               std::string(change::MasterRemoved), LoggedText(asked.FighterName()),
+                               ""});
   }
-  return removed;
+  return answers;
 }
 
 MasterFlags Inverse(const MasterFlags& flags) {
@@ -88,7 +102,8 @@ HandOver PurgeDeletedMasters(Session& session, const PurgeHooks& hooks) {
     ShowPurgeRefused(form, *missing);
     return ClearAndHandOver(session, {"UTILMENU"});
   }
-  const MasterFlags removed = AskEachMarkedMaster(session, form, marked);
+  const Answers answers = AskEachMarkedMaster(session, form, marked);
+  const MasterFlags& removed = answers.removed;
   if (auto missing = FindMissingRecords(session, Inverse(removed))) {
     ShowPurgeRefused(form, *missing);
     return ClearAndHandOver(session, {"UTILMENU"});
@@ -102,6 +117,10 @@ HandOver PurgeDeletedMasters(Session& session, const PurgeHooks& hooks) {
     return set;
   });
   hooks.Reached("replaced");
+
+  // The new set is in place: the masters removed go to the log.
+  const std::string notLogged = LogChangesOrSay(session.dir, "PURGEDEL", answers.changes);
+  if (!notLogged.empty()) ShowPurgeNotLogged(form, notLogged);
 
   // The indexes are sorted also when every marked master stayed.
   return RequestIdIndexSort(session);

@@ -9,12 +9,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/keys.h"
 #include "form/entry.h"
 #include "form/layout.h"
 #include "form/prompts.h"
 #include "programs/ratemnt/layout.h"
+#include "records/change_log.h"
 #include "records/constants.h"
 #include "records/counters.h"
 #include "records/department.h"
@@ -42,6 +44,8 @@ int FirstRateField(int column) {
 int LastRateField(int column) {
   return column == CurrentColumn ? LastCurrentRateField : LastPriorRateField;
 }
+// The calendar month (July = 7) of training month m (July = 1).
+int CalendarMonth(int month) { return month <= 6 ? month + 6 : month - 6; }
 
 class RateMaintenance {
  public:
@@ -72,6 +76,10 @@ class RateMaintenance {
     for (;;) {
       PaintScreen(form_, RateMaintenanceLayout(), RateScreen);
       if (!files_) ShowMessage(form_, unusable_);
+      // A save whose changes the log could not take says so on the screen
+      // that follows it.
+      if (!logMessage_.empty()) ShowMessage(form_, logMessage_);
+      logMessage_.clear();
       const LoopEnd end =
           RunFieldLoop(form_, RateFieldCount, [this](int field) { RunField(field); });
       if (end == LoopEnd::F1) {
@@ -115,7 +123,9 @@ class RateMaintenance {
   }
 
   void Lookup(float id) {
-    ShowMessage(form_, Blanks80.substr(0, 20));
+    // The whole line: a message of the save may be longer than those of
+    // the lookup.
+    ShowMessage(form_, Blanks80);
     WriteAt(session_.console, 4, 41, Blanks80.substr(0, 20));
 
     if (!files_) return LookupFailed(unusable_);
@@ -201,24 +211,40 @@ class RateMaintenance {
   // as found, the bytes behind its fields included, with the rates and the
   // time lost as entered, under that master's ID number. A rate whose entry
   // value was not changed is written back as it was read (0.00999 stays
-  // 0.00999, not the 0.01 of its ten-thousandths).
+  // 0.00999, not the 0.01 of its ten-thousandths). Once the record is
+  // written, each rate and the time lost that changed go to the log.
   void Save() {
     if (!recordNumber_ || !files_) return;
     PayRateRecord rates = found_;
     rates.IdNumber = masterId_;
     rates.idText = masterIdText_;
-    for (int m = 0; m < 12; ++m) {
-      if (entry_[CurrentColumn][m] != EntryValue(found_.CurrentRate[m])) {
-        rates.CurrentRate[m] = entry_[CurrentColumn][m] / 10000.0f;
-      }
-      if (entry_[PriorColumn][m] != EntryValue(found_.PriorRate[m])) {
-        rates.PriorRate[m] = entry_[PriorColumn][m] / 10000.0f;
+    std::vector<ChangeEntry> changes;
+    for (int column : {CurrentColumn, PriorColumn}) {
+      auto& saved = column == CurrentColumn ? rates.CurrentRate : rates.PriorRate;
+      for (int m = 1; m <= 12; ++m) {
+        const auto i = static_cast<std::size_t>(m - 1);
+        const float before = EntryValue(saved[i]);
+        const float after = entry_[static_cast<std::size_t>(column)][i];
+        if (after == before) continue;
+        saved[i] = after / 10000.0f;
+        changes.push_back({LoggedId(), RateChange(column == CurrentColumn, CalendarMonth(m)),
+                           LoggedNumber(RateText(before / 10000.0f)),
+                           LoggedNumber(RateText(after / 10000.0f))});
       }
     }
     rates.TimeLost = timeLost_;
+    const std::string lostBefore = LoggedText(found_.TimeLost);
+    const std::string lostAfter = LoggedText(timeLost_);
+    if (lostAfter != lostBefore) {
+      changes.push_back({LoggedId(), std::string(change::TimeLost), lostBefore, lostAfter});
+    }
     WriteRecordAt(files_->rates, RatesKind, *recordNumber_, PackRates(rates));
     files_->rates.Flush();
+    logMessage_ = LogChangesOrSay(session_.dir, "RATEMNT", changes);
   }
+
+  // The fire fighter's ID as the log gives it.
+  int LoggedId() const { return static_cast<int>(std::lround(masterId_)); }
 
   struct Files {
     RecordFile master;
@@ -239,6 +265,7 @@ class RateMaintenance {
   std::string masterIdText_;                      // the characters the master's ID was read from
   std::array<std::array<float, 12>, 2> entry_{};  // rate x 10000 by column and month
   std::string timeLost_ = std::string(21, ' ');
+  std::string logMessage_;  // the log's message after a save, for the next screen
 };
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "programs/utilmenu/title_selection.h"
 
 #include <string>
+#include <vector>
 
 #include "form/entry.h"
 #include "form/layout.h"
 #include "form/prompts.h"
 #include "programs/utilmenu/layout.h"
+#include "records/change_log.h"
 #include "records/control.h"
 #include "records/files.h"
 #include "records/format.h"
@@ -80,13 +82,43 @@ void EnterMonth(Form& form, ControlRecord& record, float& number, int m) {
   WriteAt(form.console, 10, 39 + 12 * m, month.abbreviation);
 }
 
+// A month for the log as the screen shows it: "03 MAR"; "03" for one set
+// to 0, whose abbreviation is blank.
+std::string MonthShown(const ControlRecord::Month& month) {
+  return LoggedText(month.number + " " + month.abbreviation);
+}
+
+// A line for each title and month that the record written holds in place
+// of the record read.
+std::vector<ChangeEntry> TitleChanges(const ControlRecord& read, const ControlRecord& written) {
+  std::vector<ChangeEntry> changes;
+  const auto add = [&](std::string_view title, std::size_t i, const std::string& before,
+                       const std::string& after) {
+    if (before == after) return;
+    changes.push_back({0, TitleChange(title, static_cast<int>(i + 1)), before, after});
+  };
+  for (std::size_t i = 0; i < read.AchievementTitle.size(); ++i) {
+    add("date title", i, LoggedText(read.AchievementTitle[i]),
+        LoggedText(written.AchievementTitle[i]));
+  }
+  for (std::size_t i = 0; i < read.McsMonth.size(); ++i) {
+    add("mcs month", i, MonthShown(read.McsMonth[i]), MonthShown(written.McsMonth[i]));
+  }
+  for (std::size_t i = 0; i < read.CategoryTitle.size(); ++i) {
+    add("category title", i, LoggedText(read.CategoryTitle[i]),
+        LoggedText(written.CategoryTitle[i]));
+  }
+  return changes;
+}
+
 }  // namespace
 
-void RunTitleSelection(Form& form, RecordFile& control) {
+std::string RunTitleSelection(Form& form, RecordFile& control, const std::filesystem::path& dir) {
   for (;;) {
     const int fields = PaintScreen(form, UtilMenuLayouts(), TitleSelectionLayout);
     float monthNumber[2] = {0, 0};
     ControlRecord record = ShowCurrentTitles(form, control, monthNumber);
+    const ControlRecord read = record;
     std::string answer;
     const LoopEnd end = RunFieldLoop(form, fields, [&](int field) {
       if (field >= FirstMonthField && field <= LastMonthField) {
@@ -106,13 +138,13 @@ void RunTitleSelection(Form& form, RecordFile& control) {
         *place.title = PadText(result, place.width);
       }
     });
-    if (end == LoopEnd::F1) return;
+    if (end == LoopEnd::F1) return "";
     if (answer == "Y") {
       // The record as read, the bytes behind its fields included, with the
-      // titles and months as entered.
+      // titles and months as entered; then what changed goes to the log.
       WriteRecordAt(control, ControlKind, 1, PackControlRecord(record));
       control.Flush();
-      return;
+      return LogChangesOrSay(dir, "UTILMENU", TitleChanges(read, record));
     }
     // "N": the record is read again and everything typed is dropped.
   }

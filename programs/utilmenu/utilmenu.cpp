@@ -71,7 +71,7 @@ HandOver RunUtilMenu(Session& session) {
       if (hold.Refused()) {
         message = "TITLES NOT CHANGED - READ BY " + hold.Readers();
       } else {
-        RunTitleSelection(form, *control);
+        message = RunTitleSelection(form, *control, session.dir);
       }
     }
   }

@@ -30,6 +30,13 @@ TEST(ChangeLog, LinesQuoteWhatNeedsItAndWriteLettersInUtf8) {
   EXPECT_EQ(RateChange(false, 12), "prior rate 12");
 }
 
+TEST(ChangeLog, ValuesLoseOnlyTheBlanksThatPadThem) {
+  EXPECT_EQ(LoggedText("  EMS  "), "  EMS");
+  EXPECT_EQ(LoggedText("    "), "");
+  EXPECT_EQ(LoggedNumber(" 0.0007"), "0.0007");
+  EXPECT_EQ(LoggedNumber("       "), "");
+}
+
 TEST(ChangeLog, HeaderOnceThenLinesStampedWithTimeAndLogin) {
   test::TempDir dir;
   LogChanges(dir.path(), "HRSENTRY", {{5, HoursChange(1, 2, 3), "0.0", "1.0"}});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/diskette/diskette_support.h"
+#include "tests/records/logged_changes.h"
 #include "tools/sample/sample.h"
 
 namespace ft {
@@ -39,6 +40,12 @@ std::map<std::string, std::string> DataFolder(const std::filesystem::path& dir) 
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     if (entry.is_directory()) continue;
     files[entry.path().filename().string()] = test::ReadFileBytes(entry.path());
+  }
+  // The log of changes without the times, which differ from run to run.
+  if (files.count(std::string(ChangeLogFile))) {
+    std::string logged;
+    for (const std::string& line : test::LoggedChanges(dir)) logged += line + "\n";
+    files[std::string(ChangeLogFile)] = logged;
   }
   return files;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "records/change_log.h"
 #include "records/control.h"
 #include "records/counters.h"
 #include "records/detail.h"
@@ -128,12 +129,33 @@ struct Output {
   }
 };
 
-std::string Line(int id, const std::string& name, const std::string& what, int cells, int rates) {
-  std::string line =
-      "  ID " + std::to_string(id) + " " + Latin1ToUtf8(WithoutTrailingBlanks(name)) + ": " + what;
-  if (cells > 0) line += (what.empty() ? "" : ", ") + Counted(cells, "hours cell", "hours cells");
-  if (rates > 0) line += (what.empty() && cells == 0 ? "" : ", ") + Counted(rates, "rate", "rates");
-  return line;
+// What the import does to a fire fighter, in Latin-1: what (a new name,
+// "new") followed by the cells and rates that change.
+std::string WhatChanges(const std::string& what, int cells, int rates) {
+  std::string text = what;
+  if (cells > 0) text += (text.empty() ? "" : ", ") + Counted(cells, "hours cell", "hours cells");
+  if (rates > 0) text += (text.empty() ? "" : ", ") + Counted(rates, "rate", "rates");
+  return text;
+}
+
+// A fire fighter the import changes: its line of a dry run under its name
+// (the new one of a fire fighter added), and its line in the log of changes
+// when the import writes, with the name before (none for one added).
+struct Changed {
+  int id;
+  std::string_view name;
+  bool added;
+  std::string what;
+};
+void NoteChange(Tally& tally, bool lines, bool logged, const Changed& c) {
+  const std::string name(WithoutTrailingBlanks(c.name));
+  if (lines) {
+    tally.lines.push_back("  ID " + std::to_string(c.id) + " " + Latin1ToUtf8(name) + ": " +
+                          Latin1ToUtf8(c.what));
+  }
+  if (logged) {
+    tally.logged.push_back({c.id, std::string(change::Import), c.added ? "" : name, c.what});
+  }
 }
 
 // A plan being applied: the old set read, the new set written into out when
@@ -225,10 +247,10 @@ void ApplyToFighter(Applying& a, std::int64_t s) {
   a.tally.names += renamed ? 1 : 0;
   a.tally.cells += cells;
   a.tally.rates += rates;
-  if (a.lines && (renamed || cells > 0 || rates > 0)) {
-    a.tally.lines.push_back(Line(d.idOf[i], d.names[i],
-                                 renamed ? "name to " + Latin1ToUtf8(f->name->name) : "", cells,
-                                 rates));
+  if (renamed || cells > 0 || rates > 0) {
+    NoteChange(a.tally, a.lines, a.out != nullptr,
+               {d.idOf[i], d.names[i], false,
+                WhatChanges(renamed ? "name to " + f->name->name : "", cells, rates)});
   }
   a.hooks.Reached("fire fighter written");
 }
@@ -254,7 +276,8 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   ++a.tally.added;
   a.tally.cells += cells;
   a.tally.rates += rateCount;
-  if (a.lines) a.tally.lines.push_back(Line(id, name, "new", cells, rateCount));
+  NoteChange(a.tally, a.lines, a.out != nullptr,
+             {id, name, true, WhatChanges("new", cells, rateCount)});
   if (a.out == nullptr) return;
   const RecordTexts master = NewMaster(id, name);
   WriteRecordAt(a.out->master, MasterKind, t, master);

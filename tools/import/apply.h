@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/change_log.h"
 #include "storage/replace.h"
 #include "tools/import/changes.h"
 #include "tools/import/department.h"
@@ -53,6 +54,8 @@ struct Tally {
   std::int64_t cells = 0;          // hours cells that change (of a new one: that are not 0)
   std::int64_t rates = 0;          // rates that change (of a new one: that are not 0)
   std::vector<std::string> lines;  // one per fire fighter changed, when asked for
+  // The log's line for each fire fighter changed or added, once written.
+  std::vector<ChangeEntry> logged;
   bool Nothing() const { return added == 0 && names == 0 && cells == 0 && rates == 0; }
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "records/change_log.h"
 #include "records/department.h"
 #include "records/files.h"
 #include "records/leftovers.h"
@@ -81,6 +82,20 @@ DepartmentLock Hold(const std::filesystem::path& dir, LockMode mode) {
        "nothing was written, import the files when that run has ended"});
 }
 
+// The new set is in place: each fire fighter changed or added goes to the
+// department's log of changes. A log that cannot take them fails the run,
+// which says that the data are changed all the same.
+int LogImport(const ImportOptions& options, const Tally& tally, std::ostream& err) {
+  try {
+    LogChanges(options.dir, "firetrain-import", tally.logged);
+    return 0;
+  } catch (const FileFault& fault) {
+    Tell(err, "firetrain-import: " + options.dir + ": the files are imported, but the log of " +
+                  "changes lacks them: " + fault.what());
+    return 1;
+  }
+}
+
 std::int64_t MastersHeld(const std::filesystem::path& dir) {
   const FileState masters = StateOf(dir / CurrentSet.master);
   return masters.kind == FileKind::File ? masters.length / MasterKind.length : 0;
@@ -143,7 +158,7 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
   Tally tally = WriteNewSet(dir, plan, hooks);
   tally.before = held;
   Tell(out, Summary(options, tally));
-  return 0;
+  return LogImport(options, tally, err);
 }
 
 }  // namespace

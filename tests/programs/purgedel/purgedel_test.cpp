@@ -9,6 +9,7 @@
 
 #include "records/sort_request.h"
 #include "tests/programs/purgedel/purge_support.h"
+#include "tests/records/logged_changes.h"
 #include "tests/records/name_directory_support.h"
 #include "tests/support/screen.h"
 
@@ -291,6 +292,85 @@ TEST(Purge, AMarkedMasterWithoutItsRecordsCanStillBeRemoved) {
   EXPECT_EQ(RunPurgeDel(h.session).program, "RECSORT");
   const FileBytes expected = FilesAfterPurge(d, {true, true, true, true, false});
   EXPECT_EQ(Differences(ReadPurgedFiles(h.Dir()), expected), std::vector<std::string>{});
+}
+
+TEST(Purge, EachMasterRemovedIsLoggedOnceTheNewSetIsInPlace) {
+  const struct {
+    std::vector<int> marked;
+    const char* keys;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{2, 4},
+       "YY",
+       {"PURGEDEL,102,master removed,FIGHTER 02,", "PURGEDEL,104,master removed,FIGHTER 04,"}},
+      {{2, 4}, "NY", {"PURGEDEL,104,master removed,FIGHTER 04,"}},
+      {{2, 4}, "NN", {}},
+      {{}, "", {}},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    Department d = Department::Numbered(5);
+    for (int n : c.marked) d.fighters[static_cast<std::size_t>(n - 1)].deleted = true;
+    d.Write(h.Dir());
+    h.console.AddKeys(c.keys);
+    RunPurgeDel(h.session);
+    EXPECT_EQ(LoggedChanges(h.Dir()), c.lines) << c.keys;
+  }
+  // A purge refused (master 5, which stays, has no pay-rate record) logs nothing.
+  Harness refused;
+  Department d = Department::Numbered(5);
+  d.fighters[1].deleted = true;
+  d.Write(refused.Dir());
+  WriteFileBytes(refused.File("KWR28005.DAT"), d.RatesBytes().substr(0, 4 * 200));
+  refused.console.AddKeys("{ENTER}");
+  EXPECT_EQ(RunPurgeDel(refused.session).program, "UTILMENU");
+  EXPECT_FALSE(Exists(refused, ChangeLogFile));
+}
+
+TEST(Purge, ALogThatCannotTakeTheRemovalsIsToldBeforeTheSorts) {
+  Harness h;
+  Department d = Department::Numbered(5);
+  d.fighters[2].deleted = true;
+  d.Write(h.Dir());
+  std::filesystem::create_directory(h.File(std::string(ChangeLogFile)));
+  const RunResult waiting = h.Run("PURGEDEL", "Y");
+  EXPECT_EQ(waiting.exitStatus, 3);  // the keys ran out at the wait
+  ExpectScreen(h.console, R"(
+                           ELIMINATING DELETED MASTERS
+
+
+
+
+
+
+
+
+                        THE DELETED MASTERS ARE REMOVED
+
+                              PRESS ENTER TO GO ON
+
+
+
+
+
+
+
+
+
+
+
+SAVED, NOT LOGGED: cannot open CHANGES.CSV: Is a directory
+
+)");
+  EXPECT_EQ(
+      Differences(ReadPurgedFiles(h.Dir()), FilesAfterPurge(d, {true, true, false, true, true})),
+      std::vector<std::string>{});
+  // Enter goes on with the sorts.
+  Harness next;
+  d.Write(next.Dir());
+  std::filesystem::create_directory(next.File(std::string(ChangeLogFile)));
+  next.console.AddKeys("Y{ENTER}");
+  EXPECT_EQ(RunPurgeDel(next.session).program, "RECSORT");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "records/files.h"
 #include "records/rates.h"
 #include "storage/record_file.h"
+#include "tests/records/logged_changes.h"
 #include "tests/support/department.h"
 #include "tests/support/harness.h"
 #include "tests/support/screen.h"
@@ -436,6 +437,44 @@ TEST(RateMnt, TheMinusKeyTakesARateFieldAgain) {
   ExpectScreen(run.h.console, AdamsScreen);
   RateRun saved("1{ENTER}5-{ENTER}-{F3}Y");
   EXPECT_FLOAT_EQ(saved.Rates(1).CurrentRate[0], 10);
+}
+
+TEST(RateMnt, EachRateAndTheTimeLostThatChangedAreLoggedOnceSaved) {
+  const struct {
+    const char* keys;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"1{ENTER}125000{ENTER}{F3}{BS}YON LEAVE{ENTER}Y",
+       {"RATEMNT,1,current rate 7,10.0000,12.5000", "RATEMNT,1,time lost,SICK 3 DAYS,ON LEAVE"}},
+      // Back from the confirmation to the prior June, calendar month 6.
+      {"1{ENTER}{F3}{BS}Y{BS}123456{F3}Y", {"RATEMNT,1,prior rate 6,12.0000,12.3456"}},
+      // Saved twice: each save adds its own lines.
+      {"42{ENTER}7{ENTER}{F3}Y42{ENTER}{F3}{BS}YX{ENTER}Y",
+       {"RATEMNT,42,current rate 7,12.5000,0.0007", "RATEMNT,42,time lost,,X"}},
+      // Nothing changed, a rate typed as it was, "N" and F1: nothing logged.
+      {"1{ENTER}{ENTER}{F3}Y", {}},
+      {"1{ENTER}100000{F3}{BS}YSICK 3 DAYS{ENTER}Y", {}},
+      {"1{ENTER}125000{F3}N{F1}", {}},
+  };
+  for (const auto& c : cases) {
+    RateRun run(c.keys);
+    EXPECT_EQ(LoggedChanges(run.h.Dir()), c.lines) << c.keys;
+  }
+}
+
+TEST(RateMnt, ALogThatCannotTakeTheChangesIsToldOnTheNextScreen) {
+  RateRun run("1{ENTER}125000{F3}Y", [](RateRun& r) {
+    std::filesystem::create_directory(r.h.File(std::string(ChangeLogFile)));
+  });
+  EXPECT_FLOAT_EQ(run.Rates(1).CurrentRate[0], 12.5f);  // the change is in the file
+  const std::string row24 = MessageLine(run.h.console);
+  EXPECT_EQ(row24.rfind("SAVED, NOT LOGGED: ", 0), 0U) << row24;
+  EXPECT_NE(row24.find("CHANGES.CSV"), std::string::npos) << row24;
+  // The next lookup clears the whole line.
+  RateRun next("1{ENTER}125000{F3}Y1{ENTER}", [](RateRun& r) {
+    std::filesystem::create_directory(r.h.File(std::string(ChangeLogFile)));
+  });
+  EXPECT_EQ(MessageLine(next.h.console), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The title selection of the utilities menu: screen, fields and the record written.
 #include <gtest/gtest.h>
 
+#include "tests/records/logged_changes.h"
 #include "tests/support/harness.h"
 #include "tests/support/screen.h"
 
@@ -216,6 +217,41 @@ TEST(TitleSelection, EnterOnMenuRunsItAgain) {
   TitleRun run;
   RunTitles(run, "{F1}{ENTER}AB{ENTER}" + Enters(37) + "Y");
   EXPECT_EQ(run.control.substr(0, 8), "AB      ");
+}
+
+TEST(TitleSelection, EachTitleAndMonthChangedIsLoggedOnceWritten) {
+  // The first date title, month 2 set to 0 (its abbreviation goes) and the
+  // first category title.
+  const std::string changes =
+      "AB{ENTER}" + Enters(7) + "{ENTER}0{ENTER}EMS{ENTER}" + Enters(27) + "Y";
+  const struct {
+    std::string keys;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {changes,
+       {"UTILMENU,,date title 1,ACHIEVE1,AB", "UTILMENU,,mcs month 2,09 SEP,09",
+        "UTILMENU,,category title 1,CAT1,EMS"}},
+      {"{ENTER}3{ENTER}" + Enters(36) + "Y", {"UTILMENU,,date title 2,ACHIEVE2,3"}},
+      {Enters(38) + "Y", {}},                // every value as it was
+      {"AB{ENTER}" + Enters(37) + "N", {}},  // dropped
+      {"AB{F1}", {}},                        // left without writing
+  };
+  for (const auto& c : cases) {
+    TitleRun run;
+    RunTitles(run, c.keys);
+    EXPECT_EQ(LoggedChanges(run.h.Dir()), c.lines) << c.keys;
+  }
+}
+
+TEST(TitleSelection, ALogThatCannotTakeTheChangesIsToldOnTheMenu) {
+  TitleRun run;
+  WriteFileBytes(run.h.File("KWR28000.DAT"), ControlBytes());
+  std::filesystem::create_directory(run.h.File(std::string(ChangeLogFile)));
+  run.h.Run("UTILMENU", "8AB{ENTER}" + Enters(37) + "Y");
+  EXPECT_EQ(ReadFileBytes(run.h.File("KWR28000.DAT")).substr(0, 8), "AB      ");
+  const std::string message = MessageLine(run.h.console);
+  EXPECT_EQ(message.rfind("SAVED, NOT LOGGED: ", 0), 0U) << message;
+  EXPECT_EQ(run.h.console.Row(1).substr(0, 8), "KWS30000");
 }
 
 }  // namespace

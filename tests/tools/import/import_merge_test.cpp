@@ -11,6 +11,7 @@
 #include "storage/department_lock.h"
 #include "storage/folder_lock.h"
 #include "storage/replace.h"
+#include "tests/records/logged_changes.h"
 #include "tests/support/department.h"
 #include "tests/tools/export/export_support.h"
 #include "tests/tools/import/import_support.h"
@@ -127,7 +128,8 @@ TEST(ImportMerge, OnlyTheBytesOfWhatTheFilesNameChangeAndNewFireFightersFollow) 
   // The control record and the custom titles are not the import's.
   EXPECT_EQ(f.File(CurrentSet.control), ControlBytes);
   EXPECT_EQ(f.File(CurrentSet.custom), CustomBytes);
-  EXPECT_EQ(test::FolderBytes(f.dir).size(), 10u);  // no copy or journal left
+  // The set and the log of changes; no copy or journal left.
+  EXPECT_EQ(test::FolderBytes(f.dir).size(), 11u);
 }
 
 TEST(ImportMerge, ADryRunTellsWhatWouldChangeAndWritesNothing) {
@@ -273,6 +275,60 @@ TEST(ImportMerge, AReplacementAStoppedRunLeftIsCompletedFirstAndADryRunSaysSo) {
                          "completed first\n");
   EXPECT_EQ(f.File(CurrentSet.rates).substr(0, restored.size()), restored);
   EXPECT_FALSE(std::filesystem::exists(f.dir / ReplaceJournalFile));
+}
+
+TEST(ImportMerge, EachFireFighterChangedOrAddedIsLoggedWithWhatTheImportTells) {
+  Folder f;
+  const test::ImportRun run = test::Import({f.dir.string(), f.Csv(Changes)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> merged{
+      "firetrain-import,101,import,FIGHTER 01,1 rate",
+      "firetrain-import,102,import,FIGHTER 02,name to RENAMED TWO",
+      "firetrain-import,104,import,FIGHTER 04,1 hours cell",
+      "firetrain-import,205,import,,\"new, 1 hours cell, 1 rate\""};
+  EXPECT_EQ(test::LoggedChanges(f.dir), merged);
+  // A dry run, the same files again (nothing to change) and files with a
+  // fault write nothing, and log nothing.
+  const std::string faulty = "id,month,level,category,hours\r\n101,7,I,1,2.0\r\n101,7,IV,1,x\r\n";
+  const struct {
+    std::vector<std::string> args;
+    int status;
+  } nothing[] = {{{"--dry-run", f.dir.string(), f.Csv(Changes)}, 0},
+                 {{f.dir.string(), f.Csv(Changes)}, 0},
+                 {{f.dir.string(), test::Csv(f.temp.path() / "faulty.csv", faulty)}, 1}};
+  for (const auto& c : nothing) {
+    EXPECT_EQ(test::Import(c.args).status, c.status) << c.args[0];
+    EXPECT_EQ(test::LoggedChanges(f.dir), merged) << c.args[0];
+  }
+  // A name with a letter beyond ASCII is written in UTF-8, once.
+  ASSERT_EQ(test::Import({f.dir.string(), test::Csv(f.temp.path() / "renamed.csv",
+                                                    "id,name\r\n103,M\xC3\x9CLLER ANN\r\n")})
+                .status,
+            0);
+  EXPECT_EQ(test::LoggedChanges(f.dir).back(),
+            "firetrain-import,103,import,FIGHTER 03,name to M\xC3\x9CLLER ANN");
+  // --replace makes every fire fighter of the files anew.
+  Folder anew;
+  ASSERT_EQ(test::Import({"--replace", anew.dir.string(), anew.Csv(Changes)}).status, 0);
+  EXPECT_EQ(
+      test::LoggedChanges(anew.dir),
+      (std::vector<std::string>{"firetrain-import,101,import,,\"new, 1 hours cell, 1 rate\"",
+                                "firetrain-import,102,import,,new",
+                                "firetrain-import,104,import,,\"new, 1 hours cell\"",
+                                "firetrain-import,205,import,,\"new, 1 hours cell, 1 rate\""}));
+}
+
+TEST(ImportMerge, ALogThatCannotTakeTheChangesFailsTheRunWithTheDataChanged) {
+  Folder f;
+  std::filesystem::create_directory(f.dir / ChangeLogFile);
+  const test::ImportRun run = test::Import({f.dir.string(), f.Csv(Changes)});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "firetrain-import: " + f.dir.string() +
+                         ": added 1 fire fighter; changed 1 name, 2 hours cells and 2 rates\n");
+  EXPECT_EQ(run.err, "firetrain-import: " + f.dir.string() +
+                         ": the files are imported, but the log of changes lacks them: cannot "
+                         "open CHANGES.CSV: Is a directory\n");
+  EXPECT_EQ(RecordOf(f.File(CurrentSet.master), 510, 2).substr(5, 20), PadText("RENAMED TWO", 20));
 }
 
 }  // namespace

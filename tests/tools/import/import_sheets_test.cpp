@@ -3,6 +3,7 @@
 // in decomposed form. Each file gives the department the plain CSV gives.
 #include <gtest/gtest.h>
 
+#include "tests/records/logged_changes.h"
 #include "tests/tools/export/export_support.h"
 #include "tests/tools/import/import_support.h"
 
@@ -53,7 +54,13 @@ Imported ImportInto(const test::TempDir& temp, const std::string& name,
   const std::string folder = temp.path().string() + "/";
   std::string& err = imported.run.err;
   for (std::size_t at; (at = err.find(folder)) != std::string::npos;) err.erase(at, folder.size());
-  if (imported.run.status == 0) imported.files = test::FolderBytes(dir);
+  if (imported.run.status == 0) {
+    imported.files = test::FolderBytes(dir);
+    // The log of changes without the times, which differ from run to run.
+    std::string logged;
+    for (const std::string& line : test::LoggedChanges(dir)) logged += line + "\n";
+    imported.files[std::string(ChangeLogFile)] = logged;
+  }
   return imported;
 }
 
