@@ -85,7 +85,11 @@ void Document::AddLine(std::string_view line) {
   }
   std::string text = PdfText(line);
   text.resize(TrimmedLength(text));
-  for (char c : text) shown_.set(static_cast<unsigned char>(c));
+  for (char& c : text) {
+    // A character the font has no glyph for would show its "missing" box.
+    if (resources_.font.GlyphOf(static_cast<unsigned char>(c)) == 0) c = '?';
+    shown_.set(static_cast<unsigned char>(c));
+  }
   if (!text.empty()) content_ += PdfString(text) + " Tj\n";
   content_ += "T*\n";
 }

@@ -90,7 +90,7 @@ std::string PdfTitle(std::string_view title) {
   std::string out(title);
   for (char& c : out) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || (byte >= 0x7f && byte <= 0xa0)) c = '?';
+    if (byte < 0x20 || byte >= 0x7f) c = '?';
   }
   return out;
 }

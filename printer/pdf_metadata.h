@@ -18,8 +18,8 @@ std::string PdfDate(std::time_t time);
 // The same time as XMP writes it: "2026-12-24T13:00:05+01:00".
 std::string XmpDate(std::time_t time);
 
-// A title both places can hold alike: Latin-1, a control character or a
-// byte that PDF text would read otherwise shown as "?".
+// A title both places can hold alike, in the characters their encodings
+// share: a byte that is no printable ASCII character is shown as "?".
 std::string PdfTitle(std::string_view title);
 
 // The XMP packet of a printout of that title (PdfTitle) made at that time.

@@ -97,7 +97,8 @@ std::string TrueTypeFont::Read(std::string bytes) {
     const std::uint16_t count = U16(bytes_, 4);
     for (std::uint16_t i = 0; i < count; ++i) {
       const std::size_t entry = 12 + 16 * static_cast<std::size_t>(i);
-      Table table{bytes_.substr(entry, 4), U32(bytes_, entry + 8), U32(bytes_, entry + 12)};
+      const std::uint32_t length = U32(bytes_, entry + 12);  // the entry's last field
+      Table table{bytes_.substr(entry, 4), U32(bytes_, entry + 8), length};
       if (std::uint64_t{table.offset} + table.length > bytes_.size()) {
         throw BadFont{"a table lies outside it"};
       }
@@ -185,7 +186,7 @@ void TrueTypeFont::FindGlyphs() {
     const std::uint16_t code = CharacterOf(static_cast<unsigned char>(byte));
     glyphs_[byte] = code == 0 ? 0 : CharacterGlyph(map, code);
   }
-  if (glyphs_[' '] == 0) throw BadFont{"it has no blank"};
+  if (glyphs_[' '] == 0 || glyphs_['?'] == 0) throw BadFont{"it has no blank or \"?\""};
 }
 
 float TrueTypeFont::WidthOf(unsigned char byte) const {
