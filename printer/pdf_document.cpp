@@ -79,9 +79,8 @@ class Document {
 // Shows the line on the page begun, or on a new one, and moves down a line.
 void Document::AddLine(std::string_view line) {
   if (content_.empty()) {
-    content_ = "BT\n/F1 " + PdfNumber(layout_.fontSize) + " Tf\n" +
-               PdfNumber(layout_.lineSpacing) + " TL\n" + PdfNumber(layout_.left) + " " +
-               PdfNumber(layout_.firstBaseline) + " Td\n";
+    content_ = "BT\n/F1 " + PdfNumber(layout_.fontSize) + " Tf\n" + PdfNumber(layout_.lineSpacing) +
+               " TL\n" + PdfNumber(layout_.left) + " " + PdfNumber(layout_.firstBaseline) + " Td\n";
   }
   std::string text = PdfText(line);
   text.resize(TrimmedLength(text));
@@ -121,8 +120,8 @@ void Document::WritePageTree() {
                                   "] /Count " + std::to_string(end - first) + ">>");
     nodes += (n > 0 ? " " : "") + Ref(nodes_[n]);
   }
-  objects_.Write(root_, "<</Type /Pages /Kids [" + nodes + "] /Count " +
-                            std::to_string(pages_.size()) + ">>");
+  objects_.Write(
+      root_, "<</Type /Pages /Kids [" + nodes + "] /Count " + std::to_string(pages_.size()) + ">>");
 }
 
 // The font of the characters shown, its program embedded; why it could
@@ -169,11 +168,10 @@ void Document::WriteCatalog(const PdfInfo& info, int infoObject) {
   objects_.Write(intent, std::string("<</Type /OutputIntent /S /GTS_PDFA1") +
                              " /OutputConditionIdentifier " + SrgbName + " /Info " + SrgbName +
                              " /DestOutputProfile " + Ref(profile) + ">>");
-  objects_.Write(infoObject, "<</Title " + PdfString(title) + " /Creator " +
-                                 PdfString(PdfCreator) + " /CreationDate " +
-                                 PdfString(PdfDate(info.made)) + ">>");
-  objects_.Write(catalog_, "<</Type /Catalog /Pages " + Ref(root_) + " /Metadata " +
-                               Ref(metadata) + " /OutputIntents [" + Ref(intent) + "]>>");
+  objects_.Write(infoObject, "<</Title " + PdfString(title) + " /Creator " + PdfString(PdfCreator) +
+                                 " /CreationDate " + PdfString(PdfDate(info.made)) + ">>");
+  objects_.Write(catalog_, "<</Type /Catalog /Pages " + Ref(root_) + " /Metadata " + Ref(metadata) +
+                               " /OutputIntents [" + Ref(intent) + "]>>");
 }
 
 std::string Document::Finish(const PdfInfo& info) {

@@ -118,8 +118,8 @@ std::string XmpPacket(std::string_view title, std::time_t made) {
 }
 
 std::string DocumentId(std::string_view title, std::time_t made, int pages) {
-  const std::string text = std::string(title) + '\n' + std::to_string(made) + '\n' +
-                           std::to_string(pages);
+  const std::string text =
+      std::string(title) + '\n' + std::to_string(made) + '\n' + std::to_string(pages);
   char id[40];
   std::snprintf(id, sizeof id, "%016llx%016llx",
                 static_cast<unsigned long long>(Hash(text, 14695981039346656037ull)),

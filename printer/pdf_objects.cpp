@@ -96,7 +96,8 @@ std::string PdfObjects::Finish(int catalog, int info, std::string_view id) {
   Put("xref\n0 " + std::to_string(places_.size() + 1) + "\n0000000000 65535 f \n");
   for (const std::uint64_t place : places_) {
     char entry[32];
-    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n", static_cast<unsigned long long>(place));
+    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
+                  static_cast<unsigned long long>(place));
     Put(entry);
   }
   Put("trailer\n<</Size " + std::to_string(places_.size() + 1) + " /Root " +

@@ -44,7 +44,7 @@ class PdfObjects {
 
   int out_;
   std::string buffer_;
-  std::uint64_t written_ = 0;           // bytes before the buffer
+  std::uint64_t written_ = 0;          // bytes before the buffer
   std::vector<std::uint64_t> places_;  // of object n at n - 1; 0 while it is not written
   int error_ = 0;                      // of the first write that failed
 };

@@ -63,7 +63,7 @@ class PdfPrinter : public JobPrinter {
   std::filesystem::path dir_;
   Paper paper_;
   Clock clock_;
-  std::vector<ResourcePlace> fontPlaces_;   // where the font is looked for
+  std::vector<ResourcePlace> fontPlaces_;  // where the font is looked for
   std::optional<PdfResources> resources_;  // read at the first job that needs them
   std::vector<std::string> files_;
 };

@@ -137,12 +137,13 @@ void TrueTypeFont::ReadMetrics() {
   }
   Need("glyf");
   metrics_.capHeight = metrics_.ascent;
-  if (const Table* os2 = Find("OS/2"); os2 != nullptr && os2->length >= 90 &&
-                                       U16(bytes_, os2->offset) >= 2) {
+  if (const Table* os2 = Find("OS/2");
+      os2 != nullptr && os2->length >= 90 && U16(bytes_, os2->offset) >= 2) {
     metrics_.capHeight = scaled(I16(bytes_, os2->offset + 88));
   }
   if (const Table* post = Find("post"); post != nullptr && post->length >= 16) {
-    metrics_.italicAngle = static_cast<float>(static_cast<std::int32_t>(U32(bytes_, post->offset + 4))) / 65536;
+    metrics_.italicAngle =
+        static_cast<float>(static_cast<std::int32_t>(U32(bytes_, post->offset + 4))) / 65536;
     metrics_.fixedPitch = U32(bytes_, post->offset + 12) != 0;
   }
 }

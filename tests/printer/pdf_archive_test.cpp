@@ -61,8 +61,9 @@ int Ink(const std::string& pgm) {
   const auto start = static_cast<std::size_t>(header.tellg()) + 1;
   const auto size = static_cast<std::size_t>(width * height);
   if (magic != "P5" || pgm.size() < start + size) return -1;
-  return static_cast<int>(std::count_if(pgm.begin() + static_cast<long>(start), pgm.end(),
-                                        [](char c) { return static_cast<unsigned char>(c) < 255; }));
+  return static_cast<int>(
+      std::count_if(pgm.begin() + static_cast<long>(start), pgm.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 255; }));
 }
 
 TEST(PdfArchive, TheFontIsEmbeddedAsASubsetOfTheCharactersShown) {
@@ -99,9 +100,9 @@ TEST(PdfArchive, EveryLatin1CharacterIsDrawnAndTheBlanksAreNot) {
   }
   const auto file = PrintPdf(dir.path(), lines);
   ASSERT_FALSE(file.empty());
-  const int status = std::system(("pdftoppm -gray -r 36 " + Quote(file.string()) + " " +
-                                  Quote((dir.path() / "page").string()))
-                                     .c_str());
+  const int status = std::system(
+      ("pdftoppm -gray -r 36 " + Quote(file.string()) + " " + Quote((dir.path() / "page").string()))
+          .c_str());
   ASSERT_EQ(status, 0);
   std::vector<std::filesystem::path> pages;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
@@ -149,7 +150,8 @@ TEST(PdfArchive, MetadataAndOutputIntentSayWhatTheFileIs) {
     return m;
   }();
   ASSERT_FALSE(intent.empty());
-  const std::string object = "\n" + intent[1].str() + " 0 obj\n<</N 3 /Filter /FlateDecode /Length ";
+  const std::string object =
+      "\n" + intent[1].str() + " 0 obj\n<</N 3 /Filter /FlateDecode /Length ";
   const std::size_t at = bytes.find(object);
   ASSERT_NE(at, std::string::npos);
   const std::size_t length = std::stoul(bytes.substr(at + object.size()));
@@ -157,10 +159,10 @@ TEST(PdfArchive, MetadataAndOutputIntentSayWhatTheFileIs) {
   const std::string profile = FirstOf(ProfilePlaces());
   std::string inflated(profile.size(), '\0');
   uLongf size = static_cast<uLongf>(inflated.size());
-  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size,
-                       reinterpret_cast<const Bytef*>(bytes.data() + data),
-                       static_cast<uLong>(length)),
-            Z_OK);
+  ASSERT_EQ(
+      uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size,
+                 reinterpret_cast<const Bytef*>(bytes.data() + data), static_cast<uLong>(length)),
+      Z_OK);
   EXPECT_EQ(inflated, profile);
 }
 
@@ -176,7 +178,8 @@ TEST(PdfArchive, AMissingOrDamagedFontIsToldAndThePrintoutKept) {
     const char* cause;
   } cases[] = {
       {"no font", "", "PDF: no font: install fonts-dejavu-core"},
-      {"not a font", "<html>not a font</html>", "PDF: the font FONT.ttf is damaged: it is not TrueType"},
+      {"not a font", "<html>not a font</html>",
+       "PDF: the font FONT.ttf is damaged: it is not TrueType"},
       {"cut short", font.substr(0, 20), "PDF: the font FONT.ttf is damaged: it is cut short"},
       {"a table outside", outside, "PDF: the font FONT.ttf is damaged: a table lies outside it"},
   };
