@@ -46,6 +46,9 @@ long StatusKb(const std::string& name) {
 }
 
 TEST(PdfStreaming, AJobOfThousandsOfPagesTakesLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer keeps freed memory, so the peak is its own";
+#endif
   TempDir dir;
   // In a child, whose peak of memory is set back to what it holds at the
   // start, so that only the job counts.
