@@ -43,6 +43,14 @@ std::string Field(const std::string& report, const std::string& name) {
   return report.substr(start, report.find('\n', start) - start);
 }
 
+// A date of pdfinfo -isodates as XMP writes it: pdfinfo leaves out the
+// minutes of an offset of whole hours ("+01" for "+01:00").
+std::string XmpForm(std::string date) {
+  const std::size_t sign = date.find_last_of("+-");
+  if (sign != std::string::npos && sign > 10 && date.size() - sign == 3) date += ":00";
+  return date;
+}
+
 // The first file of the places that is there.
 std::string FirstOf(const std::vector<ResourcePlace>& places) {
   for (const ResourcePlace& place : places) {
@@ -132,7 +140,7 @@ TEST(PdfArchive, MetadataAndOutputIntentSayWhatTheFileIs) {
   for (const std::string& held : {
            "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + title + "</rdf:li>",
            std::string("<xmp:CreatorTool>firetrain</xmp:CreatorTool>"),
-           "<xmp:CreateDate>" + Field(info, "CreationDate") + "</xmp:CreateDate>",
+           "<xmp:CreateDate>" + XmpForm(Field(info, "CreationDate")) + "</xmp:CreateDate>",
            std::string("<pdfaid:part>2</pdfaid:part>"),
            std::string("<pdfaid:conformance>B</pdfaid:conformance>"),
        }) {
