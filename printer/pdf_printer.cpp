@@ -79,9 +79,9 @@ JobOutcome PdfPrinter::Deliver(const std::filesystem::path& job) {
 }
 
 // The PDF is written beside its name ("NAME.pdf.part"), page by page as the
-// job is read, synced, and only then linked to its name, which fails rather than write over a file
-// that is there: a run killed while writing leaves no PDF cut short under a
-// name the user would open.
+// job is read, synced, and only then linked to its name, which fails rather
+// than write over a file that is there: a run killed while writing leaves
+// no PDF cut short under a name the user would open.
 JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, const PdfWriting& write) {
   const std::filesystem::path part = dir_ / (stem + ".pdf.part");
   RemoveIfPossible(part);  // a part left by a killed run: made again below
