@@ -15,9 +15,11 @@ deps-check:
 	@command -v g++ >/dev/null || { echo "g++ missing: install the Debian package g++"; exit 1; }
 	@test -f /usr/include/ncurses.h || { echo "ncurses missing: install the Debian package libncurses-dev"; exit 1; }
 	@test -d /usr/include/gtest || { echo "GoogleTest missing: install the Debian package libgtest-dev"; exit 1; }
-	@test -f /usr/include/hpdf.h || { echo "libharu missing: install the Debian package libhpdf-dev"; exit 1; }
+	@test -f /usr/include/zlib.h || { echo "zlib missing: install the Debian package zlib1g-dev"; exit 1; }
+	@test -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf || { echo "the PDF font is missing: install the Debian package fonts-dejavu-core"; exit 1; }
+	@test -f /usr/share/color/icc/sRGB.icc || { echo "the PDF colour profile is missing: install the Debian package icc-profiles-free"; exit 1; }
 	@test -f /usr/include/CLI/CLI.hpp || { echo "CLI11 missing: install the Debian package libcli11-dev"; exit 1; }
-	@command -v pdftotext >/dev/null || echo "note: pdftotext missing (the PDF read-back tests skip): install the Debian package poppler-utils"
+	@command -v pdftotext >/dev/null && command -v pdffonts >/dev/null || echo "note: pdftotext or pdffonts missing (the PDF read-back tests skip): install the Debian package poppler-utils"
 	@command -v tmux >/dev/null || echo "note: tmux missing (end-to-end tests skip): install the Debian package tmux"
 
 $(BUILD)/build.ninja: CMakeLists.txt

@@ -1,7 +1,7 @@
 # `make fuzz`: the libFuzzer targets of fuzz/ and the libraries they need,
 # built with clang under the address and undefined-behaviour sanitizers into
 # a build folder of their own. Nothing else is built here: no terminal
-# (ncurses), no PDF printer (libharu), no tests.
+# (ncurses), no PDF printer (zlib), no tests.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "the fuzz targets need clang (the Debian package clang): "
                       "configure with -DCMAKE_CXX_COMPILER=clang++")

@@ -96,4 +96,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FT_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the libraries: the font and the colour profile the PDF printouts embed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, icc-profiles-free")
 include(CPack)

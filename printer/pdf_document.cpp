@@ -1,221 +1,201 @@
 #include "printer/pdf_document.h"
 
-#include <hpdf.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <optional>
-#include <type_traits>
+#include <vector>
 
-#include "storage/fault.h"
-#include "storage/input_file.h"
+#include "printer/job_lines.h"
+#include "printer/pdf_metadata.h"
+#include "printer/pdf_objects.h"
 
 namespace ft {
 
 namespace {
 
-// Courier's characters are all 0.6 of the type size wide.
-constexpr float CharacterWidth = 0.6f;
 // A little more than the type size from one baseline to the next, as a
 // line printer spaces its lines; a text reader of the PDF then takes the
 // distance of two baselines for as many lines as the printer gave.
 constexpr float LineSpacing = 1.02f;
-// The top of the tallest character above its baseline, as part of the size.
-constexpr float Ascent = 0.8f;
 
-// Reads the lines of a gathered job, each ended by CR LF. A line feed
-// without a carriage return before it stays inside the line; text after
-// the last line feed is a line of its own.
-class JobLines {
- public:
-  explicit JobLines(const std::filesystem::path& job) {
-    try {
-      in_ = InputFile::Open(job);
-    } catch (const FileFault&) {
-      in_.reset();
-    }
-  }
-  bool Opened() const { return in_.has_value(); }
-  bool Failed() const { return failed_; }
-  bool Next(std::string& line) {
-    line.clear();
-    std::string piece;
-    bool any = false;
-    for (;;) {
-      bool ended = false;  // by a line feed
-      if (!NextPiece(piece, ended)) return any;
-      any = true;
-      if (!ended) {  // text after the last line feed
-        line += piece;
-        return true;
-      }
-      if (!piece.empty() && piece.back() == '\r') {
-        piece.pop_back();
-        line += piece;
-        return true;
-      }
-      line += piece;  // a line feed inside the text of a line
-      line += '\n';
-    }
-  }
+// The pages of the page tree's nodes below its root, each node's at most.
+constexpr std::size_t PagesOfANode = 256;
 
- private:
-  static constexpr std::size_t ReadSize = 64 * 1024;
-
-  // The bytes up to the next line feed, which is taken but not kept; false
-  // when nothing is left.
-  bool NextPiece(std::string& piece, bool& ended) {
-    piece.clear();
-    bool any = false;
-    for (;;) {
-      if (at_ == buffer_.size() && !Fill()) return any;
-      any = true;
-      const std::size_t feed = buffer_.find('\n', at_);
-      const std::size_t end = feed == std::string::npos ? buffer_.size() : feed;
-      piece.append(buffer_, at_, end - at_);
-      if (feed != std::string::npos) {
-        at_ = feed + 1;
-        ended = true;
-        return true;
-      }
-      at_ = buffer_.size();
-    }
-  }
-
-  // Reads the next bytes of the job; false at its end or on a read error.
-  bool Fill() {
-    if (!in_ || failed_) return false;
-    try {
-      in_->ReadAt(offset_, ReadSize, buffer_);
-    } catch (const FileFault&) {
-      failed_ = true;
-      buffer_.clear();
-    }
-    at_ = 0;
-    offset_ += static_cast<std::int64_t>(buffer_.size());
-    return !buffer_.empty();
-  }
-
-  std::optional<InputFile> in_;
-  std::string buffer_;
-  std::size_t at_ = 0;
-  std::int64_t offset_ = 0;
-  bool failed_ = false;
-};
-
-bool IsFormFeed(const std::string& line) { return line.size() == 1 && line[0] == '\f'; }
+// The colour space of the output intent, as its profile names it.
+constexpr const char* SrgbName = "(sRGB IEC61966-2.1)";
 
 std::size_t TrimmedLength(std::string_view text) {
   const std::size_t last = text.find_last_not_of(' ');
   return last == std::string_view::npos ? 0 : last + 1;
 }
 
-// The first error the library reported while the document was made.
-struct LibraryErrors {
-  HPDF_STATUS error = HPDF_OK;
-  HPDF_STATUS detail = HPDF_OK;
-};
-
-void OnLibraryError(HPDF_STATUS error, HPDF_STATUS detail, void* data) {
-  auto* errors = static_cast<LibraryErrors*>(data);
-  // The end of the saved document is reported as an error too.
-  if (error == HPDF_STREAM_EOF || errors->error != HPDF_OK) return;
-  errors->error = error;
-  errors->detail = detail;
-}
-
-std::string LibraryCause(const LibraryErrors& errors) {
-  char text[64];
-  std::snprintf(text, sizeof text, "PDF: the PDF library failed (error %04X, %u)",
-                static_cast<unsigned>(errors.error), static_cast<unsigned>(errors.detail));
-  return text;
-}
-
 std::string UnreadableJob(const std::filesystem::path& job) {
   return "PDF: the printout " + job.filename().string() + " cannot be read";
 }
 
-using Document = std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)>;
+std::string Ref(int object) { return std::to_string(object) + " 0 R"; }
 
-HPDF_Date DateOf(std::time_t time) {
-  std::tm local{};
-  localtime_r(&time, &local);
-  HPDF_Date date{};
-  date.year = local.tm_year + 1900;
-  date.month = local.tm_mon + 1;
-  date.day = local.tm_mday;
-  date.hour = local.tm_hour;
-  date.minutes = local.tm_min;
-  date.seconds = std::min(local.tm_sec, 59);
-  const long offset = local.tm_gmtoff / 60;  // minutes east of UTC
-  date.ind = offset == 0 ? 'Z' : offset > 0 ? '+' : '-';
-  date.off_hour = static_cast<HPDF_INT>(std::labs(offset) / 60 % 24);
-  date.off_minutes = static_cast<HPDF_INT>(std::labs(offset) % 60);
-  return date;
+// The six capital letters before a subset font's name that tell it from
+// another subset of the same font.
+std::string SubsetTag(const ShownBytes& shown) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (std::size_t byte = 0; byte < shown.size(); ++byte) {
+    hash = (hash ^ (shown[byte] ? byte + 1 : 0)) * 1099511628211ull;
+  }
+  std::string tag;
+  for (int i = 0; i < 6; ++i, hash /= 26) tag += static_cast<char>('A' + hash % 26);
+  return tag;
 }
 
-// A new document of info, its font Courier; why it could not be made, or
-// empty.
-std::string StartDocument(Document& doc, LibraryErrors& errors, const PdfInfo& info,
-                          HPDF_Font& font) {
-  doc.reset(HPDF_New(OnLibraryError, &errors));
-  if (!doc) return "PDF: the PDF library has no memory";
-  HPDF_Doc d = doc.get();
-  HPDF_SetCompressionMode(d, HPDF_COMP_ALL);
-  HPDF_SetInfoAttr(d, HPDF_INFO_CREATOR, "firetrain");
-  HPDF_SetInfoAttr(d, HPDF_INFO_TITLE, info.title.c_str());
-  HPDF_SetInfoDateAttr(d, HPDF_INFO_CREATION_DATE, DateOf(info.made));
-  font = HPDF_GetFont(d, "Courier", "WinAnsiEncoding");
-  if (font == nullptr) return LibraryCause(errors);
+// A document being written: its pages as they come, the rest at Finish.
+class Document {
+ public:
+  Document(int out, const PdfResources& resources, const PageLayout& layout)
+      : objects_(out), resources_(resources), layout_(layout) {
+    catalog_ = objects_.Reserve();
+    root_ = objects_.Reserve();
+    font_ = objects_.Reserve();
+    shown_.set(' ');
+  }
+  bool Failed() const { return objects_.Failed(); }
+  void AddLine(std::string_view line);
+  void EndPage();
+  bool PageOpen() const { return !content_.empty(); }
+  std::string Finish(const PdfInfo& info);
+
+ private:
+  void WritePageTree();
+  std::string WriteFont();
+  void WriteCatalog(const PdfInfo& info, int infoObject);
+
+  PdfObjects objects_;
+  const PdfResources& resources_;
+  PageLayout layout_;
+  int catalog_ = 0, root_ = 0, font_ = 0;
+  std::string content_;     // of the page being written; empty between pages
+  std::vector<int> pages_;  // the page objects, in their order
+  std::vector<int> nodes_;  // the page tree's nodes below the root
+  ShownBytes shown_;
+};
+
+// Shows the line on the page begun, or on a new one, and moves down a line.
+void Document::AddLine(std::string_view line) {
+  if (content_.empty()) {
+    content_ = "BT\n/F1 " + PdfNumber(layout_.fontSize) + " Tf\n" + PdfNumber(layout_.lineSpacing) +
+               " TL\n" + PdfNumber(layout_.left) + " " + PdfNumber(layout_.firstBaseline) + " Td\n";
+  }
+  std::string text = PdfText(line);
+  text.resize(TrimmedLength(text));
+  for (char& c : text) {
+    // A character the font has no glyph for would show its "missing" box.
+    if (resources_.font.GlyphOf(static_cast<unsigned char>(c)) == 0) c = '?';
+    shown_.set(static_cast<unsigned char>(c));
+  }
+  if (!text.empty()) content_ += PdfString(text) + " Tj\n";
+  content_ += "T*\n";
+}
+
+// Writes the page out with its lines; nothing of it stays in memory.
+void Document::EndPage() {
+  if (content_.empty()) return;
+  content_ += "ET\n";
+  if (pages_.size() % PagesOfANode == 0) nodes_.push_back(objects_.Reserve());
+  const int page = objects_.Reserve();
+  const int contents = objects_.Reserve();
+  objects_.WriteStream(contents, "/Filter /FlateDecode", Deflated(content_));
+  objects_.Write(page, "<</Type /Page /Parent " + Ref(nodes_.back()) + " /MediaBox [0 0 " +
+                           PdfNumber(layout_.width) + " " + PdfNumber(layout_.height) +
+                           "] /Resources <</Font <</F1 " + Ref(font_) + ">>>> /Contents " +
+                           Ref(contents) + ">>");
+  pages_.push_back(page);
+  content_.clear();
+}
+
+void Document::WritePageTree() {
+  std::string nodes;
+  for (std::size_t n = 0; n < nodes_.size(); ++n) {
+    const std::size_t first = n * PagesOfANode;
+    const std::size_t end = std::min(pages_.size(), first + PagesOfANode);
+    std::string kids;
+    for (std::size_t p = first; p < end; ++p) kids += (p > first ? " " : "") + Ref(pages_[p]);
+    objects_.Write(nodes_[n], "<</Type /Pages /Parent " + Ref(root_) + " /Kids [" + kids +
+                                  "] /Count " + std::to_string(end - first) + ">>");
+    nodes += (n > 0 ? " " : "") + Ref(nodes_[n]);
+  }
+  objects_.Write(
+      root_, "<</Type /Pages /Kids [" + nodes + "] /Count " + std::to_string(pages_.size()) + ">>");
+}
+
+// The font of the characters shown, its program embedded; why it could
+// not be, or empty.
+std::string Document::WriteFont() {
+  const TrueTypeFont& font = resources_.font;
+  const std::string program = font.Subset(shown_);
+  if (program.empty()) return "PDF: the font's glyphs are damaged";
+  const FontMetrics& m = font.Metrics();
+  const std::string name = "/" + SubsetTag(shown_) + "+" + resources_.fontName;
+  std::string widths;
+  for (int byte = 32; byte < 256; ++byte) {
+    widths += (byte > 32 ? " " : "") + PdfNumber(font.WidthOf(static_cast<unsigned char>(byte)));
+  }
+  const int descriptor = objects_.Reserve();
+  const int file = objects_.Reserve();
+  objects_.Write(font_, "<</Type /Font /Subtype /TrueType /BaseFont " + name +
+                            " /FirstChar 32 /LastChar 255 /Widths [" + widths +
+                            "] /Encoding /WinAnsiEncoding /FontDescriptor " + Ref(descriptor) +
+                            ">>");
+  // Flags: nonsymbolic (32), and fixed pitch (1) when the font says so.
+  objects_.Write(descriptor, "<</Type /FontDescriptor /FontName " + name + " /Flags " +
+                                 std::to_string(m.fixedPitch ? 33 : 32) + " /FontBBox [" +
+                                 std::to_string(m.box[0]) + " " + std::to_string(m.box[1]) + " " +
+                                 std::to_string(m.box[2]) + " " + std::to_string(m.box[3]) +
+                                 "] /ItalicAngle " + PdfNumber(m.italicAngle) + " /Ascent " +
+                                 PdfNumber(m.ascent) + " /Descent " + PdfNumber(m.descent) +
+                                 " /CapHeight " + PdfNumber(m.capHeight) +
+                                 " /StemV 80 /FontFile2 " + Ref(file) + ">>");
+  objects_.WriteStream(file, "/Filter /FlateDecode /Length1 " + std::to_string(program.size()),
+                       Deflated(program));
   return "";
 }
 
-// A new page of the layout, its text begun at the first baseline; none
-// when the library cannot add one.
-HPDF_Page StartPage(HPDF_Doc d, HPDF_Font font, const PageLayout& layout) {
-  HPDF_Page page = HPDF_AddPage(d);
-  if (page == nullptr) return nullptr;
-  HPDF_Page_SetWidth(page, layout.width);
-  HPDF_Page_SetHeight(page, layout.height);
-  HPDF_Page_BeginText(page);
-  HPDF_Page_SetFontAndSize(page, font, layout.fontSize);
-  HPDF_Page_SetTextLeading(page, layout.lineSpacing);
-  HPDF_Page_MoveTextPos(page, layout.left, layout.firstBaseline);
-  return page;
+// The catalog with the XMP metadata and the sRGB output intent, and the
+// document information that says the same as the metadata.
+void Document::WriteCatalog(const PdfInfo& info, int infoObject) {
+  const std::string title = PdfTitle(info.title);
+  const int metadata = objects_.Reserve();
+  objects_.WriteStream(metadata, "/Type /Metadata /Subtype /XML", XmpPacket(title, info.made));
+  const int profile = objects_.Reserve();
+  objects_.WriteStream(profile, "/N 3 /Filter /FlateDecode", Deflated(resources_.profile));
+  const int intent = objects_.Reserve();
+  objects_.Write(intent, std::string("<</Type /OutputIntent /S /GTS_PDFA1") +
+                             " /OutputConditionIdentifier " + SrgbName + " /Info " + SrgbName +
+                             " /DestOutputProfile " + Ref(profile) + ">>");
+  objects_.Write(infoObject, "<</Title " + PdfString(title) + " /Creator " + PdfString(PdfCreator) +
+                                 " /CreationDate " + PdfString(PdfDate(info.made)) + ">>");
+  objects_.Write(catalog_, "<</Type /Catalog /Pages " + Ref(root_) + " /Metadata " + Ref(metadata) +
+                               " /OutputIntents [" + Ref(intent) + "]>>");
 }
 
-// Shows the lines of the job on pages of their own between the form feeds,
-// until the lines end or the library reports an error.
-void WritePages(HPDF_Doc d, HPDF_Font font, const PageLayout& layout, JobLines& lines,
-                const LibraryErrors& errors) {
-  std::string line;
-  HPDF_Page page = nullptr;  // the page being written; none after a form feed
-  while (errors.error == HPDF_OK && lines.Next(line)) {
-    if (IsFormFeed(line)) {
-      if (page != nullptr) HPDF_Page_EndText(page);
-      page = nullptr;
-      continue;
-    }
-    if (page == nullptr) {
-      page = StartPage(d, font, layout);
-      if (page == nullptr) break;
-    }
-    std::string text = PdfText(line);
-    text.resize(TrimmedLength(text));
-    if (!text.empty()) HPDF_Page_ShowText(page, text.c_str());
-    HPDF_Page_MoveToNextLine(page);
-  }
-  if (page != nullptr) HPDF_Page_EndText(page);
+std::string Document::Finish(const PdfInfo& info) {
+  EndPage();
+  WritePageTree();
+  const std::string cause = WriteFont();
+  if (!cause.empty()) return cause;
+  const int infoObject = objects_.Reserve();
+  WriteCatalog(info, infoObject);
+  const int pages = static_cast<int>(pages_.size());
+  return objects_.Finish(catalog_, infoObject, DocumentId(PdfTitle(info.title), info.made, pages));
 }
 
 }  // namespace
 
-PageLayout FitPage(Paper paper, int columns, int rows) {
+TypeShape ShapeOf(const TrueTypeFont& font) {
+  TypeShape type;
+  type.advance = font.WidthOf(' ') / 1000;
+  type.ascent = font.Metrics().ascent / 1000;
+  type.descent = -font.Metrics().descent / 1000;
+  return type;
+}
+
+PageLayout FitPage(Paper paper, int columns, int rows, const TypeShape& type) {
   PageLayout layout;
   // Letter is 8.5 by 11 inches, A4 210 by 297 millimetres.
   layout.width = paper == Paper::A4 ? 595.276f : 612.0f;
@@ -224,11 +204,11 @@ PageLayout FitPage(Paper paper, int columns, int rows) {
   rows = std::max(rows, 1);
   const float across = layout.width - 2 * PageMargin;
   const float down = layout.height - 2 * PageMargin;
-  layout.fontSize = std::min(across / (CharacterWidth * static_cast<float>(columns)),
-                             down / (LineSpacing * static_cast<float>(rows)));
+  const float tall = LineSpacing * static_cast<float>(rows - 1) + type.ascent + type.descent;
+  layout.fontSize = std::min(across / (type.advance * static_cast<float>(columns)), down / tall);
   layout.lineSpacing = LineSpacing * layout.fontSize;
-  layout.left = (layout.width - CharacterWidth * layout.fontSize * static_cast<float>(columns)) / 2;
-  layout.firstBaseline = layout.height - PageMargin - Ascent * layout.fontSize;
+  layout.left = (layout.width - type.advance * layout.fontSize * static_cast<float>(columns)) / 2;
+  layout.firstBaseline = layout.height - PageMargin - type.ascent * layout.fontSize;
   return layout;
 }
 
@@ -272,49 +252,23 @@ std::string PdfText(std::string_view line) {
   return text;
 }
 
-struct PdfDocument::State {
-  LibraryErrors errors;
-  Document doc{nullptr, &HPDF_Free};
-};
-
-PdfDocument::PdfDocument() : state_(std::make_unique<State>()) {}
-
-PdfDocument::~PdfDocument() = default;
-
-std::string PdfDocument::Make(const std::filesystem::path& job, const JobShape& shape,
-                              const PdfInfo& info) {
-  LibraryErrors& errors = state_->errors;
-  HPDF_Font font = nullptr;
-  const std::string started = StartDocument(state_->doc, errors, info, font);
-  if (!started.empty()) return started;
-  const PageLayout layout = FitPage(info.paper, std::max(shape.columns, 80), shape.rows);
+std::string WritePdf(const std::filesystem::path& job, const JobShape& shape, const PdfInfo& info,
+                     const PdfResources& resources, int out) {
   JobLines lines(job);
   if (!lines.Opened()) return UnreadableJob(job);
-  WritePages(state_->doc.get(), font, layout, lines, errors);
-  if (lines.Failed()) return UnreadableJob(job);
-  if (errors.error != HPDF_OK) return LibraryCause(errors);
-  if (HPDF_SaveToStream(state_->doc.get()) != HPDF_OK) return LibraryCause(errors);
-  return "";
-}
-
-std::string PdfDocument::WriteTo(int out) {
-  HPDF_Doc d = state_->doc.get();
-  if (d == nullptr) return "PDF: nothing was made";
-  HPDF_ResetStream(d);
-  for (;;) {
-    HPDF_BYTE buffer[65536];
-    HPDF_UINT32 size = sizeof buffer;
-    const HPDF_STATUS status = HPDF_ReadFromStream(d, buffer, &size);
-    if (status != HPDF_OK && status != HPDF_STREAM_EOF) return LibraryCause(state_->errors);
-    std::size_t done = 0;
-    while (done < size) {
-      const ssize_t n = ::write(out, buffer + done, size - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return std::string("PDF: ") + std::strerror(n < 0 ? errno : EIO);
-      done += static_cast<std::size_t>(n);
+  const TypeShape type = ShapeOf(resources.font);
+  Document document(out, resources,
+                    FitPage(info.paper, std::max(shape.columns, 80), shape.rows, type));
+  std::string line;
+  while (!document.Failed() && lines.Next(line)) {
+    if (IsFormFeed(line)) {
+      document.EndPage();
+    } else {
+      document.AddLine(line);
     }
-    if (status == HPDF_STREAM_EOF || size == 0) return "";
   }
+  if (lines.Failed()) return UnreadableJob(job);
+  return document.Finish(info);
 }
 
 }  // namespace ft

@@ -1,13 +1,15 @@
 #pragma once
 // A print job as a PDF document: one page for each printer page, the lines
-// in Courier, one of the standard PDF fonts that a reader has without
-// embedding, sized so that the widest line (80 columns at least) and the
-// longest page of the job fit inside the margins.
+// in a monospaced font embedded in the file, sized so that the widest line
+// (80 columns at least) and the longest page of the job fit inside the
+// margins. The document is made as PDF/A-2b, which archives keep: every
+// font embedded, XMP metadata, and an sRGB output intent.
 #include <ctime>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "printer/pdf_resources.h"
 
 namespace ft {
 
@@ -17,7 +19,7 @@ enum class Paper { Letter, A4 };
 struct PageLayout {
   float width = 0;  // of the paper
   float height = 0;
-  float fontSize = 0;     // a character is 0.6 of it wide
+  float fontSize = 0;
   float lineSpacing = 0;  // from one baseline to the next
   float left = 0;         // where the first column begins
   float firstBaseline = 0;
@@ -26,10 +28,21 @@ struct PageLayout {
 // Half an inch on each side of the paper.
 inline constexpr float PageMargin = 36;
 
-// The largest type that fits columns characters across and rows lines down
-// inside the margins of paper; the lines begin at the top margin, the
-// columns centred across.
-PageLayout FitPage(Paper paper, int columns, int rows);
+// A monospaced font's character as parts of its type size.
+struct TypeShape {
+  float advance = 0.6f;  // the width of every character
+  float ascent = 0.8f;   // the top of the tallest glyph above the baseline
+  float descent = 0.2f;  // the bottom of the lowest below it
+};
+
+// The shape of the characters of the font read.
+TypeShape ShapeOf(const TrueTypeFont& font);
+
+// The largest type of that shape that fits columns characters across and
+// rows lines down inside the margins of paper, the tallest glyph of the
+// first line and the lowest of the last included; the lines begin at the
+// top margin, the columns centred across.
+PageLayout FitPage(Paper paper, int columns, int rows, const TypeShape& type);
 
 // The pages of a job gathered in a file, each line ended by CR LF as the
 // printer receives it. The pages are the runs of lines between form-feed
@@ -44,9 +57,9 @@ struct JobShape {
 JobShape MeasureJob(const std::filesystem::path& job);
 
 // A printer line as the font shows it: the bytes are Latin-1, as the data
-// files hold them, which the font's WinAnsiEncoding shows as they are from
-// the blank to "~" and from 160 on; every other byte, a control character,
-// is shown as "?".
+// files hold them, which WinAnsiEncoding shows as they are from the blank
+// to "~" and from 160 on; every other byte, a control character, is shown
+// as "?".
 std::string PdfText(std::string_view line);
 
 struct PdfInfo {
@@ -55,23 +68,12 @@ struct PdfInfo {
   std::time_t made = 0;  // the creation date
 };
 
-// The PDF of a print job, held until it is written.
-class PdfDocument {
- public:
-  PdfDocument();
-  ~PdfDocument();
-  PdfDocument(const PdfDocument&) = delete;
-  PdfDocument& operator=(const PdfDocument&) = delete;
-  // Makes the PDF of the job gathered in the file job, measured as shape.
-  // Returns why it could not; empty when it was made.
-  std::string Make(const std::filesystem::path& job, const JobShape& shape, const PdfInfo& info);
-  // Writes the PDF made on the open descriptor out, as it is taken from
-  // the library. Returns why it could not; empty when it was written.
-  std::string WriteTo(int out);
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-};
+// Writes the PDF of the job gathered in the file job, measured as shape,
+// on the open descriptor out, each page as soon as its lines are read: the
+// font, which holds the glyphs of the characters shown, and the document's
+// catalog follow the last page. Returns why it could not; empty when it
+// was written whole.
+std::string WritePdf(const std::filesystem::path& job, const JobShape& shape, const PdfInfo& info,
+                     const PdfResources& resources, int out);
 
 }  // namespace ft

@@ -25,8 +25,8 @@ std::string Cause(int error) { return std::string("PDF: ") + std::strerror(error
 
 // Writes the PDF on the part's descriptor, synced and closed; why it could
 // not, or empty.
-std::string WritePart(PdfDocument& pdf, Descriptor& part) {
-  std::string cause = pdf.WriteTo(part.Get());
+std::string WritePart(const PdfWriting& write, Descriptor& part) {
+  std::string cause = write(part.Get());
   if (cause.empty()) {
     const int error = SyncDescriptor(part.Get());
     if (error != 0) cause = Cause(error);
@@ -66,19 +66,23 @@ JobOutcome PdfPrinter::Deliver(const std::filesystem::path& job) {
   const JobShape shape = MeasureJob(job);
   if (!shape.cause.empty()) return {false, shape.cause};
   if (shape.pages == 0) return {true, ""};  // only form feeds: nothing to show
+  if (!resources_) {
+    PdfResources loaded;
+    const std::string cause = LoadPdfResources(fontPlaces_, ProfilePlaces(), loaded);
+    if (!cause.empty()) return {false, cause};
+    resources_ = std::move(loaded);
+  }
   const std::time_t now = clock_();
   const std::string stem = Program() + "-" + Stamp(now);
-  PdfDocument pdf;
-  const std::string cause = pdf.Make(job, shape, {paper_, stem, now});
-  if (!cause.empty()) return {false, cause};
-  return WriteNewFile(stem, pdf);
+  const PdfInfo info{paper_, stem, now};
+  return WriteNewFile(stem, [&](int out) { return WritePdf(job, shape, info, *resources_, out); });
 }
 
-// The PDF is written whole beside its name ("NAME.pdf.part"), synced, and
-// only then linked to its name, which fails rather than write over a file
-// that is there: a run killed while writing leaves no PDF cut short under a
-// name the user would open.
-JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, PdfDocument& pdf) {
+// The PDF is written beside its name ("NAME.pdf.part"), page by page as the
+// job is read, synced, and only then linked to its name, which fails rather
+// than write over a file that is there: a run killed while writing leaves
+// no PDF cut short under a name the user would open.
+JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, const PdfWriting& write) {
   const std::filesystem::path part = dir_ / (stem + ".pdf.part");
   RemoveIfPossible(part);  // a part left by a killed run: made again below
   OpenedDescriptor made = CreatePrintout(part);
@@ -86,7 +90,7 @@ JobOutcome PdfPrinter::WriteNewFile(const std::string& stem, PdfDocument& pdf) {
     return {false, "PDF: no folder " + dir_.string()};  // short: it fits the message line
   }
   if (made.descriptor.Get() < 0) return {false, Cause(made.error)};
-  std::string cause = WritePart(pdf, made.descriptor);
+  std::string cause = WritePart(write, made.descriptor);
   JobOutcome outcome = cause.empty() ? LinkUnderFreeName(part, stem) : JobOutcome{false, cause};
   RemoveIfPossible(part);  // the PDF stands under its name now, or no part of it is left
   return outcome;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "printer/pdf_document.h"
+#include "printer/pdf_resources.h"
 #include "printer/print_jobs.h"
 
 namespace ft {
@@ -26,19 +27,25 @@ std::optional<std::string> PdfFolderOf(std::string_view destination);
 // told.
 std::string PdfFolderFault(const std::filesystem::path& dir);
 
+// Writes a PDF on the open descriptor; why it could not, or empty.
+using PdfWriting = std::function<std::string(int out)>;
+
 // A job that holds nothing but form feeds makes no file. A job whose PDF
-// cannot be made or written is refused and kept as a JobPrinter keeps it.
-// LastDelivery is "PRINTED AS " and the PDF file, in DIR.
+// cannot be made or written is refused and kept as a JobPrinter keeps it;
+// so is every job while the font or the colour profile a PDF embeds is not
+// installed. LastDelivery is "PRINTED AS " and the PDF file, in DIR.
 class PdfPrinter : public JobPrinter {
  public:
   using Clock = std::function<std::time_t()>;
   PdfPrinter(
       std::filesystem::path dir, std::filesystem::path keepDir, Paper paper,
-      Clock clock = [] { return std::time(nullptr); })
+      Clock clock = [] { return std::time(nullptr); },
+      std::vector<ResourcePlace> fontPlaces = FontPlaces())
       : JobPrinter(std::move(keepDir), "the PDF"),
         dir_(std::move(dir)),
         paper_(paper),
-        clock_(std::move(clock)) {}
+        clock_(std::move(clock)),
+        fontPlaces_(std::move(fontPlaces)) {}
   bool Printed() const override { return !files_.empty(); }
   // "the PDF file pdf/RPTMINDR-20261224-143005.pdf", or "the PDF files "
   // and each of them.
@@ -50,12 +57,14 @@ class PdfPrinter : public JobPrinter {
   JobOutcome Deliver(const std::filesystem::path& job) override;
 
  private:
-  JobOutcome WriteNewFile(const std::string& stem, PdfDocument& pdf);
+  JobOutcome WriteNewFile(const std::string& stem, const PdfWriting& write);
   JobOutcome LinkUnderFreeName(const std::filesystem::path& part, const std::string& stem);
 
   std::filesystem::path dir_;
   Paper paper_;
   Clock clock_;
+  std::vector<ResourcePlace> fontPlaces_;  // where the font is looked for
+  std::optional<PdfResources> resources_;  // read at the first job that needs them
   std::vector<std::string> files_;
 };
 
