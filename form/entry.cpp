@@ -215,4 +215,15 @@ std::string EnterText(Form& form, int row, int column, int length, std::string& 
   return previous;
 }
 
+std::optional<float> EnterIdNumber(Form& form, int row, int column, int field, float previous) {
+  const NumberField id{row, column, 5, 1, 99999};
+  for (;;) {
+    float value = previous;
+    const float typed = EnterNumber(form, id, value);
+    if (form.EntryStatus == StatusF1) return std::nullopt;
+    if (form.EntryStatus == StatusEnter) return typed;
+    form.CurrentField = field;
+  }
+}
+
 }  // namespace ft

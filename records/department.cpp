@@ -30,22 +30,29 @@ DepartmentState CurrentDepartment(const std::filesystem::path& dir) {
 }
 
 HistoryState CurrentHistory(const std::filesystem::path& dir) {
-  const bool anything = Length(dir / HistorySet.master) > 0 ||
-                        Length(dir / HistorySet.idIndex) > 0 ||
-                        Length(dir / HistorySet.counters) > 0;
-  if (!anything) return HistoryState::None;
+  if (!SetOnDisk(dir, HistorySet)) return HistoryState::None;
   if (!MissingHistoryFile(dir).empty()) return HistoryState::Damaged;
   return HistoryState::Present;
 }
 
-std::string_view MissingHistoryFile(const std::filesystem::path& dir, bool withRates) {
+bool SetOnDisk(const std::filesystem::path& dir, const FileSet& set) {
+  return Length(dir / set.master) > 0 || Length(dir / set.idIndex) > 0 ||
+         Length(dir / set.counters) > 0;
+}
+
+std::string_view MissingSetFile(const std::filesystem::path& dir, const FileSet& set,
+                                bool withRates) {
   // In the order the reports open them.
-  for (const std::string_view name : {HistorySet.master, HistorySet.idIndex, HistorySet.detail,
-                                      HistorySet.rates, HistorySet.counters}) {
-    if (name == HistorySet.rates && !withRates) continue;
+  for (const std::string_view name :
+       {set.master, set.idIndex, set.detail, set.rates, set.counters}) {
+    if (name == set.rates && !withRates) continue;
     if (Length(dir / name) < 0) return name;
   }
   return {};
+}
+
+std::string_view MissingHistoryFile(const std::filesystem::path& dir, bool withRates) {
+  return MissingSetFile(dir, HistorySet, withRates);
 }
 
 }  // namespace ft

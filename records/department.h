@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "records/files.h"
+
 namespace ft {
 
 enum class DepartmentState {
@@ -28,8 +30,18 @@ enum class HistoryState {
 
 HistoryState CurrentHistory(const std::filesystem::path& dir);
 
-// The first file of the history set that the reports read (the pay rates
-// only when withRates) and that is absent; empty when all are there.
+// Whether the folder holds the set at all: none of its masters, ID index
+// and counters holding anything is no set (an empty file is what an earlier
+// start left when it opened a missing one). The control record is not
+// needed: without it the category titles print blank.
+bool SetOnDisk(const std::filesystem::path& dir, const FileSet& set);
+
+// The first file of the set that the reports read (the pay rates only when
+// withRates) and that is absent; empty when all are there.
+std::string_view MissingSetFile(const std::filesystem::path& dir, const FileSet& set,
+                                bool withRates);
+
+// The same of the history set.
 std::string_view MissingHistoryFile(const std::filesystem::path& dir, bool withRates = true);
 
 // Row-24 messages for the two states.

@@ -57,15 +57,4 @@ inline std::string_view ReportProgram(const ReportSet& set, int number) {
 // The message for a file of the set that is absent or damaged.
 std::string DamagedSetMessage(const ReportSet& set, std::string_view file);
 
-// Whether the folder holds the set at all: none of its masters, ID index
-// and counters holding anything is no set (an empty file is what an earlier
-// start left when it opened a missing one). The control record is not
-// needed: without it the category titles print blank.
-bool SetOnDisk(const std::filesystem::path& dir, const FileSet& set);
-
-// The first file of the set that the reports read (the pay rates only when
-// withRates) and that is absent; empty when all are there.
-std::string_view MissingSetFile(const std::filesystem::path& dir, const FileSet& set,
-                                bool withRates);
-
 }  // namespace ft

@@ -106,17 +106,9 @@ class FighterMaintenance {
     }
   }
 
-  // The ID field is left only with Enter (which looks the ID up) or F1, so
-  // the fields after it always belong to the fire fighter last looked up.
   void IdField() {
-    const NumberField field{IdRow, EntryColumn, 5, 1, 99999};
-    for (;;) {
-      float previous = 0;
-      const float id = EnterNumber(form_, field, previous);
-      if (form_.EntryStatus == StatusF1) return;
-      if (form_.EntryStatus == StatusEnter) return Lookup(static_cast<int>(id));
-      form_.CurrentField = FighterIdField;
-    }
+    const std::optional<float> id = EnterIdNumber(form_, IdRow, EntryColumn, FighterIdField, 0);
+    if (id) Lookup(static_cast<int>(*id));
   }
 
   void Lookup(int id) {

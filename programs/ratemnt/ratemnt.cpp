@@ -106,20 +106,8 @@ class RateMaintenance {
     }
   }
 
-  // The ID field is left only with Enter (which looks the ID up) or F1, so
-  // the rate fields always belong to the fire fighter last found.
   void IdField() {
-    const NumberField field{3, 32, 5, 1, 99999};
-    for (;;) {
-      float previous = 1;
-      const float id = EnterNumber(form_, field, previous);
-      if (form_.EntryStatus == StatusF1) return;
-      if (form_.EntryStatus == StatusEnter) {
-        Lookup(id);
-        return;
-      }
-      form_.CurrentField = RateIdField;
-    }
+    if (const std::optional<float> id = EnterIdNumber(form_, 3, 32, RateIdField, 1)) Lookup(*id);
   }
 
   void Lookup(float id) {
