@@ -15,54 +15,13 @@
 #include "records/format.h"
 #include "records/rates.h"
 #include "storage/record_file.h"
+#include "tests/programs/hours_fixture.h"
 #include "tests/support/department.h"
 #include "tests/support/harness.h"
 #include "tests/support/screen.h"
 
 namespace ft::test {
 namespace {
-
-// ID 9001 ADAMS JO, ID 42 SMITH JOHN marked deleted, ID 305 BROWN TED; the
-// detail cells as the builder numbers them, the fixture's category titles.
-Department ThreePeople() {
-  Department d = Department::Numbered(3);
-  d.fighters[0].id = 9001;
-  d.fighters[0].name = "ADAMS JO";
-  d.fighters[1].id = 42;
-  d.fighters[1].name = "SMITH JOHN";
-  d.fighters[1].deleted = true;
-  d.fighters[2].id = 305;
-  d.fighters[2].name = "BROWN TED";
-  return d;
-}
-
-void WriteTitles(const std::filesystem::path& dir) {
-  ControlRecord control;
-  for (std::size_t k = 0; k < 28; ++k) control.CategoryTitle[k] = FixtureTitles()[k];
-  RecordFile file = RecordFile::Open(dir / CurrentSet.control, ControlKind.length);
-  WriteRecordAt(file, ControlKind, 1, PackControlRecord(control));
-  file.Close();
-}
-
-// Every file of the folder by name.
-std::map<std::string, std::string> FilesIn(const std::filesystem::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    files[entry.path().filename().string()] = ReadFileBytes(entry.path());
-  }
-  return files;
-}
-
-// The detail bytes with the current-year cell of master n, level, category
-// and calendar month holding tenths.
-std::string WithCell(std::string bytes, std::int64_t master, int level, int category, int month,
-                     int tenths) {
-  const std::int64_t record = DetailRecordOf(master, level, category, false);
-  const auto at = static_cast<std::size_t>((record - 1) * DetailLength +
-                                           CategoryCellField(TrainingMonth(month), category).At());
-  bytes.replace(at, 3, ZeroFill(static_cast<float>(tenths), 3));
-  return bytes;
-}
 
 struct EntryRun {
   Harness h;
