@@ -10,6 +10,7 @@
 #include "tools/export/export_set.h"
 #include "tools/export/options.h"
 #include "tools/export/rows.h"
+#include "tools/export/xlsx.h"
 
 namespace ft::exporter {
 
@@ -26,6 +27,10 @@ int RunExport(int argc, const char* const* argv, std::ostream& out, std::ostream
                                     {options.dir, "a run that writes it",
                                      "export it when that run has ended", Unopened::HeldByNothing});
     ExportSet set(options.dir, *options.set, options.year);
+    if (!options.xlsx.empty()) {
+      WriteWorkbook(set, options.xlsx);
+      return 0;
+    }
     CsvWriter csv(out);
     if (options.bom) csv.ByteOrderMark();
     if (options.wide) {

@@ -10,12 +10,16 @@ namespace {
 
 constexpr const char* Usage =
     "usage: firetrain-export [--set current|history] [--year current|prior]\n"
-    "                        [--wide] [--bom] DIR\n";
+    "                        [--wide] [--bom] DIR\n"
+    "       firetrain-export [--set current|history] [--year current|prior]\n"
+    "                        --xlsx FILE DIR\n";
 
 constexpr const char* Description =
     "Writes the training hours of the department in the folder DIR to standard\n"
     "output as comma-separated values (RFC 4180, UTF-8): one row per hours cell\n"
-    "that is not 0, or with --wide one row per fire fighter. No file is changed.";
+    "that is not 0, or with --wide one row per fire fighter; with --xlsx, both\n"
+    "forms as the two sheets of a workbook in FILE instead. No file of the\n"
+    "department is changed.";
 
 constexpr const char* Footer =
     "Exit status: 0 done, 1 DIR is not a department or a file cannot be read,\n"
@@ -42,10 +46,22 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
                  "the prior rates")
       ->check(CLI::IsMember({"current", "prior"}))
       ->option_text("current|prior");
-  app.add_flag("--wide", options.wide, "one row per fire fighter instead of one per\nhours cell");
-  app.add_flag("--bom", options.bom,
-               "write the UTF-8 byte-order mark first, so that a\n"
-               "spreadsheet reads the names as UTF-8");
+  CLI::Option* wide = app.add_flag("--wide", options.wide,
+                                   "one row per fire fighter instead of one per\nhours cell");
+  CLI::Option* bom = app.add_flag("--bom", options.bom,
+                                  "write the UTF-8 byte-order mark first, so that a\n"
+                                  "spreadsheet reads the names as UTF-8");
+  // The workbook holds both forms, and its texts are UTF-8 by nature.
+  app.add_option("--xlsx", options.xlsx,
+                 "write a workbook to FILE instead: the rows on\n"
+                 "its first sheet, the --wide rows on its second;\n"
+                 "nothing goes to standard output")
+      ->excludes(wide)
+      ->excludes(bom)
+      ->check(CLI::Validator(
+          [](const std::string& file) { return file.empty() ? "names no file" : ""; },
+          "FILE"))
+      ->option_text("FILE");
   app.add_option("DIR", options.dir, "the folder that holds the department")
       ->required()
       ->option_text(" ");

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of firetrain-export:
 //   firetrain-export [--set current|history] [--year current|prior] [--wide] [--bom] DIR
+//   firetrain-export [--set current|history] [--year current|prior] --xlsx FILE DIR
 #include <ostream>
 #include <string>
 #include <variant>
@@ -16,6 +17,7 @@ struct ExportOptions {
   Year year = Year::Current;
   bool wide = false;
   bool bom = false;  // the UTF-8 byte-order mark first, for a spreadsheet to read UTF-8
+  std::string xlsx;  // the workbook to write in place of the CSV; empty for the CSV
   std::string dir;
 };
 
