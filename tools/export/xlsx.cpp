@@ -54,7 +54,8 @@ struct FreeWorkbook {
   void operator()(lxw_workbook* book) const { lxw_workbook_free(book); }
 };
 
-// Both sheets into the file the library reaches at name.
+// Both sheets into the file the library reaches at name; the workbook is
+// told as shown.
 void FillWorkbook(ExportSet& set, const std::string& name, const fs::path& shown,
                   std::uint32_t sheetRows) {
   // Rows written as they come keep the memory small whatever the department.
@@ -69,20 +70,25 @@ void FillWorkbook(ExportSet& set, const std::string& name, const fs::path& shown
   XlsxSheet fighters(book.get(), formats, "fire fighters", sheetRows);
   WriteWideRows(set, fighters);
   fighters.Finish();
-  // The file is written as the workbook is closed, which frees it too.
+  // The file is written as the workbook is closed, which frees it too; a
+  // write that failed leaves its errno (a full disk) for the message.
+  errno = 0;
   const lxw_error closed = workbook_close(book.release());
   if (closed != LXW_NO_ERROR) {
+    const int error = errno;
     throw ExportFault(shown.string() + ": the workbook could not be written: " +
-                      lxw_strerror(closed));
+                      (error != 0 ? FailureReason(error) : std::string(lxw_strerror(closed))) +
+                      " (" + shown.string() + " is unchanged)");
   }
 }
 
 // The workbook into the new file made at beside, whole on the disk.
-void WriteNewWorkbook(ExportSet& set, const fs::path& beside, std::uint32_t sheetRows) {
+void WriteNewWorkbook(ExportSet& set, const fs::path& path, const fs::path& beside,
+                      std::uint32_t sheetRows) {
   OpenedDescriptor made = CreatePrintout(beside);
   if (made.descriptor.Get() < 0) throw FileFault("cannot create", beside.string(), made.error);
   try {
-    FillWorkbook(set, LibraryName(made.descriptor.Get(), beside), beside, sheetRows);
+    FillWorkbook(set, LibraryName(made.descriptor.Get(), beside), path, sheetRows);
     if (const int error = SyncDescriptor(made.descriptor.Get()); error != 0) {
       throw FileFault("cannot write", beside.string(), error);
     }
@@ -102,7 +108,7 @@ void WriteWorkbook(ExportSet& set, const fs::path& path, std::uint32_t sheetRows
   try {
     // What an export stopped dead left beside the name.
     RemoveFile(beside);
-    WriteNewWorkbook(set, beside, sheetRows);
+    WriteNewWorkbook(set, path, beside, sheetRows);
     try {
       TakeModeAndOwner(beside, path);
       MoveFile(beside, path);
