@@ -16,9 +16,11 @@ deps-check:
 	@test -f /usr/include/ncurses.h || { echo "ncurses missing: install the Debian package libncurses-dev"; exit 1; }
 	@test -d /usr/include/gtest || { echo "GoogleTest missing: install the Debian package libgtest-dev"; exit 1; }
 	@test -f /usr/include/hpdf.h || { echo "libharu missing: install the Debian package libhpdf-dev"; exit 1; }
+	@test -f /usr/include/xlsxwriter.h || { echo "libxlsxwriter missing: install the Debian package libxlsxwriter-dev"; exit 1; }
 	@test -f /usr/include/CLI/CLI.hpp || { echo "CLI11 missing: install the Debian package libcli11-dev"; exit 1; }
 	@command -v pdftotext >/dev/null || echo "note: pdftotext missing (the PDF read-back tests skip): install the Debian package poppler-utils"
 	@command -v tmux >/dev/null || echo "note: tmux missing (end-to-end tests skip): install the Debian package tmux"
+	@command -v unzip >/dev/null || echo "note: unzip missing (the workbook read-back tests skip): install the Debian package unzip"
 
 $(BUILD)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
