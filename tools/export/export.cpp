@@ -28,7 +28,7 @@ int RunExport(int argc, const char* const* argv, std::ostream& out, std::ostream
                                      "export it when that run has ended", Unopened::HeldByNothing});
     ExportSet set(options.dir, *options.set, options.year);
     if (!options.xlsx.empty()) {
-      WriteWorkbook(set, options.xlsx);
+      WriteWorkbook(set, options.xlsx, options.dir);
       return 0;
     }
     CsvWriter csv(out);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "records/files.h"
 #include "storage/fault.h"
@@ -17,18 +18,35 @@ namespace ft::exporter {
 
 namespace {
 
-namespace fs = std::filesystem;
+using Path = std::filesystem::path;
 
 // The folder the file is in: its own folder, or the working folder.
-fs::path FolderOf(const fs::path& path) {
-  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+Path FolderOf(const Path& path) {
+  return path.has_parent_path() ? path.parent_path() : Path(".");
 }
 
-void CheckWorkbookName(const fs::path& path) {
+// Whether the name ends in ".xlsx", in capitals or not.
+bool WorkbookSuffix(const std::string& name) {
+  constexpr std::string_view suffix = ".xlsx";
+  if (name.size() < suffix.size()) return false;
+  for (std::size_t i = 0; i < suffix.size(); ++i) {
+    const char c = name[name.size() - suffix.size() + i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != suffix[i]) return false;
+  }
+  return true;
+}
+
+void CheckWorkbookName(const Path& path, const Path& departmentDir) {
   const std::string shown = path.string();
-  const fs::path name = path.filename();
+  const Path name = path.filename();
   if (name.empty() || name == "." || name == "..") {
     throw ExportFault(shown + ": names a folder, not a workbook file");
+  }
+  // No name of the department's own files ends so: a workbook there never
+  // takes the place of one of them, or of a file beside one.
+  if (!WorkbookSuffix(name.string()) && SameFile(FolderOf(path), departmentDir)) {
+    throw ExportFault(shown + ": a workbook in the department's folder is named *.xlsx, " +
+                      "so that it never replaces a file of the department");
   }
   const FileKind kind = StateOf(path).kind;
   if (kind == FileKind::Folder) throw ExportFault(shown + ": is a folder");
@@ -45,8 +63,8 @@ void CheckWorkbookName(const fs::path& path) {
 // here, reached through its open descriptor, so that whatever is put at
 // its name meanwhile (a link) is never written through; the name itself
 // where the system offers no such way.
-std::string LibraryName(int fd, const fs::path& made) {
-  const fs::path opened = "/proc/self/fd/" + std::to_string(fd);
+std::string LibraryName(int fd, const Path& made) {
+  const Path opened = "/proc/self/fd/" + std::to_string(fd);
   return StateOf(opened).kind == FileKind::File ? opened.string() : made.string();
 }
 
@@ -56,7 +74,7 @@ struct FreeWorkbook {
 
 // Both sheets into the file the library reaches at name; the workbook is
 // told as shown.
-void FillWorkbook(ExportSet& set, const std::string& name, const fs::path& shown,
+void FillWorkbook(ExportSet& set, const std::string& name, const Path& shown,
                   std::uint32_t sheetRows) {
   // Rows written as they come keep the memory small whatever the department.
   lxw_workbook_options options{};
@@ -83,7 +101,7 @@ void FillWorkbook(ExportSet& set, const std::string& name, const fs::path& shown
 }
 
 // The workbook into the new file made at beside, whole on the disk.
-void WriteNewWorkbook(ExportSet& set, const fs::path& path, const fs::path& beside,
+void WriteNewWorkbook(ExportSet& set, const Path& path, const Path& beside,
                       std::uint32_t sheetRows) {
   OpenedDescriptor made = CreatePrintout(beside);
   if (made.descriptor.Get() < 0) throw FileFault("cannot create", beside.string(), made.error);
@@ -102,9 +120,10 @@ void WriteNewWorkbook(ExportSet& set, const fs::path& path, const fs::path& besi
 
 }  // namespace
 
-void WriteWorkbook(ExportSet& set, const fs::path& path, std::uint32_t sheetRows) {
-  CheckWorkbookName(path);
-  const fs::path beside = path.string() + std::string(BesideSuffix);
+void WriteWorkbook(ExportSet& set, const Path& path, const Path& departmentDir,
+                   std::uint32_t sheetRows) {
+  CheckWorkbookName(path, departmentDir);
+  const Path beside = path.string() + std::string(BesideSuffix);
   try {
     // What an export stopped dead left beside the name.
     RemoveFile(beside);

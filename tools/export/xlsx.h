@@ -17,9 +17,11 @@ inline constexpr std::uint32_t SheetRows = 1048576;
 // ".NEW" behind it), which then replaces what stood at path; a run stopped
 // before (a full disk, a kill) leaves path as it was. A path that names a
 // folder, or anything but a plain file, or whose folder is not there, is
-// refused. Throws ExportFault, naming the file, when the workbook cannot be
-// written; sheetRows is the rows each sheet may hold.
+// refused; so is one in departmentDir, the set's folder, whose name does
+// not end in ".xlsx". Throws ExportFault, naming the file, when the
+// workbook cannot be written; sheetRows is the rows each sheet may hold.
 void WriteWorkbook(ExportSet& set, const std::filesystem::path& path,
+                   const std::filesystem::path& departmentDir,
                    std::uint32_t sheetRows = SheetRows);
 
 }  // namespace ft::exporter

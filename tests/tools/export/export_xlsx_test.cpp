@@ -176,7 +176,7 @@ TEST_F(XlsxTest, AStoppedWorkbookLeavesFileAsItWas) {
     // More rows than a sheet may hold.
     ExportSet set(dir.path(), CurrentSet, exporter::Year::Current);
     try {
-      exporter::WriteWorkbook(set, Book(), 4);
+      exporter::WriteWorkbook(set, Book(), dir.path(), 4);
       ADD_FAILURE() << "a sheet of 4 rows took them all";
     } catch (const exporter::ExportFault& fault) {
       EXPECT_NE(std::string(fault.what()).find("sheet \"cells\" holds 4 rows"), std::string::npos)
@@ -235,6 +235,15 @@ TEST_F(XlsxTest, AFileThatCannotBeAWorkbookIsRefused) {
     const auto left = test::FolderBytes(out.path());
     EXPECT_EQ(left.size(), 1u) << c.said << ": " << left.rbegin()->first;
   }
+  // In the department's folder only a *.xlsx, which no file of it is named.
+  const auto before = test::FolderBytes(dir.path());
+  for (const std::string& name : {std::string(CurrentSet.master), std::string("hours")}) {
+    const test::ExportRun run = Export({"--xlsx", (dir.path() / name).string(), Dir()});
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_NE(run.err.find("is named *.xlsx"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(test::FolderBytes(dir.path()), before);
+  EXPECT_EQ(Export({"--xlsx", (dir.path() / "Hours.XLSX").string(), Dir()}).status, 0);
 }
 
 }  // namespace
