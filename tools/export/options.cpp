@@ -22,8 +22,9 @@ constexpr const char* Description =
     "department is changed.";
 
 constexpr const char* Footer =
-    "Exit status: 0 done, 1 DIR is not a department or a file cannot be read,\n"
-    "2 an option refused.";
+    "Exit status: 0 done, 1 DIR is not a department or a file cannot be read\n"
+    "(or, with --xlsx, the workbook cannot be written to FILE), 2 an option\n"
+    "refused.";
 
 constexpr ToolText Text{"firetrain-export", Usage, Description, Footer};
 
