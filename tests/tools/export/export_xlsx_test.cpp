@@ -44,7 +44,6 @@ test::Department CurrentFighters() {
 class XlsxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!test::UnzipAvailable()) GTEST_SKIP() << "unzip missing (the Debian package unzip)";
     test::WriteCurrent(dir.path(), CurrentFighters());
     test::SetCategoryTitle(dir.path() / CurrentSet.control, 3, "H,Z ");
     test::SetCategoryTitle(dir.path() / CurrentSet.control, 15, "    ");
@@ -97,6 +96,7 @@ void ExpectSheetHoldsCsv(const test::Sheet& sheet, const std::string& csv,
 }
 
 TEST_F(XlsxTest, TheSheetsHoldTheCsvOfBothFormsAsNumbers) {
+  if (!test::UnzipAvailable()) GTEST_SKIP() << "unzip missing (the Debian package unzip)";
   const std::vector<std::vector<std::string>> options{
       {}, {"--year", "prior"}, {"--set", "history"}, {"--set", "history", "--year", "prior"}};
   for (const auto& chosen : options) {
@@ -119,6 +119,7 @@ TEST_F(XlsxTest, TheSheetsHoldTheCsvOfBothFormsAsNumbers) {
 }
 
 TEST_F(XlsxTest, NamesAreUnicodeAndTheHeadingsStayInView) {
+  if (!test::UnzipAvailable()) GTEST_SKIP() << "unzip missing (the Debian package unzip)";
   ASSERT_EQ(Export({"--xlsx", Book().string(), Dir()}).status, 0);
   const std::string names = test::ZipMember(Book(), "xl/workbook.xml");
   EXPECT_NE(names.find(R"(<sheet name="cells" sheetId="1")"), std::string::npos) << names;
@@ -164,6 +165,12 @@ TEST_F(XlsxTest, AWholeWorkbookReplacesFileAndKeepsItsPermissions) {
   // Only the workbook is left in its folder; the department is unchanged.
   EXPECT_EQ(test::FolderBytes(out.path()).size(), 1u);
   EXPECT_EQ(test::FolderBytes(dir.path()), before);
+  // A link planted beside the name is removed, never written through.
+  test::WriteFileBytes(out.path() / "other", "another file");
+  std::filesystem::create_symlink(out.path() / "other", Book().string() + ".NEW");
+  ASSERT_EQ(Export({"--xlsx", Book().string(), Dir()}).status, 0);
+  EXPECT_EQ(test::ReadFileBytes(out.path() / "other"), "another file");
+  EXPECT_EQ(test::FolderBytes(out.path()).size(), 2u);
 }
 
 TEST_F(XlsxTest, AStoppedWorkbookLeavesFileAsItWas) {
