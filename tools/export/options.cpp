@@ -60,8 +60,7 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
       ->excludes(wide)
       ->excludes(bom)
       ->check(CLI::Validator(
-          [](const std::string& file) { return file.empty() ? "names no file" : ""; },
-          "FILE"))
+          [](const std::string& file) { return file.empty() ? "names no file" : ""; }, "FILE"))
       ->option_text("FILE");
   app.add_option("DIR", options.dir, "the folder that holds the department")
       ->required()

@@ -21,9 +21,7 @@ namespace {
 using Path = std::filesystem::path;
 
 // The folder the file is in: its own folder, or the working folder.
-Path FolderOf(const Path& path) {
-  return path.has_parent_path() ? path.parent_path() : Path(".");
-}
+Path FolderOf(const Path& path) { return path.has_parent_path() ? path.parent_path() : Path("."); }
 
 // Whether the name ends in ".xlsx", in capitals or not.
 bool WorkbookSuffix(const std::string& name) {

@@ -21,7 +21,6 @@ inline constexpr std::uint32_t SheetRows = 1048576;
 // not end in ".xlsx". Throws ExportFault, naming the file, when the
 // workbook cannot be written; sheetRows is the rows each sheet may hold.
 void WriteWorkbook(ExportSet& set, const std::filesystem::path& path,
-                   const std::filesystem::path& departmentDir,
-                   std::uint32_t sheetRows = SheetRows);
+                   const std::filesystem::path& departmentDir, std::uint32_t sheetRows = SheetRows);
 
 }  // namespace ft::exporter

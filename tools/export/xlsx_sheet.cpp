@@ -30,8 +30,7 @@ double Power10(int decimals) {
 
 }  // namespace
 
-SheetFormats::SheetFormats(lxw_workbook* book)
-    : book_(book), heading_(workbook_add_format(book)) {
+SheetFormats::SheetFormats(lxw_workbook* book) : book_(book), heading_(workbook_add_format(book)) {
   if (heading_ == nullptr) throw ExportFault("the workbook: no memory for its formats");
   format_set_bold(heading_);
 }
@@ -60,7 +59,8 @@ XlsxSheet::XlsxSheet(lxw_workbook* book, SheetFormats& formats, std::string name
       rows_(std::min<std::uint32_t>(rows, LXW_ROW_MAX)) {
   // With the rows written as they come, each sheet has a temporary file.
   if (sheet_ == nullptr) {
-    throw ExportFault("the workbook: sheet \"" + name_ + "\" could not be made (no temporary file?)");
+    throw ExportFault("the workbook: sheet \"" + name_ +
+                      "\" could not be made (no temporary file?)");
   }
 }
 

@@ -14,10 +14,10 @@
 namespace ft {
 namespace {
 
+using exporter::ExportSet;
 using test::Export;
 using test::Fighter;
 using test::RatesAll;
-using exporter::ExportSet;
 
 // O"NEIL's name has a quote and a comma, MÜLLER's is Latin-1; COOK is
 // deleted, ZERO has no hours. Category 3 is titled "H,Z", 15 blank.
@@ -61,8 +61,8 @@ class XlsxTest : public ::testing::Test {
 
 // The number format of each column, "" for a text: the long form, then
 // the wide form (id, name, 28 categories, hours, amount).
-const std::vector<std::string> CellFormats{"General", "",       "General", "",    "General",
-                                           "",        "0.0",    "0.0000",  "0.00"};
+const std::vector<std::string> CellFormats{"General", "",    "General", "",    "General",
+                                           "",        "0.0", "0.0000",  "0.00"};
 std::vector<std::string> WideFormats() {
   std::vector<std::string> formats{"General", ""};
   formats.insert(formats.end(), 29, "0.0");
@@ -131,17 +131,17 @@ TEST_F(XlsxTest, NamesAreUnicodeAndTheHeadingsStayInView) {
     const std::string muller = n == 1 ? sheet.rows.at(1).at(1).text : sheet.rows.at(2).at(1).text;
     EXPECT_EQ(muller, "M\xC3\x9CLLER ANN") << "sheet " << n;
     // Each column at least as wide as its widest field as the CSV shows it.
-    const auto csv = test::CsvRows(Export(n == 1 ? std::vector<std::string>{Dir()}
-                                                 : std::vector<std::string>{"--wide", Dir()})
-                                       .out);
+    const auto csv = test::CsvRows(
+        Export(n == 1 ? std::vector<std::string>{Dir()} : std::vector<std::string>{"--wide", Dir()})
+            .out);
     ASSERT_EQ(sheet.widths.size(), csv.at(0).size()) << "sheet " << n;
     for (std::size_t c = 0; c < sheet.widths.size(); ++c) {
       double widest = 0;
       for (const auto& row : csv) {
         const std::string& text = row.at(c);
-        widest = std::max(widest, static_cast<double>(std::count_if(
-                                      text.begin(), text.end(),
-                                      [](char b) { return (b & 0xC0) != 0x80; })));
+        widest = std::max(
+            widest, static_cast<double>(std::count_if(text.begin(), text.end(),
+                                                      [](char b) { return (b & 0xC0) != 0x80; })));
       }
       // As wide as the widest field, with a little room but no more.
       EXPECT_GE(sheet.widths[c], widest) << "sheet " << n << " column " << c + 1;

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/tmux.h"
@@ -18,8 +18,8 @@ namespace ft::test {
 inline bool UnzipAvailable() { return std::system("command -v unzip >/dev/null 2>&1") == 0; }
 
 struct SheetCell {
-  std::string text;             // the text, or the number as written
-  bool number = false;          // a number, not a text
+  std::string text;                // the text, or the number as written
+  bool number = false;             // a number, not a text
   std::string format = "General";  // the number format's code
   bool bold = false;
 };
@@ -47,29 +47,89 @@ inline std::string Unescaped(std::string text) {
   return text;
 }
 
+// The value of the attribute in an element's text; empty when it has none.
+inline std::string Attribute(std::string_view element, std::string_view name) {
+  const std::string key = " " + std::string(name) + "=\"";
+  const std::size_t at = element.substr(0, element.find('>')).find(key);
+  if (at == std::string_view::npos) return "";
+  const std::size_t from = at + key.size();
+  return Unescaped(std::string(element.substr(from, element.find('"', from) - from)));
+}
+
+// Each element of that name in the XML, as its whole text ("<c ...>...</c>"
+// or "<col .../>"); an element of another name that begins the same
+// ("<cols>") is not one of them, nor is one nested in one of them.
+inline std::vector<std::string_view> Elements(std::string_view xml, std::string_view name) {
+  std::vector<std::string_view> found;
+  const std::string open = "<" + std::string(name);
+  const std::string close = "</" + std::string(name) + ">";
+  for (std::size_t at = xml.find(open); at != std::string_view::npos; at = xml.find(open, at)) {
+    const char next = xml[at + open.size()];
+    const std::size_t tagEnd = xml.find('>', at);
+    if (next != ' ' && next != '>' && next != '/') {
+      at = tagEnd;
+    } else if (xml[tagEnd - 1] == '/') {
+      found.push_back(xml.substr(at, tagEnd + 1 - at));
+      at = tagEnd;
+    } else {
+      const std::size_t end = xml.find(close, tagEnd) + close.size();
+      found.push_back(xml.substr(at, end - at));
+      at = end;
+    }
+  }
+  return found;
+}
+
+// What stands inside the first element of that name in the XML; none when
+// there is none.
+inline std::optional<std::string> Inside(std::string_view xml, std::string_view name) {
+  const std::vector<std::string_view> elements = Elements(xml, name);
+  if (elements.empty()) return std::nullopt;
+  const std::string_view element = elements.front();
+  const std::size_t from = element.find('>') + 1;
+  const std::size_t to = element.rfind('<');
+  return to < from ? std::string() : Unescaped(std::string(element.substr(from, to - from)));
+}
+
 // Each cell style of styles.xml as its number format and boldness.
 inline std::vector<SheetCell> CellStyles(const std::string& styles) {
   std::map<std::string, std::string> formats{{"0", "General"}};
-  const std::regex numFmt(R"re(<numFmt numFmtId="(\d+)" formatCode="([^"]*)"/>)re");
-  for (std::sregex_iterator m(styles.begin(), styles.end(), numFmt), end; m != end; ++m) {
-    formats[(*m)[1]] = Unescaped((*m)[2]);
+  for (const std::string_view numFmt : Elements(styles, "numFmt")) {
+    formats[Attribute(numFmt, "numFmtId")] = Attribute(numFmt, "formatCode");
   }
   std::vector<bool> boldFonts;
-  const std::regex font(R"re(<font>(.*?)</font>)re");
-  for (std::sregex_iterator m(styles.begin(), styles.end(), font), end; m != end; ++m) {
-    boldFonts.push_back((*m)[1].str().find("<b/>") != std::string::npos);
+  for (const std::string_view font : Elements(styles, "font")) {
+    boldFonts.push_back(font.find("<b/>") != std::string_view::npos);
   }
   std::vector<SheetCell> xfs;
-  const std::size_t from = styles.find("<cellXfs");
-  const std::string cellXfs = styles.substr(from, styles.find("</cellXfs>", from) - from);
-  const std::regex xf(R"re(<xf numFmtId="(\d+)" fontId="(\d+)")re");
-  for (std::sregex_iterator m(cellXfs.begin(), cellXfs.end(), xf), end; m != end; ++m) {
-    SheetCell style;
-    style.format = formats.count((*m)[1]) ? formats[(*m)[1]] : "builtin " + (*m)[1].str();
-    style.bold = boldFonts.at(std::stoul((*m)[2]));
-    xfs.push_back(style);
+  for (const std::string_view cellXfs : Elements(styles, "cellXfs")) {
+    for (const std::string_view xf : Elements(cellXfs, "xf")) {
+      SheetCell style;
+      const std::string id = Attribute(xf, "numFmtId");
+      style.format = formats.count(id) ? formats[id] : "builtin " + id;
+      style.bold = boldFonts.at(std::stoul(Attribute(xf, "fontId")));
+      xfs.push_back(style);
+    }
   }
   return xfs;
+}
+
+// The cell of the sheet's XML, in its column (a cell left blank is not
+// written).
+inline void ReadCell(std::string_view c, const std::vector<SheetCell>& styles,
+                     std::vector<SheetCell>& row) {
+  std::size_t column = 0;
+  for (const char letter : Attribute(c, "r")) {
+    if (letter >= 'A' && letter <= 'Z')
+      column = column * 26 + static_cast<std::size_t>(letter - 'A' + 1);
+  }
+  const std::string style = Attribute(c, "s");
+  SheetCell cell = style.empty() ? SheetCell{} : styles.at(std::stoul(style));
+  const std::optional<std::string> value = Inside(c, "v");
+  cell.number = value.has_value();
+  cell.text = value ? *value : Inside(c, "t").value_or("");
+  if (row.size() < column) row.resize(column);
+  row[column - 1] = cell;
 }
 
 // Sheet n (1 = the first) of the workbook.
@@ -77,31 +137,17 @@ inline Sheet ReadSheet(const std::filesystem::path& zip, int n) {
   const std::vector<SheetCell> styles = CellStyles(ZipMember(zip, "xl/styles.xml"));
   const std::string xml = ZipMember(zip, "xl/worksheets/sheet" + std::to_string(n) + ".xml");
   Sheet sheet;
-  std::smatch pane;
-  if (std::regex_search(xml, pane, std::regex(R"re(<pane ySplit="(\d+)"[^>]*state="frozen")re"))) {
-    sheet.frozenRows = std::stoi(pane[1]);
+  for (const std::string_view pane : Elements(xml, "pane")) {
+    if (Attribute(pane, "state") == "frozen")
+      sheet.frozenRows = std::stoi(Attribute(pane, "ySplit"));
   }
-  const std::regex col(R"re(<col min="(\d+)" max="\d+" width="([0-9.]+)")re");
-  for (std::sregex_iterator m(xml.begin(), xml.end(), col), end; m != end; ++m) {
-    sheet.widths.resize(std::stoul((*m)[1]), 0);
-    sheet.widths.back() = std::stod((*m)[2]);
+  for (const std::string_view col : Elements(xml, "col")) {
+    sheet.widths.resize(std::stoul(Attribute(col, "min")), 0);
+    sheet.widths.back() = std::stod(Attribute(col, "width"));
   }
-  const std::regex row(R"re(<row r="\d+"[^>]*>(.*?)</row>)re");
-  const std::regex cell(
-      R"re(<c r="([A-Z]+)\d+"(?: s="(\d+)")?(?: t="\w+")?(?:/>|>(?:<is><t[^>]*>(.*?)</t></is>|<v>(.*?)</v>)</c>))re");
-  for (std::sregex_iterator r(xml.begin(), xml.end(), row), end; r != end; ++r) {
-    const std::string cells = (*r)[1];
+  for (const std::string_view row : Elements(xml, "row")) {
     sheet.rows.emplace_back();
-    for (std::sregex_iterator c(cells.begin(), cells.end(), cell); c != end; ++c) {
-      // The cell's column from its letters: a cell left blank is not written.
-      std::size_t column = 0;
-      for (const char letter : (*c)[1].str()) column = column * 26 + (letter - 'A' + 1);
-      SheetCell shown = (*c)[2].matched ? styles.at(std::stoul((*c)[2])) : SheetCell{};
-      shown.number = (*c)[4].matched;
-      shown.text = Unescaped(shown.number ? (*c)[4] : (*c)[3]);
-      if (sheet.rows.back().size() < column) sheet.rows.back().resize(column);
-      sheet.rows.back()[column - 1] = shown;
-    }
+    for (const std::string_view c : Elements(row, "c")) ReadCell(c, styles, sheet.rows.back());
   }
   return sheet;
 }
