@@ -18,9 +18,11 @@ deps-check:
 	@test -f /usr/include/zlib.h || { echo "zlib missing: install the Debian package zlib1g-dev"; exit 1; }
 	@test -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf || { echo "the PDF font is missing: install the Debian package fonts-dejavu-core"; exit 1; }
 	@test -f /usr/share/color/icc/sRGB.icc || { echo "the PDF colour profile is missing: install the Debian package icc-profiles-free"; exit 1; }
+	@test -f /usr/include/xlsxwriter.h || { echo "libxlsxwriter missing: install the Debian package libxlsxwriter-dev"; exit 1; }
 	@test -f /usr/include/CLI/CLI.hpp || { echo "CLI11 missing: install the Debian package libcli11-dev"; exit 1; }
 	@command -v pdftotext >/dev/null && command -v pdffonts >/dev/null || echo "note: pdftotext or pdffonts missing (the PDF read-back tests skip): install the Debian package poppler-utils"
 	@command -v tmux >/dev/null || echo "note: tmux missing (end-to-end tests skip): install the Debian package tmux"
+	@command -v unzip >/dev/null || echo "note: unzip missing (the workbook read-back tests skip): install the Debian package unzip"
 
 $(BUILD)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)

@@ -7,18 +7,29 @@ namespace {
 constexpr std::size_t FlushBytes = 64 * 1024;
 }  // namespace
 
-std::string Decimal(std::int64_t units, int decimals) {
+void AppendDecimal(std::string& text, std::int64_t units, int decimals) {
   // The magnitude as an unsigned number, so that the smallest value has one too.
   const bool negative = units < 0;
   std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-  std::string digits;
-  while (magnitude > 0 || static_cast<int>(digits.size()) <= decimals) {
-    digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
+  // The digits from the last, at least one before the point.
+  char digits[32];
+  int count = 0;
+  while (magnitude > 0 || count <= decimals) {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   }
-  if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
-  return negative ? "-" + digits : digits;
+  if (negative) text.push_back('-');
+  for (int i = count - 1; i >= 0; --i) {
+    text.push_back(digits[i]);
+    if (i == decimals && decimals > 0) text.push_back('.');
+  }
+}
+
+std::string Decimal(std::int64_t units, int decimals) {
+  std::string text;
+  AppendDecimal(text, units, decimals);
+  return text;
 }
 
 void CsvWriter::Field(std::string_view text) {
@@ -34,6 +45,14 @@ void CsvWriter::Field(std::string_view text) {
     buffer_.push_back(c);
   }
   buffer_.push_back('"');
+}
+
+void CsvWriter::Whole(std::int64_t number) { Fixed(number, 0); }
+
+void CsvWriter::Fixed(std::int64_t units, int decimals) {
+  if (rowStarted_) buffer_.push_back(',');
+  rowStarted_ = true;
+  AppendDecimal(buffer_, units, decimals);
 }
 
 void CsvWriter::EndRow() {

@@ -9,27 +9,36 @@
 #include <string>
 #include <string_view>
 
+#include "tools/export/row_writer.h"
+
 namespace ft::exporter {
 
 // A whole number of hundredths, tenths, ... as a decimal text with that
 // many decimals: (1234, 2) is "12.34", (7, 4) is "0.0007", (-5, 1) "-0.5".
 std::string Decimal(std::int64_t units, int decimals);
 
+// Decimal(units, decimals) added at the end of text.
+void AppendDecimal(std::string& text, std::int64_t units, int decimals);
+
 // The rows written to a stream, through a buffer of its own so that a large
 // export costs a few large writes.
-class CsvWriter {
+class CsvWriter : public RowWriter {
  public:
   explicit CsvWriter(std::ostream& out) : out_(out) {}
   CsvWriter(const CsvWriter&) = delete;
   CsvWriter& operator=(const CsvWriter&) = delete;
-  ~CsvWriter() { Flush(); }
+  ~CsvWriter() override { Flush(); }
 
   // The UTF-8 byte-order mark, before the first row.
   void ByteOrderMark() { buffer_ += "\xEF\xBB\xBF"; }
   // The next field of the row: a UTF-8 text, quoted when it needs to be.
   void Field(std::string_view text);
+  void Text(std::string_view utf8) override { Field(utf8); }
+  // A number as its decimal text (never quoted).
+  void Whole(std::int64_t number) override;
+  void Fixed(std::int64_t units, int decimals) override;
   // Ends the row.
-  void EndRow();
+  void EndRow() override;
   // Hands what is buffered to the stream and flushes it.
   void Flush();
 

@@ -11,6 +11,7 @@
 #include "tools/export/options.h"
 #include "tools/export/rows.h"
 #include "tools/export/shortfalls.h"
+#include "tools/export/xlsx.h"
 
 namespace ft::exporter {
 
@@ -31,6 +32,10 @@ int RunExport(int argc, const char* const* argv, std::ostream& out, std::ostream
     std::vector<Requirement> requirements;
     if (options.shortfalls) requirements = CheckedRequirements(options.dir, err);
     ExportSet set(options.dir, *options.set, options.year);
+    if (!options.xlsx.empty()) {
+      WriteWorkbook(set, options.xlsx, options.dir);
+      return 0;
+    }
     CsvWriter csv(out);
     if (options.bom) csv.ByteOrderMark();
     if (options.shortfalls) {

@@ -11,19 +11,22 @@ namespace {
 constexpr const char* Usage =
     "usage: firetrain-export [--set current|history] [--year current|prior]\n"
     "                        [--wide] [--bom] DIR\n"
-    "       firetrain-export --shortfalls [--through MONTH] [--bom] DIR\n";
+    "       firetrain-export --shortfalls [--through MONTH] [--bom] DIR\n"
+    "       firetrain-export [--set current|history] [--year current|prior]\n"
+    "                        --xlsx FILE DIR\n";
 
 constexpr const char* Description =
     "Writes the training hours of the department in the folder DIR to standard\n"
     "output as comma-separated values (RFC 4180, UTF-8): one row per hours cell\n"
     "that is not 0, or with --wide one row per fire fighter; with --shortfalls one\n"
     "row per fire fighter and training requirement of REQUIRE.CSV not met in the\n"
-    "current year. No file is changed.";
+    "current year; with --xlsx, both forms of the hours as the two sheets of a\n"
+    "workbook in FILE instead. No file of the department is changed.";
 
 constexpr const char* Footer =
-    "Exit status: 0 done, 1 DIR is not a department, a file cannot be read or\n"
-    "REQUIRE.CSV has faults (each told on standard error),\n"
-    "2 an option refused.";
+    "Exit status: 0 done, 1 DIR is not a department, a file cannot be read,\n"
+    "REQUIRE.CSV has faults (each told on standard error) or, with --xlsx, the\n"
+    "workbook cannot be written to FILE, 2 an option refused.";
 
 constexpr ToolText Text{"firetrain-export", Usage, Description, Footer};
 
@@ -46,10 +49,21 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
                  "the prior rates")
       ->check(CLI::IsMember({"current", "prior"}))
       ->option_text("current|prior");
-  app.add_flag("--wide", options.wide, "one row per fire fighter instead of one per\nhours cell");
-  app.add_flag("--bom", options.bom,
-               "write the UTF-8 byte-order mark first, so that a\n"
-               "spreadsheet reads the names as UTF-8");
+  CLI::Option* wide = app.add_flag("--wide", options.wide,
+                                   "one row per fire fighter instead of one per\nhours cell");
+  CLI::Option* bom = app.add_flag("--bom", options.bom,
+                                  "write the UTF-8 byte-order mark first, so that a\n"
+                                  "spreadsheet reads the names as UTF-8");
+  // The workbook holds both forms, and its texts are UTF-8 by nature.
+  app.add_option("--xlsx", options.xlsx,
+                 "write a workbook to FILE instead: the rows on\n"
+                 "its first sheet, the --wide rows on its second;\n"
+                 "nothing goes to standard output")
+      ->excludes(wide)
+      ->excludes(bom)
+      ->check(CLI::Validator(
+          [](const std::string& file) { return file.empty() ? "names no file" : ""; }, "FILE"))
+      ->option_text("FILE");
   CLI::Option* shortfalls = app.add_flag("--shortfalls", options.shortfalls,
                                          "who is behind the training requirements of\n"
                                          "REQUIRE.CSV, in the current year");
@@ -69,6 +83,7 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
       ->needs(shortfalls)
       ->option_text("MONTH");
   for (const char* name : {"--set", "--year", "--wide"}) shortfalls->excludes(app.get_option(name));
+  shortfalls->excludes(app.get_option("--xlsx"));
   app.add_option("DIR", options.dir, "the folder that holds the department")
       ->required()
       ->option_text(" ");

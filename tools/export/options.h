@@ -2,6 +2,7 @@
 // The command line of firetrain-export:
 //   firetrain-export [--set current|history] [--year current|prior] [--wide] [--bom] DIR
 //   firetrain-export --shortfalls [--through MONTH] [--bom] DIR
+//   firetrain-export [--set current|history] [--year current|prior] --xlsx FILE DIR
 #include <ostream>
 #include <string>
 #include <variant>
@@ -19,6 +20,7 @@ struct ExportOptions {
   bool bom = false;         // the UTF-8 byte-order mark first, for a spreadsheet to read UTF-8
   bool shortfalls = false;  // who is behind the training requirements, instead of the hours
   int through = 0;          // the last calendar month counted; 0: this month
+  std::string xlsx;         // the workbook to write in place of the CSV; empty for the CSV
   std::string dir;
 };
 

@@ -23,59 +23,57 @@ std::string Text(std::string_view latin1) { return Latin1ToUtf8(WithoutTrailingB
 
 }  // namespace
 
-void WriteCellRows(ExportSet& set, CsvWriter& csv) {
+void WriteCellRows(ExportSet& set, RowWriter& out) {
   for (const std::string_view heading :
        {"id", "name", "month", "level", "category", "title", "hours", "rate", "amount"}) {
-    csv.Field(heading);
+    out.Text(heading);
   }
-  csv.EndRow();
+  out.EndRow();
   std::array<std::string, Categories> titles;
   for (std::size_t c = 0; c < Categories; ++c) titles[c] = Text(set.Titles()[c]);
   for (int p = 1; p <= set.Entries(); ++p) {
     const std::optional<ExportFighter> fighter = set.Read(p);
     if (!fighter) continue;
-    const std::string id = std::to_string(fighter->id);
     const std::string name = Text(fighter->name);
     for (std::size_t m = 0; m < Months; ++m) {
       const std::int64_t rate = fighter->rates[m];
-      const std::string month = std::to_string(CalendarMonth(static_cast<int>(m) + 1));
-      const std::string rateText = Decimal(rate, 4);
+      const int month = CalendarMonth(static_cast<int>(m) + 1);
       for (std::size_t l = 0; l < Levels; ++l) {
         for (std::size_t c = 0; c < Categories; ++c) {
           const int tenths = fighter->tenths[l][c][m];
           if (tenths == 0) continue;
-          csv.Field(id);
-          csv.Field(name);
-          csv.Field(month);
-          csv.Field(LevelNames[l]);
-          csv.Field(std::to_string(c + 1));
-          csv.Field(titles[c]);
-          csv.Field(Decimal(tenths, 1));
-          csv.Field(rateText);
-          csv.Field(Decimal(Amount(tenths, rate), 2));
-          csv.EndRow();
+          out.Whole(fighter->id);
+          out.Text(name);
+          out.Whole(month);
+          out.Text(LevelNames[l]);
+          out.Whole(static_cast<std::int64_t>(c + 1));
+          out.Text(titles[c]);
+          out.Fixed(tenths, 1);
+          out.Fixed(rate, 4);
+          out.Fixed(Amount(tenths, rate), 2);
+          out.EndRow();
         }
       }
     }
   }
 }
 
-void WriteWideRows(ExportSet& set, CsvWriter& csv) {
-  csv.Field("id");
-  csv.Field("name");
+void WriteWideRows(ExportSet& set, RowWriter& out) {
+  out.Text("id");
+  out.Text("name");
   for (std::size_t c = 0; c < Categories; ++c) {
     const std::string title = Text(set.Titles()[c]);
     const std::string number = std::to_string(c + 1);
-    csv.Field(title.empty() ? number : number + " " + title);
+    out.Text(title.empty() ? number : number + " " + title);
   }
-  csv.Field("hours");
-  csv.Field("amount");
-  csv.EndRow();
+  out.Text("hours");
+  out.Text("amount");
+  out.EndRow();
   for (int p = 1; p <= set.Entries(); ++p) {
     const std::optional<ExportFighter> fighter = set.Read(p);
     if (!fighter) continue;
-    csv.Field(std::to_string(fighter->id));
-    csv.Field(Text(fighter->name));
+    out.Whole(fighter->id);
+    out.Text(Text(fighter->name));
     std::int64_t hours = 0;
     std::int64_t cents = 0;
     for (std::size_t c = 0; c < Categories; ++c) {
@@ -88,11 +86,11 @@ void WriteWideRows(ExportSet& set, CsvWriter& csv) {
         }
       }
       hours += category;
-      csv.Field(Decimal(category, 1));
+      out.Fixed(category, 1);
     }
-    csv.Field(Decimal(hours, 1));
-    csv.Field(Decimal(cents, 2));
-    csv.EndRow();
+    out.Fixed(hours, 1);
+    out.Fixed(cents, 2);
+    out.EndRow();
   }
 }
 
