@@ -80,15 +80,18 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "training records of a fire department on an 80 x 25 terminal")
 # The long description in lines of at most 79 columns, as Debian wants them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "The training-records back office of a fire department: the utilities menu,"
-  "title selection, rate maintenance, ID search by name, purge of deleted"
-  "masters, back-up and restore to diskettes (folders), year-end transfer,"
-  "history restore, and eight training-activity reports printed to a file, a"
-  "print command or PDF files. Sixteen full-screen form programs that work on"
-  "the department's fixed-length record files in the current directory. Five"
-  "programs: firetrain (the system itself), firetrain-sample (makes a sample"
-  "department), firetrain-export (the hours as CSV), firetrain-import (CSV"
-  "into a department) and firetrain-check (checks the data files).")
+  "The training-records back office of a fire department: a main menu with the"
+  "entry of fire fighters, training hours and group sessions, the training"
+  "requirements and who is behind them; the utilities menu, title selection,"
+  "rate maintenance, ID search by name, purge of deleted masters, back-up and"
+  "restore to diskettes (folders), year-end transfer, history restore, and"
+  "eight training-activity reports of the history or the current year printed"
+  "to a file, a print command or PDF files. Full-screen form programs that work"
+  "on the department's fixed-length record files in the current directory."
+  "Five programs: firetrain (the system itself), firetrain-sample (makes a"
+  "sample department), firetrain-export (the hours as CSV or a workbook),"
+  "firetrain-import (CSV into a department) and firetrain-check (checks the"
+  "data files).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
