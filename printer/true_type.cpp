@@ -187,7 +187,7 @@ void TrueTypeFont::FindGlyphs() {
     const std::uint16_t code = CharacterOf(static_cast<unsigned char>(byte));
     glyphs_[byte] = code == 0 ? 0 : CharacterGlyph(map, code);
   }
-  if (glyphs_[' '] == 0 || glyphs_['?'] == 0) throw BadFont{"it has no blank or \"?\""};
+  if (GlyphOf(' ') == 0 || GlyphOf('?') == 0) throw BadFont{"it has no blank or \"?\""};
 }
 
 float TrueTypeFont::WidthOf(unsigned char byte) const {
