@@ -29,6 +29,9 @@ struct DetailRecord {
 
 DetailRecord UnpackDetailRecord(const RecordTexts& texts);
 RecordTexts PackDetailRecord(const DetailRecord& record);
+// The record's DetailLength bytes as WriteRecordAt writes PackDetailRecord's
+// texts: for a writer of a whole file, without cutting them into texts.
+std::string PackDetailBytes(const DetailRecord& record);
 
 // Sets every hours cell to 0, to be written as "000" whatever the cell held
 // (a cell read as 0 that held ".4" or "9E9" included).

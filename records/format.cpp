@@ -22,8 +22,12 @@ struct Digits {
 };
 
 Digits SevenDigits(float number) {
+  // to_chars writes what printf's "%.6e" writes, without its cost.
   char text[32];
-  std::snprintf(text, sizeof text, "%.6e", std::fabs(static_cast<double>(number)));
+  const auto written = std::to_chars(text, text + sizeof text - 1,
+                                     std::fabs(static_cast<double>(number)),
+                                     std::chars_format::scientific, 6);
+  *written.ptr = '\0';
   // text is d.dddddde[+-]xx
   Digits result;
   result.digits.push_back(text[0]);
@@ -81,6 +85,25 @@ void ZeroFillWhole(std::uint32_t value, int width, char* out) {
   }
   std::memset(out, '0', static_cast<std::size_t>(width - length));
   std::memcpy(out + (width - length), first, static_cast<std::size_t>(length));
+}
+
+bool RepackWholeDigits(std::int64_t value, std::string_view stored, int width, char* out) {
+  // Up to seven digits: every such whole number is its own text (exact in a single).
+  if (width <= 0 || width > 7 || value < 0) return false;
+  std::int64_t limit = 1;
+  for (int i = 0; i < width; ++i) limit *= 10;
+  if (value >= limit) return false;
+  if (!stored.empty()) {
+    if (stored.size() != static_cast<std::size_t>(width)) return false;
+    for (const char c : stored) {
+      if (c < '0' || c > '9') return false;
+    }
+  }
+  // A field of digits reads as its value, so one that held value is its
+  // zero-filled text, and one that held another value takes that text too;
+  // so does an empty field (blanks, read as 0).
+  ZeroFillWhole(static_cast<std::uint32_t>(value), width, out);
+  return true;
 }
 
 std::string NumberToTextBySignificantDigits(float number) {

@@ -211,6 +211,44 @@ TEST(Detail, PackAndUnpack) {
   EXPECT_EQ(Join(PackDetailRecord(UnpackDetailRecord(Cut(expected, DetailKind)))), expected);
 }
 
+// Each cell is written back as its value, or as it was read where that is
+// its value unchanged, whether it is packed from its digits or the general
+// way; and the record's bytes are its texts laid out as a write lays them.
+TEST(Detail, CellsPackedFromTheirDigitsOrTheGeneralWay) {
+  const struct {
+    const char* stored;
+    int value;
+    const char* packed;
+  } cells[] = {
+      {"000", 0, "000"},   {"015", 15, "015"},  {"015", 16, "016"},   {"999", 0, "000"},
+      {"   ", 0, "000"},   {"   ", 5, "005"},   {".4 ", 0, "0.4"},    {".4 ", 7, "007"},
+      {"9E9", 0, "9E9"},   {"1A2", 1, "001"},   {"1A2", 3, "003"},    {"-01", 0, "000"},
+      {"-01", -1, "-01"},  {"000", 999, "999"}, {"000", 1000, "999"}, {"012", -3, "-03"},
+  };
+  std::string record = "0012301" + std::string(504, '0');
+  for (std::size_t k = 0; k < std::size(cells); ++k) {
+    record.replace(7 + 3 * k, 3, cells[k].stored);
+  }
+  RecordTexts texts = Cut(record, DetailKind);
+  texts.tail = "WXYZ";
+  DetailRecord d = UnpackDetailRecord(texts);
+  for (std::size_t k = 0; k < std::size(cells); ++k) d.cells[k] = cells[k].value;
+  const std::string packed = Join(PackDetailRecord(d));
+  for (std::size_t k = 0; k < std::size(cells); ++k) {
+    EXPECT_EQ(packed.substr(7 + 3 * k, 3), cells[k].packed)
+        << '"' << cells[k].stored << "\" " << cells[k].value;
+  }
+  EXPECT_EQ(PackDetailBytes(d), packed.substr(0, 511) + "WXYZ");
+  // A new record: its fields from their values, blanks behind them.
+  DetailRecord fresh;
+  fresh.IdNumber = 7;
+  fresh.RecordCode = 12;
+  fresh.cells[167] = 999;
+  EXPECT_EQ(PackDetailBytes(fresh), "0000712" + std::string(501, '0') + "999    ");
+  fresh.IdNumber = 12.5f;
+  EXPECT_EQ(PackDetailBytes(fresh).substr(0, 5), "012.5");
+}
+
 TEST(Detail, CellsAndRecordNumbers) {
   EXPECT_EQ(DetailCell(1, 1), 1);
   EXPECT_EQ(DetailCell(1, 14), 14);

@@ -258,13 +258,14 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   rates.IdNumber = static_cast<float>(id);
   const int rateCount = edit.Rates(rates);
   int cells = 0;
-  std::array<RecordTexts, DetailGroupSize> details;
+  std::array<std::string, DetailGroupSize> details;
   for (int r = 0; r < DetailGroupSize; ++r) {
     DetailRecord record;
     record.IdNumber = static_cast<float>(id);
     record.RecordCode = r + 1;
     cells += edit.Cells(r, record);
-    details[static_cast<std::size_t>(r)] = PackDetailRecord(record);
+    // A count (the dry run, the test for anything to write) packs nothing.
+    if (a.out != nullptr) details[static_cast<std::size_t>(r)] = PackDetailBytes(record);
   }
   ++a.tally.added;
   a.tally.cells += cells;
@@ -277,8 +278,7 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   WriteRecordAt(a.out->summary, SummaryKind, t, {{""}});
   WriteRecordAt(a.out->rates, RatesKind, t, PackRates(rates));
   for (int r = 0; r < DetailGroupSize; ++r) {
-    WriteRecordAt(a.out->detail, DetailKind, DetailGroupStart(t) + r,
-                  details[static_cast<std::size_t>(r)]);
+    a.out->detail.WriteRecord(DetailGroupStart(t) + r, details[static_cast<std::size_t>(r)]);
   }
   a.hooks.Reached("fire fighter written");
 }

@@ -119,7 +119,7 @@ class RowReader {
         row.id = Checked(i, IdValue(value, why_));
         break;
       case ColumnKind::Name:
-        row.name = Checked(i, NameValue(text, why_));
+        row.name = Checked(i, Name(text));
         break;
       case ColumnKind::Month:
         row.month = Checked(i, MonthValue(value, why_));
@@ -210,6 +210,18 @@ class RowReader {
     return value;
   }
 
+  // NameValue of the text, worked out once for the rows of one fire fighter
+  // that follow each other.
+  std::optional<std::string> Name(const std::string& text) {
+    if (!nameKnown_ || text != nameText_) {
+      nameText_ = text;
+      name_ = NameValue(text, nameWhy_);
+      nameKnown_ = true;
+    }
+    if (!name_) why_ = nameWhy_;
+    return name_;
+  }
+
   std::size_t Index(ColumnKind kind) const {
     for (std::size_t i = 0; i < file_.columns.size(); ++i) {
       if (file_.columns[i].kind == kind) return i;
@@ -246,6 +258,10 @@ class RowReader {
   bool faulty_ = false;
   std::vector<bool> faulted_;  // by field
   std::string why_;
+  bool nameKnown_ = false;
+  std::string nameText_;
+  std::optional<std::string> name_;
+  std::string nameWhy_;
 };
 
 // The bytes of the fields as the UTF-8 of the characters they stand for.
