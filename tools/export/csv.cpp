@@ -1,5 +1,7 @@
 #include "tools/export/csv.h"
 
+#include <algorithm>
+
 namespace ft::exporter {
 
 namespace {
@@ -12,28 +14,58 @@ std::string Decimal(std::int64_t units, int decimals) {
   const bool negative = units < 0;
   std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-  std::string digits;
-  while (magnitude > 0 || static_cast<int>(digits.size()) <= decimals) {
-    digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
+  // Written from the last digit backwards: at least one digit before the
+  // point, the point behind the whole part.
+  char text[48];
+  char* first = text + sizeof text;
+  int written = 0;
+  while (magnitude > 0 || written <= decimals) {
+    if (decimals > 0 && written == decimals) *--first = '.';
+    *--first = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
+    ++written;
   }
-  if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
-  return negative ? "-" + digits : digits;
+  if (negative) *--first = '-';
+  return std::string(first, static_cast<std::size_t>(text + sizeof text - first));
+}
+
+namespace {
+
+// Appends text as a field: enclosed in double quotes, each doubled, when
+// it holds a comma, a double quote or a line end.
+void AppendField(std::string& out, std::string_view text) {
+  // One look at each character (the short fields of nearly every row).
+  const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  if (std::none_of(text.begin(), text.end(), special)) {
+    out.append(text);
+    return;
+  }
+  out.push_back('"');
+  for (const char c : text) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
+  }
+  out.push_back('"');
+}
+
+}  // namespace
+
+std::string FieldText(std::string_view text) {
+  std::string out;
+  AppendField(out, text);
+  return out;
 }
 
 void CsvWriter::Field(std::string_view text) {
   if (rowStarted_) buffer_.push_back(',');
   rowStarted_ = true;
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    buffer_.append(text);
-    return;
-  }
-  buffer_.push_back('"');
-  for (const char c : text) {
-    if (c == '"') buffer_.push_back('"');
-    buffer_.push_back(c);
-  }
-  buffer_.push_back('"');
+  AppendField(buffer_, text);
+}
+
+void CsvWriter::Written(std::string_view fields) {
+  if (rowStarted_) buffer_.push_back(',');
+  rowStarted_ = true;
+  buffer_.append(fields);
 }
 
 void CsvWriter::EndRow() {

@@ -15,6 +15,9 @@ namespace ft::exporter {
 // many decimals: (1234, 2) is "12.34", (7, 4) is "0.0007", (-5, 1) "-0.5".
 std::string Decimal(std::int64_t units, int decimals);
 
+// The text as a field of a row: quoted when it needs to be.
+std::string FieldText(std::string_view text);
+
 // The rows written to a stream, through a buffer of its own so that a large
 // export costs a few large writes.
 class CsvWriter {
@@ -28,6 +31,9 @@ class CsvWriter {
   void ByteOrderMark() { buffer_ += "\xEF\xBB\xBF"; }
   // The next field of the row: a UTF-8 text, quoted when it needs to be.
   void Field(std::string_view text);
+  // Fields as Field writes them, commas between them, added as they stand:
+  // the parts of a row that many rows share, written once.
+  void Written(std::string_view fields);
   // Ends the row.
   void EndRow();
   // Hands what is buffered to the stream and flushes it.

@@ -8,6 +8,7 @@
 #include "records/detail.h"
 #include "records/encoding.h"
 #include "records/indexes.h"
+#include "records/format.h"
 #include "records/master.h"
 #include "records/rates.h"
 #include "storage/files.h"
@@ -104,11 +105,12 @@ std::int64_t ExportSet::MasterOfEntry(int p) {
 }
 
 void ExportSet::CheckEntries() {
+  masterOf_.reserve(static_cast<std::size_t>(entries_));
+  for (int p = 1; p <= entries_; ++p) masterOf_.push_back(MasterOfEntry(p));
+  ReadMasters();
   std::int64_t lastLive = 0;
-  for (int p = 1; p <= entries_; ++p) {
-    const std::int64_t n = MasterOfEntry(p);
-    master_.Read(n, texts_);
-    if (!UnpackMaster(texts_).IsDeleted()) lastLive = std::max(lastLive, n);
+  for (const std::int64_t n : masterOf_) {
+    if (masters_[static_cast<std::size_t>(n - 1)].live) lastLive = std::max(lastLive, n);
   }
   if (rates_.RecordCount() < lastLive) {
     throw ExportFault(Shown(Named(set_.rates)) + " holds " + std::to_string(rates_.RecordCount()) +
@@ -122,38 +124,80 @@ void ExportSet::CheckEntries() {
                       std::to_string(DetailGroupStart(lastLive)) + "-" +
                       std::to_string(DetailGroupStart(lastLive) + DetailGroupSize - 1));
   }
+  ReadRates();
+}
+
+// The masters the index names, each read once, in the order of the file.
+void ExportSet::ReadMasters() {
+  masters_.assign(static_cast<std::size_t>(master_.RecordCount()), Master{});
+  std::vector<char> named(masters_.size(), 0);
+  for (const std::int64_t n : masterOf_) named[static_cast<std::size_t>(n - 1)] = 1;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    if (named[i] == 0) continue;
+    master_.Read(static_cast<std::int64_t>(i) + 1, record_);
+    Master& m = masters_[i];
+    m.live = MasterFieldBytes(record_, MasterDeletedField) != "D";
+    if (!m.live) continue;
+    m.id = std::llround(NumberFromText(MasterFieldBytes(record_, MasterIdField)));
+    m.name = MasterFieldBytes(record_, MasterNameField);
+  }
+}
+
+// The year's rates of every live master the index names, in file order.
+void ExportSet::ReadRates() {
+  const bool prior = year_ == Year::Prior;
+  for (std::size_t i = 0; i < masters_.size(); ++i) {
+    Master& m = masters_[i];
+    if (!m.live) continue;
+    rates_.Read(static_cast<std::int64_t>(i) + 1, record_);
+    for (int month = 1; month <= Months; ++month) {
+      const float rate = prior ? PriorRateOf(record_, month) : CurrentRateOf(record_, month);
+      m.rates[static_cast<std::size_t>(month - 1)] = RateTenThousandths(rate);
+    }
+  }
 }
 
 std::optional<ExportFighter> ExportSet::Read(int p) {
-  const std::int64_t n = MasterOfEntry(p);
-  master_.Read(n, texts_);
-  const MasterRecord master = UnpackMaster(texts_);
-  if (master.IsDeleted()) return std::nullopt;
-  ExportFighter fighter;
-  fighter.id = std::llround(master.IdNumber());
-  fighter.name = master.FighterName();
+  std::optional<ExportFighter> fighter(std::in_place);
+  if (!Read(p, *fighter)) return std::nullopt;
+  return fighter;
+}
 
-  rates_.Read(n, texts_);
-  const PayRateRecord rates = UnpackRates(texts_);
-  const auto& yearRates = year_ == Year::Prior ? rates.PriorRate : rates.CurrentRate;
-  for (std::size_t m = 0; m < Months; ++m) fighter.rates[m] = RateTenThousandths(yearRates[m]);
+bool ExportSet::Read(int p, ExportFighter& fighter) {
+  const std::int64_t n = masterOf_[static_cast<std::size_t>(p - 1)];
+  const Master& master = masters_[static_cast<std::size_t>(n - 1)];
+  if (!master.live) return false;
+  fighter.id = master.id;
+  fighter.name = master.name;
+  fighter.rates = master.rates;
+  // Only the months the last fire fighter had hours in hold any.
+  for (int month = 0; month < Months; ++month) {
+    if ((fighter.months & (1u << month)) == 0) continue;
+    for (auto& byCategory : fighter.tenths) {
+      for (auto& byMonth : byCategory) byMonth[static_cast<std::size_t>(month)] = 0;
+    }
+  }
+  fighter.months = 0;
 
   const bool prior = year_ == Year::Prior;
   for (int level = 1; level <= Levels; ++level) {
     for (int upper = 0; upper <= 1; ++upper) {
-      detail_.Read(DetailRecordNumber(n, level, upper == 1, prior), texts_);
-      const DetailRecord record = UnpackDetailRecord(texts_);
-      for (int position = 1; position <= 14; ++position) {
-        auto& byMonth = fighter.tenths[static_cast<std::size_t>(level - 1)]
-                                      [static_cast<std::size_t>(position - 1 + 14 * upper)];
-        for (int month = 1; month <= Months; ++month) {
-          byMonth[static_cast<std::size_t>(month - 1)] =
-              record.cells[static_cast<std::size_t>(DetailCell(month, position) - 1)];
-        }
+      detail_.Read(DetailRecordNumber(n, level, upper == 1, prior), record_);
+      auto& byCategory = fighter.tenths[static_cast<std::size_t>(level - 1)];
+      // Only the months with hours are read cell by cell.
+      const std::uint16_t months = DetailMonthsWithHours(record_);
+      for (int month = 0; month < Months; ++month) {
+        if ((months & (1u << month)) == 0) continue;
+        ForEachCellWithHours(record_, DetailCell(month + 1, 1), CellsPerMonth,
+                             [&](int position, int value) {
+                               byCategory[static_cast<std::size_t>(position + CellsPerMonth * upper)]
+                                         [static_cast<std::size_t>(month)] = value;
+                               fighter.months = static_cast<std::uint16_t>(fighter.months | (1u << month));
+                             });
       }
     }
   }
-  return fighter;
+  return true;
 }
 
 }  // namespace ft::exporter

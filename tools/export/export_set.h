@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "records/files.h"
 #include "storage/input_records.h"
@@ -37,6 +38,9 @@ struct ExportFighter {
   std::array<std::int64_t, Months> rates{};
   // Tenths of an hour by level, category and training month, from 0.
   std::array<std::array<std::array<int, Months>, Categories>, Levels> tenths{};
+  // Bit m set: a cell of training month m + 1 holds hours (every other
+  // month's tenths are 0).
+  std::uint16_t months = 0;
 };
 
 class ExportSet {
@@ -54,11 +58,25 @@ class ExportSet {
   // The fire fighter of ID index entry p (1..Entries()); none when the
   // master is marked deleted.
   std::optional<ExportFighter> Read(int p);
+  // The same into fighter, which a walk keeps from one fire fighter to the
+  // next; false (fighter left as it was) when the master is marked deleted.
+  bool Read(int p, ExportFighter& fighter);
 
  private:
+  // What the rows need of a master the index names, read in master order
+  // (the index names them in ID order, all over the file).
+  struct Master {
+    bool live = false;
+    std::int64_t id = 0;
+    std::string name;
+    std::array<std::int64_t, Months> rates{};
+  };
+
   std::filesystem::path Named(std::string_view file) const { return dir_ / file; }
   std::int64_t MasterOfEntry(int p);
   void CheckEntries();
+  void ReadMasters();
+  void ReadRates();
 
   std::filesystem::path dir_;
   FileSet set_;
@@ -70,6 +88,9 @@ class ExportSet {
   InputRecords detail_;
   InputRecords rates_;
   RecordTexts texts_;
+  std::string record_;
+  std::vector<std::int64_t> masterOf_;  // by entry - 1
+  std::vector<Master> masters_;         // by master record - 1, those the index names
 };
 
 }  // namespace ft::exporter

@@ -1,6 +1,7 @@
 #include "tools/export/rows.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,30 +30,39 @@ void WriteCellRows(ExportSet& set, CsvWriter& csv) {
     csv.Field(heading);
   }
   csv.EndRow();
-  std::array<std::string, Categories> titles;
-  for (std::size_t c = 0; c < Categories; ++c) titles[c] = Text(set.Titles()[c]);
+  // What the rows share, written as fields once: level, category and
+  // title of each cell; ID and name of each fire fighter; each month.
+  std::array<std::array<std::string, Categories>, Levels> cellFields;
+  for (std::size_t l = 0; l < Levels; ++l) {
+    for (std::size_t c = 0; c < Categories; ++c) {
+      cellFields[l][c] = FieldText(LevelNames[l]) + "," + FieldText(std::to_string(c + 1)) + "," +
+                         FieldText(Text(set.Titles()[c]));
+    }
+  }
+  std::array<std::string, Months> monthFields;
+  for (std::size_t m = 0; m < Months; ++m) {
+    monthFields[m] = FieldText(std::to_string(CalendarMonth(static_cast<int>(m) + 1)));
+  }
+  // One fighter kept for the walk (a read clears only what it held).
+  const auto fighter = std::make_unique<ExportFighter>();
   for (int p = 1; p <= set.Entries(); ++p) {
-    const std::optional<ExportFighter> fighter = set.Read(p);
-    if (!fighter) continue;
-    const std::string id = std::to_string(fighter->id);
-    const std::string name = Text(fighter->name);
+    if (!set.Read(p, *fighter)) continue;
+    const std::string fighterFields =
+        FieldText(std::to_string(fighter->id)) + "," + FieldText(Text(fighter->name));
     for (std::size_t m = 0; m < Months; ++m) {
+      if ((fighter->months & (1u << m)) == 0) continue;
       const std::int64_t rate = fighter->rates[m];
-      const std::string month = std::to_string(CalendarMonth(static_cast<int>(m) + 1));
-      const std::string rateText = Decimal(rate, 4);
+      const std::string rateText = FieldText(Decimal(rate, 4));
       for (std::size_t l = 0; l < Levels; ++l) {
         for (std::size_t c = 0; c < Categories; ++c) {
           const int tenths = fighter->tenths[l][c][m];
           if (tenths == 0) continue;
-          csv.Field(id);
-          csv.Field(name);
-          csv.Field(month);
-          csv.Field(LevelNames[l]);
-          csv.Field(std::to_string(c + 1));
-          csv.Field(titles[c]);
-          csv.Field(Decimal(tenths, 1));
-          csv.Field(rateText);
-          csv.Field(Decimal(Amount(tenths, rate), 2));
+          csv.Written(fighterFields);
+          csv.Written(monthFields[m]);
+          csv.Written(cellFields[l][c]);
+          csv.Written(Decimal(tenths, 1));  // digits, a point and a sign: never quoted
+          csv.Written(rateText);
+          csv.Written(Decimal(Amount(tenths, rate), 2));
           csv.EndRow();
         }
       }
