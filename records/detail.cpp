@@ -56,8 +56,10 @@ int DetailCellValue(std::string_view record, int cell) {
   return Cell(CellField(cell).In(record));
 }
 
-DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
-  std::string record = JoinTexts(texts, DetailChunks);
+namespace {
+
+// The fields of the used bytes of a record (DetailUsed of them).
+DetailRecord FieldsOf(std::string record, std::string tail) {
   const std::string_view r(record);
   DetailRecord d;
   d.IdNumber = NumberFromText(DetailIdField.In(r));
@@ -65,9 +67,21 @@ DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
   for (std::size_t k = 0; k < DetailCells; ++k) {
     d.cells[k] = Cell(CellField(static_cast<int>(k) + 1).In(r));
   }
-  d.tail = texts.tail;
+  d.tail = std::move(tail);
   d.asRead = std::move(record);
   return d;
+}
+
+}  // namespace
+
+DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
+  return FieldsOf(JoinTexts(texts, DetailChunks), texts.tail);
+}
+
+DetailRecord UnpackDetailBytes(std::string_view record) {
+  const auto used = static_cast<std::size_t>(DetailUsed);
+  return FieldsOf(PadText(record, DetailUsed),
+                  std::string(record.size() > used ? record.substr(used) : std::string_view()));
 }
 
 namespace {

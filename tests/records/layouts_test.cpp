@@ -419,6 +419,38 @@ TEST_F(FieldReaders, DetailCellsAndIdAsUnpacked) {
   }
 }
 
+// Records whose every cell holds digits, as on a department where every
+// cell holds hours, some with one other cell among them: the walks read
+// them, and so does the unpack from the record's bytes, as the unpack does.
+TEST_F(FieldReaders, DenseCellsAsUnpacked) {
+  for (int round = 0; round < 3000; ++round) {
+    std::string record = Field(5) + Field(2);
+    for (int k = 0; k < DetailCells; ++k) {
+      record += std::string(1, static_cast<char>('0' + Pick(0, 9))) +
+                static_cast<char>('0' + Pick(0, 9)) + static_cast<char>('0' + Pick(0, 9));
+    }
+    if (round % 3 != 0) record.replace(static_cast<std::size_t>(7 + Pick(0, 503)), 1, Field(1));
+    record += Field(4);
+    const DetailRecord unpacked = UnpackDetailRecord(Cut(record, DetailKind));
+    const DetailRecord fromBytes = UnpackDetailBytes(record);
+    ASSERT_EQ(fromBytes.cells, unpacked.cells);
+    ASSERT_EQ(fromBytes.asRead, record.substr(0, 511));
+    ASSERT_EQ(fromBytes.tail, record.substr(511));
+    for (const auto& [first, count] :
+         std::initializer_list<std::pair<int, int>>{{1, 168}, {15, 14}, {155, 14}, {3, 3}, {9, 2}}) {
+      std::array<int, DetailCells> cells{};
+      ForEachCellWithHours(record, first, count, [&](int k, int value) {
+        cells[static_cast<std::size_t>(k)] = value;
+      });
+      for (int k = 0; k < count; ++k) {
+        ASSERT_EQ(cells[static_cast<std::size_t>(k)],
+                  unpacked.cells[static_cast<std::size_t>(first - 1 + k)])
+            << "cell " << first + k << " of " << record;
+      }
+    }
+  }
+}
+
 TEST_F(FieldReaders, MasterFieldsAndRatesAsUnpacked) {
   for (int round = 0; round < 2000; ++round) {
     std::string master;

@@ -10,6 +10,12 @@ constexpr std::size_t FlushBytes = 64 * 1024;
 }  // namespace
 
 std::string Decimal(std::int64_t units, int decimals) {
+  std::string out;
+  AppendDecimal(out, units, decimals);
+  return out;
+}
+
+void AppendDecimal(std::string& out, std::int64_t units, int decimals) {
   // The magnitude as an unsigned number, so that the smallest value has one too.
   const bool negative = units < 0;
   std::uint64_t magnitude =
@@ -26,7 +32,7 @@ std::string Decimal(std::int64_t units, int decimals) {
     ++written;
   }
   if (negative) *--first = '-';
-  return std::string(first, static_cast<std::size_t>(text + sizeof text - first));
+  out.append(first, static_cast<std::size_t>(text + sizeof text - first));
 }
 
 namespace {
@@ -60,6 +66,12 @@ void CsvWriter::Field(std::string_view text) {
   if (rowStarted_) buffer_.push_back(',');
   rowStarted_ = true;
   AppendField(buffer_, text);
+}
+
+void CsvWriter::DecimalField(std::int64_t units, int decimals) {
+  if (rowStarted_) buffer_.push_back(',');
+  rowStarted_ = true;
+  AppendDecimal(buffer_, units, decimals);
 }
 
 void CsvWriter::Written(std::string_view fields) {

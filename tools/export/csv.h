@@ -14,6 +14,8 @@ namespace ft::exporter {
 // A whole number of hundredths, tenths, ... as a decimal text with that
 // many decimals: (1234, 2) is "12.34", (7, 4) is "0.0007", (-5, 1) "-0.5".
 std::string Decimal(std::int64_t units, int decimals);
+// The same text appended to out.
+void AppendDecimal(std::string& out, std::int64_t units, int decimals);
 
 // The text as a field of a row: quoted when it needs to be.
 std::string FieldText(std::string_view text);
@@ -34,6 +36,8 @@ class CsvWriter {
   // Fields as Field writes them, commas between them, added as they stand:
   // the parts of a row that many rows share, written once.
   void Written(std::string_view fields);
+  // A decimal as the next field (never quoted: digits, a point, a sign).
+  void DecimalField(std::int64_t units, int decimals);
   // Ends the row.
   void EndRow();
   // Hands what is buffered to the stream and flushes it.

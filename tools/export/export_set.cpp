@@ -170,13 +170,9 @@ bool ExportSet::Read(int p, ExportFighter& fighter) {
   fighter.id = master.id;
   fighter.name = master.name;
   fighter.rates = master.rates;
-  // Only the months the last fire fighter had hours in hold any.
-  for (int month = 0; month < Months; ++month) {
-    if ((fighter.months & (1u << month)) == 0) continue;
-    for (auto& byCategory : fighter.tenths) {
-      for (auto& byMonth : byCategory) byMonth[static_cast<std::size_t>(month)] = 0;
-    }
-  }
+  // Only the cells the last fire fighter had hours in hold any.
+  for (const auto& [l, c, m] : fighter.set) fighter.tenths[l][c][m] = 0;
+  fighter.set.clear();
   fighter.months = 0;
 
   const bool prior = year_ == Year::Prior;
@@ -190,9 +186,14 @@ bool ExportSet::Read(int p, ExportFighter& fighter) {
         if ((months & (1u << month)) == 0) continue;
         ForEachCellWithHours(record_, DetailCell(month + 1, 1), CellsPerMonth,
                              [&](int position, int value) {
-                               byCategory[static_cast<std::size_t>(position + CellsPerMonth * upper)]
+                               const int c = position + CellsPerMonth * upper;
+                               byCategory[static_cast<std::size_t>(c)]
                                          [static_cast<std::size_t>(month)] = value;
-                               fighter.months = static_cast<std::uint16_t>(fighter.months | (1u << month));
+                               fighter.set.push_back({static_cast<std::uint8_t>(level - 1),
+                                                      static_cast<std::uint8_t>(c),
+                                                      static_cast<std::uint8_t>(month)});
+                               fighter.months =
+                                   static_cast<std::uint16_t>(fighter.months | (1u << month));
                              });
       }
     }

@@ -41,6 +41,9 @@ struct ExportFighter {
   // Bit m set: a cell of training month m + 1 holds hours (every other
   // month's tenths are 0).
   std::uint16_t months = 0;
+  // The tenths set by the read, by level, category and month: what the
+  // next read into this fighter clears.
+  std::vector<std::array<std::uint8_t, 3>> set;
 };
 
 class ExportSet {

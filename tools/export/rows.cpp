@@ -60,9 +60,9 @@ void WriteCellRows(ExportSet& set, CsvWriter& csv) {
           csv.Written(fighterFields);
           csv.Written(monthFields[m]);
           csv.Written(cellFields[l][c]);
-          csv.Written(Decimal(tenths, 1));  // digits, a point and a sign: never quoted
+          csv.DecimalField(tenths, 1);
           csv.Written(rateText);
-          csv.Written(Decimal(Amount(tenths, rate), 2));
+          csv.DecimalField(Amount(tenths, rate), 2);
           csv.EndRow();
         }
       }
@@ -81,9 +81,9 @@ void WriteWideRows(ExportSet& set, CsvWriter& csv) {
   csv.Field("hours");
   csv.Field("amount");
   csv.EndRow();
+  const auto fighter = std::make_unique<ExportFighter>();
   for (int p = 1; p <= set.Entries(); ++p) {
-    const std::optional<ExportFighter> fighter = set.Read(p);
-    if (!fighter) continue;
+    if (!set.Read(p, *fighter)) continue;
     csv.Field(std::to_string(fighter->id));
     csv.Field(Text(fighter->name));
     std::int64_t hours = 0;
@@ -92,6 +92,7 @@ void WriteWideRows(ExportSet& set, CsvWriter& csv) {
       std::int64_t category = 0;
       for (std::size_t l = 0; l < Levels; ++l) {
         for (std::size_t m = 0; m < Months; ++m) {
+          if ((fighter->months & (1u << m)) == 0) continue;  // no hours: 0 and 0
           const int tenths = fighter->tenths[l][c][m];
           category += tenths;
           cents += Amount(tenths, fighter->rates[m]);

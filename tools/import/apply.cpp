@@ -196,7 +196,7 @@ int ApplyRates(Applying& a, std::int64_t s, const FighterEdit* edit, const Fight
   ReadRecord(*a.old.rates, s, a.texts);
   PayRateRecord record = UnpackRates(a.texts);
   const int rates = edit->Rates(record);
-  if (rates > 0) a.texts = PackRates(record);
+  if (rates > 0 && a.out != nullptr) a.texts = PackRates(record);
   if (a.out != nullptr) WriteRecordAt(a.out->rates, RatesKind, s, a.texts);
   return rates;
 }
@@ -208,12 +208,12 @@ int ApplyCells(Applying& a, std::int64_t s, const FighterEdit* edit) {
   for (int r = 0; r < DetailGroupSize; ++r) {
     const std::int64_t n = DetailGroupStart(s) + r;
     if (edit != nullptr && edit->Touches(r)) {
-      ReadRecord(*a.old.detail, n, a.texts);
-      DetailRecord record = UnpackDetailRecord(a.texts);
+      // Packed only when written, and then only when a cell changes.
+      DetailRecord record = UnpackDetailBytes(RecordBytes(*a.old.detail, n, a.bytes));
       const int changed = edit->Cells(r, record);
-      if (changed > 0) a.texts = PackDetailRecord(record);
       cells += changed;
-      if (a.out != nullptr) WriteRecordAt(a.out->detail, DetailKind, n, a.texts);
+      if (a.out == nullptr) continue;
+      a.out->detail.WriteRecord(n, changed > 0 ? PackDetailBytes(record) : a.bytes);
     } else if (a.out != nullptr) {
       a.out->detail.WriteRecord(n, RecordBytes(*a.old.detail, n, a.bytes));
     }
