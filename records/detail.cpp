@@ -122,11 +122,25 @@ std::string PackDetailBytes(const DetailRecord& record) {
   text.reserve(DetailLength);
   PutIdNumber(text, record.IdNumber, field(DetailIdField));
   PutWhole(text, DetailCodeField, record.RecordCode, field(DetailCodeField), Whole);
-  for (std::size_t k = 0; k < DetailCells; ++k) {
+  for (std::size_t k = 0; k < DetailCells && stored.empty(); ++k) {
+    // A new record: its cells from 0 to 99.9 hours straight from their
+    // digits (the text is "000" where they are 0), the others as below.
+    const auto value = static_cast<unsigned>(record.cells[k]);
+    if (value == 0) continue;
+    if (value >= 1000) {
+      const RecordField f = CellField(static_cast<int>(k) + 1);
+      PutWhole(text, f, record.cells[k], {}, Cell);
+      continue;
+    }
+    char* const at = text.data() + FirstCellField.At() + FirstCellField.Width() * k;
+    at[0] = static_cast<char>('0' + value / 100);
+    at[1] = static_cast<char>('0' + value / 10 % 10);
+    at[2] = static_cast<char>('0' + value % 10);
+  }
+  for (std::size_t k = 0; k < DetailCells && !stored.empty(); ++k) {
     const RecordField f = CellField(static_cast<int>(k) + 1);
     const std::string_view was = field(f);
     const auto value = static_cast<unsigned>(record.cells[k]);
-    if (value == 0 && was.empty()) continue;  // "000", as the text was filled
     // The three digits of a cell from 0 to 99.9 hours, as RepackWholeDigits
     // writes them, without its general checks: the cells of a whole file.
     if (value < 1000 && (was.empty() || (IsDigit(was[0]) && IsDigit(was[1]) && IsDigit(was[2])))) {

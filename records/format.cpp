@@ -295,7 +295,11 @@ std::string FitNumber(float number, int width) {
   }
   const auto w = static_cast<std::size_t>(width);
   const bool negative = number < 0;
-  if (!negative && NumberToText(number).size() <= w) return ZeroFill(number, width);
+  if (!negative) {
+    // ZeroFill's text, its digits written once.
+    std::string text = NumberToText(number);
+    if (text.size() <= w) return text.insert(0, w - text.size(), '0');
+  }
 
   const double value = static_cast<double>(number);
   const double magnitude = std::fabs(value);
@@ -323,6 +327,11 @@ std::string FitNumber(float number, int width) {
 
 std::string RepackNumber(float number, std::string_view stored, int width) {
   if (width <= 0) return {};
+  // A field of a new record (blanks, read as 0): zeros for 0, the number
+  // fitted otherwise, as the general way below gives them.
+  if (stored.empty()) {
+    return number == 0 ? std::string(static_cast<std::size_t>(width), '0') : FitNumber(number, width);
+  }
   const std::string field = PadText(stored, width);
   const float storedValue = NumberFromText(field);
   if (!(storedValue == number)) return FitNumber(number, width);

@@ -216,6 +216,24 @@ TEST(RepackNumber, AnUnchangedValueReadsBackAsItWas) {
   EXPECT_EQ(RepackNumber(0, "", 5), "00000");
 }
 
+// A new field (nothing stored) takes what a field of blanks takes, which
+// reads as 0 too: random numbers of every kind in every width of a record.
+TEST(RepackNumber, ANewFieldAsAFieldOfBlanks) {
+  std::mt19937 random(20270103);
+  for (int i = 0; i < 20000; ++i) {
+    const auto bits = static_cast<std::uint32_t>(random());
+    float number;
+    std::memcpy(&number, &bits, sizeof number);
+    if (i % 3 == 0) number = static_cast<float>(bits % 200000) / (i % 2 == 0 ? 1.0f : 10000.0f);
+    if (i % 7 == 0) number = i % 2 == 0 ? 0.0f : -0.0f;
+    for (const int width : {2, 3, 5, 7}) {
+      ASSERT_EQ(RepackNumber(number, "", width),
+                RepackNumber(number, std::string(static_cast<std::size_t>(width), ' '), width))
+          << number << " in " << width;
+    }
+  }
+}
+
 // The digits RepackWholeDigits writes are what RepackNumber writes, for a
 // new field and for one of digits, and it leaves every other field to it.
 TEST(RepackWholeDigits, WritesWhatRepackNumberWritesOrDeclines) {
