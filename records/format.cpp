@@ -337,8 +337,10 @@ std::string RepackNumber(float number, std::string_view stored, int width) {
   if (!(storedValue == number)) return FitNumber(number, width);
   // A value whose own text the field cannot hold, whole and with its sign,
   // keeps the characters that held it.
-  if (number < 0 || NumberToText(number).size() > field.size()) return field;
-  std::string text = ZeroFill(number, width);
+  if (number < 0) return field;
+  std::string text = NumberToText(number);
+  if (text.size() > field.size()) return field;
+  text.insert(0, field.size() - text.size(), '0');  // ZeroFill, the digits written once
   if (!(NumberFromText(text) == number)) return field;
   return text;
 }
