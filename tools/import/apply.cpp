@@ -11,6 +11,7 @@
 #include "records/master.h"
 #include "records/name_directory.h"
 #include "records/rates.h"
+#include "records/record_texts.h"
 #include "records/sorted_indexes.h"
 #include "storage/fault.h"
 #include "storage/files.h"
@@ -274,7 +275,10 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   if (a.out == nullptr) return;
   const RecordTexts master = NewMaster(id, name);
   WriteRecordAt(a.out->master, MasterKind, t, master);
-  a.out->Entries(UnpackMaster(master), t);
+  // The index entries take the ID and the name as UnpackMaster reads them.
+  const std::string bytes = JoinTexts(master, MasterChunks);
+  a.out->entries.Add(NumberFromText(MasterFieldBytes(bytes, MasterIdField)),
+                     std::string(MasterFieldBytes(bytes, MasterNameField)), static_cast<int>(t));
   WriteRecordAt(a.out->summary, SummaryKind, t, {{""}});
   WriteRecordAt(a.out->rates, RatesKind, t, PackRates(rates));
   for (int r = 0; r < DetailGroupSize; ++r) {

@@ -163,26 +163,24 @@ CsvReader::FieldEnd CsvReader::ReadQuoted(CsvField& field, std::size_t index,
 CsvReader::FieldEnd CsvReader::ReadPlain(CsvField& field, std::size_t index,
                                          std::optional<CsvFault>& fault) {
   for (;;) {
-    const int c = Peek();
-    if (c == End) return FieldEnd::Record;
-    if (c == delimiter_) {
-      Get();
+    if (Peek() == End) return FieldEnd::Record;
+    // The run of plain characters from here taken at once, then what ends it.
+    std::size_t run = at_;
+    while (run < buffer_.size() && IsPlain(buffer_[run], delimiter_)) ++run;
+    field.text.append(buffer_, at_, run - at_);
+    at_ = run;
+    if (at_ == buffer_.size()) continue;  // the next piece goes on with the field
+    if (buffer_[at_] == delimiter_) {
+      ++at_;
       return FieldEnd::Comma;
     }
     const LineEnd end = TakeLineEnd();
     if (end == LineEnd::Taken) return FieldEnd::Record;
     if (end == LineEnd::LoneReturn) return Fail(index, LoneReturnText, fault);
-    if (c == '"') {
-      return Fail(index,
-                  "a double quote inside a field that does not begin with one (enclose the "
-                  "field in double quotes and double the quote)",
-                  fault);
-    }
-    // The run of plain characters from here taken at once.
-    std::size_t run = at_ + 1;
-    while (run < buffer_.size() && IsPlain(buffer_[run], delimiter_)) ++run;
-    field.text.append(buffer_, at_, run - at_);
-    at_ = run;
+    return Fail(index,
+                "a double quote inside a field that does not begin with one (enclose the "
+                "field in double quotes and double the quote)",
+                fault);
   }
 }
 
