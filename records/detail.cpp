@@ -125,6 +125,15 @@ std::string PackDetailBytes(const DetailRecord& record) {
   for (std::size_t k = 0; k < DetailCells && stored.empty(); ++k) {
     // A new record: its cells from 0 to 99.9 hours straight from their
     // digits (the text is "000" where they are 0), the others as below.
+    // Eight cells of 0 at a time are passed over at a glance.
+    if (k % 8 == 0 && k + 8 <= DetailCells) {
+      int any = 0;
+      for (std::size_t j = k; j < k + 8; ++j) any |= record.cells[j];
+      if (any == 0) {
+        k += 7;
+        continue;
+      }
+    }
     const auto value = static_cast<unsigned>(record.cells[k]);
     if (value == 0) continue;
     if (value >= 1000) {

@@ -245,6 +245,14 @@ TEST(Detail, CellsPackedFromTheirDigitsOrTheGeneralWay) {
   fresh.RecordCode = 12;
   fresh.cells[167] = 999;
   EXPECT_EQ(PackDetailBytes(fresh), "0000712" + std::string(501, '0') + "999    ");
+  // Its cells anywhere among cells of 0, and those the general way fits.
+  fresh.cells[0] = 5;
+  fresh.cells[8] = 1000;
+  fresh.cells[9] = -3;
+  fresh.cells[100] = 40;
+  std::string fields = "005" + std::string(21, '0') + "999-03" + std::string(501, '0');
+  fields.replace(300, 3, "040").replace(501, 3, "999");
+  EXPECT_EQ(PackDetailBytes(fresh), "0000712" + fields.substr(0, 504) + "    ");
   fresh.IdNumber = 12.5f;
   EXPECT_EQ(PackDetailBytes(fresh).substr(0, 5), "012.5");
 }
