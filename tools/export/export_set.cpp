@@ -171,8 +171,11 @@ bool ExportSet::Read(int p, ExportFighter& fighter) {
   fighter.name = master.name;
   fighter.rates = master.rates;
   // Only the cells the last fire fighter had hours in hold any.
-  for (const auto& [l, c, m] : fighter.set) fighter.tenths[l][c][m] = 0;
-  fighter.set.clear();
+  for (std::size_t m = 0; m < Months; ++m) {
+    if ((fighter.months & (1u << m)) == 0) continue;
+    ForEachHoursCell(fighter, m, [&](std::size_t l, std::size_t c) { fighter.tenths[l][c][m] = 0; });
+    fighter.withHours[m] = {};
+  }
   fighter.months = 0;
 
   const bool prior = year_ == Year::Prior;
@@ -187,11 +190,10 @@ bool ExportSet::Read(int p, ExportFighter& fighter) {
         ForEachCellWithHours(record_, DetailCell(month + 1, 1), CellsPerMonth,
                              [&](int position, int value) {
                                const int c = position + CellsPerMonth * upper;
-                               byCategory[static_cast<std::size_t>(c)]
-                                         [static_cast<std::size_t>(month)] = value;
-                               fighter.set.push_back({static_cast<std::uint8_t>(level - 1),
-                                                      static_cast<std::uint8_t>(c),
-                                                      static_cast<std::uint8_t>(month)});
+                               const auto m = static_cast<std::size_t>(month);
+                               byCategory[static_cast<std::size_t>(c)][m] = value;
+                               const auto at = static_cast<std::size_t>(Categories * (level - 1) + c);
+                               fighter.withHours[m][at / 64] |= std::uint64_t{1} << (at % 64);
                                fighter.months =
                                    static_cast<std::uint16_t>(fighter.months | (1u << month));
                              });

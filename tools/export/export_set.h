@@ -5,6 +5,7 @@
 // with the hours and rates of the year asked for. Only reads: a file that is
 // not there is reported, never created.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -41,10 +42,23 @@ struct ExportFighter {
   // Bit m set: a cell of training month m + 1 holds hours (every other
   // month's tenths are 0).
   std::uint16_t months = 0;
-  // The tenths set by the read, by level, category and month: what the
-  // next read into this fighter clears.
-  std::vector<std::array<std::uint8_t, 3>> set;
+  // By training month from 0, the cells that hold hours: bit 28 l + c of
+  // the two words for level l and category c from 0 (their tenths are not
+  // 0; every other cell's are).
+  std::array<std::array<std::uint64_t, 2>, Months> withHours{};
 };
+
+// Calls cell(l, c) for each level and category from 0, in that order, whose
+// cell of training month m (from 0) holds hours.
+template <class Cell>
+void ForEachHoursCell(const ExportFighter& fighter, std::size_t m, Cell&& cell) {
+  for (std::size_t w = 0; w < 2; ++w) {
+    for (std::uint64_t bits = fighter.withHours[m][w]; bits != 0; bits &= bits - 1) {
+      const auto at = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+      cell(at / Categories, at % Categories);
+    }
+  }
+}
 
 class ExportSet {
  public:

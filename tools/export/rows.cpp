@@ -53,19 +53,16 @@ void WriteCellRows(ExportSet& set, CsvWriter& csv) {
       if ((fighter->months & (1u << m)) == 0) continue;
       const std::int64_t rate = fighter->rates[m];
       const std::string rateText = FieldText(Decimal(rate, 4));
-      for (std::size_t l = 0; l < Levels; ++l) {
-        for (std::size_t c = 0; c < Categories; ++c) {
-          const int tenths = fighter->tenths[l][c][m];
-          if (tenths == 0) continue;
-          csv.Written(fighterFields);
-          csv.Written(monthFields[m]);
-          csv.Written(cellFields[l][c]);
-          csv.DecimalField(tenths, 1);
-          csv.Written(rateText);
-          csv.DecimalField(Amount(tenths, rate), 2);
-          csv.EndRow();
-        }
-      }
+      const std::string prefix = fighterFields + "," + monthFields[m];
+      ForEachHoursCell(*fighter, m, [&](std::size_t l, std::size_t c) {
+        const int tenths = fighter->tenths[l][c][m];
+        csv.Written(prefix);
+        csv.Written(cellFields[l][c]);
+        csv.DecimalField(tenths, 1);
+        csv.Written(rateText);
+        csv.DecimalField(Amount(tenths, rate), 2);
+        csv.EndRow();
+      });
     }
   }
 }
