@@ -1,6 +1,7 @@
 #include "tools/export/export_set.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "records/control.h"
@@ -125,6 +126,7 @@ void ExportSet::CheckEntries() {
                       std::to_string(DetailGroupStart(lastLive) + DetailGroupSize - 1));
   }
   ReadRates();
+  ReadCells();
 }
 
 // The masters the index names, each read once, in the order of the file.
@@ -163,9 +165,65 @@ std::optional<ExportFighter> ExportSet::Read(int p) {
   return fighter;
 }
 
+void ExportSet::TenthsOf(std::int64_t n, Tenths& tenths, Marks& marked) {
+  const bool prior = year_ == Year::Prior;
+  for (int level = 1; level <= Levels; ++level) {
+    for (int upper = 0; upper <= 1; ++upper) {
+      detail_.Read(DetailRecordNumber(n, level, upper == 1, prior), record_);
+      // Only the months with hours are read cell by cell.
+      const std::uint16_t months = DetailMonthsWithHours(record_);
+      for (int month = 0; month < Months; ++month) {
+        if ((months & (1u << month)) == 0) continue;
+        const int first = Levels * Categories * month + Categories * (level - 1) +
+                          CellsPerMonth * upper;
+        ForEachCellWithHours(record_, DetailCell(month + 1, 1), CellsPerMonth,
+                             [&](int position, int value) {
+                               const auto at = static_cast<std::size_t>(first + position);
+                               tenths[at] = value;
+                               marked[at / 64] |= std::uint64_t{1} << (at % 64);
+                             });
+      }
+    }
+  }
+}
+
+bool ExportSet::CellsOf(std::int64_t n, std::vector<HoursCell>& cells) {
+  Tenths tenths;
+  Marks marked{};
+  TenthsOf(n, tenths, marked);
+  bool kept = true;
+  for (std::size_t w = 0; w < marked.size(); ++w) {
+    for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+      const std::size_t at = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+      kept = kept && tenths[at] >= -32768 && tenths[at] <= 32767;
+      cells.push_back({static_cast<std::uint16_t>(at), static_cast<std::int16_t>(tenths[at])});
+    }
+  }
+  return kept;
+}
+
+// The detail records of the year, walked in the order of their file (the
+// rows want them in ID order, all over it): a few large reads, as cat
+// reads the file, instead of one for each fire fighter.
+void ExportSet::ReadCells() {
+  firstCell_.assign(masters_.size() + 1, 0);
+  readAgain_.assign(masters_.size(), 0);
+  for (std::size_t i = 0; i < masters_.size(); ++i) {
+    firstCell_[i] = cells_.size();
+    if (!masters_[i].live) continue;
+    const std::size_t first = cells_.size();
+    if (!CellsOf(static_cast<std::int64_t>(i) + 1, cells_)) {
+      cells_.resize(first);
+      readAgain_[i] = 1;
+    }
+  }
+  firstCell_[masters_.size()] = cells_.size();
+}
+
 bool ExportSet::Read(int p, ExportFighter& fighter) {
   const std::int64_t n = masterOf_[static_cast<std::size_t>(p - 1)];
-  const Master& master = masters_[static_cast<std::size_t>(n - 1)];
+  const auto i = static_cast<std::size_t>(n - 1);
+  const Master& master = masters_[i];
   if (!master.live) return false;
   fighter.id = master.id;
   fighter.name = master.name;
@@ -177,29 +235,27 @@ bool ExportSet::Read(int p, ExportFighter& fighter) {
     fighter.withHours[m] = {};
   }
   fighter.months = 0;
-
-  const bool prior = year_ == Year::Prior;
-  for (int level = 1; level <= Levels; ++level) {
-    for (int upper = 0; upper <= 1; ++upper) {
-      detail_.Read(DetailRecordNumber(n, level, upper == 1, prior), record_);
-      auto& byCategory = fighter.tenths[static_cast<std::size_t>(level - 1)];
-      // Only the months with hours are read cell by cell.
-      const std::uint16_t months = DetailMonthsWithHours(record_);
-      for (int month = 0; month < Months; ++month) {
-        if ((months & (1u << month)) == 0) continue;
-        ForEachCellWithHours(record_, DetailCell(month + 1, 1), CellsPerMonth,
-                             [&](int position, int value) {
-                               const int c = position + CellsPerMonth * upper;
-                               const auto m = static_cast<std::size_t>(month);
-                               byCategory[static_cast<std::size_t>(c)][m] = value;
-                               const auto at = static_cast<std::size_t>(Categories * (level - 1) + c);
-                               fighter.withHours[m][at / 64] |= std::uint64_t{1} << (at % 64);
-                               fighter.months =
-                                   static_cast<std::uint16_t>(fighter.months | (1u << month));
-                             });
+  const auto put = [&](std::size_t at, int tenths) {
+    const std::size_t m = at / (Levels * Categories);
+    const std::size_t lc = at % (Levels * Categories);
+    fighter.tenths[lc / Categories][lc % Categories][m] = tenths;
+    fighter.withHours[m][lc / 64] |= std::uint64_t{1} << (lc % 64);
+    fighter.months = static_cast<std::uint16_t>(fighter.months | (1u << m));
+  };
+  if (readAgain_[i] != 0) {
+    // A cell of tenths beyond what the walk keeps: its records read again.
+    Tenths tenths;
+    Marks marked{};
+    TenthsOf(n, tenths, marked);
+    for (std::size_t w = 0; w < marked.size(); ++w) {
+      for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+        const std::size_t at = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+        put(at, tenths[at]);
       }
     }
+    return true;
   }
+  for (std::size_t k = firstCell_[i]; k < firstCell_[i + 1]; ++k) put(cells_[k].at, cells_[k].tenths);
   return true;
 }
 

@@ -89,11 +89,28 @@ class ExportSet {
     std::array<std::int64_t, Months> rates{};
   };
 
+  // A cell with hours of the year read: its place in the order of the rows
+  // (84 training month + 28 level + category, each from 0) and its tenths.
+  struct HoursCell {
+    std::uint16_t at;
+    std::int16_t tenths;
+  };
+
   std::filesystem::path Named(std::string_view file) const { return dir_ / file; }
   std::int64_t MasterOfEntry(int p);
   void CheckEntries();
   void ReadMasters();
   void ReadRates();
+  void ReadCells();
+  // The tenths of master n's (1..) cells of the year by their place in the
+  // order of the rows, and the places marked whose cells hold hours.
+  static constexpr std::size_t Places = Months * Levels * Categories;
+  using Tenths = std::array<int, Places>;
+  using Marks = std::array<std::uint64_t, (Places + 63) / 64>;
+  void TenthsOf(std::int64_t n, Tenths& tenths, Marks& marked);
+  // The cells with hours of master n, in the order of the rows, added to
+  // cells; false when one holds tenths beyond what a HoursCell keeps.
+  bool CellsOf(std::int64_t n, std::vector<HoursCell>& cells);
 
   std::filesystem::path dir_;
   FileSet set_;
@@ -108,6 +125,12 @@ class ExportSet {
   std::string record_;
   std::vector<std::int64_t> masterOf_;  // by entry - 1
   std::vector<Master> masters_;         // by master record - 1, those the index names
+  // The cells with hours of each live master, read in the order of the
+  // detail file: those of master n from firstCell_[n - 1] to firstCell_[n].
+  // A master marked readAgain_ has a cell beyond them, read again at Read.
+  std::vector<HoursCell> cells_;
+  std::vector<std::size_t> firstCell_;
+  std::vector<char> readAgain_;
 };
 
 }  // namespace ft::exporter

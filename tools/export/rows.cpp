@@ -83,23 +83,24 @@ void WriteWideRows(ExportSet& set, CsvWriter& csv) {
     if (!set.Read(p, *fighter)) continue;
     csv.Field(std::to_string(fighter->id));
     csv.Field(Text(fighter->name));
-    std::int64_t hours = 0;
+    // Only the cells with hours add to the sums (another adds 0 and 0).
+    std::array<std::int64_t, Categories> categories{};
     std::int64_t cents = 0;
-    for (std::size_t c = 0; c < Categories; ++c) {
-      std::int64_t category = 0;
-      for (std::size_t l = 0; l < Levels; ++l) {
-        for (std::size_t m = 0; m < Months; ++m) {
-          if ((fighter->months & (1u << m)) == 0) continue;  // no hours: 0 and 0
-          const int tenths = fighter->tenths[l][c][m];
-          category += tenths;
-          cents += Amount(tenths, fighter->rates[m]);
-        }
-      }
-      hours += category;
-      csv.Field(Decimal(category, 1));
+    for (std::size_t m = 0; m < Months; ++m) {
+      if ((fighter->months & (1u << m)) == 0) continue;
+      ForEachHoursCell(*fighter, m, [&](std::size_t l, std::size_t c) {
+        const int tenths = fighter->tenths[l][c][m];
+        categories[c] += tenths;
+        cents += Amount(tenths, fighter->rates[m]);
+      });
     }
-    csv.Field(Decimal(hours, 1));
-    csv.Field(Decimal(cents, 2));
+    std::int64_t hours = 0;
+    for (const std::int64_t category : categories) {
+      hours += category;
+      csv.DecimalField(category, 1);
+    }
+    csv.DecimalField(hours, 1);
+    csv.DecimalField(cents, 2);
     csv.EndRow();
   }
 }
