@@ -118,8 +118,9 @@ std::string PackDetailBytes(const DetailRecord& record) {
                                       ? std::string_view(record.asRead)
                                       : std::string_view();
   const auto field = [&](const RecordField& f) { return f.In(stored); };
-  std::string text(static_cast<std::size_t>(DetailUsed), '0');
+  std::string text;
   text.reserve(DetailLength);
+  text.assign(static_cast<std::size_t>(DetailUsed), '0');
   PutIdNumber(text, record.IdNumber, field(DetailIdField));
   PutWhole(text, DetailCodeField, record.RecordCode, field(DetailCodeField), Whole);
   for (std::size_t k = 0; k < DetailCells && stored.empty(); ++k) {

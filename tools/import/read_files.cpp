@@ -1,5 +1,7 @@
 #include "tools/import/read_files.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -57,7 +59,13 @@ class RowReader {
         decimalComma_(decimalComma),
         hinted_(hinted),
         changes_(changes),
-        log_(log) {}
+        log_(log) {
+    // The first column of each kind, looked up for every row.
+    firstOfKind_.fill(file.columns.size());
+    for (std::size_t i = file.columns.size(); i-- > 0;) {
+      firstOfKind_[static_cast<std::size_t>(file.columns[i].kind)] = i;
+    }
+  }
 
   void Read(const std::vector<CsvField>& fields) {
     fields_ = &fields;
@@ -104,7 +112,10 @@ class RowReader {
   // Checks field i and takes its value into the row.
   void TakeField(std::size_t i, RowValues& row) {
     const std::string& text = (*fields_)[i].text;
-    if (!IsUtf8(text)) {
+    // Text of ASCII characters alone is UTF-8 as it stands.
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii && !IsUtf8(text)) {
       Fault(i, NotUtf8("not UTF-8 (save the file as CSV in UTF-8)", hinted_));
       return;
     }
@@ -222,12 +233,7 @@ class RowReader {
     return name_;
   }
 
-  std::size_t Index(ColumnKind kind) const {
-    for (std::size_t i = 0; i < file_.columns.size(); ++i) {
-      if (file_.columns[i].kind == kind) return i;
-    }
-    return file_.columns.size();
-  }
+  std::size_t Index(ColumnKind kind) const { return firstOfKind_[static_cast<std::size_t>(kind)]; }
   bool FieldGiven(ColumnKind kind) const {
     const std::size_t i = Index(kind);
     return i < fields_->size() && !Trimmed((*fields_)[i].text).empty();
@@ -257,6 +263,7 @@ class RowReader {
   const std::vector<CsvField>* fields_ = nullptr;
   bool faulty_ = false;
   std::vector<bool> faulted_;  // by field
+  std::array<std::size_t, static_cast<std::size_t>(ColumnKind::Unnamed) + 1> firstOfKind_{};
   std::string why_;
   bool nameKnown_ = false;
   std::string nameText_;
