@@ -82,12 +82,12 @@ void Changes::Rate(int id, int trainingMonth, std::int32_t tenThousandths, Sourc
   rates_.push_back({id, tenThousandths, static_cast<std::uint8_t>(trainingMonth), at});
 }
 
-void Changes::Name(int id, std::string name, Source at) {
+void Changes::Name(int id, std::string_view name, Source at) {
   if (lastNameFirst_ && names_.back().id == id && names_.back().name == name) return;
   std::uint8_t& named = named_[static_cast<std::size_t>(id)];
   lastNameFirst_ = named == 0;
   named = 1;
-  names_.push_back({id, std::move(name), at});
+  names_.push_back({id, std::string(name), at});
 }
 
 std::vector<Fault> Changes::Settle(const FaultLog& log) {

@@ -70,7 +70,7 @@ class Changes {
   void Saw(int id, Source at, bool nameColumn);
   void Cell(int id, const CellPlace& place, int tenths, Source at);
   void Rate(int id, int trainingMonth, std::int32_t tenThousandths, Source at);
-  void Name(int id, std::string name, Source at);
+  void Name(int id, std::string_view name, Source at);
 
   // Sorts what was given by ID, keeps each value given more than once
   // once, and returns a fault for each value given differently before.

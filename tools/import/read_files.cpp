@@ -72,7 +72,9 @@ class RowReader {
     faulty_ = false;
     faulted_.assign(fields.size() + 1, false);
     if (!FieldCountMatches()) return;
-    RowValues row;
+    // One RowValues for every row, so that its cells keep what they allocated.
+    RowValues& row = row_;
+    row.Clear();
     for (std::size_t i = 0; i < fields.size(); ++i) TakeField(i, row);
     RequireWhatTheRowNeeds();
     if (faulty_ || !row.id) return;
@@ -90,8 +92,13 @@ class RowReader {
   // What the fields of a row give.
   struct RowValues {
     std::optional<int> id, month, level, category, rate;
-    std::optional<std::string> name;
+    const std::string* name = nullptr;  // the name checked last (Name), none when not given
     std::vector<Given> cells;
+    void Clear() {
+      id = month = level = category = rate = std::nullopt;
+      name = nullptr;
+      cells.clear();
+    }
   };
 
   // A row of another number of fields than the header is a fault.
@@ -130,7 +137,12 @@ class RowReader {
         row.id = Checked(i, IdValue(value, why_));
         break;
       case ColumnKind::Name:
-        row.name = Checked(i, Name(text));
+        if (const std::optional<std::string>& name = Name(text)) {
+          row.name = &*name;
+        } else {
+          row.name = nullptr;
+          Fault(i, why_);
+        }
         break;
       case ColumnKind::Month:
         row.month = Checked(i, MonthValue(value, why_));
@@ -183,7 +195,7 @@ class RowReader {
     const int id = *row.id;
     const Source at{fileIndex_, (*fields_)[Index(ColumnKind::Id)].line};
     changes_.Saw(id, at, file_.name);
-    if (row.name) changes_.Name(id, std::move(*row.name), Place(ColumnKind::Name));
+    if (row.name != nullptr) changes_.Name(id, *row.name, Place(ColumnKind::Name));
     if (!row.month) return;
     const int trainingMonth = TrainingMonth(*row.month);
     if (row.rate) changes_.Rate(id, trainingMonth, *row.rate, Place(ColumnKind::Rate));
@@ -223,7 +235,7 @@ class RowReader {
 
   // NameValue of the text, worked out once for the rows of one fire fighter
   // that follow each other.
-  std::optional<std::string> Name(const std::string& text) {
+  const std::optional<std::string>& Name(const std::string& text) {
     if (!nameKnown_ || text != nameText_) {
       nameText_ = text;
       name_ = NameValue(text, nameWhy_);
@@ -269,6 +281,7 @@ class RowReader {
   std::string nameText_;
   std::optional<std::string> name_;
   std::string nameWhy_;
+  RowValues row_;
 };
 
 // The bytes of the fields as the UTF-8 of the characters they stand for.
