@@ -114,11 +114,16 @@ void PutIdNumber(std::string& text, float id, std::string_view stored) {
 // then cut into the record texts: no field allocates unless it needs the
 // general way of writing its number.
 std::string PackDetailBytes(const DetailRecord& record) {
+  std::string text;
+  PackDetailBytes(record, text);
+  return text;
+}
+
+void PackDetailBytes(const DetailRecord& record, std::string& text) {
   const std::string_view stored = record.asRead.size() >= static_cast<std::size_t>(DetailUsed)
                                       ? std::string_view(record.asRead)
                                       : std::string_view();
   const auto field = [&](const RecordField& f) { return f.In(stored); };
-  std::string text;
   text.reserve(DetailLength);
   text.assign(static_cast<std::size_t>(DetailUsed), '0');
   PutIdNumber(text, record.IdNumber, field(DetailIdField));
@@ -165,7 +170,6 @@ std::string PackDetailBytes(const DetailRecord& record) {
   // The tail as WriteRecordAt writes it: cut or filled with blanks.
   text.append(record.tail, 0, DetailLength - DetailUsed);
   text.resize(DetailLength, ' ');
-  return text;
 }
 
 RecordTexts PackDetailRecord(const DetailRecord& record) {

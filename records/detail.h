@@ -35,6 +35,8 @@ RecordTexts PackDetailRecord(const DetailRecord& record);
 // The record's DetailLength bytes as WriteRecordAt writes PackDetailRecord's
 // texts: for a writer of a whole file, without cutting them into texts.
 std::string PackDetailBytes(const DetailRecord& record);
+// The same into bytes, which keeps what it allocated (a writer of many).
+void PackDetailBytes(const DetailRecord& record, std::string& bytes);
 
 // Sets every hours cell to 0, to be written as "000" whatever the cell held
 // (a cell read as 0 that held ".4" or "9E9" included).

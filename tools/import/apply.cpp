@@ -259,14 +259,12 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   rates.IdNumber = static_cast<float>(id);
   const int rateCount = edit.Rates(rates);
   int cells = 0;
-  std::array<std::string, DetailGroupSize> details;
+  std::array<DetailRecord, DetailGroupSize> details;
   for (int r = 0; r < DetailGroupSize; ++r) {
-    DetailRecord record;
+    DetailRecord& record = details[static_cast<std::size_t>(r)];
     record.IdNumber = static_cast<float>(id);
     record.RecordCode = r + 1;
     cells += edit.Cells(r, record);
-    // A count (the dry run, the test for anything to write) packs nothing.
-    if (a.out != nullptr) details[static_cast<std::size_t>(r)] = PackDetailBytes(record);
   }
   ++a.tally.added;
   a.tally.cells += cells;
@@ -282,7 +280,9 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   WriteRecordAt(a.out->summary, SummaryKind, t, {{""}});
   WriteRecordAt(a.out->rates, RatesKind, t, PackRates(rates));
   for (int r = 0; r < DetailGroupSize; ++r) {
-    a.out->detail.WriteRecord(DetailGroupStart(t) + r, details[static_cast<std::size_t>(r)]);
+    // Packed only here: a count (the dry run) packs nothing.
+    PackDetailBytes(details[static_cast<std::size_t>(r)], a.bytes);
+    a.out->detail.WriteRecord(DetailGroupStart(t) + r, a.bytes);
   }
   a.hooks.Reached("fire fighter written");
 }
