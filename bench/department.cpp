@@ -9,6 +9,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "records/detail_fields.h"
 #include "tools/sample/sample.h"
 
 namespace ft::bench {
@@ -39,6 +40,58 @@ fs::path CachedDepartment(const fs::path& root, const DepartmentSize& size) {
   const fs::path scratch = root / ("making-" + std::to_string(::getpid()));
   fs::remove_all(scratch);
   MakeSampleDepartment(scratch, SampleOptions{size.fighters, size.deleted, size.seed, true});
+  fs::rename(scratch, dir);
+  return dir;
+}
+
+namespace {
+
+// Fills every hours cell of the current-year records of a detail file
+// (records 1, 2, 5, 6, 9 and 10 of each group of twelve) with hours from
+// 0.1 to 40.0, a thousand groups at a time.
+void FillCurrentYearCells(const fs::path& path) {
+  constexpr std::size_t Length = DetailLength;
+  constexpr std::size_t Block = 1000 * DetailGroupSize * Length;
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  if (!file) throw std::runtime_error("cannot open " + path.string());
+  std::vector<char> block(Block);
+  for (std::size_t start = 0;; start += Block) {
+    file.seekg(static_cast<std::streamoff>(start));
+    file.read(block.data(), static_cast<std::streamsize>(Block));
+    const auto got = static_cast<std::size_t>(file.gcount());
+    file.clear();
+    if (got == 0) break;
+    for (std::size_t at = 0; at + Length <= got; at += Length) {
+      const std::size_t r = (start + at) / Length;
+      if (r % DetailGroupSize % 4 >= 2) continue;  // the prior year's records
+      for (int k = 1; k <= DetailCells; ++k) {
+        char* cell = block.data() + at + CellField(k).At();
+        const auto tenths = static_cast<unsigned>(1 + (r * 31 + static_cast<unsigned>(k) * 7) % 400);
+        cell[0] = static_cast<char>('0' + tenths / 100);
+        cell[1] = static_cast<char>('0' + tenths / 10 % 10);
+        cell[2] = static_cast<char>('0' + tenths % 10);
+      }
+    }
+    file.seekp(static_cast<std::streamoff>(start));
+    file.write(block.data(), static_cast<std::streamsize>(got));
+    if (!file) throw std::runtime_error("cannot write " + path.string());
+    if (got < Block) break;
+  }
+}
+
+}  // namespace
+
+fs::path DenseDepartment(const fs::path& root, const DepartmentSize& size) {
+  const fs::path sample = CachedDepartment(root, size);
+  const fs::path dir = sample.string() + "-dense";
+  if (fs::is_directory(dir)) return dir;
+  std::cerr << "bench: making " << dir.string() << ", every current-year cell with hours\n";
+  const fs::path scratch = root / ("making-dense-" + std::to_string(::getpid()));
+  fs::remove_all(scratch);
+  CopyFiles(sample, scratch, CurrentSetFiles());
+  CopyFiles(sample, scratch, HistorySetFiles());
+  FillCurrentYearCells(scratch / "KWR28002.DAT");
+  FillCurrentYearCells(scratch / "HST28002.DAT");
   fs::rename(scratch, dir);
   return dir;
 }

@@ -25,6 +25,13 @@ const std::vector<std::string>& HistorySetFiles();
 std::filesystem::path CachedDepartment(const std::filesystem::path& root,
                                        const DepartmentSize& size);
 
+// The department of that size made dense: every current-year hours cell
+// of every fire fighter, in the current set and in the history set the
+// reports print from, holds hours (the sample's hold hours in about one
+// cell of a hundred). Made from CachedDepartment's once and kept beside it.
+std::filesystem::path DenseDepartment(const std::filesystem::path& root,
+                                      const DepartmentSize& size);
+
 // Removes whatever the folder holds and leaves it empty.
 void EmptyFolder(const std::filesystem::path& dir);
 // Copies the named files of from into to (replacing files of the same names).

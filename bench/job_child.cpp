@@ -85,11 +85,35 @@ std::string Joined(const std::vector<std::string>& names) {
   return text;
 }
 
+void WritePeak(const std::filesystem::path& peakFile) {
+  std::ofstream peak(peakFile, std::ios::trunc);
+  peak << PeakKiB() << "\n";
+}
+
+// A tool's run: its status, which the job expects to be 0.
+int RunToolHere(const Job& job, const std::filesystem::path& peakFile) {
+  int status = 1;
+  try {
+    status = job.tool();
+  } catch (const std::exception& e) {
+    std::cerr << "bench: " << job.title << ": the run ended by an exception: " << e.what() << "\n";
+    return 1;
+  }
+  WritePeak(peakFile);
+  if (status == 0) return 0;
+  std::cerr << "bench: " << job.title << " in " << job.data.string() << " ended with status "
+            << status << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int RunJobHere(const Job& job, const std::filesystem::path& peakFile) {
+  if (job.tool) return RunToolHere(job, peakFile);
   BenchConsole console;
-  std::unique_ptr<Printer> printer = MakePrinter((job.data / "PRINTER.TXT").string(), job.data);
+  const std::string destination =
+      job.printer.empty() ? (job.data / "PRINTER.TXT").string() : job.printer;
+  std::unique_ptr<Printer> printer = MakePrinter(destination, job.data);
   DriveMap drives(job.data);
   std::optional<Shelf> shelf;
   if (!job.drive.empty()) {
@@ -111,10 +135,7 @@ int RunJobHere(const Job& job, const std::filesystem::path& peakFile) {
     fault = std::string("the run ended by an exception: ") + e.what();
   }
 
-  {
-    std::ofstream peak(peakFile, std::ios::trunc);
-    peak << PeakKiB() << "\n";
-  }
+  WritePeak(peakFile);
   std::ostringstream wrong;
   if (!fault.empty()) wrong << fault << "\n";
   if (result.exitStatus != 3) {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "bench/shelf.h"
+#include "bench/tool_jobs.h"
 #include "storage/drives.h"
 #include "printer/printer.h"
 #include "console/scripted_console.h"
@@ -158,6 +159,7 @@ Job Report(const Place& place, const ReportDefinition& report) {
   };
   job.baseline.readFrom = data;
   job.baseline.read = ReportReads(report.withRates);
+  job.onDense = true;
   return job;
 }
 
@@ -459,6 +461,7 @@ Job NameSort(const Place& place) {
 std::string Baseline::Kind() const {
   std::string kind;
   if (!read.empty()) kind = "cat";
+  if (!parse.empty()) kind += kind.empty() ? "C parse" : " + C parse";
   if (!copies.empty()) kind += kind.empty() ? "cp" : " + cp";
   if (sync) kind += " + sync";
   return kind;
@@ -470,6 +473,8 @@ std::vector<Job> Jobs(const Place& place) {
   for (auto* job : {IdList, Purge, BackUp, Restore, YearEnd, HistoryRestore, NameSort}) {
     jobs.push_back(job(place));
   }
+  for (Job& job : ToolJobs(place)) jobs.push_back(std::move(job));
+  jobs.push_back(AsPdf(Report(place, ReportByNumber(1)), place));
   return jobs;
 }
 

@@ -19,6 +19,7 @@ struct Place {
   DepartmentSize size;
   std::filesystem::path pristine;
   std::filesystem::path work;
+  bool dense = false;  // the dense department (DenseDepartment) of the size
 };
 
 // An answer of the user: whenever a key is wanted and the text stands on
@@ -44,9 +45,12 @@ struct BaselineCopy {
 struct Baseline {
   std::filesystem::path readFrom;
   std::vector<std::string> read;
+  // CSV files split into their fields and rows by a plain C loop (the
+  // bench's --parse-csv), as the reading of a tool that parses them.
+  std::vector<std::filesystem::path> parse;
   std::vector<BaselineCopy> copies;
   bool sync = false;
-  std::string Kind() const;  // "cat", "cp + sync", ...
+  std::string Kind() const;  // "cat", "cp + sync", "C parse + cp + sync", ...
 };
 
 struct Job {
@@ -66,6 +70,11 @@ struct Job {
   std::function<void()> prepare;       // before every run, outside the timing
   std::function<std::string()> check;  // after every run: what is wrong, or ""
   Baseline baseline;
+  // A tool's run, in place of the programs: its exit status, which must be
+  // 0. The printer: MakePrinter's destination, when not PRINTER.TXT.
+  std::function<int()> tool;
+  std::string printer;
+  bool onDense = false;  // also measured on the dense department
 };
 
 // Every job at this place, in the order they run.

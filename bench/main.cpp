@@ -9,6 +9,7 @@
 // clock starts.
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/csv_floor.h"
 #include "bench/department.h"
 #include "bench/job_child.h"
 #include "bench/jobs.h"
@@ -40,7 +42,8 @@ constexpr const char* Usage =
     "                       [--readme FILE] [--commit TEXT]\n"
     "  --pairs N      timed pairs of job and baseline per job and size (default 9)\n"
     "  --only JOB,... run only these jobs: report1..report8, idlist, purge, backup,\n"
-    "                 restore, yearend, histrest, sort\n"
+    "                 restore, yearend, histrest, sort, export, exportwide, import,\n"
+    "                 merge, check, pdf1 (the reports also on the dense department)\n"
     "  --seed S       seed of the sample departments (default 7)\n"
     "  --data DIR     where the departments are kept and the jobs run\n"
     "                 (default bench-data beside this program)\n"
@@ -165,6 +168,11 @@ Timed RunBaseline(const Job& job, const Place& place) {
     for (const std::string& name : b.read) cat.argv.push_back((b.readFrom / name).string());
     commands.push_back(cat);
   }
+  if (!b.parse.empty()) {
+    Command parse{{Self().string(), "--parse-csv"}, true};
+    for (const fs::path& file : b.parse) parse.argv.push_back(file.string());
+    commands.push_back(parse);
+  }
   Command sync{{"sync", "--"}, false};
   for (const BaselineCopy& copy : b.copies) {
     const fs::path into = folder / copy.into;
@@ -207,27 +215,43 @@ std::string Seconds(const std::vector<double>& values) {
   return text.str();
 }
 
+// Where a department's measures go: the small or the large column, and
+// the dense department's rows of their own in the large column.
+enum class Measuring { Small, Large, Dense };
+
 // The work folder of one size: the department copied once for the jobs
 // that only read it.
-Place SetUpPlace(const Options& options, const DepartmentSize& size) {
-  Place place{size, CachedDepartment(options.data, size),
-              options.data / ("work-" + std::to_string(size.fighters))};
+Place SetUpPlace(const Options& options, const DepartmentSize& size, bool dense) {
+  Place place{size,
+              dense ? DenseDepartment(options.data, size) : CachedDepartment(options.data, size),
+              options.data / ("work-" + std::to_string(size.fighters) + (dense ? "-dense" : "")),
+              dense};
   EmptyFolder(place.work);
   CopyFiles(place.pristine, place.work / "read", CurrentSetFiles());
   CopyFiles(place.pristine, place.work / "read", HistorySetFiles());
   return place;
 }
 
+// The row title of a job on the dense department.
+std::string DenseTitle(const std::string& title) { return title + ", dense"; }
+
 void MeasureSize(const Options& options, const DepartmentSize& size, std::vector<Row>& rows,
-                 bool large) {
-  const Place place = SetUpPlace(options, size);
+                 Measuring measuring) {
+  const bool dense = measuring == Measuring::Dense;
+  const std::vector<Job> all = Jobs(Place{size, {}, {}, dense});
+  const bool any = std::any_of(all.begin(), all.end(), [&](const Job& job) {
+    return (!dense || job.onDense) && (options.only.empty() || options.only.count(job.id) > 0);
+  });
+  if (!any) return;
+  const Place place = SetUpPlace(options, size, dense);
   std::cerr << "bench: " << Thousands(size.fighters) << " fire fighters (" << size.deleted
-            << " deleted), " << options.pairs << (options.pairs == 1 ? " pair" : " pairs")
-            << " a job\n";
+            << " deleted" << (dense ? ", dense" : "") << "), " << options.pairs
+            << (options.pairs == 1 ? " pair" : " pairs") << " a job\n";
   const std::vector<Job> jobs = Jobs(place);
   std::set<std::string> done;
   for (const Job& job : jobs) {
     if (!options.only.empty() && options.only.count(job.id) == 0) continue;
+    if (dense && !job.onDense) continue;
     if (!job.needs.empty() && done.count(job.needs) == 0) {
       // The diskettes it reads come from a run of the job that writes them.
       for (const Job& other : jobs) {
@@ -240,17 +264,18 @@ void MeasureSize(const Options& options, const DepartmentSize& size, std::vector
     if (job.setUp) job.setUp();
     const Measured m = Measure(job, place, options.pairs);
     done.insert(job.id);
-    std::cerr << "  " << job.title << ":" << Seconds(m.job) << " s; " << job.baseline.Kind()
+    const std::string title = dense ? DenseTitle(job.title) : job.title;
+    std::cerr << "  " << title << ":" << Seconds(m.job) << " s; " << job.baseline.Kind()
               << Seconds(m.baseline) << " s\n";
     Row* row = nullptr;
     for (Row& r : rows) {
-      if (r.title == job.title) row = &r;
+      if (r.title == title) row = &r;
     }
     if (row == nullptr) {
-      rows.push_back({job.title, job.baseline.Kind(), {}, {}});
+      rows.push_back({title, job.baseline.Kind(), {}, {}});
       row = &rows.back();
     }
-    (large ? row->large : row->small) = m;
+    (measuring == Measuring::Small ? row->small : row->large) = m;
   }
   if (!options.keep) fs::remove_all(place.work);
 }
@@ -307,7 +332,8 @@ std::string Heading(const Options& options, const std::string& machine) {
                      "; median of " + std::to_string(options.pairs) +
                      (options.pairs == 1 ? " pair" : " pairs") +
                      ", job and baseline alternated; seconds, baseline, ratio and peak memory at " +
-                     Thousands(large.fighters) + ".\n";
+                     Thousands(large.fighters) + ". The rows marked dense ran on that department " +
+                     "with every current-year hours cell of every fire fighter holding hours.\n";
   return text;
 }
 
@@ -376,13 +402,15 @@ std::optional<Options> Parse(int argc, char** argv) {
 
 int Main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--child") return Child(argc, argv);
+  if (argc > 1 && std::string_view(argv[1]) == "--parse-csv") return ParseCsvFiles(argc, argv);
   const std::optional<Options> options = Parse(argc, argv);
   if (!options) return 2;
   try {
     const std::string loadAtStart = Load();
     std::vector<Row> rows;
-    MeasureSize(*options, Small(options->seed), rows, false);
-    MeasureSize(*options, Large(options->seed), rows, true);
+    MeasureSize(*options, Small(options->seed), rows, Measuring::Small);
+    MeasureSize(*options, Large(options->seed), rows, Measuring::Large);
+    MeasureSize(*options, Large(options->seed), rows, Measuring::Dense);
     const std::string machine = Machine(*options, loadAtStart);
     TableHeading heading{Small(options->seed).fighters, Large(options->seed).fighters,
                          options->pairs};

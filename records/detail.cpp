@@ -10,6 +10,8 @@
 namespace ft {
 
 namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 int Whole(std::string_view text) {
   const float value = std::round(NumberFromText(text));
   if (!(value > -2147483648.0f && value < 2147483647.0f)) return 0;
@@ -37,17 +39,6 @@ std::string RepackWhole(int value, std::string_view stored, int width,
   return FitNumber(static_cast<float>(value), width);
 }
 
-// An hours cell written back: the three digits it was read as when its
-// value is unchanged, as nearly every cell is; otherwise RepackWhole.
-void AppendCell(std::string& text, int value, std::string_view stored) {
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (stored.size() == FirstCellField.Width() && digit(stored[0]) && digit(stored[1]) &&
-      digit(stored[2]) && Cell(stored) == value) {
-    text += stored;
-    return;
-  }
-  text += RepackWhole(value, stored, FirstCellField.width, Cell);
-}
 constexpr int FieldBytes = DetailUsed;
 
 }  // namespace
@@ -65,8 +56,10 @@ int DetailCellValue(std::string_view record, int cell) {
   return Cell(CellField(cell).In(record));
 }
 
-DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
-  std::string record = JoinTexts(texts, DetailChunks);
+namespace {
+
+// The fields of the used bytes of a record (DetailUsed of them).
+DetailRecord FieldsOf(std::string record, std::string tail) {
   const std::string_view r(record);
   DetailRecord d;
   d.IdNumber = NumberFromText(DetailIdField.In(r));
@@ -74,22 +67,114 @@ DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
   for (std::size_t k = 0; k < DetailCells; ++k) {
     d.cells[k] = Cell(CellField(static_cast<int>(k) + 1).In(r));
   }
-  d.tail = texts.tail;
+  d.tail = std::move(tail);
   d.asRead = std::move(record);
   return d;
 }
 
-RecordTexts PackDetailRecord(const DetailRecord& record) {
+}  // namespace
+
+DetailRecord UnpackDetailRecord(const RecordTexts& texts) {
+  return FieldsOf(JoinTexts(texts, DetailChunks), texts.tail);
+}
+
+DetailRecord UnpackDetailBytes(std::string_view record) {
+  const auto used = static_cast<std::size_t>(DetailUsed);
+  return FieldsOf(PadText(record, DetailUsed),
+                  std::string(record.size() > used ? record.substr(used) : std::string_view()));
+}
+
+namespace {
+
+// A whole-number field written back into text at its place: straight from
+// its digits where RepackWholeDigits can (a new record, a field of digits),
+// else by RepackWhole.
+void PutWhole(std::string& text, const RecordField& f, int value, std::string_view stored,
+              int (*read)(std::string_view)) {
+  char* const at = text.data() + f.At();
+  if (RepackWholeDigits(value, stored, f.width, at)) return;
+  const std::string field = RepackWhole(value, stored, f.width, read);
+  text.replace(f.At(), f.Width(), field);
+}
+
+// The ID number: its digits for a whole ID that fits the field, else RepackNumber.
+void PutIdNumber(std::string& text, float id, std::string_view stored) {
+  const RecordField& f = DetailIdField;
+  const bool whole = id >= 0 && id < 100000.0f && id == std::trunc(id);
+  if (whole && RepackWholeDigits(static_cast<std::int64_t>(id), stored, f.width,
+                                 text.data() + f.At())) {
+    return;
+  }
+  text.replace(f.At(), f.Width(), RepackNumber(id, stored, f.width));
+}
+
+}  // namespace
+
+// Every field is written into one text of the record's used bytes, which is
+// then cut into the record texts: no field allocates unless it needs the
+// general way of writing its number.
+std::string PackDetailBytes(const DetailRecord& record) {
+  std::string text;
+  PackDetailBytes(record, text);
+  return text;
+}
+
+void PackDetailBytes(const DetailRecord& record, std::string& text) {
   const std::string_view stored = record.asRead.size() >= static_cast<std::size_t>(DetailUsed)
                                       ? std::string_view(record.asRead)
                                       : std::string_view();
   const auto field = [&](const RecordField& f) { return f.In(stored); };
-  std::string text = RepackNumber(record.IdNumber, field(DetailIdField), DetailIdField.width);
-  text.reserve(DetailUsed);
-  text += RepackWhole(record.RecordCode, field(DetailCodeField), DetailCodeField.width, Whole);
-  for (std::size_t k = 0; k < DetailCells; ++k)
-    AppendCell(text, record.cells[k], field(CellField(static_cast<int>(k) + 1)));
-  return CutTexts(text, DetailChunks, record.tail);
+  text.reserve(DetailLength);
+  text.assign(static_cast<std::size_t>(DetailUsed), '0');
+  PutIdNumber(text, record.IdNumber, field(DetailIdField));
+  PutWhole(text, DetailCodeField, record.RecordCode, field(DetailCodeField), Whole);
+  for (std::size_t k = 0; k < DetailCells && stored.empty(); ++k) {
+    // A new record: its cells from 0 to 99.9 hours straight from their
+    // digits (the text is "000" where they are 0), the others as below.
+    // Eight cells of 0 at a time are passed over at a glance.
+    if (k % 8 == 0 && k + 8 <= DetailCells) {
+      int any = 0;
+      for (std::size_t j = k; j < k + 8; ++j) any |= record.cells[j];
+      if (any == 0) {
+        k += 7;
+        continue;
+      }
+    }
+    const auto value = static_cast<unsigned>(record.cells[k]);
+    if (value == 0) continue;
+    if (value >= 1000) {
+      const RecordField f = CellField(static_cast<int>(k) + 1);
+      PutWhole(text, f, record.cells[k], {}, Cell);
+      continue;
+    }
+    char* const at = text.data() + FirstCellField.At() + FirstCellField.Width() * k;
+    at[0] = static_cast<char>('0' + value / 100);
+    at[1] = static_cast<char>('0' + value / 10 % 10);
+    at[2] = static_cast<char>('0' + value % 10);
+  }
+  for (std::size_t k = 0; k < DetailCells && !stored.empty(); ++k) {
+    const RecordField f = CellField(static_cast<int>(k) + 1);
+    const std::string_view was = field(f);
+    const auto value = static_cast<unsigned>(record.cells[k]);
+    // The three digits of a cell from 0 to 99.9 hours, as RepackWholeDigits
+    // writes them, without its general checks: the cells of a whole file.
+    if (value < 1000 && (was.empty() || (IsDigit(was[0]) && IsDigit(was[1]) && IsDigit(was[2])))) {
+      char* const at = text.data() + f.At();
+      at[0] = static_cast<char>('0' + value / 100);
+      at[1] = static_cast<char>('0' + value / 10 % 10);
+      at[2] = static_cast<char>('0' + value % 10);
+      continue;
+    }
+    PutWhole(text, f, record.cells[k], was, Cell);
+  }
+  // The tail as WriteRecordAt writes it: cut or filled with blanks.
+  text.append(record.tail, 0, DetailLength - DetailUsed);
+  text.resize(DetailLength, ' ');
+}
+
+RecordTexts PackDetailRecord(const DetailRecord& record) {
+  const std::string bytes = PackDetailBytes(record);
+  return CutTexts(std::string_view(bytes).substr(0, DetailUsed), DetailChunks, record.tail);
 }
 
 void ClearCells(DetailRecord& record) {

@@ -28,7 +28,15 @@ struct DetailRecord {
 };
 
 DetailRecord UnpackDetailRecord(const RecordTexts& texts);
+// The same from the record's bytes as the file holds them (a whole record:
+// its used bytes, then its tail).
+DetailRecord UnpackDetailBytes(std::string_view record);
 RecordTexts PackDetailRecord(const DetailRecord& record);
+// The record's DetailLength bytes as WriteRecordAt writes PackDetailRecord's
+// texts: for a writer of a whole file, without cutting them into texts.
+std::string PackDetailBytes(const DetailRecord& record);
+// The same into bytes, which keeps what it allocated (a writer of many).
+void PackDetailBytes(const DetailRecord& record, std::string& bytes);
 
 // Sets every hours cell to 0, to be written as "000" whatever the cell held
 // (a cell read as 0 that held ".4" or "9E9" included).
@@ -38,6 +46,24 @@ void ClearCells(DetailRecord& record);
 // walks that read the cells they add and no others.
 float DetailIdNumber(std::string_view record);
 int DetailCellValue(std::string_view record, int cell);  // cell 1..168
+// Whether the size characters at text (at least 8 of them) are all digits,
+// looked at eight at a time.
+inline bool AllDigits(const char* text, std::size_t size) {
+  constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+  constexpr std::uint64_t High = 0x8080808080808080ULL;
+  const auto digits = [&](std::size_t at) {
+    std::uint64_t w;
+    std::memcpy(&w, text + at, 8);
+    // A byte below '0' borrows into its high bit; one above '9' carries into it.
+    return ((w - 0x30 * Ones) | (w + 0x46 * Ones) | w) & High;
+  };
+  std::uint64_t outside = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= size; at += 8) outside |= digits(at);
+  if (at < size) outside |= digits(size - 8);
+  return outside == 0;
+}
+
 // Calls add(k, value) for each of the count cells from cell first on (k
 // from 0) whose value, as DetailCellValue reads it, is not 0: the hours a
 // walk adds, an empty cell ("000") passed over at a glance.
@@ -51,6 +77,15 @@ void ForEachCellWithHours(std::string_view record, int first, int count, Add&& a
     return;
   }
   const char* cell = record.data() + CellField(first).At();
+  if (count >= 3 && AllDigits(cell, static_cast<std::size_t>(count) * FirstCellField.Width())) {
+    // Every cell its three digits (a month of a dense record): read without
+    // a look at each character.
+    for (int k = 0; k < count; ++k, cell += FirstCellField.width) {
+      const int value = 100 * (cell[0] - '0') + 10 * (cell[1] - '0') + (cell[2] - '0');
+      if (value != 0) add(k, value);
+    }
+    return;
+  }
   for (int k = 0; k < count; ++k, cell += FirstCellField.width) {
     if (cell[0] == '0' && cell[1] == '0' && cell[2] == '0') continue;
     const auto a = static_cast<unsigned>(cell[0] - '0');

@@ -22,8 +22,12 @@ struct Digits {
 };
 
 Digits SevenDigits(float number) {
+  // to_chars writes what printf's "%.6e" writes, without its cost.
   char text[32];
-  std::snprintf(text, sizeof text, "%.6e", std::fabs(static_cast<double>(number)));
+  const auto written = std::to_chars(text, text + sizeof text - 1,
+                                     std::fabs(static_cast<double>(number)),
+                                     std::chars_format::scientific, 6);
+  *written.ptr = '\0';
   // text is d.dddddde[+-]xx
   Digits result;
   result.digits.push_back(text[0]);
@@ -81,6 +85,25 @@ void ZeroFillWhole(std::uint32_t value, int width, char* out) {
   }
   std::memset(out, '0', static_cast<std::size_t>(width - length));
   std::memcpy(out + (width - length), first, static_cast<std::size_t>(length));
+}
+
+bool RepackWholeDigits(std::int64_t value, std::string_view stored, int width, char* out) {
+  // Up to seven digits: every such whole number is its own text (exact in a single).
+  if (width <= 0 || width > 7 || value < 0) return false;
+  std::int64_t limit = 1;
+  for (int i = 0; i < width; ++i) limit *= 10;
+  if (value >= limit) return false;
+  if (!stored.empty()) {
+    if (stored.size() != static_cast<std::size_t>(width)) return false;
+    for (const char c : stored) {
+      if (c < '0' || c > '9') return false;
+    }
+  }
+  // A field of digits reads as its value, so one that held value is its
+  // zero-filled text, and one that held another value takes that text too;
+  // so does an empty field (blanks, read as 0).
+  ZeroFillWhole(static_cast<std::uint32_t>(value), width, out);
+  return true;
 }
 
 std::string NumberToTextBySignificantDigits(float number) {
@@ -272,7 +295,11 @@ std::string FitNumber(float number, int width) {
   }
   const auto w = static_cast<std::size_t>(width);
   const bool negative = number < 0;
-  if (!negative && NumberToText(number).size() <= w) return ZeroFill(number, width);
+  if (!negative) {
+    // ZeroFill's text, its digits written once.
+    std::string text = NumberToText(number);
+    if (text.size() <= w) return text.insert(0, w - text.size(), '0');
+  }
 
   const double value = static_cast<double>(number);
   const double magnitude = std::fabs(value);
@@ -300,13 +327,20 @@ std::string FitNumber(float number, int width) {
 
 std::string RepackNumber(float number, std::string_view stored, int width) {
   if (width <= 0) return {};
+  // A field of a new record (blanks, read as 0): zeros for 0, the number
+  // fitted otherwise, as the general way below gives them.
+  if (stored.empty()) {
+    return number == 0 ? std::string(static_cast<std::size_t>(width), '0') : FitNumber(number, width);
+  }
   const std::string field = PadText(stored, width);
   const float storedValue = NumberFromText(field);
   if (!(storedValue == number)) return FitNumber(number, width);
   // A value whose own text the field cannot hold, whole and with its sign,
   // keeps the characters that held it.
-  if (number < 0 || NumberToText(number).size() > field.size()) return field;
-  std::string text = ZeroFill(number, width);
+  if (number < 0) return field;
+  std::string text = NumberToText(number);
+  if (text.size() > field.size()) return field;
+  text.insert(0, field.size() - text.size(), '0');  // ZeroFill, the digits written once
   if (!(NumberFromText(text) == number)) return field;
   return text;
 }

@@ -21,6 +21,14 @@ std::string NumberToTextBySignificantDigits(float number);
 // hours cells and record codes of a whole detail file).
 void ZeroFillWhole(std::uint32_t value, int width, char* out);
 
+// The width characters RepackNumber(value, stored, width) gives for a
+// whole value from 0 to the largest the field's digits hold, written at out
+// straight from its digits, when stored is empty (a new record) or all
+// digits (as nearly every zero-filled field of a file is): the packing of
+// whole detail files. False, with nothing written, for anything else, which
+// takes RepackNumber.
+bool RepackWholeDigits(std::int64_t value, std::string_view stored, int width, char* out);
+
 // The text filled with blanks and cut to exactly width characters.
 std::string PadText(std::string_view text, int width);
 

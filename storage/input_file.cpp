@@ -16,6 +16,12 @@ namespace {
 
 // Size of the read window.
 constexpr std::size_t WindowBytes = 64 * 1024;
+// Size of the window a read fills that jumps from the window (behind it,
+// or further ahead than a window): a walk in another order than the file's
+// (fire fighters in ID order) reads about what it uses, not a window per
+// record. It holds the ten detail records of one year a walk reads from a
+// fire fighter's group (5,150 bytes).
+constexpr std::size_t JumpWindowBytes = 6 * 1024;
 
 FileFault Failure(const char* what, const std::filesystem::path& path, int error) {
   return FileFault(what, path.filename().string(), error);
@@ -108,10 +114,14 @@ void InputFile::ReadAt(std::int64_t offset, std::size_t size, std::string& bytes
   }
   const auto end = offset + static_cast<std::int64_t>(size);
   if (offset < windowStart_ || end > windowStart_ + windowLength_) {
+    const std::int64_t windowEnd = windowStart_ + windowLength_;
+    const bool jump = windowLength_ > 0 && (offset < windowStart_ ||
+                                            offset > windowEnd + static_cast<std::int64_t>(WindowBytes));
+    const std::size_t fill = jump ? std::max(size, JumpWindowBytes) : WindowBytes;
     window_.resize(WindowBytes);
     windowLength_ = 0;
     windowStart_ = offset;
-    windowLength_ = static_cast<std::int64_t>(ReadStraight(offset, window_.data(), WindowBytes));
+    windowLength_ = static_cast<std::int64_t>(ReadStraight(offset, window_.data(), fill));
   }
   const std::int64_t available = std::clamp<std::int64_t>(windowStart_ + windowLength_ - offset, 0,
                                                           static_cast<std::int64_t>(size));

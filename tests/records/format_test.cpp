@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <thread>
 #include <vector>
@@ -212,6 +214,80 @@ TEST(RepackNumber, AnUnchangedValueReadsBackAsItWas) {
   EXPECT_EQ(RepackNumber(12.5f, "0.00999", 7), "00012.5");
   EXPECT_EQ(RepackNumber(4.33e9f, "", 7), "4.3E+09");
   EXPECT_EQ(RepackNumber(0, "", 5), "00000");
+}
+
+// A new field (nothing stored) takes what a field of blanks takes, which
+// reads as 0 too: random numbers of every kind in every width of a record.
+TEST(RepackNumber, ANewFieldAsAFieldOfBlanks) {
+  std::mt19937 random(20270103);
+  for (int i = 0; i < 20000; ++i) {
+    const auto bits = static_cast<std::uint32_t>(random());
+    float number;
+    std::memcpy(&number, &bits, sizeof number);
+    if (i % 3 == 0) number = static_cast<float>(bits % 200000) / (i % 2 == 0 ? 1.0f : 10000.0f);
+    if (i % 7 == 0) number = i % 2 == 0 ? 0.0f : -0.0f;
+    for (const int width : {2, 3, 5, 7}) {
+      ASSERT_EQ(RepackNumber(number, "", width),
+                RepackNumber(number, std::string(static_cast<std::size_t>(width), ' '), width))
+          << number << " in " << width;
+    }
+  }
+}
+
+// The digits RepackWholeDigits writes are what RepackNumber writes, for a
+// new field and for one of digits, and it leaves every other field to it.
+TEST(RepackWholeDigits, WritesWhatRepackNumberWritesOrDeclines) {
+  const struct {
+    std::int64_t value;
+    const char* stored;
+    int width;
+    bool digits;  // written from the digits
+  } cases[] = {
+      {0, "", 3, true},       {7, "", 3, true},       {999, "", 3, true},
+      {15, "015", 3, true},   {16, "015", 3, true},   {0, "999", 3, true},
+      {1, "", 2, true},       {12, "07", 2, true},    {32767, "", 5, true},
+      {99999, "00001", 5, true},
+      // Not digits, or not a whole number the field holds: RepackNumber's way.
+      {0, "   ", 3, false},   {4, ".4 ", 3, false},   {0, "9E9", 3, false},
+      {12, "1A2", 3, false},  {1, "-01", 3, false},   {1000, "", 3, false},
+      {-3, "", 3, false},     {5, "05", 3, false},    {100000, "", 5, false},
+  };
+  for (const auto& c : cases) {
+    char out[8] = "-------";
+    const bool written = RepackWholeDigits(c.value, c.stored, c.width, out);
+    EXPECT_EQ(written, c.digits) << c.value << " \"" << c.stored << '"';
+    if (!written) continue;
+    EXPECT_EQ(std::string_view(out, static_cast<std::size_t>(c.width)),
+              RepackNumber(static_cast<float>(c.value), c.stored, c.width))
+        << c.value << " \"" << c.stored << '"';
+  }
+  // Every cell value over a new cell and cells of digits.
+  for (int v = 0; v < 1000; ++v) {
+    for (const char* stored : {"", "000", "123", "999"}) {
+      char out[3];
+      ASSERT_TRUE(RepackWholeDigits(v, stored, 3, out));
+      ASSERT_EQ(std::string_view(out, 3), RepackNumber(static_cast<float>(v), stored, 3))
+          << v << " \"" << stored << '"';
+    }
+  }
+}
+
+// The seven significant digits of the general way are printf's "%.6e" of
+// the number: random singles of every size.
+TEST(NumberToText, SevenDigitsAsPrintfRoundsThem) {
+  std::mt19937 random(20270103);
+  for (int i = 0; i < 300000; ++i) {
+    const auto bits = static_cast<std::uint32_t>(random());
+    float number;
+    std::memcpy(&number, &bits, sizeof number);
+    if (!std::isfinite(number) || number == 0.0f) continue;
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.6e", std::fabs(static_cast<double>(number)));
+    const std::string text = NumberToTextBySignificantDigits(number);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    ASSERT_EQ(value, std::strtod(printed, nullptr)) << text << " " << printed;
+  }
 }
 
 // The short way for whole numbers gives the general text for every whole

@@ -211,6 +211,52 @@ TEST(Detail, PackAndUnpack) {
   EXPECT_EQ(Join(PackDetailRecord(UnpackDetailRecord(Cut(expected, DetailKind)))), expected);
 }
 
+// Each cell is written back as its value, or as it was read where that is
+// its value unchanged, whether it is packed from its digits or the general
+// way; and the record's bytes are its texts laid out as a write lays them.
+TEST(Detail, CellsPackedFromTheirDigitsOrTheGeneralWay) {
+  const struct {
+    const char* stored;
+    int value;
+    const char* packed;
+  } cells[] = {
+      {"000", 0, "000"},   {"015", 15, "015"},  {"015", 16, "016"},   {"999", 0, "000"},
+      {"   ", 0, "000"},   {"   ", 5, "005"},   {".4 ", 0, "0.4"},    {".4 ", 7, "007"},
+      {"9E9", 0, "9E9"},   {"1A2", 1, "001"},   {"1A2", 3, "003"},    {"-01", 0, "000"},
+      {"-01", -1, "-01"},  {"000", 999, "999"}, {"000", 1000, "999"}, {"012", -3, "-03"},
+  };
+  std::string record = "0012301" + std::string(504, '0');
+  for (std::size_t k = 0; k < std::size(cells); ++k) {
+    record.replace(7 + 3 * k, 3, cells[k].stored);
+  }
+  RecordTexts texts = Cut(record, DetailKind);
+  texts.tail = "WXYZ";
+  DetailRecord d = UnpackDetailRecord(texts);
+  for (std::size_t k = 0; k < std::size(cells); ++k) d.cells[k] = cells[k].value;
+  const std::string packed = Join(PackDetailRecord(d));
+  for (std::size_t k = 0; k < std::size(cells); ++k) {
+    EXPECT_EQ(packed.substr(7 + 3 * k, 3), cells[k].packed)
+        << '"' << cells[k].stored << "\" " << cells[k].value;
+  }
+  EXPECT_EQ(PackDetailBytes(d), packed.substr(0, 511) + "WXYZ");
+  // A new record: its fields from their values, blanks behind them.
+  DetailRecord fresh;
+  fresh.IdNumber = 7;
+  fresh.RecordCode = 12;
+  fresh.cells[167] = 999;
+  EXPECT_EQ(PackDetailBytes(fresh), "0000712" + std::string(501, '0') + "999    ");
+  // Its cells anywhere among cells of 0, and those the general way fits.
+  fresh.cells[0] = 5;
+  fresh.cells[8] = 1000;
+  fresh.cells[9] = -3;
+  fresh.cells[100] = 40;
+  std::string fields = "005" + std::string(21, '0') + "999-03" + std::string(501, '0');
+  fields.replace(300, 3, "040").replace(501, 3, "999");
+  EXPECT_EQ(PackDetailBytes(fresh), "0000712" + fields.substr(0, 504) + "    ");
+  fresh.IdNumber = 12.5f;
+  EXPECT_EQ(PackDetailBytes(fresh).substr(0, 5), "012.5");
+}
+
 TEST(Detail, CellsAndRecordNumbers) {
   EXPECT_EQ(DetailCell(1, 1), 1);
   EXPECT_EQ(DetailCell(1, 14), 14);
@@ -377,6 +423,38 @@ TEST_F(FieldReaders, DetailCellsAndIdAsUnpacked) {
             allZero && record.substr(static_cast<std::size_t>(7 + 3 * (first - 1 + p)), 3) == "000";
       }
       ASSERT_EQ((withHours >> (month - 1) & 1u) == 0, allZero) << "month " << month;
+    }
+  }
+}
+
+// Records whose every cell holds digits, as on a department where every
+// cell holds hours, some with one other cell among them: the walks read
+// them, and so does the unpack from the record's bytes, as the unpack does.
+TEST_F(FieldReaders, DenseCellsAsUnpacked) {
+  for (int round = 0; round < 3000; ++round) {
+    std::string record = Field(5) + Field(2);
+    for (int k = 0; k < DetailCells; ++k) {
+      record += std::string(1, static_cast<char>('0' + Pick(0, 9))) +
+                static_cast<char>('0' + Pick(0, 9)) + static_cast<char>('0' + Pick(0, 9));
+    }
+    if (round % 3 != 0) record.replace(static_cast<std::size_t>(7 + Pick(0, 503)), 1, Field(1));
+    record += Field(4);
+    const DetailRecord unpacked = UnpackDetailRecord(Cut(record, DetailKind));
+    const DetailRecord fromBytes = UnpackDetailBytes(record);
+    ASSERT_EQ(fromBytes.cells, unpacked.cells);
+    ASSERT_EQ(fromBytes.asRead, record.substr(0, 511));
+    ASSERT_EQ(fromBytes.tail, record.substr(511));
+    for (const auto& [first, count] :
+         std::initializer_list<std::pair<int, int>>{{1, 168}, {15, 14}, {155, 14}, {3, 3}, {9, 2}}) {
+      std::array<int, DetailCells> cells{};
+      ForEachCellWithHours(record, first, count, [&](int k, int value) {
+        cells[static_cast<std::size_t>(k)] = value;
+      });
+      for (int k = 0; k < count; ++k) {
+        ASSERT_EQ(cells[static_cast<std::size_t>(k)],
+                  unpacked.cells[static_cast<std::size_t>(first - 1 + k)])
+            << "cell " << first + k << " of " << record;
+      }
     }
   }
 }

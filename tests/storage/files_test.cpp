@@ -184,5 +184,26 @@ TEST(InputFile, ReadsWhatIsThereAndNeverCreatesIt) {
   }
 }
 
+// Reads that jump about the file, as a walk in ID order does, each
+// served from the small window a jump fills or past it.
+TEST(InputFile, ReadsInAnyOrderWhatIsThere) {
+  const Things t;
+  std::string bytes(200 * 1024, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 17 % 253);
+  WriteFileBytes(t.Path("DETAIL.DAT"), bytes);
+  std::optional<InputFile> file = InputFile::Open(t.Path("DETAIL.DAT"));
+  ASSERT_TRUE(file);
+  std::string got;
+  for (const auto& [offset, size] : std::vector<std::pair<std::int64_t, std::size_t>>{
+           {150000, 515}, {10, 515},     {525, 5000},   {6100, 515},   {6700, 9000},
+           {100000, 6144}, {99999, 2},   {106140, 515}, {203000, 515}, {204000, 900},
+           {30000, 65535}, {29000, 515}, {204799, 1},   {1, 204800}}) {
+    file->ReadAt(offset, size, got);
+    const auto from = static_cast<std::size_t>(offset);
+    EXPECT_EQ(got, bytes.substr(from, std::min(size, bytes.size() - std::min(from, bytes.size()))))
+        << offset << " " << size;
+  }
+}
+
 }  // namespace
 }  // namespace ft

@@ -1,5 +1,7 @@
 #include "tools/export/csv.h"
 
+#include <algorithm>
+
 namespace ft::exporter {
 
 namespace {
@@ -7,44 +9,57 @@ namespace {
 constexpr std::size_t FlushBytes = 64 * 1024;
 }  // namespace
 
-void AppendDecimal(std::string& text, std::int64_t units, int decimals) {
+std::string Decimal(std::int64_t units, int decimals) {
+  std::string out;
+  AppendDecimal(out, units, decimals);
+  return out;
+}
+
+void AppendDecimal(std::string& out, std::int64_t units, int decimals) {
   // The magnitude as an unsigned number, so that the smallest value has one too.
   const bool negative = units < 0;
   std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-  // The digits from the last, at least one before the point.
-  char digits[32];
-  int count = 0;
-  while (magnitude > 0 || count <= decimals) {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
+  // Written from the last digit backwards: at least one digit before the
+  // point, the point behind the whole part.
+  char text[48];
+  char* first = text + sizeof text;
+  int written = 0;
+  while (magnitude > 0 || written <= decimals) {
+    if (decimals > 0 && written == decimals) *--first = '.';
+    *--first = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
+    ++written;
   }
-  if (negative) text.push_back('-');
-  for (int i = count - 1; i >= 0; --i) {
-    text.push_back(digits[i]);
-    if (i == decimals && decimals > 0) text.push_back('.');
-  }
+  if (negative) *--first = '-';
+  out.append(first, static_cast<std::size_t>(text + sizeof text - first));
 }
 
-std::string Decimal(std::int64_t units, int decimals) {
-  std::string text;
-  AppendDecimal(text, units, decimals);
-  return text;
+namespace {
+
+// Appends text as a field: enclosed in double quotes, each doubled, when
+// it holds a comma, a double quote or a line end.
+void AppendField(std::string& out, std::string_view text) {
+  // One look at each character (the short fields of nearly every row).
+  const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  if (std::none_of(text.begin(), text.end(), special)) {
+    out.append(text);
+    return;
+  }
+  out.push_back('"');
+  for (const char c : text) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
+  }
+  out.push_back('"');
 }
+
+}  // namespace
 
 void CsvWriter::Field(std::string_view text) {
   if (rowStarted_) buffer_.push_back(',');
   rowStarted_ = true;
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    buffer_.append(text);
-    return;
-  }
-  buffer_.push_back('"');
-  for (const char c : text) {
-    if (c == '"') buffer_.push_back('"');
-    buffer_.push_back(c);
-  }
-  buffer_.push_back('"');
+  AppendField(buffer_, text);
 }
 
 void CsvWriter::Whole(std::int64_t number) { Fixed(number, 0); }

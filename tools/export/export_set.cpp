@@ -1,6 +1,7 @@
 #include "tools/export/export_set.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "records/control.h"
@@ -8,6 +9,7 @@
 #include "records/detail.h"
 #include "records/encoding.h"
 #include "records/indexes.h"
+#include "records/format.h"
 #include "records/master.h"
 #include "records/rates.h"
 #include "storage/files.h"
@@ -104,11 +106,12 @@ std::int64_t ExportSet::MasterOfEntry(int p) {
 }
 
 void ExportSet::CheckEntries() {
+  masterOf_.reserve(static_cast<std::size_t>(entries_));
+  for (int p = 1; p <= entries_; ++p) masterOf_.push_back(MasterOfEntry(p));
+  ReadMasters();
   std::int64_t lastLive = 0;
-  for (int p = 1; p <= entries_; ++p) {
-    const std::int64_t n = MasterOfEntry(p);
-    master_.Read(n, texts_);
-    if (!UnpackMaster(texts_).IsDeleted()) lastLive = std::max(lastLive, n);
+  for (const std::int64_t n : masterOf_) {
+    if (masters_[static_cast<std::size_t>(n - 1)].live) lastLive = std::max(lastLive, n);
   }
   if (rates_.RecordCount() < lastLive) {
     throw ExportFault(Shown(Named(set_.rates)) + " holds " + std::to_string(rates_.RecordCount()) +
@@ -122,38 +125,138 @@ void ExportSet::CheckEntries() {
                       std::to_string(DetailGroupStart(lastLive)) + "-" +
                       std::to_string(DetailGroupStart(lastLive) + DetailGroupSize - 1));
   }
+  ReadRates();
+  ReadCells();
+}
+
+// The masters the index names, each read once, in the order of the file.
+void ExportSet::ReadMasters() {
+  masters_.assign(static_cast<std::size_t>(master_.RecordCount()), Master{});
+  std::vector<char> named(masters_.size(), 0);
+  for (const std::int64_t n : masterOf_) named[static_cast<std::size_t>(n - 1)] = 1;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    if (named[i] == 0) continue;
+    master_.Read(static_cast<std::int64_t>(i) + 1, record_);
+    Master& m = masters_[i];
+    m.live = MasterFieldBytes(record_, MasterDeletedField) != "D";
+    if (!m.live) continue;
+    m.id = std::llround(NumberFromText(MasterFieldBytes(record_, MasterIdField)));
+    m.name = MasterFieldBytes(record_, MasterNameField);
+  }
+}
+
+// The year's rates of every live master the index names, in file order.
+void ExportSet::ReadRates() {
+  const bool prior = year_ == Year::Prior;
+  for (std::size_t i = 0; i < masters_.size(); ++i) {
+    Master& m = masters_[i];
+    if (!m.live) continue;
+    rates_.Read(static_cast<std::int64_t>(i) + 1, record_);
+    for (int month = 1; month <= Months; ++month) {
+      const float rate = prior ? PriorRateOf(record_, month) : CurrentRateOf(record_, month);
+      m.rates[static_cast<std::size_t>(month - 1)] = RateTenThousandths(rate);
+    }
+  }
 }
 
 std::optional<ExportFighter> ExportSet::Read(int p) {
-  const std::int64_t n = MasterOfEntry(p);
-  master_.Read(n, texts_);
-  const MasterRecord master = UnpackMaster(texts_);
-  if (master.IsDeleted()) return std::nullopt;
-  ExportFighter fighter;
-  fighter.id = std::llround(master.IdNumber());
-  fighter.name = master.FighterName();
+  std::optional<ExportFighter> fighter(std::in_place);
+  if (!Read(p, *fighter)) return std::nullopt;
+  return fighter;
+}
 
-  rates_.Read(n, texts_);
-  const PayRateRecord rates = UnpackRates(texts_);
-  const auto& yearRates = year_ == Year::Prior ? rates.PriorRate : rates.CurrentRate;
-  for (std::size_t m = 0; m < Months; ++m) fighter.rates[m] = RateTenThousandths(yearRates[m]);
-
+void ExportSet::TenthsOf(std::int64_t n, Tenths& tenths, Marks& marked) {
   const bool prior = year_ == Year::Prior;
   for (int level = 1; level <= Levels; ++level) {
     for (int upper = 0; upper <= 1; ++upper) {
-      detail_.Read(DetailRecordNumber(n, level, upper == 1, prior), texts_);
-      const DetailRecord record = UnpackDetailRecord(texts_);
-      for (int position = 1; position <= 14; ++position) {
-        auto& byMonth = fighter.tenths[static_cast<std::size_t>(level - 1)]
-                                      [static_cast<std::size_t>(position - 1 + 14 * upper)];
-        for (int month = 1; month <= Months; ++month) {
-          byMonth[static_cast<std::size_t>(month - 1)] =
-              record.cells[static_cast<std::size_t>(DetailCell(month, position) - 1)];
-        }
+      detail_.Read(DetailRecordNumber(n, level, upper == 1, prior), record_);
+      // Only the months with hours are read cell by cell.
+      const std::uint16_t months = DetailMonthsWithHours(record_);
+      for (int month = 0; month < Months; ++month) {
+        if ((months & (1u << month)) == 0) continue;
+        const int first = Levels * Categories * month + Categories * (level - 1) +
+                          CellsPerMonth * upper;
+        ForEachCellWithHours(record_, DetailCell(month + 1, 1), CellsPerMonth,
+                             [&](int position, int value) {
+                               const auto at = static_cast<std::size_t>(first + position);
+                               tenths[at] = value;
+                               marked[at / 64] |= std::uint64_t{1} << (at % 64);
+                             });
       }
     }
   }
-  return fighter;
+}
+
+bool ExportSet::CellsOf(std::int64_t n, std::vector<HoursCell>& cells) {
+  Tenths tenths;
+  Marks marked{};
+  TenthsOf(n, tenths, marked);
+  bool kept = true;
+  for (std::size_t w = 0; w < marked.size(); ++w) {
+    for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+      const std::size_t at = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+      kept = kept && tenths[at] >= -32768 && tenths[at] <= 32767;
+      cells.push_back({static_cast<std::uint16_t>(at), static_cast<std::int16_t>(tenths[at])});
+    }
+  }
+  return kept;
+}
+
+// The detail records of the year, walked in the order of their file (the
+// rows want them in ID order, all over it): a few large reads, as cat
+// reads the file, instead of one for each fire fighter.
+void ExportSet::ReadCells() {
+  firstCell_.assign(masters_.size() + 1, 0);
+  readAgain_.assign(masters_.size(), 0);
+  for (std::size_t i = 0; i < masters_.size(); ++i) {
+    firstCell_[i] = cells_.size();
+    if (!masters_[i].live) continue;
+    const std::size_t first = cells_.size();
+    if (!CellsOf(static_cast<std::int64_t>(i) + 1, cells_)) {
+      cells_.resize(first);
+      readAgain_[i] = 1;
+    }
+  }
+  firstCell_[masters_.size()] = cells_.size();
+}
+
+bool ExportSet::Read(int p, ExportFighter& fighter) {
+  const std::int64_t n = masterOf_[static_cast<std::size_t>(p - 1)];
+  const auto i = static_cast<std::size_t>(n - 1);
+  const Master& master = masters_[i];
+  if (!master.live) return false;
+  fighter.id = master.id;
+  fighter.name = master.name;
+  fighter.rates = master.rates;
+  // Only the cells the last fire fighter had hours in hold any.
+  for (std::size_t m = 0; m < Months; ++m) {
+    if ((fighter.months & (1u << m)) == 0) continue;
+    ForEachHoursCell(fighter, m, [&](std::size_t l, std::size_t c) { fighter.tenths[l][c][m] = 0; });
+    fighter.withHours[m] = {};
+  }
+  fighter.months = 0;
+  const auto put = [&](std::size_t at, int tenths) {
+    const std::size_t m = at / (Levels * Categories);
+    const std::size_t lc = at % (Levels * Categories);
+    fighter.tenths[lc / Categories][lc % Categories][m] = tenths;
+    fighter.withHours[m][lc / 64] |= std::uint64_t{1} << (lc % 64);
+    fighter.months = static_cast<std::uint16_t>(fighter.months | (1u << m));
+  };
+  if (readAgain_[i] != 0) {
+    // A cell of tenths beyond what the walk keeps: its records read again.
+    Tenths tenths;
+    Marks marked{};
+    TenthsOf(n, tenths, marked);
+    for (std::size_t w = 0; w < marked.size(); ++w) {
+      for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+        const std::size_t at = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+        put(at, tenths[at]);
+      }
+    }
+    return true;
+  }
+  for (std::size_t k = firstCell_[i]; k < firstCell_[i + 1]; ++k) put(cells_[k].at, cells_[k].tenths);
+  return true;
 }
 
 }  // namespace ft::exporter

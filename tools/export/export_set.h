@@ -5,11 +5,13 @@
 // with the hours and rates of the year asked for. Only reads: a file that is
 // not there is reported, never created.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "records/files.h"
 #include "storage/input_records.h"
@@ -37,7 +39,26 @@ struct ExportFighter {
   std::array<std::int64_t, Months> rates{};
   // Tenths of an hour by level, category and training month, from 0.
   std::array<std::array<std::array<int, Months>, Categories>, Levels> tenths{};
+  // Bit m set: a cell of training month m + 1 holds hours (every other
+  // month's tenths are 0).
+  std::uint16_t months = 0;
+  // By training month from 0, the cells that hold hours: bit 28 l + c of
+  // the two words for level l and category c from 0 (their tenths are not
+  // 0; every other cell's are).
+  std::array<std::array<std::uint64_t, 2>, Months> withHours{};
 };
+
+// Calls cell(l, c) for each level and category from 0, in that order, whose
+// cell of training month m (from 0) holds hours.
+template <class Cell>
+void ForEachHoursCell(const ExportFighter& fighter, std::size_t m, Cell&& cell) {
+  for (std::size_t w = 0; w < 2; ++w) {
+    for (std::uint64_t bits = fighter.withHours[m][w]; bits != 0; bits &= bits - 1) {
+      const auto at = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+      cell(at / Categories, at % Categories);
+    }
+  }
+}
 
 class ExportSet {
  public:
@@ -54,11 +75,42 @@ class ExportSet {
   // The fire fighter of ID index entry p (1..Entries()); none when the
   // master is marked deleted.
   std::optional<ExportFighter> Read(int p);
+  // The same into fighter, which a walk keeps from one fire fighter to the
+  // next; false (fighter left as it was) when the master is marked deleted.
+  bool Read(int p, ExportFighter& fighter);
 
  private:
+  // What the rows need of a master the index names, read in master order
+  // (the index names them in ID order, all over the file).
+  struct Master {
+    bool live = false;
+    std::int64_t id = 0;
+    std::string name;
+    std::array<std::int64_t, Months> rates{};
+  };
+
+  // A cell with hours of the year read: its place in the order of the rows
+  // (84 training month + 28 level + category, each from 0) and its tenths.
+  struct HoursCell {
+    std::uint16_t at;
+    std::int16_t tenths;
+  };
+
   std::filesystem::path Named(std::string_view file) const { return dir_ / file; }
   std::int64_t MasterOfEntry(int p);
   void CheckEntries();
+  void ReadMasters();
+  void ReadRates();
+  void ReadCells();
+  // The tenths of master n's (1..) cells of the year by their place in the
+  // order of the rows, and the places marked whose cells hold hours.
+  static constexpr std::size_t Places = Months * Levels * Categories;
+  using Tenths = std::array<int, Places>;
+  using Marks = std::array<std::uint64_t, (Places + 63) / 64>;
+  void TenthsOf(std::int64_t n, Tenths& tenths, Marks& marked);
+  // The cells with hours of master n, in the order of the rows, added to
+  // cells; false when one holds tenths beyond what a HoursCell keeps.
+  bool CellsOf(std::int64_t n, std::vector<HoursCell>& cells);
 
   std::filesystem::path dir_;
   FileSet set_;
@@ -70,6 +122,15 @@ class ExportSet {
   InputRecords detail_;
   InputRecords rates_;
   RecordTexts texts_;
+  std::string record_;
+  std::vector<std::int64_t> masterOf_;  // by entry - 1
+  std::vector<Master> masters_;         // by master record - 1, those the index names
+  // The cells with hours of each live master, read in the order of the
+  // detail file: those of master n from firstCell_[n - 1] to firstCell_[n].
+  // A master marked readAgain_ has a cell beyond them, read again at Read.
+  std::vector<HoursCell> cells_;
+  std::vector<std::size_t> firstCell_;
+  std::vector<char> readAgain_;
 };
 
 }  // namespace ft::exporter

@@ -1,6 +1,7 @@
 #include "tools/export/rows.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,29 +32,28 @@ void WriteCellRows(ExportSet& set, RowWriter& out) {
   out.EndRow();
   std::array<std::string, Categories> titles;
   for (std::size_t c = 0; c < Categories; ++c) titles[c] = Text(set.Titles()[c]);
+  // One fighter kept for the walk (a read clears only what it held).
+  const auto fighter = std::make_unique<ExportFighter>();
   for (int p = 1; p <= set.Entries(); ++p) {
-    const std::optional<ExportFighter> fighter = set.Read(p);
-    if (!fighter) continue;
+    if (!set.Read(p, *fighter)) continue;
     const std::string name = Text(fighter->name);
     for (std::size_t m = 0; m < Months; ++m) {
+      if ((fighter->months & (1u << m)) == 0) continue;
       const std::int64_t rate = fighter->rates[m];
       const int month = CalendarMonth(static_cast<int>(m) + 1);
-      for (std::size_t l = 0; l < Levels; ++l) {
-        for (std::size_t c = 0; c < Categories; ++c) {
-          const int tenths = fighter->tenths[l][c][m];
-          if (tenths == 0) continue;
-          out.Whole(fighter->id);
-          out.Text(name);
-          out.Whole(month);
-          out.Text(LevelNames[l]);
-          out.Whole(static_cast<std::int64_t>(c + 1));
-          out.Text(titles[c]);
-          out.Fixed(tenths, 1);
-          out.Fixed(rate, 4);
-          out.Fixed(Amount(tenths, rate), 2);
-          out.EndRow();
-        }
-      }
+      ForEachHoursCell(*fighter, m, [&](std::size_t l, std::size_t c) {
+        const int tenths = fighter->tenths[l][c][m];
+        out.Whole(fighter->id);
+        out.Text(name);
+        out.Whole(month);
+        out.Text(LevelNames[l]);
+        out.Whole(static_cast<std::int64_t>(c + 1));
+        out.Text(titles[c]);
+        out.Fixed(tenths, 1);
+        out.Fixed(rate, 4);
+        out.Fixed(Amount(tenths, rate), 2);
+        out.EndRow();
+      });
     }
   }
 }
@@ -69,22 +69,24 @@ void WriteWideRows(ExportSet& set, RowWriter& out) {
   out.Text("hours");
   out.Text("amount");
   out.EndRow();
+  const auto fighter = std::make_unique<ExportFighter>();
   for (int p = 1; p <= set.Entries(); ++p) {
-    const std::optional<ExportFighter> fighter = set.Read(p);
-    if (!fighter) continue;
+    if (!set.Read(p, *fighter)) continue;
     out.Whole(fighter->id);
     out.Text(Text(fighter->name));
-    std::int64_t hours = 0;
+    // Only the cells with hours add to the sums (another adds 0 and 0).
+    std::array<std::int64_t, Categories> categories{};
     std::int64_t cents = 0;
-    for (std::size_t c = 0; c < Categories; ++c) {
-      std::int64_t category = 0;
-      for (std::size_t l = 0; l < Levels; ++l) {
-        for (std::size_t m = 0; m < Months; ++m) {
-          const int tenths = fighter->tenths[l][c][m];
-          category += tenths;
-          cents += Amount(tenths, fighter->rates[m]);
-        }
-      }
+    for (std::size_t m = 0; m < Months; ++m) {
+      if ((fighter->months & (1u << m)) == 0) continue;
+      ForEachHoursCell(*fighter, m, [&](std::size_t l, std::size_t c) {
+        const int tenths = fighter->tenths[l][c][m];
+        categories[c] += tenths;
+        cents += Amount(tenths, fighter->rates[m]);
+      });
+    }
+    std::int64_t hours = 0;
+    for (const std::int64_t category : categories) {
       hours += category;
       out.Fixed(category, 1);
     }

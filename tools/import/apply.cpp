@@ -13,6 +13,7 @@
 #include "records/master.h"
 #include "records/name_directory.h"
 #include "records/rates.h"
+#include "records/record_texts.h"
 #include "records/sorted_indexes.h"
 #include "storage/fault.h"
 #include "storage/files.h"
@@ -203,7 +204,7 @@ int ApplyRates(Applying& a, std::int64_t s, const FighterEdit* edit, const Fight
   ReadRecord(*a.old.rates, s, a.texts);
   PayRateRecord record = UnpackRates(a.texts);
   const int rates = edit->Rates(record);
-  if (rates > 0) a.texts = PackRates(record);
+  if (rates > 0 && a.out != nullptr) a.texts = PackRates(record);
   if (a.out != nullptr) WriteRecordAt(a.out->rates, RatesKind, s, a.texts);
   return rates;
 }
@@ -215,12 +216,12 @@ int ApplyCells(Applying& a, std::int64_t s, const FighterEdit* edit) {
   for (int r = 0; r < DetailGroupSize; ++r) {
     const std::int64_t n = DetailGroupStart(s) + r;
     if (edit != nullptr && edit->Touches(r)) {
-      ReadRecord(*a.old.detail, n, a.texts);
-      DetailRecord record = UnpackDetailRecord(a.texts);
+      // Packed only when written, and then only when a cell changes.
+      DetailRecord record = UnpackDetailBytes(RecordBytes(*a.old.detail, n, a.bytes));
       const int changed = edit->Cells(r, record);
-      if (changed > 0) a.texts = PackDetailRecord(record);
       cells += changed;
-      if (a.out != nullptr) WriteRecordAt(a.out->detail, DetailKind, n, a.texts);
+      if (a.out == nullptr) continue;
+      a.out->detail.WriteRecord(n, changed > 0 ? PackDetailBytes(record) : a.bytes);
     } else if (a.out != nullptr) {
       a.out->detail.WriteRecord(n, RecordBytes(*a.old.detail, n, a.bytes));
     }
@@ -265,13 +266,12 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   rates.IdNumber = static_cast<float>(id);
   const int rateCount = edit.Rates(rates);
   int cells = 0;
-  std::array<RecordTexts, DetailGroupSize> details;
+  std::array<DetailRecord, DetailGroupSize> details;
   for (int r = 0; r < DetailGroupSize; ++r) {
-    DetailRecord record;
+    DetailRecord& record = details[static_cast<std::size_t>(r)];
     record.IdNumber = static_cast<float>(id);
     record.RecordCode = r + 1;
     cells += edit.Cells(r, record);
-    details[static_cast<std::size_t>(r)] = PackDetailRecord(record);
   }
   ++a.tally.added;
   a.tally.cells += cells;
@@ -281,12 +281,16 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   if (a.out == nullptr) return;
   const RecordTexts master = NewMaster(id, name);
   WriteRecordAt(a.out->master, MasterKind, t, master);
-  a.out->Entries(UnpackMaster(master), t);
+  // The index entries take the ID and the name as UnpackMaster reads them.
+  const std::string bytes = JoinTexts(master, MasterChunks);
+  a.out->entries.Add(NumberFromText(MasterFieldBytes(bytes, MasterIdField)),
+                     std::string(MasterFieldBytes(bytes, MasterNameField)), static_cast<int>(t));
   WriteRecordAt(a.out->summary, SummaryKind, t, {{""}});
   WriteRecordAt(a.out->rates, RatesKind, t, PackRates(rates));
   for (int r = 0; r < DetailGroupSize; ++r) {
-    WriteRecordAt(a.out->detail, DetailKind, DetailGroupStart(t) + r,
-                  details[static_cast<std::size_t>(r)]);
+    // Packed only here: a count (the dry run) packs nothing.
+    PackDetailBytes(details[static_cast<std::size_t>(r)], a.bytes);
+    a.out->detail.WriteRecord(DetailGroupStart(t) + r, a.bytes);
   }
   a.hooks.Reached("fire fighter written");
 }

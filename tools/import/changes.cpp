@@ -51,7 +51,7 @@ int CalendarMonth(int trainingMonth) {
   return trainingMonth <= 6 ? trainingMonth + 6 : trainingMonth - 6;
 }
 
-Changes::Changes() : seen_(MostId + 1) {}
+Changes::Changes() : seen_(MostId + 1), named_(MostId + 1), ratedMonths_(MostId + 1) {}
 
 void Changes::Saw(int id, Source at, bool nameColumn) {
   Seen& s = seen_[static_cast<std::size_t>(id)];
@@ -66,12 +66,28 @@ void Changes::Cell(int id, const CellPlace& place, int tenths, Source at) {
   cells_.push_back({id, CellKey(place), static_cast<std::int16_t>(tenths), at});
 }
 
+// A value given again right behind the first of its ID and key, as every
+// row of a fire fighter gives his name and every row of a month its rate,
+// is not kept: the settling would keep that first one and pass the same
+// value over without a fault.
 void Changes::Rate(int id, int trainingMonth, std::int32_t tenThousandths, Source at) {
+  if (lastRateFirst_ && rates_.back().id == id && rates_.back().month == trainingMonth &&
+      rates_.back().tenThousandths == tenThousandths) {
+    return;
+  }
+  std::uint16_t& months = ratedMonths_[static_cast<std::size_t>(id)];
+  const auto bit = static_cast<std::uint16_t>(1u << trainingMonth);
+  lastRateFirst_ = (months & bit) == 0;
+  months = static_cast<std::uint16_t>(months | bit);
   rates_.push_back({id, tenThousandths, static_cast<std::uint8_t>(trainingMonth), at});
 }
 
-void Changes::Name(int id, std::string name, Source at) {
-  names_.push_back({id, std::move(name), at});
+void Changes::Name(int id, std::string_view name, Source at) {
+  if (lastNameFirst_ && names_.back().id == id && names_.back().name == name) return;
+  std::uint8_t& named = named_[static_cast<std::size_t>(id)];
+  lastNameFirst_ = named == 0;
+  named = 1;
+  names_.push_back({id, std::string(name), at});
 }
 
 std::vector<Fault> Changes::Settle(const FaultLog& log) {

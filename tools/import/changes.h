@@ -70,7 +70,7 @@ class Changes {
   void Saw(int id, Source at, bool nameColumn);
   void Cell(int id, const CellPlace& place, int tenths, Source at);
   void Rate(int id, int trainingMonth, std::int32_t tenThousandths, Source at);
-  void Name(int id, std::string name, Source at);
+  void Name(int id, std::string_view name, Source at);
 
   // Sorts what was given by ID, keeps each value given more than once
   // once, and returns a fault for each value given differently before.
@@ -97,6 +97,12 @@ class Changes {
   std::vector<CellGiven> cells_;
   std::vector<RateGiven> rates_;
   std::vector<NameGiven> names_;
+  // Which IDs were given a name, and months a rate (bit m for month m); the
+  // last name and rate given were the first of their ID and month.
+  std::vector<std::uint8_t> named_;
+  std::vector<std::uint16_t> ratedMonths_;
+  bool lastNameFirst_ = false;
+  bool lastRateFirst_ = false;
   std::vector<FighterChanges> fighters_;
   std::vector<std::int32_t> fighterOf_;  // by ID: index into fighters_, or -1
 };

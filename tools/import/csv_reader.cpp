@@ -12,6 +12,11 @@ constexpr const char* LoneReturnText =
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 
+// A character that neither ends nor breaks a field without quotes.
+bool IsPlain(char c, char delimiter) {
+  return c != delimiter && c != '\n' && c != '\r' && c != '"';
+}
+
 }  // namespace
 
 std::optional<CsvReader> CsvReader::Open(const std::filesystem::path& path) {
@@ -97,25 +102,32 @@ CsvReader::LineEnd CsvReader::TakeLineEnd() {
   return LineEnd::Taken;
 }
 
+// The fields of the last record are taken again for the next, so that
+// their texts keep what they allocated.
 bool CsvReader::Next(std::vector<CsvField>& fields, std::optional<CsvFault>& fault) {
-  fields.clear();
   fault.reset();
-  if (Peek() == End) return false;
-  for (;;) {
-    CsvField& field = fields.emplace_back();
+  if (Peek() == End) {
+    fields.clear();
+    return false;
+  }
+  for (std::size_t index = 0;; ++index) {
+    if (index == fields.size()) fields.emplace_back();
+    CsvField& field = fields[index];
     field.line = line_;
-    const std::size_t index = fields.size() - 1;
-    std::string blanks;
-    while (IsBlank(Peek())) blanks.push_back(static_cast<char>(Get()));
+    field.text.clear();
+    while (IsBlank(Peek())) field.text.push_back(static_cast<char>(Get()));
     FieldEnd end = FieldEnd::Record;
     if (Peek() == '"') {
       Get();
+      field.text.clear();
       end = ReadQuoted(field, index, fault);
     } else {
-      field.text = std::move(blanks);
       end = ReadPlain(field, index, fault);
     }
-    if (end == FieldEnd::Record) return true;
+    if (end == FieldEnd::Record) {
+      fields.resize(index + 1);
+      return true;
+    }
   }
 }
 
@@ -151,22 +163,24 @@ CsvReader::FieldEnd CsvReader::ReadQuoted(CsvField& field, std::size_t index,
 CsvReader::FieldEnd CsvReader::ReadPlain(CsvField& field, std::size_t index,
                                          std::optional<CsvFault>& fault) {
   for (;;) {
-    const int c = Peek();
-    if (c == End) return FieldEnd::Record;
-    if (c == delimiter_) {
-      Get();
+    if (Peek() == End) return FieldEnd::Record;
+    // The run of plain characters from here taken at once, then what ends it.
+    std::size_t run = at_;
+    while (run < buffer_.size() && IsPlain(buffer_[run], delimiter_)) ++run;
+    field.text.append(buffer_, at_, run - at_);
+    at_ = run;
+    if (at_ == buffer_.size()) continue;  // the next piece goes on with the field
+    if (buffer_[at_] == delimiter_) {
+      ++at_;
       return FieldEnd::Comma;
     }
     const LineEnd end = TakeLineEnd();
     if (end == LineEnd::Taken) return FieldEnd::Record;
     if (end == LineEnd::LoneReturn) return Fail(index, LoneReturnText, fault);
-    if (c == '"') {
-      return Fail(index,
-                  "a double quote inside a field that does not begin with one (enclose the "
-                  "field in double quotes and double the quote)",
-                  fault);
-    }
-    field.text.push_back(static_cast<char>(Get()));
+    return Fail(index,
+                "a double quote inside a field that does not begin with one (enclose the "
+                "field in double quotes and double the quote)",
+                fault);
   }
 }
 

@@ -140,7 +140,8 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
     Tell(out, Summary(options, tally));
     return 0;
   }
-  if (!options.replace && CountChanges(dir, plan, false).Nothing()) {
+  // Fire fighters to add are changes: only a plan without any is counted.
+  if (!options.replace && ids.newIds.empty() && CountChanges(dir, plan, false).Nothing()) {
     Tell(out, "firetrain-import: " + options.dir +
                   ": the department holds what the files give already; nothing was written");
     return 0;

@@ -1,5 +1,7 @@
 #include "tools/import/read_files.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -57,14 +59,22 @@ class RowReader {
         decimalComma_(decimalComma),
         hinted_(hinted),
         changes_(changes),
-        log_(log) {}
+        log_(log) {
+    // The first column of each kind, looked up for every row.
+    firstOfKind_.fill(file.columns.size());
+    for (std::size_t i = file.columns.size(); i-- > 0;) {
+      firstOfKind_[static_cast<std::size_t>(file.columns[i].kind)] = i;
+    }
+  }
 
   void Read(const std::vector<CsvField>& fields) {
     fields_ = &fields;
     faulty_ = false;
     faulted_.assign(fields.size() + 1, false);
     if (!FieldCountMatches()) return;
-    RowValues row;
+    // One RowValues for every row, so that its cells keep what they allocated.
+    RowValues& row = row_;
+    row.Clear();
     for (std::size_t i = 0; i < fields.size(); ++i) TakeField(i, row);
     RequireWhatTheRowNeeds();
     if (faulty_ || !row.id) return;
@@ -82,8 +92,13 @@ class RowReader {
   // What the fields of a row give.
   struct RowValues {
     std::optional<int> id, month, level, category, rate;
-    std::optional<std::string> name;
+    const std::string* name = nullptr;  // the name checked last (Name), none when not given
     std::vector<Given> cells;
+    void Clear() {
+      id = month = level = category = rate = std::nullopt;
+      name = nullptr;
+      cells.clear();
+    }
   };
 
   // A row of another number of fields than the header is a fault.
@@ -104,7 +119,10 @@ class RowReader {
   // Checks field i and takes its value into the row.
   void TakeField(std::size_t i, RowValues& row) {
     const std::string& text = (*fields_)[i].text;
-    if (!IsUtf8(text)) {
+    // Text of ASCII characters alone is UTF-8 as it stands.
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii && !IsUtf8(text)) {
       Fault(i, NotUtf8("not UTF-8 (save the file as CSV in UTF-8)", hinted_));
       return;
     }
@@ -119,7 +137,12 @@ class RowReader {
         row.id = Checked(i, IdValue(value, why_));
         break;
       case ColumnKind::Name:
-        row.name = Checked(i, NameValue(text, why_));
+        if (const std::optional<std::string>& name = Name(text)) {
+          row.name = &*name;
+        } else {
+          row.name = nullptr;
+          Fault(i, why_);
+        }
         break;
       case ColumnKind::Month:
         row.month = Checked(i, MonthValue(value, why_));
@@ -172,7 +195,7 @@ class RowReader {
     const int id = *row.id;
     const Source at{fileIndex_, (*fields_)[Index(ColumnKind::Id)].line};
     changes_.Saw(id, at, file_.name);
-    if (row.name) changes_.Name(id, std::move(*row.name), Place(ColumnKind::Name));
+    if (row.name != nullptr) changes_.Name(id, *row.name, Place(ColumnKind::Name));
     if (!row.month) return;
     const int trainingMonth = TrainingMonth(*row.month);
     if (row.rate) changes_.Rate(id, trainingMonth, *row.rate, Place(ColumnKind::Rate));
@@ -210,12 +233,19 @@ class RowReader {
     return value;
   }
 
-  std::size_t Index(ColumnKind kind) const {
-    for (std::size_t i = 0; i < file_.columns.size(); ++i) {
-      if (file_.columns[i].kind == kind) return i;
+  // NameValue of the text, worked out once for the rows of one fire fighter
+  // that follow each other.
+  const std::optional<std::string>& Name(const std::string& text) {
+    if (!nameKnown_ || text != nameText_) {
+      nameText_ = text;
+      name_ = NameValue(text, nameWhy_);
+      nameKnown_ = true;
     }
-    return file_.columns.size();
+    if (!name_) why_ = nameWhy_;
+    return name_;
   }
+
+  std::size_t Index(ColumnKind kind) const { return firstOfKind_[static_cast<std::size_t>(kind)]; }
   bool FieldGiven(ColumnKind kind) const {
     const std::size_t i = Index(kind);
     return i < fields_->size() && !Trimmed((*fields_)[i].text).empty();
@@ -245,7 +275,13 @@ class RowReader {
   const std::vector<CsvField>* fields_ = nullptr;
   bool faulty_ = false;
   std::vector<bool> faulted_;  // by field
+  std::array<std::size_t, static_cast<std::size_t>(ColumnKind::Unnamed) + 1> firstOfKind_{};
   std::string why_;
+  bool nameKnown_ = false;
+  std::string nameText_;
+  std::optional<std::string> name_;
+  std::string nameWhy_;
+  RowValues row_;
 };
 
 // The bytes of the fields as the UTF-8 of the characters they stand for.

@@ -158,6 +158,27 @@ TEST_F(ExportTest, EveryFormOfBothSetsAndBothYears) {
   EXPECT_EQ(test::FolderBytes(dir.path()), before);
 }
 
+// Cells whose texts the data-entry programs never write: each read as the
+// reports read it, 1E5 as 10000.0 hours (more than the walk keeps for a
+// cell, so its record is read again), -01 as -0.1, .4 and 9E9 as none.
+TEST_F(ExportTest, CellsOfOtherTextsAsTheReportsReadThem) {
+  std::string detail = test::ReadFileBytes(dir.path() / CurrentSet.detail);
+  detail.replace(7, 12, "1E5-01.4 9E9");  // O"NEIL's July, level I, categories 1 to 4
+  test::WriteFileBytes(dir.path() / CurrentSet.detail, detail);
+  const test::ExportRun cells = Export({Dir()});
+  EXPECT_EQ(cells.status, 0) << cells.err;
+  EXPECT_NE(cells.out.find(Oneil + ",7,I,1,FIRE,10000.0,10.2500,102500.00\r\n" + Oneil + ",7,I,2,"),
+            std::string::npos)
+      << cells.out;
+  EXPECT_NE(cells.out.find(",-0.1,10.2500,-1.02\r\n" + Oneil + ",7,III,15,,99.9,"),
+            std::string::npos)
+      << cells.out;
+  const test::ExportRun wide = Export({"--wide", Dir()});
+  EXPECT_EQ(wide.status, 0) << wide.err;
+  // Category 1 adds level II's 1.0 in October.
+  EXPECT_NE(wide.out.find(Oneil + ",10001.0,-0.1,1.5,"), std::string::npos) << wide.out;
+}
+
 TEST_F(ExportTest, OnlyTheFirstCounterOneEntriesOfTheIndex) {
   // Counter 1 of 2 leaves BIG "Z" ZERO (7) and MÜLLER (42) in, O"NEIL (205) out.
   test::TempDir other;

@@ -203,6 +203,31 @@ TEST(ImportFaults, AllOfThemAreToldInTheOrderOfTheFiles) {
   EXPECT_FALSE(std::filesystem::exists(dir));
 }
 
+// A name or a rate given on every row of a fire fighter: each row that
+// gives another than the first is told, however often it repeats, and the
+// rows that give the first again are not.
+TEST(ImportFaults, EveryRowThatGivesAnotherValueIsTold) {
+  test::TempDir temp;
+  const std::string file = test::Csv(temp.path() / "f.csv",
+                                     "id,name,month,level,category,hours,rate\r\n"
+                                     "205,BAKER MARY,7,I,3,1.5,18.25\r\n"
+                                     "205,BAKER MARY,7,I,4,1.5,18.25\r\n"
+                                     "205,BAKER MARIE,7,I,5,1.5,18.5\r\n"
+                                     "205,BAKER MARIE,7,I,6,1.5,18.5\r\n"
+                                     "205,BAKER MARY,7,I,7,1.5,18.25\r\n");
+  const test::ImportRun run = test::Import({"--dry-run", (temp.path() / "dept").string(), file});
+  EXPECT_EQ(run.status, 1);
+  const std::string first = " here and \"BAKER MARY\" at " + file + ":2";
+  const std::string rate = " here and 18.2500 at " + file + ":2";
+  EXPECT_EQ(Lines(run.err),
+            (std::vector<std::string>{
+                file + ":4: rate: ID 205, month 7 is given the rate 18.5000" + rate,
+                file + ":4: name: ID 205 is given the name \"BAKER MARIE\"" + first,
+                file + ":5: rate: ID 205, month 7 is given the rate 18.5000" + rate,
+                file + ":5: name: ID 205 is given the name \"BAKER MARIE\"" + first,
+                "firetrain-import: 4 faults in the files; nothing was written"}));
+}
+
 // A department holds at most 32,767 fire fighters: the ID that would be
 // one more is refused.
 TEST(ImportFaults, TheFireFighterPastTheLastADepartmentHoldsIsRefused) {
