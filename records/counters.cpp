@@ -5,8 +5,12 @@
 #include <cstdint>
 
 #include "records/counter_fields.h"
+#include "records/detail_fields.h"
 #include "records/encoding.h"
+#include "records/files.h"
 #include "storage/fault.h"
+#include "storage/files.h"
+#include "storage/input_records.h"
 
 namespace ft {
 
@@ -58,6 +62,26 @@ int IdIndexSize(const EndOfDataCounters& counters) {
   if (!(n > 0)) return 0;
   if (n > 32767) return 32767;
   return static_cast<int>(n);
+}
+
+EndOfDataCounters CountersOfSet(const std::filesystem::path& dir, std::int64_t fighters) {
+  EndOfDataCounters counters;
+  const FileState state = StateOf(dir / CurrentSet.counters);
+  if (state.kind == FileKind::File) {
+    RecordFile file = RecordFile::Open(dir / CurrentSet.counters, CountersKind.length);
+    counters = ReadCounters(file);
+    file.Close();
+  }
+  if (state.kind != FileKind::File || state.length < 16) {
+    const std::optional<InputRecords> custom =
+        InputRecords::Open(dir / CurrentSet.custom, CustomKind);
+    counters.counter[CustomCounter] = static_cast<float>(custom ? custom->RecordCount() : 0);
+  }
+  counters.counter[MasterCounter] = static_cast<float>(fighters);
+  counters.counter[DetailCounter] = static_cast<float>(DetailGroupSize * fighters);
+  counters.counter[SummaryCounter] = static_cast<float>(fighters);
+  counters.counter[RatesCounter] = static_cast<float>(fighters);
+  return counters;
 }
 
 }  // namespace ft

@@ -2,6 +2,7 @@
 // The end-of-data counters: record 1 of "EOD28.DAT" / "EODH28.DAT", ten MBF
 // singles in bytes 1-40; bytes 41-75 are carried as they were.
 #include <array>
+#include <filesystem>
 #include <cstddef>
 #include <string>
 
@@ -36,5 +37,12 @@ EndOfDataCounters ReadCounters(RecordFile& file);
 void WriteCounters(RecordFile& file, const EndOfDataCounters& counters);
 // Counter 1 rounded to a whole number and held as a 16-bit size (0..32767).
 int IdIndexSize(const EndOfDataCounters& counters);
+
+// The counters of the current set in dir (none where it has no counters
+// file) with the record counts of a set of the given number of fire
+// fighters: masters, detail records (twelve each), summaries and pay-rate
+// records. Counter 4 counts the custom titles, which stay as they are;
+// where the counters do not hold it, it is their number.
+EndOfDataCounters CountersOfSet(const std::filesystem::path& dir, std::int64_t fighters);
 
 }  // namespace ft

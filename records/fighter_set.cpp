@@ -196,18 +196,7 @@ void WriteMissingFiles(const std::filesystem::path& dir, BesideFiles& set) {
 
 // The counters with the record counts of a set of the given fire fighters.
 void WriteNewCounters(const std::filesystem::path& dir, BesideFiles& set, std::int64_t fighters) {
-  EndOfDataCounters counters = CountersOf(dir);
-  // Counter 4 counts the custom titles; where the counters do not hold it,
-  // it is their number.
-  if (StateOf(dir / CurrentSet.counters).length < 16) {
-    const std::optional<InputRecords> custom =
-        InputRecords::Open(dir / CurrentSet.custom, CustomKind);
-    counters.counter[CustomCounter] = static_cast<float>(custom ? custom->RecordCount() : 0);
-  }
-  counters.counter[MasterCounter] = static_cast<float>(fighters);
-  counters.counter[DetailCounter] = static_cast<float>(DetailGroupSize * fighters);
-  counters.counter[SummaryCounter] = static_cast<float>(fighters);
-  counters.counter[RatesCounter] = static_cast<float>(fighters);
+  const EndOfDataCounters counters = CountersOfSet(dir, fighters);
   RecordFile file = set.Create(CurrentSet.counters, CountersKind);
   WriteCounters(file, counters);
   file.Close();

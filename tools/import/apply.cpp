@@ -309,30 +309,6 @@ Tally Apply(const std::filesystem::path& dir, const ImportPlan& plan, Output* ou
   return std::move(a.tally);
 }
 
-// The counters of the set before (those it holds), with the record counts
-// of the new set.
-EndOfDataCounters NewCounters(const std::filesystem::path& dir, std::int64_t fighters) {
-  EndOfDataCounters counters;
-  const FileState state = StateOf(dir / CurrentSet.counters);
-  if (state.kind == FileKind::File) {
-    RecordFile file = RecordFile::Open(dir / CurrentSet.counters, CountersKind.length);
-    counters = ReadCounters(file);
-    file.Close();
-  }
-  // Counter 4 counts the custom titles, which the import leaves as they are;
-  // where the counters do not hold it, it is their number.
-  if (state.kind != FileKind::File || state.length < 16) {
-    const std::optional<InputRecords> custom =
-        InputRecords::Open(dir / CurrentSet.custom, CustomKind);
-    counters.counter[CustomCounter] = static_cast<float>(custom ? custom->RecordCount() : 0);
-  }
-  counters.counter[MasterCounter] = static_cast<float>(fighters);
-  counters.counter[DetailCounter] = static_cast<float>(DetailGroupSize * fighters);
-  counters.counter[SummaryCounter] = static_cast<float>(fighters);
-  counters.counter[RatesCounter] = static_cast<float>(fighters);
-  return counters;
-}
-
 bool Missing(const std::filesystem::path& path) {
   const FileState state = StateOf(path);
   return state.kind == FileKind::None || (state.kind == FileKind::File && state.length == 0);
@@ -381,7 +357,7 @@ Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
       set.Create(CurrentSet.custom, CustomKind).Close();
     }
     {
-      const EndOfDataCounters counters = NewCounters(dir, tally.after);
+      const EndOfDataCounters counters = CountersOfSet(dir, tally.after);
       RecordFile file = set.Create(CurrentSet.counters, CountersKind);
       WriteCounters(file, counters);
       file.Close();
