@@ -37,6 +37,11 @@ class InputFile {
   // Reads size bytes from offset into bytes, which holds fewer when the
   // file ends before. Throws FileFault when the file cannot be read.
   void ReadAt(std::int64_t offset, std::size_t size, std::string& bytes);
+  // Reads up to size bytes at offset straight into to, past the window (a
+  // reader of large blocks); the number read, fewer when the file ends.
+  std::size_t ReadInto(std::int64_t offset, char* to, std::size_t size) {
+    return offset < 0 ? 0 : ReadStraight(offset, to, size);
+  }
 
  private:
   InputFile(int fd, std::filesystem::path path, std::int64_t length);

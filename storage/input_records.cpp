@@ -39,6 +39,27 @@ bool InputRecords::Read(std::int64_t n, RecordTexts& texts) {
   return true;
 }
 
+std::int64_t InputRecords::ReadRun(std::int64_t first, std::int64_t count, std::string& bytes) {
+  if (first < 1 || count < 1) {
+    bytes.clear();
+    return 0;
+  }
+  const std::int64_t whole = std::clamp<std::int64_t>(RecordCount() - (first - 1), 0, count);
+  const auto length = static_cast<std::size_t>(kind_.length);
+  const auto size = static_cast<std::size_t>(whole) * length;
+  // Only what it grows by is filled before the read: the bytes are read
+  // over what it held.
+  if (bytes.size() < size) bytes.resize(size);
+  const std::size_t got = file_.ReadInto((first - 1) * kind_.length, bytes.data(), size);
+  bytes.resize(size);
+  if (got != size) {
+    throw FileFault("cannot read " + file_.Path().filename().string() + ": record " +
+                    std::to_string(first + static_cast<std::int64_t>(got / length)) +
+                    " is no longer whole (the file was cut while it was read)");
+  }
+  return whole;
+}
+
 std::string InputRecords::Front(std::size_t size) {
   std::string bytes;
   file_.ReadAt(0, size, bytes);

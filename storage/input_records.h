@@ -30,6 +30,11 @@ class InputRecords {
   // Record n cut into the chunk texts of its kind (each filled with blanks
   // to its width) and its tail, as the programs' own reads cut it.
   bool Read(std::int64_t n, RecordTexts& texts);
+  // Records first (from 1) to first + count - 1, one after another in
+  // bytes, read in one piece: a walk in file order that looks at the
+  // records where they stand. As many as the file holds whole; the number
+  // read. Throws FileFault when they cannot be read, or the file was cut.
+  std::int64_t ReadRun(std::int64_t first, std::int64_t count, std::string& bytes);
   // The first bytes of the file, as many as it holds of them (up to size).
   std::string Front(std::size_t size);
 

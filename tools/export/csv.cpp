@@ -1,28 +1,28 @@
 #include "tools/export/csv.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "tools/export/field_run.h"
 
 namespace ft::exporter {
 
 namespace {
 // Buffered output is handed to the stream in pieces of about this size.
 constexpr std::size_t FlushBytes = 64 * 1024;
-}  // namespace
+// The most characters of a decimal text: 19 digits and more decimals, a
+// point and a sign.
+constexpr std::size_t DecimalRoom = 48;
 
-std::string Decimal(std::int64_t units, int decimals) {
-  std::string out;
-  AppendDecimal(out, units, decimals);
-  return out;
-}
-
-void AppendDecimal(std::string& out, std::int64_t units, int decimals) {
+// The decimal text of units / 10^decimals written at to; its end.
+char* PutDecimal(char* to, std::int64_t units, int decimals) {
   // The magnitude as an unsigned number, so that the smallest value has one too.
   const bool negative = units < 0;
   std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
   // Written from the last digit backwards: at least one digit before the
   // point, the point behind the whole part.
-  char text[48];
+  char text[DecimalRoom];
   char* first = text + sizeof text;
   int written = 0;
   while (magnitude > 0 || written <= decimals) {
@@ -32,17 +32,29 @@ void AppendDecimal(std::string& out, std::int64_t units, int decimals) {
     ++written;
   }
   if (negative) *--first = '-';
-  out.append(first, static_cast<std::size_t>(text + sizeof text - first));
+  const auto size = static_cast<std::size_t>(text + sizeof text - first);
+  std::memcpy(to, first, size);
+  return to + size;
 }
 
-namespace {
+bool Special(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
 
-// Appends text as a field: enclosed in double quotes, each doubled, when
-// it holds a comma, a double quote or a line end.
-void AppendField(std::string& out, std::string_view text) {
+}  // namespace
+
+std::string Decimal(std::int64_t units, int decimals) {
+  std::string out;
+  AppendDecimal(out, units, decimals);
+  return out;
+}
+
+void AppendDecimal(std::string& out, std::int64_t units, int decimals) {
+  char text[DecimalRoom];
+  out.append(text, static_cast<std::size_t>(PutDecimal(text, units, decimals) - text));
+}
+
+void AppendCsvField(std::string& out, std::string_view text) {
   // One look at each character (the short fields of nearly every row).
-  const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-  if (std::none_of(text.begin(), text.end(), special)) {
+  if (std::none_of(text.begin(), text.end(), Special)) {
     out.append(text);
     return;
   }
@@ -54,34 +66,61 @@ void AppendField(std::string& out, std::string_view text) {
   out.push_back('"');
 }
 
-}  // namespace
+CsvWriter::CsvWriter(std::ostream& out) : out_(out) { buffer_.resize(2 * FlushBytes); }
+
+char* CsvWriter::Room(std::size_t size) {
+  if (buffer_.size() - used_ < size) buffer_.resize(std::max(2 * buffer_.size(), used_ + size));
+  return buffer_.data() + used_;
+}
+
+void CsvWriter::Append(std::string_view bytes) {
+  std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+  used_ += bytes.size();
+}
 
 void CsvWriter::Field(std::string_view text) {
-  if (rowStarted_) buffer_.push_back(',');
-  rowStarted_ = true;
-  AppendField(buffer_, text);
+  Separator();
+  if (std::none_of(text.begin(), text.end(), Special)) {
+    Append(text);
+    return;
+  }
+  // Quoted: at most twice its characters and the two quotes.
+  char* const first = Room(2 * text.size() + 2);
+  char* at = first;
+  *at++ = '"';
+  for (const char c : text) {
+    if (c == '"') *at++ = '"';
+    *at++ = c;
+  }
+  *at++ = '"';
+  used_ += static_cast<std::size_t>(at - first);
 }
 
 void CsvWriter::Whole(std::int64_t number) { Fixed(number, 0); }
 
 void CsvWriter::Fixed(std::int64_t units, int decimals) {
-  if (rowStarted_) buffer_.push_back(',');
-  rowStarted_ = true;
-  AppendDecimal(buffer_, units, decimals);
+  Separator();
+  char* const first = Room(DecimalRoom + static_cast<std::size_t>(std::max(decimals, 0)));
+  used_ += static_cast<std::size_t>(PutDecimal(first, units, decimals) - first);
+}
+
+void CsvWriter::Fields(const FieldRun& run) {
+  Separator();
+  Append(run.Csv());
 }
 
 void CsvWriter::EndRow() {
-  buffer_.append("\r\n");
+  Append("\r\n");
   rowStarted_ = false;
-  if (buffer_.size() >= FlushBytes) {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+  if (used_ >= FlushBytes) {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
   }
 }
 
 void CsvWriter::Flush() {
-  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  buffer_.clear();
+  out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+  used_ = 0;
   out_.flush();
 }
 

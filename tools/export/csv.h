@@ -20,31 +20,52 @@ std::string Decimal(std::int64_t units, int decimals);
 // Decimal(units, decimals) added at the end of text.
 void AppendDecimal(std::string& text, std::int64_t units, int decimals);
 
+// A UTF-8 text added at the end of line as a field: enclosed in double
+// quotes, each doubled, when it holds a comma, a double quote or a line end.
+void AppendCsvField(std::string& line, std::string_view text);
+
 // The rows written to a stream, through a buffer of its own so that a large
 // export costs a few large writes.
 class CsvWriter : public RowWriter {
  public:
-  explicit CsvWriter(std::ostream& out) : out_(out) {}
+  explicit CsvWriter(std::ostream& out);
   CsvWriter(const CsvWriter&) = delete;
   CsvWriter& operator=(const CsvWriter&) = delete;
   ~CsvWriter() override { Flush(); }
 
   // The UTF-8 byte-order mark, before the first row.
-  void ByteOrderMark() { buffer_ += "\xEF\xBB\xBF"; }
+  void ByteOrderMark() { Append("\xEF\xBB\xBF"); }
   // The next field of the row: a UTF-8 text, quoted when it needs to be.
   void Field(std::string_view text);
   void Text(std::string_view utf8) override { Field(utf8); }
   // A number as its decimal text (never quoted).
   void Whole(std::int64_t number) override;
   void Fixed(std::int64_t units, int decimals) override;
+  // The fields of run as it holds them for a CSV line.
+  void Fields(const FieldRun& run) override;
   // Ends the row.
   void EndRow() override;
   // Hands what is buffered to the stream and flushes it.
   void Flush();
 
  private:
+  // Room for size more bytes at the end of what is buffered.
+  char* Room(std::size_t size);
+  void Append(std::string_view bytes);
+  // The comma before every field of a row but its first.
+  void Separator() {
+    if (rowStarted_) {
+      *Room(1) = ',';
+      ++used_;
+    }
+    rowStarted_ = true;
+  }
+
   std::ostream& out_;
+  // Bytes buffered: the first used_ of buffer_ (which is larger, so that a
+  // row is put in place without growing it).
   std::string buffer_;
+  std::size_t used_ = 0;
   bool rowStarted_ = false;
 };
 

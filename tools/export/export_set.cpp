@@ -165,18 +165,19 @@ std::optional<ExportFighter> ExportSet::Read(int p) {
   return fighter;
 }
 
-void ExportSet::TenthsOf(std::int64_t n, Tenths& tenths, Marks& marked) {
+void ExportSet::TenthsOf(std::string_view group, Tenths& tenths, Marks& marked) const {
   const bool prior = year_ == Year::Prior;
   for (int level = 1; level <= Levels; ++level) {
     for (int upper = 0; upper <= 1; ++upper) {
-      detail_.Read(DetailRecordNumber(n, level, upper == 1, prior), record_);
+      const auto r = static_cast<std::size_t>(GroupRecordOf(level, upper == 1 ? CellsPerMonth + 1 : 1, prior));
+      const std::string_view record = group.substr(r * DetailLength, DetailLength);
       // Only the months with hours are read cell by cell.
-      const std::uint16_t months = DetailMonthsWithHours(record_);
+      const std::uint16_t months = DetailMonthsWithHours(record);
       for (int month = 0; month < Months; ++month) {
         if ((months & (1u << month)) == 0) continue;
         const int first = Levels * Categories * month + Categories * (level - 1) +
                           CellsPerMonth * upper;
-        ForEachCellWithHours(record_, DetailCell(month + 1, 1), CellsPerMonth,
+        ForEachCellWithHours(record, DetailCell(month + 1, 1), CellsPerMonth,
                              [&](int position, int value) {
                                const auto at = static_cast<std::size_t>(first + position);
                                tenths[at] = value;
@@ -187,10 +188,18 @@ void ExportSet::TenthsOf(std::int64_t n, Tenths& tenths, Marks& marked) {
   }
 }
 
-bool ExportSet::CellsOf(std::int64_t n, std::vector<HoursCell>& cells) {
+std::string_view ExportSet::GroupOf(std::int64_t n) {
+  if (detail_.ReadRun(DetailGroupStart(n), DetailGroupSize, group_) != DetailGroupSize) {
+    throw ExportFault(Shown(Named(set_.detail)) + " no longer holds the records of master " +
+                      std::to_string(n));
+  }
+  return group_;
+}
+
+bool ExportSet::CellsOf(std::string_view group, std::vector<HoursCell>& cells) const {
   Tenths tenths;
   Marks marked{};
-  TenthsOf(n, tenths, marked);
+  TenthsOf(group, tenths, marked);
   bool kept = true;
   for (std::size_t w = 0; w < marked.size(); ++w) {
     for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
@@ -203,16 +212,31 @@ bool ExportSet::CellsOf(std::int64_t n, std::vector<HoursCell>& cells) {
 }
 
 // The detail records of the year, walked in the order of their file (the
-// rows want them in ID order, all over it): a few large reads, as cat
-// reads the file, instead of one for each fire fighter.
+// rows want them in ID order, all over it): the groups of many fire
+// fighters at a time in one read, as cat reads the file, each looked at
+// where it stands in the block.
 void ExportSet::ReadCells() {
+  constexpr std::size_t GroupsPerBlock = 32;
+  constexpr std::size_t GroupBytes = static_cast<std::size_t>(DetailGroupSize) * DetailLength;
   firstCell_.assign(masters_.size() + 1, 0);
   readAgain_.assign(masters_.size(), 0);
+  std::string block;
+  std::size_t blockFirst = 0;  // master index of the block's first group
+  std::size_t blockGroups = 0;
   for (std::size_t i = 0; i < masters_.size(); ++i) {
     firstCell_[i] = cells_.size();
     if (!masters_[i].live) continue;
+    if (i >= blockFirst + blockGroups) {
+      blockFirst = i;
+      const std::int64_t read = detail_.ReadRun(DetailGroupStart(static_cast<std::int64_t>(i) + 1),
+                                                GroupsPerBlock * DetailGroupSize, block);
+      blockGroups = static_cast<std::size_t>(read / DetailGroupSize);
+    }
+    if (i >= blockFirst + blockGroups) GroupOf(static_cast<std::int64_t>(i) + 1);  // throws
+    const std::string_view group =
+        std::string_view(block).substr((i - blockFirst) * GroupBytes, GroupBytes);
     const std::size_t first = cells_.size();
-    if (!CellsOf(static_cast<std::int64_t>(i) + 1, cells_)) {
+    if (!CellsOf(group, cells_)) {
       cells_.resize(first);
       readAgain_[i] = 1;
     }
@@ -246,7 +270,7 @@ bool ExportSet::Read(int p, ExportFighter& fighter) {
     // A cell of tenths beyond what the walk keeps: its records read again.
     Tenths tenths;
     Marks marked{};
-    TenthsOf(n, tenths, marked);
+    TenthsOf(GroupOf(n), tenths, marked);
     for (std::size_t w = 0; w < marked.size(); ++w) {
       for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
         const std::size_t at = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));

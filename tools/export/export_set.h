@@ -102,15 +102,19 @@ class ExportSet {
   void ReadMasters();
   void ReadRates();
   void ReadCells();
-  // The tenths of master n's (1..) cells of the year by their place in the
-  // order of the rows, and the places marked whose cells hold hours.
+  // The tenths of a master's cells of the year by their place in the order
+  // of the rows, and the places marked whose cells hold hours.
   static constexpr std::size_t Places = Months * Levels * Categories;
   using Tenths = std::array<int, Places>;
   using Marks = std::array<std::uint64_t, (Places + 63) / 64>;
-  void TenthsOf(std::int64_t n, Tenths& tenths, Marks& marked);
-  // The cells with hours of master n, in the order of the rows, added to
-  // cells; false when one holds tenths beyond what a HoursCell keeps.
-  bool CellsOf(std::int64_t n, std::vector<HoursCell>& cells);
+  // From the master's group: its twelve detail records as the file holds them.
+  void TenthsOf(std::string_view group, Tenths& tenths, Marks& marked) const;
+  // The cells with hours of the master whose group that is, in the order
+  // of the rows, added to cells; false when one holds tenths beyond what a
+  // HoursCell keeps.
+  bool CellsOf(std::string_view group, std::vector<HoursCell>& cells) const;
+  // The twelve detail records of master n, read on their own.
+  std::string_view GroupOf(std::int64_t n);
 
   std::filesystem::path dir_;
   FileSet set_;
@@ -123,6 +127,7 @@ class ExportSet {
   InputRecords rates_;
   RecordTexts texts_;
   std::string record_;
+  std::string group_;
   std::vector<std::int64_t> masterOf_;  // by entry - 1
   std::vector<Master> masters_;         // by master record - 1, those the index names
   // The cells with hours of each live master, read in the order of the

@@ -8,6 +8,8 @@
 
 namespace ft::exporter {
 
+class FieldRun;
+
 class RowWriter {
  public:
   virtual ~RowWriter() = default;
@@ -18,6 +20,8 @@ class RowWriter {
   // The next field of the row: units / 10^decimals, shown with that many
   // decimals; (1234, 2) is 12.34.
   virtual void Fixed(std::int64_t units, int decimals) = 0;
+  // The fields of run, next in the row: by default each in turn as above.
+  virtual void Fields(const FieldRun& run);
   // Ends the row.
   virtual void EndRow() = 0;
 };

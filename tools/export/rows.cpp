@@ -7,6 +7,7 @@
 
 #include "reportframe/amount.h"
 #include "toolkit/latin1.h"
+#include "tools/export/field_run.h"
 
 namespace ft::exporter {
 
@@ -30,27 +31,41 @@ void WriteCellRows(ExportSet& set, RowWriter& out) {
     out.Text(heading);
   }
   out.EndRow();
-  std::array<std::string, Categories> titles;
-  for (std::size_t c = 0; c < Categories; ++c) titles[c] = Text(set.Titles()[c]);
+  // What rows share is made once: the level, category and title of each
+  // cell, the month, the fire fighter's ID and name, the month's rate.
+  std::array<std::array<FieldRun, Categories>, Levels> cellFields;
+  for (std::size_t l = 0; l < Levels; ++l) {
+    for (std::size_t c = 0; c < Categories; ++c) {
+      cellFields[l][c]
+          .Text(LevelNames[l])
+          .Whole(static_cast<std::int64_t>(c + 1))
+          .Text(Text(set.Titles()[c]));
+    }
+  }
+  std::array<FieldRun, Months> monthFields;
+  for (std::size_t m = 0; m < Months; ++m) {
+    monthFields[m].Whole(CalendarMonth(static_cast<int>(m) + 1));
+  }
+  FieldRun who;
+  FieldRun rateField;
   // One fighter kept for the walk (a read clears only what it held).
   const auto fighter = std::make_unique<ExportFighter>();
   for (int p = 1; p <= set.Entries(); ++p) {
     if (!set.Read(p, *fighter)) continue;
-    const std::string name = Text(fighter->name);
+    who.Clear();
+    who.Whole(fighter->id).Text(Text(fighter->name));
     for (std::size_t m = 0; m < Months; ++m) {
       if ((fighter->months & (1u << m)) == 0) continue;
       const std::int64_t rate = fighter->rates[m];
-      const int month = CalendarMonth(static_cast<int>(m) + 1);
+      rateField.Clear();
+      rateField.Fixed(rate, 4);
       ForEachHoursCell(*fighter, m, [&](std::size_t l, std::size_t c) {
         const int tenths = fighter->tenths[l][c][m];
-        out.Whole(fighter->id);
-        out.Text(name);
-        out.Whole(month);
-        out.Text(LevelNames[l]);
-        out.Whole(static_cast<std::int64_t>(c + 1));
-        out.Text(titles[c]);
+        out.Fields(who);
+        out.Fields(monthFields[m]);
+        out.Fields(cellFields[l][c]);
         out.Fixed(tenths, 1);
-        out.Fixed(rate, 4);
+        out.Fields(rateField);
         out.Fixed(Amount(tenths, rate), 2);
         out.EndRow();
       });
