@@ -3,6 +3,7 @@
 // to its record texts by the field table of records/detail_fields.h, and
 // the readers that take its fields straight from a record's bytes.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -88,6 +89,46 @@ void ForEachCellWithHours(std::string_view record, int first, int count, Add&& a
   }
   for (int k = 0; k < count; ++k, cell += FirstCellField.width) {
     if (cell[0] == '0' && cell[1] == '0' && cell[2] == '0') continue;
+    const auto a = static_cast<unsigned>(cell[0] - '0');
+    const auto b = static_cast<unsigned>(cell[1] - '0');
+    const auto c = static_cast<unsigned>(cell[2] - '0');
+    const int value = a < 10 && b < 10 && c < 10 ? static_cast<int>(100 * a + 10 * b + c)
+                                                 : DetailCellValue(record, first + k);
+    if (value != 0) add(k, value);
+  }
+}
+// Calls add(k, value) for each of the 14 cells of training month (1..12)
+// (k from 0) whose value, as DetailCellValue reads it, is not 0, as
+// ForEachCellWithHours does: the cells other than "000" are found from the
+// month's 42 characters eight at a time, and only those are read.
+template <class Add>
+void ForEachMonthCellWithHours(std::string_view record, int month, Add&& add) {
+  const int first = DetailCell(month, 1);
+  if (record.size() < static_cast<std::size_t>(DetailUsed)) {
+    ForEachCellWithHours(record, first, CellsPerMonth, add);
+    return;
+  }
+  static_assert(FirstCellField.width * CellsPerMonth == 42);
+  const char* const cells = record.data() + CellField(first).At();
+  // Bit i set: character i of the month is not '0'.
+  const auto notZero = [&](std::size_t at) -> std::uint64_t {
+    constexpr std::uint64_t Zeros = 0x3030303030303030ULL;
+    constexpr std::uint64_t Low = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t Gather = 0x0102040810204080ULL;  // each byte's high bit to bit i
+    std::uint64_t w;
+    std::memcpy(&w, cells + at, 8);
+    w ^= Zeros;
+    const std::uint64_t high = (((w & Low) + Low) | w) & ~Low;
+    return ((high >> 7) * Gather) >> 56;
+  };
+  std::uint64_t chars = notZero(0) | notZero(8) << 8 | notZero(16) << 16 | notZero(24) << 24 |
+                        notZero(32) << 32 | notZero(34) << 34;
+  // Bit 3k set: a character of cell k is not '0'.
+  constexpr std::uint64_t CellStarts = 0x9249249249ULL;  // bits 0, 3, ..., 39
+  chars = (chars | chars >> 1 | chars >> 2) & CellStarts;
+  for (; chars != 0; chars &= chars - 1) {
+    const int k = std::countr_zero(chars) / 3;
+    const char* cell = cells + FirstCellField.width * k;
     const auto a = static_cast<unsigned>(cell[0] - '0');
     const auto b = static_cast<unsigned>(cell[1] - '0');
     const auto c = static_cast<unsigned>(cell[2] - '0');

@@ -415,6 +415,13 @@ TEST_F(FieldReaders, DetailCellsAndIdAsUnpacked) {
       std::array<int, 14> part{};
       ForEachCellWithHours(record, first, 14,
                            [&](int p, int value) { part[static_cast<std::size_t>(p)] = value; });
+      // The month's walk that finds its cells other than "000" first.
+      std::array<int, 14> byMonth{};
+      ForEachMonthCellWithHours(record, month, [&](int p, int value) {
+        ASSERT_EQ(byMonth[static_cast<std::size_t>(p)], 0);  // each cell once
+        byMonth[static_cast<std::size_t>(p)] = value;
+      });
+      ASSERT_EQ(byMonth, part) << "month " << month << " of " << record;
       bool allZero = true;
       for (int p = 0; p < 14; ++p) {
         ASSERT_EQ(part[static_cast<std::size_t>(p)],
@@ -444,6 +451,17 @@ TEST_F(FieldReaders, DenseCellsAsUnpacked) {
     ASSERT_EQ(fromBytes.cells, unpacked.cells);
     ASSERT_EQ(fromBytes.asRead, record.substr(0, 511));
     ASSERT_EQ(fromBytes.tail, record.substr(511));
+    for (int month = 1; month <= 12; ++month) {
+      std::array<int, 14> byMonth{};
+      ForEachMonthCellWithHours(record, month, [&](int p, int value) {
+        byMonth[static_cast<std::size_t>(p)] = value;
+      });
+      for (int p = 0; p < 14; ++p) {
+        ASSERT_EQ(byMonth[static_cast<std::size_t>(p)],
+                  unpacked.cells[static_cast<std::size_t>(DetailCell(month, 1) - 1 + p)])
+            << "month " << month << " of " << record;
+      }
+    }
     for (const auto& [first, count] :
          std::initializer_list<std::pair<int, int>>{{1, 168}, {15, 14}, {155, 14}, {3, 3}, {9, 2}}) {
       std::array<int, DetailCells> cells{};

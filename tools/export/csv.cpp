@@ -20,21 +20,21 @@ char* PutDecimal(char* to, std::int64_t units, int decimals) {
   const bool negative = units < 0;
   std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-  // Written from the last digit backwards: at least one digit before the
-  // point, the point behind the whole part.
-  char text[DecimalRoom];
-  char* first = text + sizeof text;
-  int written = 0;
-  while (magnitude > 0 || written <= decimals) {
-    if (decimals > 0 && written == decimals) *--first = '.';
-    *--first = static_cast<char>('0' + magnitude % 10);
+  if (negative) *to++ = '-';
+  // At least one digit before the point: as many digits as the magnitude
+  // has, or one more than the decimals.
+  int digits = 1;
+  for (std::uint64_t m = magnitude; m >= 10; m /= 10) ++digits;
+  digits = std::max(digits, decimals + 1);
+  char* const end = to + digits + (decimals > 0 ? 1 : 0);
+  // Written from the last digit backwards, the point behind the whole part.
+  char* at = end;
+  for (int written = 0; written < digits; ++written) {
+    if (decimals > 0 && written == decimals) *--at = '.';
+    *--at = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
-    ++written;
   }
-  if (negative) *--first = '-';
-  const auto size = static_cast<std::size_t>(text + sizeof text - first);
-  std::memcpy(to, first, size);
-  return to + size;
+  return end;
 }
 
 bool Special(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }

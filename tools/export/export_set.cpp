@@ -173,16 +173,15 @@ void ExportSet::TenthsOf(std::string_view group, Tenths& tenths, Marks& marked) 
       const std::string_view record = group.substr(r * DetailLength, DetailLength);
       // Only the months with hours are read cell by cell.
       const std::uint16_t months = DetailMonthsWithHours(record);
-      for (int month = 0; month < Months; ++month) {
-        if ((months & (1u << month)) == 0) continue;
+      for (unsigned bits = months; bits != 0; bits &= bits - 1) {
+        const int month = std::countr_zero(bits);
         const int first = Levels * Categories * month + Categories * (level - 1) +
                           CellsPerMonth * upper;
-        ForEachCellWithHours(record, DetailCell(month + 1, 1), CellsPerMonth,
-                             [&](int position, int value) {
-                               const auto at = static_cast<std::size_t>(first + position);
-                               tenths[at] = value;
-                               marked[at / 64] |= std::uint64_t{1} << (at % 64);
-                             });
+        ForEachMonthCellWithHours(record, month + 1, [&](int position, int value) {
+          const auto at = static_cast<std::size_t>(first + position);
+          tenths[at] = value;
+          marked[at / 64] |= std::uint64_t{1} << (at % 64);
+        });
       }
     }
   }
@@ -216,7 +215,7 @@ bool ExportSet::CellsOf(std::string_view group, std::vector<HoursCell>& cells) c
 // fighters at a time in one read, as cat reads the file, each looked at
 // where it stands in the block.
 void ExportSet::ReadCells() {
-  constexpr std::size_t GroupsPerBlock = 32;
+  constexpr std::size_t GroupsPerBlock = 64;
   constexpr std::size_t GroupBytes = static_cast<std::size_t>(DetailGroupSize) * DetailLength;
   firstCell_.assign(masters_.size() + 1, 0);
   readAgain_.assign(masters_.size(), 0);
