@@ -66,7 +66,14 @@ void AppendCsvField(std::string& out, std::string_view text) {
   out.push_back('"');
 }
 
-CsvWriter::CsvWriter(std::ostream& out) : out_(out) { buffer_.resize(2 * FlushBytes); }
+CsvWriter::CsvWriter(std::ostream& out) : out_(out) {
+  buffer_.resize(2 * FlushBytes);
+  for (std::size_t units = 0; units < tenths_.size(); ++units) {
+    Short& text = tenths_[units];
+    text.size = static_cast<std::uint8_t>(
+        PutDecimal(text.bytes, static_cast<std::int64_t>(units), 1) - text.bytes);
+  }
+}
 
 char* CsvWriter::Room(std::size_t size) {
   if (buffer_.size() - used_ < size) buffer_.resize(std::max(2 * buffer_.size(), used_ + size));
@@ -74,8 +81,21 @@ char* CsvWriter::Room(std::size_t size) {
 }
 
 void CsvWriter::Append(std::string_view bytes) {
-  std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
-  used_ += bytes.size();
+  const std::size_t size = bytes.size();
+  char* const to = Room(std::max<std::size_t>(size, 8));
+  const char* const from = bytes.data();
+  // The short pieces of every row in two moves of a fixed size, which
+  // may overlap (no call of the general copy).
+  if (size >= 8 && size <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + size - 8, from + size - 8, 8);
+  } else if (size >= 4 && size < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + size - 4, from + size - 4, 4);
+  } else {
+    std::memcpy(to, from, size);
+  }
+  used_ += size;
 }
 
 void CsvWriter::Field(std::string_view text) {
@@ -100,6 +120,14 @@ void CsvWriter::Whole(std::int64_t number) { Fixed(number, 0); }
 
 void CsvWriter::Fixed(std::int64_t units, int decimals) {
   Separator();
+  if (decimals == 1 && units >= 0 && units < static_cast<std::int64_t>(tenths_.size())) {
+    // Hours of a cell, or of a sum of few: their text as made once.
+    const Short& text = tenths_[static_cast<std::size_t>(units)];
+    char* const at = Room(sizeof text.bytes);
+    std::memcpy(at, text.bytes, sizeof text.bytes);
+    used_ += text.size;
+    return;
+  }
   char* const first = Room(DecimalRoom + static_cast<std::size_t>(std::max(decimals, 0)));
   used_ += static_cast<std::size_t>(PutDecimal(first, units, decimals) - first);
 }

@@ -4,6 +4,7 @@
 // double quote, a carriage return or a line feed enclosed in double quotes
 // with each double quote doubled. The files hold their texts in Latin-1;
 // what is written is UTF-8.
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -67,6 +68,12 @@ class CsvWriter : public RowWriter {
   std::string buffer_;
   std::size_t used_ = 0;
   bool rowStarted_ = false;
+  // The texts of 0.0 to 99.9.
+  struct Short {
+    char bytes[8];
+    std::uint8_t size;
+  };
+  std::array<Short, 1000> tenths_{};
 };
 
 }  // namespace ft::exporter

@@ -215,7 +215,7 @@ bool ExportSet::CellsOf(std::string_view group, std::vector<HoursCell>& cells) c
 // fighters at a time in one read, as cat reads the file, each looked at
 // where it stands in the block.
 void ExportSet::ReadCells() {
-  constexpr std::size_t GroupsPerBlock = 64;
+  constexpr std::size_t GroupsPerBlock = 32;
   constexpr std::size_t GroupBytes = static_cast<std::size_t>(DetailGroupSize) * DetailLength;
   firstCell_.assign(masters_.size() + 1, 0);
   readAgain_.assign(masters_.size(), 0);

@@ -51,3 +51,27 @@ TEST(CsvWriter, NumbersAndTextsShareARow) {
 
 }  // namespace
 }  // namespace ft::exporter
+
+namespace ft::exporter {
+namespace {
+
+// The writer's own texts of hours (0.0 to 99.9) and its general ones meet
+// at their edges as Decimal writes them.
+TEST(CsvWriter, HoursTextsAsDecimalWritesThem) {
+  const std::int64_t tenths[] = {0, 1, 9, 10, 99, 100, 999, 1000, 1001, -1, -999, 123456};
+  std::ostringstream out;
+  std::string expected;
+  {
+    CsvWriter csv(out);
+    for (const std::int64_t t : tenths) {
+      csv.Fixed(t, 1);
+      csv.Fixed(t, 2);
+      csv.EndRow();
+      expected += Decimal(t, 1) + "," + Decimal(t, 2) + "\r\n";
+    }
+  }
+  EXPECT_EQ(out.str(), expected);
+}
+
+}  // namespace
+}  // namespace ft::exporter
