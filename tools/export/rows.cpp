@@ -32,7 +32,7 @@ void WriteCellRows(ExportSet& set, RowWriter& out) {
   }
   out.EndRow();
   // What rows share is made once: the level, category and title of each
-  // cell, the fire fighter's ID and name with the month, the month's rate.
+  // cell, the month, the fire fighter's ID and name, the month's rate.
   std::array<std::array<FieldRun, Categories>, Levels> cellFields;
   for (std::size_t l = 0; l < Levels; ++l) {
     for (std::size_t c = 0; c < Categories; ++c) {
@@ -42,23 +42,34 @@ void WriteCellRows(ExportSet& set, RowWriter& out) {
           .Text(Text(set.Titles()[c]));
     }
   }
+  std::array<FieldRun, Months> monthFields;
+  for (std::size_t m = 0; m < Months; ++m) {
+    monthFields[m].Whole(CalendarMonth(static_cast<int>(m) + 1));
+  }
   FieldRun who;
   FieldRun rateField;
+  std::int64_t rateShown = 0;
   // One fighter kept for the walk (a read clears only what it held).
   const auto fighter = std::make_unique<ExportFighter>();
   for (int p = 1; p <= set.Entries(); ++p) {
     if (!set.Read(p, *fighter)) continue;
-    const std::string name = Text(fighter->name);
+    who.Clear();
+    who.Whole(fighter->id).Text(Text(fighter->name));
+    bool rateMade = false;
     for (std::size_t m = 0; m < Months; ++m) {
       if ((fighter->months & (1u << m)) == 0) continue;
       const std::int64_t rate = fighter->rates[m];
-      who.Clear();
-      who.Whole(fighter->id).Text(name).Whole(CalendarMonth(static_cast<int>(m) + 1));
-      rateField.Clear();
-      rateField.Fixed(rate, 4);
+      // Most fire fighters keep one rate from month to month.
+      if (!rateMade || rate != rateShown) {
+        rateField.Clear();
+        rateField.Fixed(rate, 4);
+        rateShown = rate;
+        rateMade = true;
+      }
       ForEachHoursCell(*fighter, m, [&](std::size_t l, std::size_t c) {
         const int tenths = fighter->tenths[l][c][m];
         out.Fields(who);
+        out.Fields(monthFields[m]);
         out.Fields(cellFields[l][c]);
         out.Fixed(tenths, 1);
         out.Fields(rateField);
