@@ -1,6 +1,7 @@
 #include "tools/export/csv.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "tools/export/field_run.h"
@@ -14,6 +15,16 @@ constexpr std::size_t FlushBytes = 64 * 1024;
 // point and a sign.
 constexpr std::size_t DecimalRoom = 48;
 
+// The two digits of 0 to 99, "00" to "99".
+constexpr std::array<char, 200> DigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 // The decimal text of units / 10^decimals written at to; its end.
 char* PutDecimal(char* to, std::int64_t units, int decimals) {
   // The magnitude as an unsigned number, so that the smallest value has one too.
@@ -21,20 +32,34 @@ char* PutDecimal(char* to, std::int64_t units, int decimals) {
   std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
   if (negative) *to++ = '-';
-  // At least one digit before the point: as many digits as the magnitude
-  // has, or one more than the decimals.
-  int digits = 1;
-  for (std::uint64_t m = magnitude; m >= 10; m /= 10) ++digits;
-  digits = std::max(digits, decimals + 1);
-  char* const end = to + digits + (decimals > 0 ? 1 : 0);
-  // Written from the last digit backwards, the point behind the whole part.
-  char* at = end;
-  for (int written = 0; written < digits; ++written) {
-    if (decimals > 0 && written == decimals) *--at = '.';
-    *--at = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
+  // Its digits, two at a time from the last, at the end of digits: at
+  // least one more than the decimals (zeros before them).
+  char digits[DecimalRoom];
+  char* first = digits + sizeof digits;
+  while (magnitude >= 100) {
+    first -= 2;
+    std::memcpy(first, &DigitPairs[2 * (magnitude % 100)], 2);
+    magnitude /= 100;
   }
-  return end;
+  if (magnitude >= 10) {
+    first -= 2;
+    std::memcpy(first, &DigitPairs[2 * magnitude], 2);
+  } else {
+    *--first = static_cast<char>('0' + magnitude);
+  }
+  const auto wanted = static_cast<std::ptrdiff_t>(std::max(decimals, 0)) + 1;
+  while (digits + sizeof digits - first < wanted) *--first = '0';
+  // The whole part, the point, the decimals.
+  const auto count = static_cast<std::size_t>(digits + sizeof digits - first);
+  const std::size_t whole = count - static_cast<std::size_t>(std::max(decimals, 0));
+  std::memcpy(to, first, whole);
+  to += whole;
+  if (decimals > 0) {
+    *to++ = '.';
+    std::memcpy(to, first + whole, static_cast<std::size_t>(decimals));
+    to += decimals;
+  }
+  return to;
 }
 
 bool Special(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
