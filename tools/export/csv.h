@@ -50,8 +50,13 @@ class CsvWriter : public RowWriter {
   void Flush();
 
  private:
-  // Room for size more bytes at the end of what is buffered.
-  char* Room(std::size_t size);
+  // Room for size more bytes at the end of what is buffered (every field
+  // of every row asks, so the buffer is grown out of line).
+  char* Room(std::size_t size) {
+    if (buffer_.size() - used_ < size) Grow(size);
+    return buffer_.data() + used_;
+  }
+  void Grow(std::size_t size);
   void Append(std::string_view bytes);
   // The comma before every field of a row but its first.
   void Separator() {
