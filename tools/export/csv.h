@@ -27,7 +27,7 @@ void AppendCsvField(std::string& line, std::string_view text);
 
 // The rows written to a stream, through a buffer of its own so that a large
 // export costs a few large writes.
-class CsvWriter : public RowWriter {
+class CsvWriter final : public RowWriter {
  public:
   explicit CsvWriter(std::ostream& out);
   CsvWriter(const CsvWriter&) = delete;
