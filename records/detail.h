@@ -150,14 +150,16 @@ inline std::uint16_t DetailMonthsWithHours(std::string_view record) {
     std::memcpy(&w, record.data() + at, 8);
     return w ^ Zeros;
   };
-  std::uint16_t months = 0;
+  // Without a branch per month: whether a month has hours is as good as
+  // random from one to the next, and a guess missed costs more than the look.
+  unsigned months = 0;
   for (std::size_t m = 0; m < 12; ++m) {
     const std::size_t at = MonthCellField(static_cast<int>(m) + 1, 1).At();  // 14 cells of 3
     const std::uint64_t other =
         word(at) | word(at + 8) | word(at + 16) | word(at + 24) | word(at + 32) | word(at + 34);
-    months = static_cast<std::uint16_t>(months | (other != 0 ? 1u << m : 0u));
+    months |= static_cast<unsigned>(other != 0) << m;
   }
-  return months;
+  return static_cast<std::uint16_t>(months);
 }
 
 // First detail record of master n.

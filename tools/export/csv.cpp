@@ -100,9 +100,8 @@ CsvWriter::CsvWriter(std::ostream& out) : out_(out) {
   }
 }
 
-char* CsvWriter::Room(std::size_t size) {
-  if (buffer_.size() - used_ < size) buffer_.resize(std::max(2 * buffer_.size(), used_ + size));
-  return buffer_.data() + used_;
+void CsvWriter::Grow(std::size_t size) {
+  buffer_.resize(std::max(2 * buffer_.size(), used_ + size));
 }
 
 void CsvWriter::Append(std::string_view bytes) {

@@ -27,7 +27,7 @@ void AppendCsvField(std::string& line, std::string_view text);
 
 // The rows written to a stream, through a buffer of its own so that a large
 // export costs a few large writes.
-class CsvWriter : public RowWriter {
+class CsvWriter final : public RowWriter {
  public:
   explicit CsvWriter(std::ostream& out);
   CsvWriter(const CsvWriter&) = delete;
@@ -50,8 +50,13 @@ class CsvWriter : public RowWriter {
   void Flush();
 
  private:
-  // Room for size more bytes at the end of what is buffered.
-  char* Room(std::size_t size);
+  // Room for size more bytes at the end of what is buffered (every field
+  // of every row asks, so the buffer is grown out of line).
+  char* Room(std::size_t size) {
+    if (buffer_.size() - used_ < size) Grow(size);
+    return buffer_.data() + used_;
+  }
+  void Grow(std::size_t size);
   void Append(std::string_view bytes);
   // The comma before every field of a row but its first.
   void Separator() {

@@ -165,24 +165,33 @@ std::optional<ExportFighter> ExportSet::Read(int p) {
   return fighter;
 }
 
-void ExportSet::TenthsOf(std::string_view group, Tenths& tenths, Marks& marked) const {
+// The months are taken in order and, in each, the records of the levels
+// and of their lower and upper categories, so that the cells come in the
+// order of the rows without being sorted.
+template <class Cell>
+void ExportSet::ForEachCellOf(std::string_view group, Cell&& cell) const {
+  constexpr std::size_t Records = 2 * Levels;  // by level and lower or upper half, from 0
   const bool prior = year_ == Year::Prior;
-  for (int level = 1; level <= Levels; ++level) {
-    for (int upper = 0; upper <= 1; ++upper) {
-      const auto r = static_cast<std::size_t>(GroupRecordOf(level, upper == 1 ? CellsPerMonth + 1 : 1, prior));
-      const std::string_view record = group.substr(r * DetailLength, DetailLength);
-      // Only the months with hours are read cell by cell.
-      const std::uint16_t months = DetailMonthsWithHours(record);
-      for (unsigned bits = months; bits != 0; bits &= bits - 1) {
-        const int month = std::countr_zero(bits);
-        const int first = Levels * Categories * month + Categories * (level - 1) +
-                          CellsPerMonth * upper;
-        ForEachMonthCellWithHours(record, month + 1, [&](int position, int value) {
-          const auto at = static_cast<std::size_t>(first + position);
-          tenths[at] = value;
-          marked[at / 64] |= std::uint64_t{1} << (at % 64);
-        });
-      }
+  std::array<std::string_view, Records> records;
+  std::array<std::uint16_t, Records> months{};
+  unsigned any = 0;
+  for (std::size_t k = 0; k < Records; ++k) {
+    const int level = static_cast<int>(k / 2) + 1;
+    const int category = k % 2 == 1 ? CellsPerMonth + 1 : 1;
+    const auto r = static_cast<std::size_t>(GroupRecordOf(level, category, prior));
+    records[k] = group.substr(r * DetailLength, DetailLength);
+    months[k] = DetailMonthsWithHours(records[k]);
+    any |= months[k];
+  }
+  for (unsigned bits = any; bits != 0; bits &= bits - 1) {
+    const int month = std::countr_zero(bits);
+    for (std::size_t k = 0; k < Records; ++k) {
+      if ((months[k] & (1u << month)) == 0) continue;
+      const std::size_t first = static_cast<std::size_t>(Levels * Categories * month) +
+                                Categories * (k / 2) + CellsPerMonth * (k % 2);
+      ForEachMonthCellWithHours(records[k], month + 1, [&](int position, int value) {
+        cell(first + static_cast<std::size_t>(position), value);
+      });
     }
   }
 }
@@ -196,17 +205,11 @@ std::string_view ExportSet::GroupOf(std::int64_t n) {
 }
 
 bool ExportSet::CellsOf(std::string_view group, std::vector<HoursCell>& cells) const {
-  Tenths tenths;
-  Marks marked{};
-  TenthsOf(group, tenths, marked);
   bool kept = true;
-  for (std::size_t w = 0; w < marked.size(); ++w) {
-    for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
-      const std::size_t at = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
-      kept = kept && tenths[at] >= -32768 && tenths[at] <= 32767;
-      cells.push_back({static_cast<std::uint16_t>(at), static_cast<std::int16_t>(tenths[at])});
-    }
-  }
+  ForEachCellOf(group, [&](std::size_t at, int tenths) {
+    kept = kept && tenths >= -32768 && tenths <= 32767;
+    cells.push_back({static_cast<std::uint16_t>(at), static_cast<std::int16_t>(tenths)});
+  });
   return kept;
 }
 
@@ -267,15 +270,7 @@ bool ExportSet::Read(int p, ExportFighter& fighter) {
   };
   if (readAgain_[i] != 0) {
     // A cell of tenths beyond what the walk keeps: its records read again.
-    Tenths tenths;
-    Marks marked{};
-    TenthsOf(GroupOf(n), tenths, marked);
-    for (std::size_t w = 0; w < marked.size(); ++w) {
-      for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
-        const std::size_t at = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
-        put(at, tenths[at]);
-      }
-    }
+    ForEachCellOf(GroupOf(n), put);
     return true;
   }
   for (std::size_t k = firstCell_[i]; k < firstCell_[i + 1]; ++k) put(cells_[k].at, cells_[k].tenths);

@@ -102,13 +102,11 @@ class ExportSet {
   void ReadMasters();
   void ReadRates();
   void ReadCells();
-  // The tenths of a master's cells of the year by their place in the order
-  // of the rows, and the places marked whose cells hold hours.
-  static constexpr std::size_t Places = Months * Levels * Categories;
-  using Tenths = std::array<int, Places>;
-  using Marks = std::array<std::uint64_t, (Places + 63) / 64>;
-  // From the master's group: its twelve detail records as the file holds them.
-  void TenthsOf(std::string_view group, Tenths& tenths, Marks& marked) const;
+  // From the master's group (its twelve detail records as the file holds
+  // them): calls cell(at, tenths) for each cell of the year with hours, at
+  // its place in the order of the rows, in that order.
+  template <class Cell>
+  void ForEachCellOf(std::string_view group, Cell&& cell) const;
   // The cells with hours of the master whose group that is, in the order
   // of the rows, added to cells; false when one holds tenths beyond what a
   // HoursCell keeps.

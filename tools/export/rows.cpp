@@ -7,6 +7,7 @@
 
 #include "reportframe/amount.h"
 #include "toolkit/latin1.h"
+#include "tools/export/csv.h"
 #include "tools/export/field_run.h"
 
 namespace ft::exporter {
@@ -23,9 +24,11 @@ int CalendarMonth(int trainingMonth) {
 // A text of the files as a field: UTF-8, without its trailing blanks.
 std::string Text(std::string_view latin1) { return Latin1ToUtf8(WithoutTrailingBlanks(latin1)); }
 
-}  // namespace
-
-void WriteCellRows(ExportSet& set, RowWriter& out) {
+// The rows of WriteCellRows to a writer of type Writer: for the CSV
+// writer, whose calls (seven for each of many rows) are then made without
+// going through the table of a RowWriter.
+template <class Writer>
+void CellRows(ExportSet& set, Writer& out) {
   for (const std::string_view heading :
        {"id", "name", "month", "level", "category", "title", "hours", "rate", "amount"}) {
     out.Text(heading);
@@ -77,6 +80,16 @@ void WriteCellRows(ExportSet& set, RowWriter& out) {
         out.EndRow();
       });
     }
+  }
+}
+
+}  // namespace
+
+void WriteCellRows(ExportSet& set, RowWriter& out) {
+  if (auto* const csv = dynamic_cast<CsvWriter*>(&out)) {
+    CellRows(set, *csv);
+  } else {
+    CellRows(set, out);
   }
 }
 
