@@ -30,6 +30,30 @@ constexpr const char* Footer =
 
 constexpr ToolText Text{"firetrain-export", Usage, Description, Footer};
 
+// --shortfalls and its --through MONTH, which go with none of the options
+// of the hours; the month as typed into through.
+void AddShortfallOptions(CLI::App& app, ExportOptions& options, std::string& through) {
+  CLI::Option* shortfalls = app.add_flag("--shortfalls", options.shortfalls,
+                                         "who is behind the training requirements of\n"
+                                         "REQUIRE.CSV, in the current year");
+  // The month is read as decimal digits, 08 and 09 included.
+  app.add_option("--through", through,
+                 "the last calendar month counted (1-12), the\n"
+                 "training year counted from July; default this month")
+      ->check(CLI::Validator(
+          [](std::string& month) -> std::string {
+            const bool digits = !month.empty() && month.size() <= 2 &&
+                                month.find_first_not_of("0123456789") == std::string::npos;
+            if (digits && std::stoi(month) >= 1 && std::stoi(month) <= 12) return "";
+            return "Value " + month + " is not a month 1 to 12";
+          },
+          "MONTH"))
+      ->needs(shortfalls)
+      ->option_text("MONTH");
+  for (const char* name : {"--set", "--year", "--wide"}) shortfalls->excludes(app.get_option(name));
+  shortfalls->excludes(app.get_option("--xlsx"));
+}
+
 }  // namespace
 
 std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* const* argv,
@@ -39,6 +63,7 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
   std::string set = "current";
   std::string year = "current";
   ExportOptions options;
+  std::string through;  // --through as typed
   app.add_option("--set", set,
                  "the set to read: current (KWR28..., the default)\nor history (HST28...)")
       ->check(CLI::IsMember({"current", "history"}))
@@ -64,26 +89,7 @@ std::variant<ExportOptions, ExitNow> ParseExportOptions(int argc, const char* co
       ->check(CLI::Validator(
           [](const std::string& file) { return file.empty() ? "names no file" : ""; }, "FILE"))
       ->option_text("FILE");
-  CLI::Option* shortfalls = app.add_flag("--shortfalls", options.shortfalls,
-                                         "who is behind the training requirements of\n"
-                                         "REQUIRE.CSV, in the current year");
-  // The month is read as decimal digits, 08 and 09 included.
-  std::string through;
-  app.add_option("--through", through,
-                 "the last calendar month counted (1-12), the\n"
-                 "training year counted from July; default this month")
-      ->check(CLI::Validator(
-          [](std::string& month) -> std::string {
-            const bool digits = !month.empty() && month.size() <= 2 &&
-                                month.find_first_not_of("0123456789") == std::string::npos;
-            if (digits && std::stoi(month) >= 1 && std::stoi(month) <= 12) return "";
-            return "Value " + month + " is not a month 1 to 12";
-          },
-          "MONTH"))
-      ->needs(shortfalls)
-      ->option_text("MONTH");
-  for (const char* name : {"--set", "--year", "--wide"}) shortfalls->excludes(app.get_option(name));
-  shortfalls->excludes(app.get_option("--xlsx"));
+  AddShortfallOptions(app, options, through);
   app.add_option("DIR", options.dir, "the folder that holds the department")
       ->required()
       ->option_text(" ");
