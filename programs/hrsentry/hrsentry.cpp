@@ -33,16 +33,13 @@ constexpr int Categories = 28;
 class HoursEntry {
  public:
   explicit HoursEntry(Session& session)
-      : session_(session), form_(session.console), titles_(CurrentCategoryTitles(session.dir)) {
-    HoursFilesOrWhy opened = OpenHoursFiles(session.dir);
-    files_ = std::move(opened.files);
-    unusable_ = std::move(opened.why);
-  }
+      : session_(session), form_(session.console), titles_(CurrentCategoryTitles(session.dir)),
+        opened_(OpenHoursFiles(session.dir)) {}
 
   HandOver Run() {
     for (;;) {
       PaintEntryScreen();
-      if (!files_) ShowMessage(form_, unusable_);
+      if (!opened_.files) ShowMessage(form_, opened_.why);
       const LoopEnd end =
           RunFieldLoop(form_, EntryFieldCount, [this](int field) { RunField(field); });
       // F1 at the ID hands back to the menu; anywhere after it, the entry
@@ -85,8 +82,8 @@ class HoursEntry {
   void Lookup(float id) {
     ShowMessage(form_, Blanks80.substr(0, 20));
     WriteAt(session_.console, 4, 41, Blanks80.substr(0, 20));
-    if (!files_) return LookupFailed(unusable_);
-    FighterFound found = FindFighter(*files_, id);
+    if (!opened_.files) return LookupFailed(opened_.why);
+    FighterFound found = FindFighter(*opened_.files, id);
     if (!found.why.empty()) return LookupFailed(found.why);
     found_ = std::move(found);
     const MasterRecord& master = found_->master;
@@ -128,7 +125,7 @@ class HoursEntry {
     // Backspace that stepped back to the month reads nothing; one that only
     // ended a level typed goes on to the categories as Enter does.
     if (form_.EntryStatus == StatusF1 || form_.CurrentField < EntryLevelField) return;
-    records_ = ReadCurrentLevel(*files_, found_->record, static_cast<int>(level_));
+    records_ = ReadCurrentLevel(*opened_.files, found_->record, static_cast<int>(level_));
     for (int c = 1; c <= Categories; ++c) {
       const int tenths = CellOf(records_, trainingMonth_, c);
       stored_[static_cast<std::size_t>(c - 1)] = tenths;
@@ -189,7 +186,7 @@ class HoursEntry {
           {id, HoursChange(static_cast<int>(month_), level, c), HoursValue(old), HoursValue(now)});
     }
     if (entries.empty()) return;
-    WriteCurrentLevel(*files_, found_->record, level, records_);
+    WriteCurrentLevel(*opened_.files, found_->record, level, records_);
     const std::string said = LogChangesOrSay(session_.dir, "HRSENTRY", entries);
     if (!said.empty()) ShowMessage(form_, said);
   }
@@ -217,8 +214,7 @@ class HoursEntry {
   Session& session_;
   Form form_;
   std::array<std::string, Categories> titles_;
-  std::optional<HoursFiles> files_;
-  std::string unusable_;  // why there are no files, shown on row 24
+  HoursFilesOrWhy opened_;  // the files, or why there are none (shown on row 24)
 
   // The fire fighter last found, the month and level entered, and the
   // level's current-year records as read.

@@ -52,14 +52,11 @@ struct Credit {
 class GroupSession {
  public:
   explicit GroupSession(Session& session)
-      : session_(session), form_(session.console), titles_(CurrentCategoryTitles(session.dir)) {
-    HoursFilesOrWhy opened = OpenHoursFiles(session.dir);
-    files_ = std::move(opened.files);
-    unusable_ = std::move(opened.why);
-  }
+      : session_(session), form_(session.console), titles_(CurrentCategoryTitles(session.dir)),
+        opened_(OpenHoursFiles(session.dir)) {}
 
   HandOver Run() {
-    std::string message = unusable_;
+    std::string message = opened_.why;
     for (;;) {
       PaintScreen(form_, GroupSessionLayout(), GroupSessionScreen);
       ShowHeader();
@@ -72,7 +69,7 @@ class GroupSession {
       }
       // F1 after the month starts the header again; a header confirmed
       // starts the session.
-      message = end == LoopEnd::Done ? RunCredits() : unusable_;
+      message = end == LoopEnd::Done ? RunCredits() : opened_.why;
     }
   }
 
@@ -146,7 +143,7 @@ class GroupSession {
   // The IDs of the session, one after the other, until F1; gives the
   // message that ends it.
   std::string RunCredits() {
-    if (!files_) return unusable_;
+    if (!opened_.files) return opened_.why;
     const int trainingMonth = TrainingMonth(Month());
     credited_.clear();
     credits_.clear();
@@ -175,7 +172,7 @@ class GroupSession {
     Console& console = session_.console;
     WriteAt(console, 24, 1, Blanks80);
     WriteAt(console, IdRow, IdNameColumn, Blanks80.substr(0, 20));
-    const FighterFound found = FindFighter(*files_, id);
+    const FighterFound found = FindFighter(*opened_.files, id);
     if (!found.why.empty()) return ShowMessage(form_, found.why);
     const std::string name = Trimmed(found.master.FighterName());
     WriteAt(console, IdRow, IdNameColumn, PadText(found.master.FighterName(), 20));
@@ -184,14 +181,14 @@ class GroupSession {
     }
     if (credited_.count(found.record) != 0 && !AddAgain()) return;
 
-    DetailRecord record = ReadCategoryRecord(*files_, found.record, Level(), Category());
+    DetailRecord record = ReadCategoryRecord(*opened_.files, found.record, Level(), Category());
     int& cell = record.cells[static_cast<std::size_t>(CategoryCell(trainingMonth, Category()) - 1)];
     const int old = cell;
     if (old < 0 || old > 999 - HoursTenths()) {
       return ShowMessage(form_, name + " WOULD PASS 99.9 HOURS - NOT CREDITED");
     }
     cell = old + HoursTenths();
-    WriteCategoryRecord(*files_, found.record, Level(), Category(), record);
+    WriteCategoryRecord(*opened_.files, found.record, Level(), Category(), record);
     credited_.insert(found.record);
     const int shownId = static_cast<int>(found.master.IdNumber());
     ListCredit({shownId, found.master.FighterName(), cell});
@@ -220,8 +217,7 @@ class GroupSession {
   Session& session_;
   Form form_;
   std::array<std::string, 28> titles_;
-  std::optional<HoursFiles> files_;
-  std::string unusable_;  // why there are no files, shown on row 24
+  HoursFilesOrWhy opened_;  // the files, or why there are none (shown on row 24)
 
   // The header of the session as entered: calendar month, category,
   // level, hours.
