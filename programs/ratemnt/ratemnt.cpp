@@ -227,7 +227,8 @@ class RateMaintenance {
       changes.push_back({LoggedId(), std::string(change::TimeLost), lostBefore, lostAfter});
     }
     WriteRecordAt(files_->rates, RatesKind, *recordNumber_, PackRates(rates));
-    files_->rates.Flush();
+    // On the disk before the screen or the log says it is saved.
+    files_->rates.Sync();
     logMessage_ = LogChangesOrSay(session_.dir, "RATEMNT", changes);
   }
 
