@@ -8,8 +8,8 @@
 #include "records/files.h"
 #include "records/indexes.h"
 #include "records/rates.h"
-#include "reportframe/amount.h"
 #include "reportframe/print_line.h"
+#include "reportframe/record_sums.h"
 
 namespace ft {
 
@@ -34,17 +34,8 @@ struct RecordSums {
 RecordSums AddUp(std::string_view record, int firstMonth, int lastMonth, bool withRates,
                  const FireFighter& fighter) {
   RecordSums sums;
-  const std::uint16_t months = DetailMonthsWithHours(record);
-  for (int m = firstMonth; m <= lastMonth; ++m) {
-    // A month with no training is not read.
-    if ((months >> (m - 1) & 1u) == 0) continue;
-    const std::int64_t rate = fighter.rates[static_cast<std::size_t>(m - 1)];
-    ForEachCellWithHours(record, DetailCell(m, 1), CellsPerMonth, [&](int p, int tenths) {
-      const auto i = static_cast<std::size_t>(p);
-      sums.hours[i] += tenths;
-      if (withRates) sums.amounts[i] += Amount(tenths, rate);
-    });
-  }
+  AddRecordCells(record, firstMonth, lastMonth, withRates ? &fighter.rates : nullptr,
+                 sums.hours.data(), sums.amounts.data());
   return sums;
 }
 
