@@ -47,9 +47,36 @@ std::uint32_t PlainBelow(std::string_view mask, const PrintMask& parsed) {
   return static_cast<std::uint32_t>(std::min<std::uint64_t>(below, 0xFFFFFFFFull));
 }
 
+// Fills size characters at out with blanks, without a call for so few.
+void Blanks(char* out, std::size_t size) {
+  constexpr char Eight[] = "        ";
+  if (size >= 8) {
+    for (std::size_t i = 0; i + 8 <= size; i += 8) std::memcpy(out + i, Eight, 8);
+    std::memcpy(out + size - 8, Eight, 8);
+  } else if (size >= 4) {
+    std::memcpy(out, Eight, 4);
+    std::memcpy(out + size - 4, Eight, 4);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) out[i] = ' ';
+  }
+}
+
+// Writes the digits of value (below 1000) in front of at; returns where they start.
+char* WriteUpTo999(std::uint32_t value, char* at) {
+  if (value >= 10) {
+    at -= 2;
+    std::memcpy(at, DigitPairs.data() + 2 * (value % 100), 2);
+    if (value >= 100) *--at = static_cast<char>('0' + value / 100);
+    return at;
+  }
+  *--at = static_cast<char>('0' + value);
+  return at;
+}
+
 // Writes value (in units of the mask's decimals, below plainBelow) into
 // the field of a plain mask, right-aligned, blanks in front.
 void WritePlain(const PrintMask& mask, std::uint32_t value, char* field) {
+  Blanks(field, mask.width);
   char* at = field + mask.width;
   int decimals = mask.decimals;
   for (; decimals >= 2; decimals -= 2, value /= 100) {
@@ -61,14 +88,21 @@ void WritePlain(const PrintMask& mask, std::uint32_t value, char* field) {
     value /= 10;
   }
   if (mask.point) *--at = '.';
-  int digits = 0;
-  do {
-    if (mask.grouping && digits > 0 && digits % 3 == 0) *--at = ',';
-    *--at = static_cast<char>('0' + value % 10);
-    value /= 10;
-    ++digits;
-  } while (value != 0);
-  std::memset(field, ' ', static_cast<std::size_t>(at - field));
+  if (mask.grouping) {
+    for (; value >= 1000; value /= 1000) {
+      const std::uint32_t three = value % 1000;
+      at -= 3;
+      at[0] = static_cast<char>('0' + three / 100);
+      std::memcpy(at + 1, DigitPairs.data() + 2 * (three % 100), 2);
+      *--at = ',';
+    }
+  } else {
+    for (; value >= 1000; value /= 100) {
+      at -= 2;
+      std::memcpy(at, DigitPairs.data() + 2 * (value % 100), 2);
+    }
+  }
+  WriteUpTo999(value, at);
 }
 
 }  // namespace

@@ -20,15 +20,23 @@ constexpr std::size_t MonthBytes = CellsPerMonth * 3;
 // The whole months first..last of a record of digits only: the hours of
 // each position are the sums of its three digit columns over the months.
 void AddDigitMonthsHours(const char* cells, int months, std::int64_t* hours) {
-  std::array<std::uint32_t, MonthBytes> columns{};
+  // 16-bit columns hold the sums of twelve months; the 42 characters of a
+  // month are added 32, 8 and 2 at a time, which the compiler does in vectors.
+  std::array<std::uint16_t, MonthBytes> columns{};
+  const auto byte = [](char c) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(c));
+  };
   for (int m = 0; m < months; ++m, cells += MonthBytes) {
-    for (std::size_t j = 0; j < MonthBytes; ++j) {
-      columns[j] += static_cast<unsigned char>(cells[j]);
-    }
+    for (std::size_t j = 0; j < 32; ++j)
+      columns[j] = static_cast<std::uint16_t>(columns[j] + byte(cells[j]));
+    for (std::size_t j = 32; j < 40; ++j)
+      columns[j] = static_cast<std::uint16_t>(columns[j] + byte(cells[j]));
+    columns[40] = static_cast<std::uint16_t>(columns[40] + byte(cells[40]));
+    columns[41] = static_cast<std::uint16_t>(columns[41] + byte(cells[41]));
   }
-  const auto zeros = static_cast<std::uint32_t>(months) * '0';
+  const auto zeros = static_cast<std::int64_t>(months) * '0';
   for (std::size_t p = 0; p < CellsPerMonth; ++p) {
-    const std::uint32_t* c = columns.data() + 3 * p;
+    const std::uint16_t* c = columns.data() + 3 * p;
     hours[p] += 100 * (c[0] - zeros) + 10 * (c[1] - zeros) + (c[2] - zeros);
   }
 }
@@ -104,16 +112,16 @@ void AddRecordCells(std::string_view record, int firstMonth, int lastMonth,
                     std::int64_t* amounts) {
   const bool whole = record.size() >= static_cast<std::size_t>(DetailUsed);
   // Where month m's 42 characters start, in a whole record.
-  const auto monthAt = [&](int m) {
-    return record.data() + MonthCellField(m, 1).At();
-  };
+  const auto monthAt = [&](int m) { return record.data() + MonthCellField(m, 1).At(); };
   const int months = lastMonth - firstMonth + 1;
+  const std::uint16_t withHours = DetailMonthsWithHours(record);
+  const unsigned inRange = ((1u << months) - 1) << (firstMonth - 1);
+  if ((withHours & inRange) == 0) return;  // no training in the months added
   if (whole && rates == nullptr &&
       AllDigits(monthAt(firstMonth), MonthBytes * static_cast<std::size_t>(months))) {
     AddDigitMonthsHours(monthAt(firstMonth), months, hours);
     return;
   }
-  const std::uint16_t withHours = DetailMonthsWithHours(record);
   unsigned narrow = 0;
   std::array<std::uint32_t, 12> narrowRates{};
   for (int m = firstMonth; m <= lastMonth; ++m) {

@@ -82,7 +82,10 @@ TEST(PrinterCharset, ALetterBeyondAsciiAnywhereInALineIsEncoded) {
         std::string line(length, 'A');
         line[at] = letter;
         std::string expected(length, 'A');
-        expected.replace(at, 1, letter == '\x80' ? "?" : letter == '\xdc' ? "\xc3\x9c" : "\xc3\xbf");
+        expected.replace(at, 1,
+                         letter == '\x80'   ? "?"
+                         : letter == '\xdc' ? "\xc3\x9c"
+                                            : "\xc3\xbf");
         EXPECT_EQ(InCharset(line, PrinterCharset::Utf8), expected) << length << " " << at;
         EXPECT_EQ(SizeInCharset(line, PrinterCharset::Utf8), expected.size());
         EXPECT_EQ(InCharset(line, PrinterCharset::Latin1), line);

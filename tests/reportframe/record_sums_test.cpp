@@ -72,7 +72,7 @@ TEST(RecordSums, AddsAsEachCellReadsAndEachAmountRounds) {
   std::mt19937 random(11);
   // Rates in ten-thousandths: none, a cent, the common ones, the last that
   // is added side by side and the first that is not, large and negative.
-  const std::int64_t rateChoices[] = {0,       100,     125'000, 187'550,    4'293'999,
+  const std::int64_t rateChoices[] = {0,         100,       125'000,   187'550,    4'293'999,
                                       4'294'000, 4'294'001, 9'999'999, 99'999'999, -37'500};
   for (int run = 0; run < 4000; ++run) {
     const std::string record = RandomRecord(random, run % 3 == 0);
