@@ -59,7 +59,7 @@ void PrintIndividualRun(ReportFrame& frame, const Selection& selection) {
   // The list walks the index file to its end, in ID order, read ahead of
   // the pages printed.
   PageFeed feed(frame, selection);
-  while (std::optional<FeedPage> page = feed.Next()) {
+  while (const FeedPage* page = feed.Next()) {
     PrintPage(frame, selection, page->fighter, page->sums);
   }
 }

@@ -1,6 +1,7 @@
 #include "reportframe/page_feed.h"
 
 #include "records/indexes.h"
+#include "records/master.h"
 
 namespace ft {
 
@@ -18,7 +19,15 @@ std::int64_t IndexEntryMaster(ReportFrame& frame, std::int64_t p) {
 }  // namespace
 
 PageFeed::PageFeed(ReportFrame& frame, const Selection& selection)
-    : frame_(frame), selection_(selection), walker_([this] { Walk(); }) {}
+    : frame_(frame), selection_(selection) {
+  // What the walk needs is made here, before its thread starts.
+  frame.HoldFireFighters();
+  for (Batch& batch : batches_) {
+    batch.pages.resize(BatchPages);
+    for (FeedPage& page : batch.pages) page.fighter.name.reserve(MasterFighterName.Width());
+  }
+  walker_ = std::thread([this] { Walk(); });
+}
 
 PageFeed::~PageFeed() {
   {
@@ -29,54 +38,70 @@ PageFeed::~PageFeed() {
   walker_.join();
 }
 
-bool PageFeed::Hand(Batch batch) {
+bool PageFeed::Free(std::uint64_t n) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return stopping_ || ready_.size() < Ahead; });
-  if (stopping_) return false;
-  ready_.push_back(std::move(batch));
-  lock.unlock();
+  changed_.wait(lock, [&] { return stopping_ || n - released_ < Batches; });
+  return !stopping_;
+}
+
+void PageFeed::Hand() {
+  {
+    const std::lock_guard lock(mutex_);
+    ++handed_;
+  }
   changed_.notify_all();
-  return true;
 }
 
 void PageFeed::Walk() {
   // The deleted masters are passed over.
-  Batch batch;
+  std::uint64_t n = 0;
+  if (!Free(n)) return;
+  Batch* batch = &batches_[0];
+  batch->count = 0;
   try {
     const std::int64_t entries = frame_.index.RecordCount();
     for (std::int64_t p = 1; p <= entries; ++p) {
-      FireFighter fighter = frame_.WalkFireFighter(IndexEntryMaster(frame_, p));
-      if (fighter.deleted) continue;
-      PageSums sums = AddUpPage(frame_, selection_, fighter);
-      batch.pages.push_back({std::move(fighter), std::move(sums)});
-      if (batch.pages.size() == BatchPages) {
-        if (!Hand(std::move(batch))) return;
-        batch = Batch{};
-      }
+      FeedPage& page = batch->pages[batch->count];
+      frame_.WalkFireFighter(IndexEntryMaster(frame_, p), page.fighter);
+      if (page.fighter.deleted) continue;
+      page.sums = AddUpPage(frame_, selection_, page.fighter);
+      if (++batch->count < BatchPages) continue;
+      Hand();
+      if (!Free(++n)) return;
+      batch = &batches_[n % Batches];
+      batch->count = 0;
     }
   } catch (...) {
-    batch.stop = std::current_exception();
+    batch->stop = std::current_exception();
   }
-  batch.last = true;
-  Hand(std::move(batch));
+  batch->last = true;
+  Hand();
 }
 
-std::optional<FeedPage> PageFeed::Next() {
-  while (taken_ == taking_.pages.size()) {
-    if (taking_.stop) std::rethrow_exception(std::exchange(taking_.stop, nullptr));
-    if (ended_ || taking_.last) {
-      ended_ = true;
-      return std::nullopt;
+const FeedPage* PageFeed::Next() {
+  for (;;) {
+    if (holding_) {
+      Batch& batch = batches_[taking_ % Batches];
+      if (taken_ < batch.count) return &batch.pages[taken_++];
+      if (batch.stop) {
+        ended_ = true;
+        std::rethrow_exception(std::exchange(batch.stop, nullptr));
+      }
+      if (batch.last) ended_ = true;
+      {
+        const std::lock_guard lock(mutex_);
+        holding_ = false;
+        ++released_;
+        ++taking_;
+      }
+      changed_.notify_all();
     }
+    if (ended_) return nullptr;
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return !ready_.empty(); });
-    taking_ = std::move(ready_.front());
-    ready_.pop_front();
+    changed_.wait(lock, [&] { return handed_ > taking_; });
+    holding_ = true;
     taken_ = 0;
-    lock.unlock();
-    changed_.notify_all();
   }
-  return std::move(taking_.pages[taken_++]);
 }
 
 }  // namespace ft

@@ -4,12 +4,11 @@
 // the detail group of each page while the pages before it are printed. The
 // pages come in the order of the index, and whatever stopped the walk
 // (a damaged set, a failed read) comes where the walk met it.
+#include <array>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -34,35 +33,43 @@ class PageFeed {
   PageFeed(const PageFeed&) = delete;
   PageFeed& operator=(const PageFeed&) = delete;
 
-  // The next page in the order of the index, none after the last; throws
-  // what stopped the walk at the place it did.
-  std::optional<FeedPage> Next();
+  // The next page in the order of the index (valid until the next call),
+  // none after the last; throws what stopped the walk at the place it did.
+  const FeedPage* Next();
 
  private:
-  // Pages are handed over this many at a time, at most Ahead batches ahead.
+  // Pages go over a batch at a time. The batches are made before the walk
+  // starts and used in turn, so that the walk allocates nothing.
   static constexpr std::size_t BatchPages = 16;
-  static constexpr std::size_t Ahead = 2;
+  static constexpr std::size_t Batches = 3;
 
   struct Batch {
-    std::vector<FeedPage> pages;
+    std::vector<FeedPage> pages;  // BatchPages of them, the first count filled
+    std::size_t count = 0;
     std::exception_ptr stop;  // after the pages: what ended the walk
     bool last = false;        // the walk ended behind these pages
   };
 
   void Walk();
-  // Hands a batch over; false when the feed is being stopped.
-  bool Hand(Batch batch);
+  // Waits until batch number n (from 0) may be filled; false when the feed
+  // is being stopped.
+  bool Free(std::uint64_t n);
+  void Hand();
 
   ReportFrame& frame_;
   const Selection& selection_;
+  std::array<Batch, Batches> batches_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Batch> ready_;
+  std::uint64_t handed_ = 0;    // batches filled
+  std::uint64_t released_ = 0;  // batches printed
   bool stopping_ = false;
-  Batch taking_;           // the batch Next takes its pages from
-  std::size_t taken_ = 0;  // pages of taking_ already given
-  bool ended_ = false;     // the last batch was taken whole
-  std::thread walker_;     // last: started when everything else is there
+  // The printing side: the batch it takes pages from, and the next page.
+  std::uint64_t taking_ = 0;
+  std::size_t taken_ = 0;
+  bool holding_ = false;  // batch taking_ is the printing side's
+  bool ended_ = false;
+  std::thread walker_;  // last: started when everything else is there
 };
 
 }  // namespace ft
