@@ -11,8 +11,6 @@ namespace ft {
 
 namespace {
 constexpr std::size_t NameWidth = MasterFighterName.Width();
-// The mark, in a name's end, of a name held as read from a record cut short.
-constexpr std::uint32_t CutName = 0x80000000u;
 }  // namespace
 
 FireFighterTable::FireFighterTable(RecordFile& master, RecordFile* rates)
@@ -23,11 +21,10 @@ FireFighterTable::FireFighterTable(RecordFile& master, RecordFile* rates)
   deleted_.reserve(count);
   for (std::int64_t n = 1; n <= held_; ++n) {
     const std::string_view record = master.ViewRecords(n, 1);
-    // A name of a record cut short is held as read, and marked.
+    // The records are whole: each name its 20 characters.
     const std::string_view name = MasterFighterName.In(record);
-    const bool whole = name.size() == NameWidth;
-    names_ += whole ? name.substr(0, name.find_last_not_of(' ') + 1) : name;
-    nameEnds_.push_back(static_cast<std::uint32_t>(names_.size()) | (whole ? 0 : CutName));
+    names_ += name.substr(0, name.find_last_not_of(' ') + 1);
+    nameEnds_.push_back(static_cast<std::uint32_t>(names_.size()));
     deleted_.push_back(MasterDeletedMark.In(record) == "D" ? 1 : 0);
   }
   if (rates == nullptr) return;
@@ -70,9 +67,9 @@ void FireFighterTable::Fill(std::int64_t n, FireFighter& fighter) const {
   const auto i = static_cast<std::size_t>(n - 1);
   fighter.masterRecord = n;
   // The name as stored: its characters, then blanks to its width.
-  const std::size_t start = i == 0 ? 0 : nameEnds_[i - 1] & ~CutName;
-  fighter.name.assign(names_, start, (nameEnds_[i] & ~CutName) - start);
-  if ((nameEnds_[i] & CutName) == 0) fighter.name.resize(NameWidth, ' ');
+  const std::size_t start = i == 0 ? 0 : nameEnds_[i - 1];
+  fighter.name.assign(names_, start, nameEnds_[i] - start);
+  fighter.name.resize(NameWidth, ' ');
   fighter.deleted = deleted_[i] != 0;
   if (!fighter.deleted && HasRates(n)) {
     for (std::size_t m = 0; m < 12; ++m) fighter.rates[m] = Rate(static_cast<std::size_t>(n), m);
