@@ -17,15 +17,17 @@ FireFighterTable::FireFighterTable(RecordFile& master, RecordFile* rates)
     : held_(std::min(master.RecordCount(), MostHeld)) {
   const auto count = static_cast<std::size_t>(held_);
   names_.reserve(count * NameWidth);  // only what the names take is written
-  nameEnds_.reserve(count);
-  deleted_.reserve(count);
+  marks_.reserve(count);
+  runStarts_.reserve(count / NameRun + 1);
   for (std::int64_t n = 1; n <= held_; ++n) {
     const std::string_view record = master.ViewRecords(n, 1);
     // The records are whole: each name its 20 characters.
     const std::string_view name = MasterFighterName.In(record);
-    names_ += name.substr(0, name.find_last_not_of(' ') + 1);
-    nameEnds_.push_back(static_cast<std::uint32_t>(names_.size()));
-    deleted_.push_back(MasterDeletedMark.In(record) == "D" ? 1 : 0);
+    const std::string_view kept = name.substr(0, name.find_last_not_of(' ') + 1);
+    if ((n - 1) % NameRun == 0) runStarts_.push_back(static_cast<std::uint32_t>(names_.size()));
+    names_ += kept;
+    const bool deleted = MasterDeletedMark.In(record) == "D";
+    marks_.push_back(static_cast<std::uint8_t>(kept.size() | (deleted ? DeletedBit : 0)));
   }
   if (rates == nullptr) return;
   rateRecords_ = std::min(rates->RecordCount(), held_);
@@ -67,10 +69,14 @@ void FireFighterTable::Fill(std::int64_t n, FireFighter& fighter) const {
   const auto i = static_cast<std::size_t>(n - 1);
   fighter.masterRecord = n;
   // The name as stored: its characters, then blanks to its width.
-  const std::size_t start = i == 0 ? 0 : nameEnds_[i - 1];
-  fighter.name.assign(names_, start, nameEnds_[i] - start);
+  const auto length = [&](std::size_t k) {
+    return std::size_t{marks_[k]} & ~std::size_t{DeletedBit};
+  };
+  std::size_t start = runStarts_[i / NameRun];
+  for (std::size_t k = i - i % NameRun; k < i; ++k) start += length(k);
+  fighter.name.assign(names_, start, length(i));
   fighter.name.resize(NameWidth, ' ');
-  fighter.deleted = deleted_[i] != 0;
+  fighter.deleted = (marks_[i] & DeletedBit) != 0;
   if (!fighter.deleted && HasRates(n)) {
     for (std::size_t m = 0; m < 12; ++m) fighter.rates[m] = Rate(static_cast<std::size_t>(n), m);
   } else {

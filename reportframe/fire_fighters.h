@@ -3,7 +3,7 @@
 // them: the name, the deleted mark and the current rates of every master,
 // read in one pass over the master file and one over the pay-rate file, so
 // that a walk in ID order (or by the detail groups) does not jump to a
-// master and a pay-rate record for every page. It holds about 70 bytes a
+// master and a pay-rate record for every page. It holds about 60 bytes a
 // master, at most a department's 32,767 masters: a few MB. The names are
 // held without their trailing blanks, and the rates in 32 bits while every
 // rate of the file fits them.
@@ -44,9 +44,14 @@ class FireFighterTable {
 
   std::int64_t held_ = 0;
   std::int64_t rateRecords_ = 0;
-  std::string names_;                      // each name without its trailing blanks
-  std::vector<std::uint32_t> nameEnds_;    // where master n's name ends in names_
-  std::vector<char> deleted_;              // 1 for a master marked "D"
+  // The names one after the other, each without its trailing blanks; for
+  // each master its name's length and, in the high bit, its deleted mark
+  // "D"; and where each run of NameRun names starts.
+  static constexpr std::size_t NameRun = 8;
+  static constexpr std::uint8_t DeletedBit = 0x80;
+  std::string names_;
+  std::vector<std::uint8_t> marks_;
+  std::vector<std::uint32_t> runStarts_;
   std::vector<std::int32_t> narrowRates_;  // 12 a master, in ten-thousandths
   std::vector<std::int64_t> wideRates_;    // the same, when one does not fit 32 bits
 };

@@ -22,6 +22,10 @@ PageFeed::PageFeed(ReportFrame& frame, const Selection& selection)
     : frame_(frame), selection_(selection) {
   // What the walk needs is made here, before its thread starts.
   frame.HoldFireFighters();
+  // The first reads of the index and the detail file make the buffers
+  // their reads use, here too.
+  frame.index.ViewRecords(1, 1);
+  frame.detail.ViewRecords(1, 1);
   for (Batch& batch : batches_) {
     batch.pages.resize(BatchPages);
     for (FeedPage& page : batch.pages) page.fighter.name.reserve(MasterFighterName.Width());
