@@ -1,6 +1,5 @@
 #include "printer/printer_charset.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
