@@ -1,7 +1,7 @@
 #include "printer/printer_charset.h"
 
-#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 namespace ft {
@@ -11,9 +11,19 @@ namespace {
 // The control characters of Latin-1 above ASCII have no place on paper.
 constexpr unsigned char FirstPrintableHigh = 0xA0;
 
+// Whether every byte of text is below 0x80, looked at eight at a time.
 bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  constexpr std::uint64_t High = 0x8080808080808080ULL;
+  const char* at = text.data();
+  std::size_t left = text.size();
+  std::uint64_t bits = 0;
+  for (; left >= 8; left -= 8, at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    bits |= word;
+  }
+  for (; left > 0; --left, ++at) bits |= static_cast<unsigned char>(*at);
+  return (bits & High) == 0;
 }
 
 }  // namespace
@@ -29,7 +39,7 @@ std::optional<PrinterCharset> PrinterCharsetNamed(std::string_view name) {
 }
 
 std::size_t SizeInCharset(std::string_view text, PrinterCharset charset) {
-  if (charset == PrinterCharset::Latin1) return text.size();
+  if (charset == PrinterCharset::Latin1 || IsAscii(text)) return text.size();
   std::size_t size = text.size();
   for (char c : text) {
     if (static_cast<unsigned char>(c) >= FirstPrintableHigh) ++size;

@@ -20,8 +20,11 @@ std::optional<PrinterCharset> PrinterCharsetNamed(std::string_view name);
 // How many bytes text takes in charset: its own size for ASCII or Latin-1.
 std::size_t SizeInCharset(std::string_view text, PrinterCharset charset);
 
-// Writes text in charset at out, which has room for SizeInCharset bytes;
-// returns the end of what was written.
+// The most bytes any text of size characters takes in a charset.
+inline constexpr std::size_t MostSizeInCharset(std::size_t size) { return 2 * size; }
+
+// Writes text in charset at out, which has room for SizeInCharset bytes
+// (or MostSizeInCharset); returns the end of what was written.
 char* EncodeInCharset(std::string_view text, PrinterCharset charset, char* out);
 
 // text in charset, as a string.

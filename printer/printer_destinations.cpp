@@ -34,13 +34,14 @@ void FilePrinter::OpenFile() {
 }
 
 void FilePrinter::Gather(std::string_view text) {
-  // A line in UTF-8 may take more bytes than it has characters.
-  const std::size_t end = used_ + SizeInCharset(text, charset_) + 2;
-  if (end > gathered_.size()) gathered_.resize(std::max(end, 2 * PageGatherBytes));
-  EncodeInCharset(text, charset_, gathered_.data() + used_);
-  gathered_[end - 2] = '\r';
-  gathered_[end - 1] = '\n';
-  used_ = end;
+  // A line in UTF-8 may take more bytes than it has characters: room for
+  // the most it can take, and the line encoded straight into it.
+  const std::size_t most = used_ + MostSizeInCharset(text.size()) + 2;
+  if (most > gathered_.size()) gathered_.resize(std::max(most, 2 * PageGatherBytes));
+  char* const end = EncodeInCharset(text, charset_, gathered_.data() + used_);
+  end[0] = '\r';
+  end[1] = '\n';
+  used_ = static_cast<std::size_t>(end + 2 - gathered_.data());
 }
 
 void FilePrinter::PrintLine(std::string_view text) {

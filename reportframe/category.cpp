@@ -5,7 +5,7 @@
 #include "records/files.h"
 #include "records/indexes.h"
 #include "records/rates.h"
-#include "reportframe/amount.h"
+#include "reportframe/record_sums.h"
 #include "reportframe/selection.h"
 
 namespace ft {
@@ -23,16 +23,8 @@ void AddRecord(const ReportDefinition& report, std::string_view record, int leve
   auto& hours = tables.hours[l];
   auto& amounts = tables.amounts[l];
   const std::size_t c0 = upper ? CellsPerMonth : 0;
-  const std::uint16_t months = DetailMonthsWithHours(record);
-  for (int m = firstMonth; m <= lastMonth; ++m) {
-    if ((months >> (m - 1) & 1u) == 0) continue;
-    const std::int64_t rate = fighter.rates[static_cast<std::size_t>(m - 1)];
-    ForEachCellWithHours(record, DetailCell(m, 1), CellsPerMonth, [&](int p, int tenths) {
-      const std::size_t c = c0 + static_cast<std::size_t>(p);
-      hours[c] += tenths;
-      if (report.withRates) amounts[c] += Amount(tenths, rate);
-    });
-  }
+  AddRecordCells(record, firstMonth, lastMonth, report.withRates ? &fighter.rates : nullptr,
+                 hours.data() + c0, amounts.data() + c0);
 }
 
 }  // namespace

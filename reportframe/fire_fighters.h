@@ -3,8 +3,10 @@
 // them: the name, the deleted mark and the current rates of every master,
 // read in one pass over the master file and one over the pay-rate file, so
 // that a walk in ID order (or by the detail groups) does not jump to a
-// master and a pay-rate record for every page. It holds about 120 bytes a
-// master, at most a department's 32,767 masters: a few MB.
+// master and a pay-rate record for every page. It holds about 60 bytes a
+// master, at most a department's 32,767 masters: a few MB. The names are
+// held without their trailing blanks, and the rates in 32 bits while every
+// rate of the file fits them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,11 +34,26 @@ class FireFighterTable {
   void Fill(std::int64_t n, FireFighter& fighter) const;
 
  private:
+  // The rate of master n's month m (0..11).
+  std::int64_t Rate(std::size_t n, std::size_t m) const {
+    const std::size_t i = (n - 1) * 12 + m;
+    return wideRates_.empty() ? narrowRates_[i] : wideRates_[i];
+  }
+  // Holds rate as the rate at i, the table in 64 bits once a rate needs them.
+  void SetRate(std::size_t i, std::int64_t rate);
+
   std::int64_t held_ = 0;
   std::int64_t rateRecords_ = 0;
-  std::string names_;                // 20 characters a master
-  std::vector<char> deleted_;        // 1 for a master marked "D"
-  std::vector<std::int64_t> rates_;  // 12 a master, in ten-thousandths
+  // The names one after the other, each without its trailing blanks; for
+  // each master its name's length and, in the high bit, its deleted mark
+  // "D"; and where each run of NameRun names starts.
+  static constexpr std::size_t NameRun = 8;
+  static constexpr std::uint8_t DeletedBit = 0x80;
+  std::string names_;
+  std::vector<std::uint8_t> marks_;
+  std::vector<std::uint32_t> runStarts_;
+  std::vector<std::int32_t> narrowRates_;  // 12 a master, in ten-thousandths
+  std::vector<std::int64_t> wideRates_;    // the same, when one does not fit 32 bits
 };
 
 }  // namespace ft

@@ -126,14 +126,25 @@ FireFighter ReportFrame::ReadFireFighter(std::int64_t masterRecord) {
 }
 
 FireFighter ReportFrame::WalkFireFighter(std::int64_t masterRecord) {
-  if (!fighters_) fighters_.emplace(master, rates ? &*rates : nullptr);
-  if (!fighters_->Holds(masterRecord)) return ReadFireFighter(masterRecord);
   FireFighter fighter;
+  WalkFireFighter(masterRecord, fighter);
+  return fighter;
+}
+
+void ReportFrame::WalkFireFighter(std::int64_t masterRecord, FireFighter& fighter) {
+  HoldFireFighters();
+  if (!fighters_->Holds(masterRecord)) {
+    fighter = ReadFireFighter(masterRecord);
+    return;
+  }
   fighters_->Fill(masterRecord, fighter);
   if (rates && !fighter.deleted && !fighters_->HasRates(masterRecord)) {
     throw Damaged(set.files.rates);
   }
-  return fighter;
+}
+
+void ReportFrame::HoldFireFighters() {
+  if (!fighters_) fighters_.emplace(master, rates ? &*rates : nullptr);
 }
 
 std::optional<int> ReportFrame::FindMasterRecord(std::string_view key) {

@@ -64,6 +64,11 @@ class ReportFrame {
   // The same for the walks over every fire fighter: all the masters (and
   // pay-rate records) are read in one pass at the first call.
   FireFighter WalkFireFighter(std::int64_t masterRecord);
+  // The same into fighter, whose storage is kept where it can be.
+  void WalkFireFighter(std::int64_t masterRecord, FireFighter& fighter);
+  // Reads all the masters (and pay-rate records) for the walks now, when
+  // they are not held yet.
+  void HoldFireFighters();
   // The master record number of the ID index entry for key, by the index
   // held whole (read at the first lookup of the run): as FindById.
   std::optional<int> FindMasterRecord(std::string_view key);

@@ -1,6 +1,7 @@
 #include "reportframe/print_mask.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
@@ -16,6 +17,92 @@ std::string GroupInThrees(const std::string& digits) {
     grouped.push_back(digits[i]);
   }
   return grouped;
+}
+
+// The two digits of each number from 0 to 99.
+constexpr std::array<char, 200> DigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+// Where a plain mask writes values straight from their digits: below the
+// first value whose whole part, grouped, takes more than its positions.
+std::uint32_t PlainBelow(std::string_view mask, const PrintMask& parsed) {
+  const std::size_t point = std::min(mask.find('.'), mask.size());
+  const std::string_view whole = mask.substr(0, point);
+  const std::string_view fraction = point < mask.size() ? mask.substr(point + 1) : "";
+  if (whole.find_first_not_of("#,") != std::string_view::npos ||
+      fraction.find_first_not_of('#') != std::string_view::npos || parsed.decimals > 4) {
+    return 0;
+  }
+  int digits = 0;
+  while (digits + 1 + (parsed.grouping ? digits / 3 : 0) <= parsed.wholePositions) ++digits;
+  if (digits == 0) return 0;  // even 0 takes a whole digit
+  std::uint64_t below = parsed.scale;
+  for (int i = 0; i < digits && below <= 0xFFFFFFFFull; ++i) below *= 10;
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(below, 0xFFFFFFFFull));
+}
+
+// Fills size characters at out with blanks, without a call for so few.
+void Blanks(char* out, std::size_t size) {
+  constexpr char Eight[] = "        ";
+  if (size >= 8) {
+    for (std::size_t i = 0; i + 8 <= size; i += 8) std::memcpy(out + i, Eight, 8);
+    std::memcpy(out + size - 8, Eight, 8);
+  } else if (size >= 4) {
+    std::memcpy(out, Eight, 4);
+    std::memcpy(out + size - 4, Eight, 4);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) out[i] = ' ';
+  }
+}
+
+// Writes the digits of value (below 1000) in front of at; returns where they start.
+char* WriteUpTo999(std::uint32_t value, char* at) {
+  if (value >= 10) {
+    at -= 2;
+    std::memcpy(at, DigitPairs.data() + 2 * (value % 100), 2);
+    if (value >= 100) *--at = static_cast<char>('0' + value / 100);
+    return at;
+  }
+  *--at = static_cast<char>('0' + value);
+  return at;
+}
+
+// Writes value (in units of the mask's decimals, below plainBelow) into
+// the field of a plain mask, right-aligned, blanks in front.
+void WritePlain(const PrintMask& mask, std::uint32_t value, char* field) {
+  Blanks(field, mask.width);
+  char* at = field + mask.width;
+  int decimals = mask.decimals;
+  for (; decimals >= 2; decimals -= 2, value /= 100) {
+    at -= 2;
+    std::memcpy(at, DigitPairs.data() + 2 * (value % 100), 2);
+  }
+  if (decimals == 1) {
+    *--at = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  if (mask.point) *--at = '.';
+  if (mask.grouping) {
+    for (; value >= 1000; value /= 1000) {
+      const std::uint32_t three = value % 1000;
+      at -= 3;
+      at[0] = static_cast<char>('0' + three / 100);
+      std::memcpy(at + 1, DigitPairs.data() + 2 * (three % 100), 2);
+      *--at = ',';
+    }
+  } else {
+    for (; value >= 1000; value /= 100) {
+      at -= 2;
+      std::memcpy(at, DigitPairs.data() + 2 * (value % 100), 2);
+    }
+  }
+  WriteUpTo999(value, at);
 }
 
 }  // namespace
@@ -87,6 +174,7 @@ PrintMask ParsePrintMask(std::string_view mask) {
                                            std::count(wholeMask.begin(), wholeMask.end(), ','));
   parsed.zero = FormatWithMask(mask, 0, 0);
   for (int i = 0; i < parsed.decimals; ++i) parsed.scale *= 10;
+  parsed.plainBelow = PlainBelow(mask, parsed);
   return parsed;
 }
 
@@ -151,6 +239,10 @@ std::size_t FormatInto(const PrintMask& mask, std::int64_t units, int unitDecima
 
 bool FormatIntoField(const PrintMask& mask, std::int64_t units, int unitDecimals, char* field) {
   const std::size_t width = mask.width;
+  if (unitDecimals == mask.decimals && units > 0 && units < mask.plainBelow) {
+    WritePlain(mask, static_cast<std::uint32_t>(units), field);
+    return true;
+  }
   if (units == 0) {
     if (mask.zero.size() != width) return false;
     std::memcpy(field, mask.zero.data(), width);

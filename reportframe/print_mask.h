@@ -27,6 +27,10 @@ struct PrintMask {
   int wholePositions = 0;        // "#" and "," before the point
   std::string zero;              // the text of 0, the most printed value
   unsigned long long scale = 1;  // 10 to the power of decimals
+  // A mask of "#" and "," before the point and "#" behind it only: values
+  // from 0 to below this many units of its decimals are written straight
+  // from their digits (0 for any other mask).
+  std::uint32_t plainBelow = 0;
 };
 
 // The longest mask FormatInto takes, and the room its text needs: the width

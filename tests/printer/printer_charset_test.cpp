@@ -72,6 +72,30 @@ TEST(PrinterCharset, AFileAndACommandReceiveTheNameInTheCharsetByteForByte) {
   EXPECT_EQ(ReadFileBytes(dir.path() / "PRINTER.TXT"), Utf8Job);
 }
 
+// A letter beyond ASCII is found wherever it stands in a line of any length
+// (the lines are looked at eight bytes at a time): at each position of
+// lines of 1 to 24 characters, its UTF-8 bytes take its place.
+TEST(PrinterCharset, ALetterBeyondAsciiAnywhereInALineIsEncoded) {
+  for (std::size_t length = 1; length <= 24; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const char letter : {'\xdc', '\x80', '\xff'}) {
+        std::string line(length, 'A');
+        line[at] = letter;
+        std::string expected(length, 'A');
+        expected.replace(at, 1,
+                         letter == '\x80'   ? "?"
+                         : letter == '\xdc' ? "\xc3\x9c"
+                                            : "\xc3\xbf");
+        EXPECT_EQ(InCharset(line, PrinterCharset::Utf8), expected) << length << " " << at;
+        EXPECT_EQ(SizeInCharset(line, PrinterCharset::Utf8), expected.size());
+        EXPECT_EQ(InCharset(line, PrinterCharset::Latin1), line);
+      }
+    }
+    const std::string ascii(length, '~');
+    EXPECT_EQ(InCharset(ascii, PrinterCharset::Utf8), ascii);
+  }
+}
+
 // Lines that grow in UTF-8 are gathered by whole pages all the same: pages
 // near the gathering sizes, one page longer than is ever gathered, each
 // line up to twice its length.
