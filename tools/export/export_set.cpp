@@ -8,8 +8,8 @@
 #include "records/counters.h"
 #include "records/detail.h"
 #include "records/encoding.h"
-#include "records/indexes.h"
 #include "records/format.h"
+#include "records/indexes.h"
 #include "records/master.h"
 #include "records/rates.h"
 #include "storage/files.h"
@@ -131,13 +131,13 @@ void ExportSet::CheckEntries() {
 
 // The masters the index names, each read once, in the order of the file.
 void ExportSet::ReadMasters() {
-  masters_.assign(static_cast<std::size_t>(master_.RecordCount()), Master{});
+  masters_.assign(static_cast<std::size_t>(master_.RecordCount()), ExportMaster{});
   std::vector<char> named(masters_.size(), 0);
   for (const std::int64_t n : masterOf_) named[static_cast<std::size_t>(n - 1)] = 1;
   for (std::size_t i = 0; i < named.size(); ++i) {
     if (named[i] == 0) continue;
     master_.Read(static_cast<std::int64_t>(i) + 1, record_);
-    Master& m = masters_[i];
+    ExportMaster& m = masters_[i];
     m.live = MasterFieldBytes(record_, MasterDeletedField) != "D";
     if (!m.live) continue;
     m.id = std::llround(NumberFromText(MasterFieldBytes(record_, MasterIdField)));
@@ -149,7 +149,7 @@ void ExportSet::ReadMasters() {
 void ExportSet::ReadRates() {
   const bool prior = year_ == Year::Prior;
   for (std::size_t i = 0; i < masters_.size(); ++i) {
-    Master& m = masters_[i];
+    ExportMaster& m = masters_[i];
     if (!m.live) continue;
     rates_.Read(static_cast<std::int64_t>(i) + 1, record_);
     for (int month = 1; month <= Months; ++month) {
@@ -246,34 +246,33 @@ void ExportSet::ReadCells() {
   firstCell_[masters_.size()] = cells_.size();
 }
 
+const std::vector<std::pair<std::size_t, int>>& ExportSet::CellsReadAgain(std::int64_t n) {
+  again_.clear();
+  ForEachCellOf(GroupOf(n), [&](std::size_t at, int tenths) { again_.emplace_back(at, tenths); });
+  return again_;
+}
+
 bool ExportSet::Read(int p, ExportFighter& fighter) {
-  const std::int64_t n = masterOf_[static_cast<std::size_t>(p - 1)];
-  const auto i = static_cast<std::size_t>(n - 1);
-  const Master& master = masters_[i];
-  if (!master.live) return false;
-  fighter.id = master.id;
-  fighter.name = master.name;
-  fighter.rates = master.rates;
+  const ExportMaster* master = LiveMaster(p);
+  if (master == nullptr) return false;
+  fighter.id = master->id;
+  fighter.name = master->name;
+  fighter.rates = master->rates;
   // Only the cells the last fire fighter had hours in hold any.
   for (std::size_t m = 0; m < Months; ++m) {
     if ((fighter.months & (1u << m)) == 0) continue;
-    ForEachHoursCell(fighter, m, [&](std::size_t l, std::size_t c) { fighter.tenths[l][c][m] = 0; });
+    ForEachHoursCell(fighter, m,
+                     [&](std::size_t l, std::size_t c) { fighter.tenths[l][c][m] = 0; });
     fighter.withHours[m] = {};
   }
   fighter.months = 0;
-  const auto put = [&](std::size_t at, int tenths) {
-    const std::size_t m = at / (Levels * Categories);
-    const std::size_t lc = at % (Levels * Categories);
+  ForEachCell(p, [&](std::size_t at, int tenths) {
+    const std::size_t m = at / CellsPerTrainingMonth;
+    const std::size_t lc = at % CellsPerTrainingMonth;
     fighter.tenths[lc / Categories][lc % Categories][m] = tenths;
     fighter.withHours[m][lc / 64] |= std::uint64_t{1} << (lc % 64);
     fighter.months = static_cast<std::uint16_t>(fighter.months | (1u << m));
-  };
-  if (readAgain_[i] != 0) {
-    // A cell of tenths beyond what the walk keeps: its records read again.
-    ForEachCellOf(GroupOf(n), put);
-    return true;
-  }
-  for (std::size_t k = firstCell_[i]; k < firstCell_[i + 1]; ++k) put(cells_[k].at, cells_[k].tenths);
+  });
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/files.h"
@@ -60,6 +61,19 @@ void ForEachHoursCell(const ExportFighter& fighter, std::size_t m, Cell&& cell) 
   }
 }
 
+// What the rows of a fire fighter take from its master and pay-rate record.
+struct ExportMaster {
+  bool live = false;  // not marked deleted
+  std::int64_t id = 0;
+  std::string name;  // FighterName as stored, 20 Latin-1 characters
+  // The year's rate of each training month, in ten-thousandths.
+  std::array<std::int64_t, Months> rates{};
+};
+
+// The place of a cell in the order of the rows: 84 training month + 28
+// level + category, each from 0.
+inline constexpr std::size_t CellsPerTrainingMonth = Levels * Categories;
+
 class ExportSet {
  public:
   // Opens the set in dir and checks that every fire fighter of the ID index
@@ -78,17 +92,21 @@ class ExportSet {
   // The same into fighter, which a walk keeps from one fire fighter to the
   // next; false (fighter left as it was) when the master is marked deleted.
   bool Read(int p, ExportFighter& fighter);
+  // The master of ID index entry p (1..Entries()); null when it is marked
+  // deleted.
+  const ExportMaster* LiveMaster(int p) const {
+    const ExportMaster& master =
+        masters_[static_cast<std::size_t>(masterOf_[static_cast<std::size_t>(p - 1)] - 1)];
+    return master.live ? &master : nullptr;
+  }
+  // Calls cell(at, tenths) for each cell with hours of the year of the live
+  // fire fighter of entry p, at its place in the order of the rows
+  // (CellsPerTrainingMonth training month + Categories level + category,
+  // each from 0), in that order: what Read puts in an ExportFighter.
+  template <class Cell>
+  void ForEachCell(int p, Cell&& cell);
 
  private:
-  // What the rows need of a master the index names, read in master order
-  // (the index names them in ID order, all over the file).
-  struct Master {
-    bool live = false;
-    std::int64_t id = 0;
-    std::string name;
-    std::array<std::int64_t, Months> rates{};
-  };
-
   // A cell with hours of the year read: its place in the order of the rows
   // (84 training month + 28 level + category, each from 0) and its tenths.
   struct HoursCell {
@@ -113,6 +131,9 @@ class ExportSet {
   bool CellsOf(std::string_view group, std::vector<HoursCell>& cells) const;
   // The twelve detail records of master n, read on their own.
   std::string_view GroupOf(std::int64_t n);
+  // The cells with hours of master n, its records read again (a cell of
+  // tenths beyond what a HoursCell keeps), in the order of the rows.
+  const std::vector<std::pair<std::size_t, int>>& CellsReadAgain(std::int64_t n);
 
   std::filesystem::path dir_;
   FileSet set_;
@@ -127,13 +148,30 @@ class ExportSet {
   std::string record_;
   std::string group_;
   std::vector<std::int64_t> masterOf_;  // by entry - 1
-  std::vector<Master> masters_;         // by master record - 1, those the index names
+  // What the rows need of a master the index names, read in master order
+  // (the index names them in ID order, all over the file).
+  std::vector<ExportMaster> masters_;  // by master record - 1, those the index names
   // The cells with hours of each live master, read in the order of the
   // detail file: those of master n from firstCell_[n - 1] to firstCell_[n].
   // A master marked readAgain_ has a cell beyond them, read again at Read.
   std::vector<HoursCell> cells_;
   std::vector<std::size_t> firstCell_;
   std::vector<char> readAgain_;
+  std::vector<std::pair<std::size_t, int>> again_;
 };
+
+template <class Cell>
+void ExportSet::ForEachCell(int p, Cell&& cell) {
+  const std::int64_t n = masterOf_[static_cast<std::size_t>(p - 1)];
+  const auto i = static_cast<std::size_t>(n - 1);
+  if (readAgain_[i] != 0) {
+    for (const auto& [at, tenths] : CellsReadAgain(n)) cell(at, tenths);
+    return;
+  }
+  const std::size_t end = firstCell_[i + 1];
+  for (std::size_t k = firstCell_[i]; k < end; ++k) {
+    cell(static_cast<std::size_t>(cells_[k].at), static_cast<int>(cells_[k].tenths));
+  }
+}
 
 }  // namespace ft::exporter

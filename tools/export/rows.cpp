@@ -1,7 +1,6 @@
 #include "tools/export/rows.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,10 +35,10 @@ void CellRows(ExportSet& set, Writer& out) {
   out.EndRow();
   // What rows share is made once: the level, category and title of each
   // cell, the month, the fire fighter's ID and name, the month's rate.
-  std::array<std::array<FieldRun, Categories>, Levels> cellFields;
+  std::array<FieldRun, CellsPerTrainingMonth> cellFields;
   for (std::size_t l = 0; l < Levels; ++l) {
     for (std::size_t c = 0; c < Categories; ++c) {
-      cellFields[l][c]
+      cellFields[Categories * l + c]
           .Text(LevelNames[l])
           .Whole(static_cast<std::int64_t>(c + 1))
           .Text(Text(set.Titles()[c]));
@@ -52,34 +51,36 @@ void CellRows(ExportSet& set, Writer& out) {
   FieldRun who;
   FieldRun rateField;
   std::int64_t rateShown = 0;
-  // One fighter kept for the walk (a read clears only what it held).
-  const auto fighter = std::make_unique<ExportFighter>();
+  bool rateMade = false;
   for (int p = 1; p <= set.Entries(); ++p) {
-    if (!set.Read(p, *fighter)) continue;
+    const ExportMaster* const master = set.LiveMaster(p);
+    if (master == nullptr) continue;
     who.Clear();
-    who.Whole(fighter->id).Text(Text(fighter->name));
-    bool rateMade = false;
-    for (std::size_t m = 0; m < Months; ++m) {
-      if ((fighter->months & (1u << m)) == 0) continue;
-      const std::int64_t rate = fighter->rates[m];
-      // Most fire fighters keep one rate from month to month.
-      if (!rateMade || rate != rateShown) {
-        rateField.Clear();
-        rateField.Fixed(rate, 4);
-        rateShown = rate;
-        rateMade = true;
+    who.Whole(master->id).Text(Text(master->name));
+    std::size_t month = Months;  // none yet
+    std::int64_t rate = 0;
+    // The cells come in the order of the rows: by month, level, category.
+    set.ForEachCell(p, [&](std::size_t at, int tenths) {
+      const std::size_t m = at / CellsPerTrainingMonth;
+      if (m != month) {
+        month = m;
+        rate = master->rates[m];
+        // Most fire fighters keep one rate from month to month.
+        if (!rateMade || rate != rateShown) {
+          rateField.Clear();
+          rateField.Fixed(rate, 4);
+          rateShown = rate;
+          rateMade = true;
+        }
       }
-      ForEachHoursCell(*fighter, m, [&](std::size_t l, std::size_t c) {
-        const int tenths = fighter->tenths[l][c][m];
-        out.Fields(who);
-        out.Fields(monthFields[m]);
-        out.Fields(cellFields[l][c]);
-        out.Fixed(tenths, 1);
-        out.Fields(rateField);
-        out.Fixed(Amount(tenths, rate), 2);
-        out.EndRow();
-      });
-    }
+      out.Fields(who);
+      out.Fields(monthFields[m]);
+      out.Fields(cellFields[at % CellsPerTrainingMonth]);
+      out.Fixed(tenths, 1);
+      out.Fields(rateField);
+      out.Fixed(Amount(tenths, rate), 2);
+      out.EndRow();
+    });
   }
 }
 
@@ -104,22 +105,18 @@ void WriteWideRows(ExportSet& set, RowWriter& out) {
   out.Text("hours");
   out.Text("amount");
   out.EndRow();
-  const auto fighter = std::make_unique<ExportFighter>();
   for (int p = 1; p <= set.Entries(); ++p) {
-    if (!set.Read(p, *fighter)) continue;
-    out.Whole(fighter->id);
-    out.Text(Text(fighter->name));
+    const ExportMaster* const master = set.LiveMaster(p);
+    if (master == nullptr) continue;
+    out.Whole(master->id);
+    out.Text(Text(master->name));
     // Only the cells with hours add to the sums (another adds 0 and 0).
     std::array<std::int64_t, Categories> categories{};
     std::int64_t cents = 0;
-    for (std::size_t m = 0; m < Months; ++m) {
-      if ((fighter->months & (1u << m)) == 0) continue;
-      ForEachHoursCell(*fighter, m, [&](std::size_t l, std::size_t c) {
-        const int tenths = fighter->tenths[l][c][m];
-        categories[c] += tenths;
-        cents += Amount(tenths, fighter->rates[m]);
-      });
-    }
+    set.ForEachCell(p, [&](std::size_t at, int tenths) {
+      categories[at % Categories] += tenths;
+      cents += Amount(tenths, master->rates[at / CellsPerTrainingMonth]);
+    });
     std::int64_t hours = 0;
     for (const std::int64_t category : categories) {
       hours += category;
