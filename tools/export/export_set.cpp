@@ -11,6 +11,7 @@
 #include "records/format.h"
 #include "records/indexes.h"
 #include "records/master.h"
+#include "records/rate_fields.h"
 #include "records/rates.h"
 #include "storage/files.h"
 #include "storage/replace.h"
@@ -20,6 +21,20 @@ namespace ft::exporter {
 namespace {
 
 std::string Shown(const std::filesystem::path& path) { return path.string(); }
+
+// A master's ID number as the whole number nearest what it reads as: a
+// field of digits (every ID the programs write) taken as it stands, any
+// other text by its numeric value.
+std::int64_t IdNumberOf(std::string_view text) {
+  constexpr std::size_t ExactDigits = 7;  // every such number is exact in a float
+  if (!text.empty() && text.size() <= ExactDigits &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    std::int64_t id = 0;
+    for (const char c : text) id = 10 * id + (c - '0');
+    return id;
+  }
+  return std::llround(NumberFromText(text));
+}
 
 // The folder, once it is known to hold the set: a folder, not in the middle
 // of a replacement, with every file the export reads.
@@ -140,21 +155,34 @@ void ExportSet::ReadMasters() {
     ExportMaster& m = masters_[i];
     m.live = MasterFieldBytes(record_, MasterDeletedField) != "D";
     if (!m.live) continue;
-    m.id = std::llround(NumberFromText(MasterFieldBytes(record_, MasterIdField)));
-    m.name = MasterFieldBytes(record_, MasterNameField);
+    m.id = IdNumberOf(MasterFieldBytes(record_, MasterIdField));
+    m.SetName(MasterFieldBytes(record_, MasterNameField));
   }
 }
 
 // The year's rates of every live master the index names, in file order.
+// A rate's text gives its value: most fire fighters keep one rate from
+// month to month, and it is read once.
 void ExportSet::ReadRates() {
   const bool prior = year_ == Year::Prior;
+  std::string lastText;
+  std::int64_t lastRate = 0;
+  bool known = false;
   for (std::size_t i = 0; i < masters_.size(); ++i) {
     ExportMaster& m = masters_[i];
     if (!m.live) continue;
     rates_.Read(static_cast<std::int64_t>(i) + 1, record_);
     for (int month = 1; month <= Months; ++month) {
-      const float rate = prior ? PriorRateOf(record_, month) : CurrentRateOf(record_, month);
-      m.rates[static_cast<std::size_t>(month - 1)] = RateTenThousandths(rate);
+      const RecordField field = prior ? PriorRateField(month) : CurrentRateField(month);
+      const std::string_view text =
+          field.At() < record_.size() ? field.In(record_) : std::string_view();
+      if (!known || text != lastText) {
+        const float rate = prior ? PriorRateOf(record_, month) : CurrentRateOf(record_, month);
+        lastRate = RateTenThousandths(rate);
+        lastText.assign(text);
+        known = true;
+      }
+      m.rates[static_cast<std::size_t>(month - 1)] = lastRate;
     }
   }
 }
@@ -256,7 +284,7 @@ bool ExportSet::Read(int p, ExportFighter& fighter) {
   const ExportMaster* master = LiveMaster(p);
   if (master == nullptr) return false;
   fighter.id = master->id;
-  fighter.name = master->name;
+  fighter.name = master->Name();
   fighter.rates = master->rates;
   // Only the cells the last fire fighter had hours in hold any.
   for (std::size_t m = 0; m < Months; ++m) {

@@ -4,6 +4,7 @@
 // control record, and its fire fighters in the order of the ID index, each
 // with the hours and rates of the year asked for. Only reads: a file that is
 // not there is reported, never created.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -65,9 +66,19 @@ void ForEachHoursCell(const ExportFighter& fighter, std::size_t m, Cell&& cell) 
 struct ExportMaster {
   bool live = false;  // not marked deleted
   std::int64_t id = 0;
-  std::string name;  // FighterName as stored, 20 Latin-1 characters
   // The year's rate of each training month, in ten-thousandths.
   std::array<std::int64_t, Months> rates{};
+  // FighterName as stored, 20 Latin-1 characters (kept in place: a
+  // department has tens of thousands).
+  std::string_view Name() const { return {name.data(), nameSize}; }
+  void SetName(std::string_view stored) {
+    nameSize = std::min(stored.size(), name.size());
+    stored.copy(name.data(), nameSize);
+  }
+
+ private:
+  std::array<char, 20> name{};
+  std::size_t nameSize = 0;
 };
 
 // The place of a cell in the order of the rows: 84 training month + 28

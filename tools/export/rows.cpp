@@ -1,5 +1,6 @@
 #include "tools/export/rows.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -22,6 +23,20 @@ int CalendarMonth(int trainingMonth) {
 
 // A text of the files as a field: UTF-8, without its trailing blanks.
 std::string Text(std::string_view latin1) { return Latin1ToUtf8(WithoutTrailingBlanks(latin1)); }
+
+// The same into utf8, which keeps what it allocated (a name of each of many
+// rows): a text of ASCII characters (nearly every name) as it stands.
+void PutText(std::string_view latin1, std::string& utf8) {
+  std::size_t end = latin1.size();
+  while (end > 0 && latin1[end - 1] == ' ') --end;
+  latin1 = latin1.substr(0, end);
+  if (std::all_of(latin1.begin(), latin1.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    utf8.assign(latin1);
+  } else {
+    utf8 = Latin1ToUtf8(latin1);
+  }
+}
 
 // The rows of WriteCellRows to a writer of type Writer: for the CSV
 // writer, whose calls (seven for each of many rows) are then made without
@@ -48,6 +63,7 @@ void CellRows(ExportSet& set, Writer& out) {
   for (std::size_t m = 0; m < Months; ++m) {
     monthFields[m].Whole(CalendarMonth(static_cast<int>(m) + 1));
   }
+  std::string name;
   FieldRun who;
   FieldRun rateField;
   std::int64_t rateShown = 0;
@@ -55,8 +71,9 @@ void CellRows(ExportSet& set, Writer& out) {
   for (int p = 1; p <= set.Entries(); ++p) {
     const ExportMaster* const master = set.LiveMaster(p);
     if (master == nullptr) continue;
+    PutText(master->Name(), name);
     who.Clear();
-    who.Whole(master->id).Text(Text(master->name));
+    who.Whole(master->id).Text(name);
     std::size_t month = Months;  // none yet
     std::int64_t rate = 0;
     // The cells come in the order of the rows: by month, level, category.
@@ -105,11 +122,13 @@ void WriteWideRows(ExportSet& set, RowWriter& out) {
   out.Text("hours");
   out.Text("amount");
   out.EndRow();
+  std::string name;
   for (int p = 1; p <= set.Entries(); ++p) {
     const ExportMaster* const master = set.LiveMaster(p);
     if (master == nullptr) continue;
     out.Whole(master->id);
-    out.Text(Text(master->name));
+    PutText(master->Name(), name);
+    out.Text(name);
     // Only the cells with hours add to the sums (another adds 0 and 0).
     std::array<std::int64_t, Categories> categories{};
     std::int64_t cents = 0;
