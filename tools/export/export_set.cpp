@@ -257,6 +257,12 @@ void ExportSet::ReadCells() {
     firstCell_[i] = cells_.size();
     if (!masters_[i].live) continue;
     if (i >= blockFirst + blockGroups) {
+      // Room for as many cells a fire fighter as the first block held: the
+      // cells are not moved again and again as they grow (what is not
+      // used is never touched).
+      if (blockGroups > 0 && blockFirst == 0) {
+        cells_.reserve(cells_.size() / i * masters_.size() + cells_.size());
+      }
       blockFirst = i;
       const std::int64_t read = detail_.ReadRun(DetailGroupStart(static_cast<std::int64_t>(i) + 1),
                                                 GroupsPerBlock * DetailGroupSize, block);

@@ -38,80 +38,137 @@ void PutText(std::string_view latin1, std::string& utf8) {
   }
 }
 
-// The rows of WriteCellRows to a writer of type Writer: for the CSV
-// writer, whose calls (seven for each of many rows) are then made without
-// going through the table of a RowWriter.
-template <class Writer>
-void CellRows(ExportSet& set, Writer& out) {
+// What the rows of the cells' form share, made once: the level, category
+// and title of each cell, by its place in a month (28 level + category,
+// each from 0), and each month.
+struct SharedFields {
+  std::array<FieldRun, CellsPerTrainingMonth> cells;
+  std::array<FieldRun, Months> months;
+};
+
+SharedFields CellHeadingAndFields(const ExportSet& set, RowWriter& out) {
   for (const std::string_view heading :
        {"id", "name", "month", "level", "category", "title", "hours", "rate", "amount"}) {
     out.Text(heading);
   }
   out.EndRow();
-  // What rows share is made once: the level, category and title of each
-  // cell, the month, the fire fighter's ID and name, the month's rate.
-  std::array<FieldRun, CellsPerTrainingMonth> cellFields;
+  SharedFields shared;
   for (std::size_t l = 0; l < Levels; ++l) {
     for (std::size_t c = 0; c < Categories; ++c) {
-      cellFields[Categories * l + c]
+      shared.cells[Categories * l + c]
           .Text(LevelNames[l])
           .Whole(static_cast<std::int64_t>(c + 1))
           .Text(Text(set.Titles()[c]));
     }
   }
-  std::array<FieldRun, Months> monthFields;
   for (std::size_t m = 0; m < Months; ++m) {
-    monthFields[m].Whole(CalendarMonth(static_cast<int>(m) + 1));
+    shared.months[m].Whole(CalendarMonth(static_cast<int>(m) + 1));
   }
-  std::string name;
-  FieldRun who;
-  FieldRun rateField;
-  std::int64_t rateShown = 0;
-  bool rateMade = false;
+  return shared;
+}
+
+// Calls row(master, m, tenths, rate) for each cell with hours of the year
+// of each live fire fighter in the order of the ID index, by month, level
+// and category, with the month's rate; month(master, m, rate) before the
+// first of each month.
+template <class Month, class Row>
+void ForEachCellRow(ExportSet& set, Month&& month, Row&& row) {
   for (int p = 1; p <= set.Entries(); ++p) {
     const ExportMaster* const master = set.LiveMaster(p);
     if (master == nullptr) continue;
-    PutText(master->Name(), name);
-    who.Clear();
-    who.Whole(master->id).Text(name);
-    std::size_t month = Months;  // none yet
+    std::size_t shown = Months;  // none yet
     std::int64_t rate = 0;
-    // The cells come in the order of the rows: by month, level, category.
     set.ForEachCell(p, [&](std::size_t at, int tenths) {
       const std::size_t m = at / CellsPerTrainingMonth;
-      if (m != month) {
-        month = m;
+      if (m != shown) {
+        shown = m;
         rate = master->rates[m];
-        // Most fire fighters keep one rate from month to month.
-        if (!rateMade || rate != rateShown) {
-          rateField.Clear();
-          rateField.Fixed(rate, 4);
-          rateShown = rate;
-          rateMade = true;
-        }
+        month(*master, m, rate);
       }
-      out.Fields(who);
-      out.Fields(monthFields[m]);
-      out.Fields(cellFields[at % CellsPerTrainingMonth]);
-      out.Fixed(tenths, 1);
-      out.Fields(rateField);
-      out.Fixed(Amount(tenths, rate), 2);
-      out.EndRow();
+      row(at % CellsPerTrainingMonth, tenths, rate);
     });
   }
 }
 
-}  // namespace
-
-void WriteCellRows(ExportSet& set, RowWriter& out) {
-  if (auto* const csv = dynamic_cast<CsvWriter*>(&out)) {
-    CellRows(set, *csv);
-  } else {
-    CellRows(set, out);
-  }
+// The rows of WriteCellRows, field by field to any writer.
+void CellRows(ExportSet& set, RowWriter& out) {
+  const SharedFields shared = CellHeadingAndFields(set, out);
+  std::string name;
+  FieldRun who;
+  FieldRun rateField;
+  std::size_t month = 0;
+  const ExportMaster* whose = nullptr;
+  ForEachCellRow(
+      set,
+      [&](const ExportMaster& master, std::size_t m, std::int64_t rate) {
+        if (whose != &master) {
+          whose = &master;
+          PutText(master.Name(), name);
+          who.Clear();
+          who.Whole(master.id).Text(name);
+        }
+        month = m;
+        rateField.Clear();
+        rateField.Fixed(rate, 4);
+      },
+      [&](std::size_t cell, int tenths, std::int64_t rate) {
+        out.Fields(who);
+        out.Fields(shared.months[month]);
+        out.Fields(shared.cells[cell]);
+        out.Fixed(tenths, 1);
+        out.Fields(rateField);
+        out.Fixed(Amount(tenths, rate), 2);
+        out.EndRow();
+      });
 }
 
-void WriteWideRows(ExportSet& set, RowWriter& out) {
+// The same rows to a CSV stream, each put together from the pieces that
+// rows share (with the commas between them), which are made once: the
+// cells' fields, the fire fighter's ID and name with the month, the rate.
+void CsvCellRows(ExportSet& set, CsvWriter& out) {
+  const SharedFields shared = CellHeadingAndFields(set, out);
+  std::array<CsvPiece, CellsPerTrainingMonth> cells;
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    cells[k].Assign(std::string(shared.cells[k].Csv()) + ",");
+  }
+  std::string name;
+  FieldRun who;
+  FieldRun rateField;
+  std::string bytes;
+  CsvPiece whoAndMonth;
+  CsvPiece ratePiece;
+  std::int64_t rateShown = 0;
+  bool rateMade = false;
+  const ExportMaster* whose = nullptr;
+  ForEachCellRow(
+      set,
+      [&](const ExportMaster& master, std::size_t m, std::int64_t rate) {
+        if (whose != &master) {
+          whose = &master;
+          PutText(master.Name(), name);
+          who.Clear();
+          who.Whole(master.id).Text(name);
+        }
+        bytes.assign(who.Csv()).append(",").append(shared.months[m].Csv()).append(",");
+        whoAndMonth.Assign(bytes);
+        // Most fire fighters keep one rate from month to month.
+        if (!rateMade || rate != rateShown) {
+          rateField.Clear();
+          rateField.Fixed(rate, 4);
+          bytes.assign(",").append(rateField.Csv()).append(",");
+          ratePiece.Assign(bytes);
+          rateShown = rate;
+          rateMade = true;
+        }
+      },
+      [&](std::size_t cell, int tenths, std::int64_t rate) {
+        out.CellRow(whoAndMonth, cells[cell], tenths, ratePiece, Amount(tenths, rate));
+      });
+}
+
+// The rows of WriteWideRows to a writer of type Writer, as CellRows.
+template <class Writer>
+void WideRows(ExportSet& set, Writer& out) {
   out.Text("id");
   out.Text("name");
   for (std::size_t c = 0; c < Categories; ++c) {
@@ -144,6 +201,24 @@ void WriteWideRows(ExportSet& set, RowWriter& out) {
     out.Fixed(hours, 1);
     out.Fixed(cents, 2);
     out.EndRow();
+  }
+}
+
+}  // namespace
+
+void WriteCellRows(ExportSet& set, RowWriter& out) {
+  if (auto* const csv = dynamic_cast<CsvWriter*>(&out)) {
+    CsvCellRows(set, *csv);
+  } else {
+    CellRows(set, out);
+  }
+}
+
+void WriteWideRows(ExportSet& set, RowWriter& out) {
+  if (auto* const csv = dynamic_cast<CsvWriter*>(&out)) {
+    WideRows(set, *csv);
+  } else {
+    WideRows(set, out);
   }
 }
 
