@@ -193,33 +193,53 @@ std::optional<ExportFighter> ExportSet::Read(int p) {
   return fighter;
 }
 
+// Bit 6 i set for each bit i of six: the months of one record placed
+// among those of the six records of a year.
+constexpr std::array<std::uint64_t, 64> SpreadBySix = [] {
+  std::array<std::uint64_t, 64> spread{};
+  for (std::size_t bits = 0; bits < spread.size(); ++bits) {
+    for (std::size_t i = 0; i < 6; ++i) {
+      if ((bits >> i & 1) != 0) spread[bits] |= std::uint64_t{1} << (6 * i);
+    }
+  }
+  return spread;
+}();
+
 // The months are taken in order and, in each, the records of the levels
 // and of their lower and upper categories, so that the cells come in the
-// order of the rows without being sorted.
+// order of the rows without being sorted. The months with hours of the six
+// records are one row of bits in that order (bit 6 month + record, the
+// first six months and the last six), taken one after another: whether a
+// month of a record has hours is as good as random, and a look at each
+// would be guessed wrong as often.
 template <class Cell>
 void ExportSet::ForEachCellOf(std::string_view group, Cell&& cell) const {
   constexpr std::size_t Records = 2 * Levels;  // by level and lower or upper half, from 0
+  static_assert(Records == 6 && Months == 12);
   const bool prior = year_ == Year::Prior;
   std::array<std::string_view, Records> records;
-  std::array<std::uint16_t, Records> months{};
-  unsigned any = 0;
+  std::array<std::uint64_t, 2> withHours{};  // months 1-6, months 7-12
   for (std::size_t k = 0; k < Records; ++k) {
     const int level = static_cast<int>(k / 2) + 1;
     const int category = k % 2 == 1 ? CellsPerMonth + 1 : 1;
     const auto r = static_cast<std::size_t>(GroupRecordOf(level, category, prior));
     records[k] = group.substr(r * DetailLength, DetailLength);
-    months[k] = DetailMonthsWithHours(records[k]);
-    any |= months[k];
+    const unsigned months = DetailMonthsWithHours(records[k]);
+    withHours[0] |= SpreadBySix[months & 63] << k;
+    withHours[1] |= SpreadBySix[months >> 6] << k;
   }
-  for (unsigned bits = any; bits != 0; bits &= bits - 1) {
-    const int month = std::countr_zero(bits);
-    for (std::size_t k = 0; k < Records; ++k) {
-      if ((months[k] & (1u << month)) == 0) continue;
-      const std::size_t first = static_cast<std::size_t>(Levels * Categories * month) +
-                                Categories * (k / 2) + CellsPerMonth * (k % 2);
-      ForEachMonthCellWithHours(records[k], month + 1, [&](int position, int value) {
-        cell(first + static_cast<std::size_t>(position), value);
-      });
+  for (std::size_t half = 0; half < 2; ++half) {
+    for (std::uint64_t bits = withHours[half]; bits != 0; bits &= bits - 1) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(bits));
+      const std::size_t month = 6 * half + at / Records;
+      const std::size_t k = at % Records;
+      // The place of the record's first cell of the month: 14 k is 28
+      // level + 14 for the upper half.
+      const std::size_t first = CellsPerTrainingMonth * month + CellsPerMonth * k;
+      ForEachMonthCellWithHours(records[k], static_cast<int>(month) + 1,
+                                [&](int position, int value) {
+                                  cell(first + static_cast<std::size_t>(position), value);
+                                });
     }
   }
 }

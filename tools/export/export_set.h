@@ -85,6 +85,17 @@ struct ExportMaster {
 // level + category, each from 0.
 inline constexpr std::size_t CellsPerTrainingMonth = Levels * Categories;
 
+// Asks the processor for the memory at address, to be read soon. (The
+// compiler's own request for it is dropped where nothing else depends on
+// it, so it is made as the instruction itself where there is one.)
+inline void AskForMemory(const void* address) {
+#if defined(__x86_64__) || defined(__i386__)
+  asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
+#else
+  __builtin_prefetch(address);
+#endif
+}
+
 class ExportSet {
  public:
   // Opens the set in dir and checks that every fire fighter of the ID index
@@ -105,9 +116,13 @@ class ExportSet {
   bool Read(int p, ExportFighter& fighter);
   // The master of ID index entry p (1..Entries()); null when it is marked
   // deleted.
+  // A walk in the order of the entries (p one after another) finds what
+  // it needs of the next ones in the cache: the entries name masters all
+  // over the memory kept, which is asked for some entries ahead.
   const ExportMaster* LiveMaster(int p) const {
-    const ExportMaster& master =
-        masters_[static_cast<std::size_t>(masterOf_[static_cast<std::size_t>(p - 1)] - 1)];
+    const auto e = static_cast<std::size_t>(p - 1);
+    AskAhead(e);
+    const ExportMaster& master = masters_[static_cast<std::size_t>(masterOf_[e] - 1)];
     return master.live ? &master : nullptr;
   }
   // Calls cell(at, tenths) for each cell with hours of the year of the live
@@ -126,6 +141,22 @@ class ExportSet {
   };
 
   std::filesystem::path Named(std::string_view file) const { return dir_ / file; }
+  // Asks for what entries e + Ahead (its master, where its cells are) and
+  // e + Ahead / 2 (its cells) need (entries from 0), to be read soon.
+  void AskAhead(std::size_t e) const {
+    constexpr std::size_t Ahead = 8;
+    if (e + Ahead < masterOf_.size()) {
+      const auto i = static_cast<std::size_t>(masterOf_[e + Ahead] - 1);
+      AskForMemory(&masters_[i]);
+      AskForMemory(reinterpret_cast<const char*>(&masters_[i]) + 64);
+      AskForMemory(&firstCell_[i]);
+      AskForMemory(&readAgain_[i]);
+    }
+    if (e + Ahead / 2 < masterOf_.size()) {
+      const auto i = static_cast<std::size_t>(masterOf_[e + Ahead / 2] - 1);
+      if (firstCell_[i] < cells_.size()) AskForMemory(&cells_[firstCell_[i]]);
+    }
+  }
   std::int64_t MasterOfEntry(int p);
   void CheckEntries();
   void ReadMasters();
