@@ -179,6 +179,23 @@ void CsvWriter::Fixed(std::int64_t units, int decimals) {
   used_ += static_cast<std::size_t>(end - first);
 }
 
+void CsvWriter::TenthsFields(std::span<const std::int64_t> tenths) {
+  char* const first = Room(tenths.size() * (DecimalRoom + 2));
+  char* at = first;
+  for (const std::int64_t units : tenths) {
+    if (rowStarted_) *at++ = ',';
+    rowStarted_ = true;
+    if (units >= 0 && units < static_cast<std::int64_t>(tenths_.size())) {
+      const Short& text = tenths_[static_cast<std::size_t>(units)];
+      std::memcpy(at, text.bytes, sizeof text.bytes);
+      at += text.size;
+    } else {
+      at = PutDecimal(at, units, 1);
+    }
+  }
+  used_ += static_cast<std::size_t>(at - first);
+}
+
 void CsvWriter::Fields(const FieldRun& run) {
   Separator();
   Append(run.Csv());

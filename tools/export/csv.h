@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,9 @@ class CsvWriter final : public RowWriter {
   void Fixed(std::int64_t units, int decimals) override;
   // The fields of run as it holds them for a CSV line.
   void Fields(const FieldRun& run) override;
+  // The next fields of the row: each of tenths as Fixed(tenth, 1) writes
+  // it (the categories of a row of the wide form).
+  void TenthsFields(std::span<const std::int64_t> tenths);
   // Ends the row.
   void EndRow() override;
   // A whole row of the cells' form: who (the ID, name and month, each

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "reportframe/amount.h"
 #include "toolkit/latin1.h"
@@ -194,9 +195,11 @@ void WideRows(ExportSet& set, Writer& out) {
       cents += Amount(tenths, master->rates[at / CellsPerTrainingMonth]);
     });
     std::int64_t hours = 0;
-    for (const std::int64_t category : categories) {
-      hours += category;
-      out.Fixed(category, 1);
+    for (const std::int64_t category : categories) hours += category;
+    if constexpr (std::is_same_v<Writer, CsvWriter>) {
+      out.TenthsFields(categories);
+    } else {
+      for (const std::int64_t category : categories) out.Fixed(category, 1);
     }
     out.Fixed(hours, 1);
     out.Fixed(cents, 2);
