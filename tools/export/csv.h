@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <ostream>
 #include <span>
 #include <string>
@@ -34,10 +35,19 @@ void AppendCsvField(std::string& line, std::string_view text);
 class CsvPiece {
  public:
   static constexpr std::size_t Move = 32;  // bytes of each move
-  void Assign(std::string_view bytes) {
-    size_ = bytes.size();
-    bytes_.assign(bytes);
-    bytes_.resize((size_ + Move - 1) / Move * Move, ' ');
+  void Assign(std::string_view bytes) { Join({bytes}); }
+  // The parts one after another (what it allocated is kept for the next).
+  void Join(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    const std::size_t room = (size + Move - 1) / Move * Move;
+    if (bytes_.size() < room) bytes_.resize(room);
+    char* at = bytes_.data();
+    for (const std::string_view part : parts) {
+      std::memcpy(at, part.data(), part.size());
+      at += part.size();
+    }
+    size_ = size;
   }
   std::size_t Size() const { return size_; }
   // The room it takes while it is moved: its size rounded up to moves.

@@ -135,7 +135,6 @@ void CsvCellRows(ExportSet& set, CsvWriter& out) {
   std::string name;
   FieldRun who;
   FieldRun rateField;
-  std::string bytes;
   CsvPiece whoAndMonth;
   CsvPiece ratePiece;
   std::int64_t rateShown = 0;
@@ -150,14 +149,12 @@ void CsvCellRows(ExportSet& set, CsvWriter& out) {
           who.Clear();
           who.Whole(master.id).Text(name);
         }
-        bytes.assign(who.Csv()).append(",").append(shared.months[m].Csv()).append(",");
-        whoAndMonth.Assign(bytes);
+        whoAndMonth.Join({who.Csv(), ",", shared.months[m].Csv(), ","});
         // Most fire fighters keep one rate from month to month.
         if (!rateMade || rate != rateShown) {
           rateField.Clear();
           rateField.Fixed(rate, 4);
-          bytes.assign(",").append(rateField.Csv()).append(",");
-          ratePiece.Assign(bytes);
+          ratePiece.Join({",", rateField.Csv(), ","});
           rateShown = rate;
           rateMade = true;
         }
