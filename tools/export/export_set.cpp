@@ -146,7 +146,8 @@ void ExportSet::CheckEntries() {
 
 // The masters the index names, each read once, in the order of the file.
 void ExportSet::ReadMasters() {
-  masters_.assign(static_cast<std::size_t>(master_.RecordCount()), ExportMaster{});
+  masters_.clear();
+  masters_.resize(static_cast<std::size_t>(master_.RecordCount()));
   std::vector<char> named(masters_.size(), 0);
   for (const std::int64_t n : masterOf_) named[static_cast<std::size_t>(n - 1)] = 1;
   for (std::size_t i = 0; i < named.size(); ++i) {
@@ -168,6 +169,7 @@ void ExportSet::ReadRates() {
   std::string lastText;
   std::int64_t lastRate = 0;
   bool known = false;
+  std::array<std::int64_t, Months> rates{};
   for (std::size_t i = 0; i < masters_.size(); ++i) {
     ExportMaster& m = masters_[i];
     if (!m.live) continue;
@@ -182,8 +184,9 @@ void ExportSet::ReadRates() {
         lastText.assign(text);
         known = true;
       }
-      m.rates[static_cast<std::size_t>(month - 1)] = lastRate;
+      rates[static_cast<std::size_t>(month - 1)] = lastRate;
     }
+    m.SetRates(rates);
   }
 }
 
@@ -311,7 +314,7 @@ bool ExportSet::Read(int p, ExportFighter& fighter) {
   if (master == nullptr) return false;
   fighter.id = master->id;
   fighter.name = master->Name();
-  fighter.rates = master->rates;
+  fighter.rates = master->Rates();
   // Only the cells the last fire fighter had hours in hold any.
   for (std::size_t m = 0; m < Months; ++m) {
     if ((fighter.months & (1u << m)) == 0) continue;

@@ -9,6 +9,8 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -62,23 +64,44 @@ void ForEachHoursCell(const ExportFighter& fighter, std::size_t m, Cell&& cell) 
   }
 }
 
-// What the rows of a fire fighter take from its master and pay-rate record.
-struct ExportMaster {
+// What the rows of a fire fighter take from its master and pay-rate record,
+// kept small: a department has tens of thousands, visited all over memory.
+class ExportMaster {
+ public:
   bool live = false;  // not marked deleted
   std::int64_t id = 0;
-  // The year's rate of each training month, in ten-thousandths.
-  std::array<std::int64_t, Months> rates{};
-  // FighterName as stored, 20 Latin-1 characters (kept in place: a
-  // department has tens of thousands).
-  std::string_view Name() const { return {name.data(), nameSize}; }
+
+  // The year's rate of training month m (from 0), in ten-thousandths.
+  std::int64_t Rate(std::size_t m) const { return wide_ ? (*wide_)[m] : rates_[m]; }
+  std::array<std::int64_t, Months> Rates() const {
+    std::array<std::int64_t, Months> rates{};
+    for (std::size_t m = 0; m < Months; ++m) rates[m] = Rate(m);
+    return rates;
+  }
+  // Rates beyond what a 32-bit number holds (a damaged record) are kept
+  // apart.
+  void SetRates(const std::array<std::int64_t, Months>& rates) {
+    const bool fit = std::all_of(rates.begin(), rates.end(), [](std::int64_t rate) {
+      return rate >= std::numeric_limits<std::int32_t>::min() &&
+             rate <= std::numeric_limits<std::int32_t>::max();
+    });
+    wide_ = fit ? nullptr : std::make_unique<std::array<std::int64_t, Months>>(rates);
+    for (std::size_t m = 0; m < Months; ++m) {
+      rates_[m] = fit ? static_cast<std::int32_t>(rates[m]) : 0;
+    }
+  }
+  // FighterName as stored, 20 Latin-1 characters.
+  std::string_view Name() const { return {name_.data(), nameSize_}; }
   void SetName(std::string_view stored) {
-    nameSize = std::min(stored.size(), name.size());
-    stored.copy(name.data(), nameSize);
+    nameSize_ = static_cast<std::uint8_t>(std::min(stored.size(), name_.size()));
+    stored.copy(name_.data(), nameSize_);
   }
 
  private:
-  std::array<char, 20> name{};
-  std::size_t nameSize = 0;
+  std::uint8_t nameSize_ = 0;
+  std::array<char, 20> name_{};
+  std::array<std::int32_t, Months> rates_{};
+  std::unique_ptr<std::array<std::int64_t, Months>> wide_;
 };
 
 // The place of a cell in the order of the rows: 84 training month + 28

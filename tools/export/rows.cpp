@@ -83,7 +83,7 @@ void ForEachCellRow(ExportSet& set, Month&& month, Row&& row) {
       const std::size_t m = at / CellsPerTrainingMonth;
       if (m != shown) {
         shown = m;
-        rate = master->rates[m];
+        rate = master->Rate(m);
         month(*master, m, rate);
       }
       row(at % CellsPerTrainingMonth, tenths, rate);
@@ -189,7 +189,7 @@ void WideRows(ExportSet& set, Writer& out) {
     std::int64_t cents = 0;
     set.ForEachCell(p, [&](std::size_t at, int tenths) {
       categories[at % Categories] += tenths;
-      cents += Amount(tenths, master->rates[at / CellsPerTrainingMonth]);
+      cents += Amount(tenths, master->Rate(at / CellsPerTrainingMonth));
     });
     std::int64_t hours = 0;
     for (const std::int64_t category : categories) hours += category;
