@@ -104,7 +104,7 @@ void ForEachCellWithHours(std::string_view record, int first, int count, Add&& a
 // Calls add(k, value) for each of the 14 cells of training month (1..12)
 // (k from 0) whose value, as DetailCellValue reads it, is not 0, as
 // ForEachCellWithHours does: the cells other than "000" are found from the
-// month's 42 characters eight at a time, and only those are read.
+// month's 42 characters several at a time, and only those are read.
 template <class Add>
 void ForEachMonthCellWithHours(std::string_view record, int month, Add&& add) {
   const int first = DetailCell(month, 1);
@@ -115,6 +115,16 @@ void ForEachMonthCellWithHours(std::string_view record, int month, Add&& add) {
   static_assert(FirstCellField.width * CellsPerMonth == 42);
   const char* const cells = record.data() + CellField(first).At();
   // Bit i set: character i of the month is not '0'.
+#if defined(__SSE2__)
+  // Sixteen at a time where the processor compares them so.
+  const __m128i zeros = _mm_set1_epi8('0');
+  const auto notZero = [&](std::size_t at) -> std::uint64_t {
+    const auto* const chars = reinterpret_cast<const __m128i*>(cells + at);
+    const int zero = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(chars), zeros));
+    return ~static_cast<std::uint64_t>(zero) & 0xFFFF;
+  };
+  std::uint64_t chars = notZero(0) | notZero(16) << 16 | (notZero(26) >> 6) << 32;
+#else
   const auto notZero = [&](std::size_t at) -> std::uint64_t {
     constexpr std::uint64_t Zeros = 0x3030303030303030ULL;
     constexpr std::uint64_t Low = 0x7F7F7F7F7F7F7F7FULL;
@@ -127,6 +137,7 @@ void ForEachMonthCellWithHours(std::string_view record, int month, Add&& add) {
   };
   std::uint64_t chars = notZero(0) | notZero(8) << 8 | notZero(16) << 16 | notZero(24) << 24 |
                         notZero(32) << 32 | notZero(34) << 34;
+#endif
   // Bit 3k set: a character of cell k is not '0'.
   constexpr std::uint64_t CellStarts = 0x9249249249ULL;  // bits 0, 3, ..., 39
   chars = (chars | chars >> 1 | chars >> 2) & CellStarts;
