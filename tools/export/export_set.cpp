@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "records/control.h"
 #include "records/counters.h"
@@ -73,6 +74,32 @@ InputRecords OpenSetFile(const std::filesystem::path& dir, std::string_view file
   if (!reader) throw ExportFault(Shown(dir / file) + " is missing");
   return std::move(*reader);
 }
+
+// The records of a file taken in the order of the file, read many at a
+// time in one piece (one copy each, where they stand).
+class RecordsInBlocks {
+ public:
+  RecordsInBlocks(InputRecords& file, std::int64_t length) : file_(file), length_(length) {}
+  // Record n (from 1), which the file holds whole when it was opened.
+  // Throws FileFault when it cannot be read, or the file was cut since.
+  std::string_view Record(std::int64_t n) {
+    constexpr std::int64_t PerBlock = 128;
+    if (n < first_ || n >= first_ + count_) {
+      first_ = n;
+      count_ = file_.ReadRun(n, PerBlock, bytes_);
+    }
+    const auto at = static_cast<std::size_t>((n - first_) * length_);
+    return std::string_view(bytes_).substr(std::min(at, bytes_.size()),
+                                           static_cast<std::size_t>(length_));
+  }
+
+ private:
+  InputRecords& file_;
+  std::int64_t length_;
+  std::string bytes_;
+  std::int64_t first_ = 0;
+  std::int64_t count_ = 0;
+};
 
 }  // namespace
 
@@ -150,14 +177,15 @@ void ExportSet::ReadMasters() {
   masters_.resize(static_cast<std::size_t>(master_.RecordCount()));
   std::vector<char> named(masters_.size(), 0);
   for (const std::int64_t n : masterOf_) named[static_cast<std::size_t>(n - 1)] = 1;
+  RecordsInBlocks records(master_, MasterLength);
   for (std::size_t i = 0; i < named.size(); ++i) {
     if (named[i] == 0) continue;
-    master_.Read(static_cast<std::int64_t>(i) + 1, record_);
+    const std::string_view record = records.Record(static_cast<std::int64_t>(i) + 1);
     ExportMaster& m = masters_[i];
-    m.live = MasterFieldBytes(record_, MasterDeletedField) != "D";
+    m.live = MasterFieldBytes(record, MasterDeletedField) != "D";
     if (!m.live) continue;
-    m.id = IdNumberOf(MasterFieldBytes(record_, MasterIdField));
-    m.SetName(MasterFieldBytes(record_, MasterNameField));
+    m.id = IdNumberOf(MasterFieldBytes(record, MasterIdField));
+    m.SetName(MasterFieldBytes(record, MasterNameField));
   }
 }
 
@@ -166,23 +194,27 @@ void ExportSet::ReadMasters() {
 // month to month, and it is read once.
 void ExportSet::ReadRates() {
   const bool prior = year_ == Year::Prior;
-  std::string lastText;
+  constexpr std::size_t Width = CurrentRateField(1).Width();
+  static_assert(PriorRateField(1).Width() == Width);
+  std::array<char, Width> lastText{};
   std::int64_t lastRate = 0;
   bool known = false;
   std::array<std::int64_t, Months> rates{};
+  RecordsInBlocks records(rates_, RatesLength);
   for (std::size_t i = 0; i < masters_.size(); ++i) {
     ExportMaster& m = masters_[i];
     if (!m.live) continue;
-    rates_.Read(static_cast<std::int64_t>(i) + 1, record_);
+    const std::string_view record = records.Record(static_cast<std::int64_t>(i) + 1);
     for (int month = 1; month <= Months; ++month) {
       const RecordField field = prior ? PriorRateField(month) : CurrentRateField(month);
       const std::string_view text =
-          field.At() < record_.size() ? field.In(record_) : std::string_view();
-      if (!known || text != lastText) {
-        const float rate = prior ? PriorRateOf(record_, month) : CurrentRateOf(record_, month);
+          field.At() < record.size() ? field.In(record) : std::string_view();
+      const bool whole = text.size() == Width;
+      if (!known || !whole || std::memcmp(text.data(), lastText.data(), Width) != 0) {
+        const float rate = prior ? PriorRateOf(record, month) : CurrentRateOf(record, month);
         lastRate = RateTenThousandths(rate);
-        lastText.assign(text);
-        known = true;
+        if (whole) std::memcpy(lastText.data(), text.data(), Width);
+        known = whole;
       }
       rates[static_cast<std::size_t>(month - 1)] = lastRate;
     }

@@ -210,7 +210,6 @@ class ExportSet {
   InputRecords detail_;
   InputRecords rates_;
   RecordTexts texts_;
-  std::string record_;
   std::string group_;
   std::vector<std::int64_t> masterOf_;  // by entry - 1
   // What the rows need of a master the index names, read in master order
