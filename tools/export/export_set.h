@@ -138,10 +138,9 @@ class ExportSet {
   // next; false (fighter left as it was) when the master is marked deleted.
   bool Read(int p, ExportFighter& fighter);
   // The master of ID index entry p (1..Entries()); null when it is marked
-  // deleted.
-  // A walk in the order of the entries (p one after another) finds what
-  // it needs of the next ones in the cache: the entries name masters all
-  // over the memory kept, which is asked for some entries ahead.
+  // deleted. A walk in the order of the entries (p one after another)
+  // finds what it needs of the next ones in the cache: the entries name
+  // masters all over the memory kept, which is asked for some entries ahead.
   const ExportMaster* LiveMaster(int p) const {
     const auto e = static_cast<std::size_t>(p - 1);
     AskAhead(e);
@@ -170,8 +169,9 @@ class ExportSet {
     constexpr std::size_t Ahead = 8;
     if (e + Ahead < masterOf_.size()) {
       const auto i = static_cast<std::size_t>(masterOf_[e + Ahead] - 1);
+      // Its first and last bytes: a master spans two lines of the cache.
       AskForMemory(&masters_[i]);
-      AskForMemory(reinterpret_cast<const char*>(&masters_[i]) + 64);
+      AskForMemory(reinterpret_cast<const char*>(&masters_[i] + 1) - 1);
       AskForMemory(&firstCell_[i]);
       AskForMemory(&readAgain_[i]);
     }
@@ -217,7 +217,8 @@ class ExportSet {
   std::vector<ExportMaster> masters_;  // by master record - 1, those the index names
   // The cells with hours of each live master, read in the order of the
   // detail file: those of master n from firstCell_[n - 1] to firstCell_[n].
-  // A master marked readAgain_ has a cell beyond them, read again at Read.
+  // A master marked readAgain_ has a cell beyond them: its records are read
+  // again when its cells are asked for.
   std::vector<HoursCell> cells_;
   std::vector<std::size_t> firstCell_;
   std::vector<char> readAgain_;

@@ -68,10 +68,11 @@ SharedFields CellHeadingAndFields(const ExportSet& set, RowWriter& out) {
   return shared;
 }
 
-// Calls row(master, m, tenths, rate) for each cell with hours of the year
-// of each live fire fighter in the order of the ID index, by month, level
-// and category, with the month's rate; month(master, m, rate) before the
-// first of each month.
+// Calls row(cell, tenths, rate) for each cell with hours of the year of
+// each live fire fighter in the order of the ID index, by month, level and
+// category (cell: its place in the month, 28 level + category, each from
+// 0), with the month's rate; month(master, m, rate) before the first of
+// each month m (from 0) of a fire fighter.
 template <class Month, class Row>
 void ForEachCellRow(ExportSet& set, Month&& month, Row&& row) {
   for (int p = 1; p <= set.Entries(); ++p) {
