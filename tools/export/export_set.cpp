@@ -316,7 +316,7 @@ void ExportSet::ReadCells() {
       // cells are not moved again and again as they grow (what is not
       // used is never touched).
       if (blockGroups > 0 && blockFirst == 0) {
-        cells_.reserve(cells_.size() / i * masters_.size() + cells_.size());
+        cells_.reserve(cells_.size() * masters_.size() / i + cells_.size());
       }
       blockFirst = i;
       const std::int64_t read = detail_.ReadRun(DetailGroupStart(static_cast<std::int64_t>(i) + 1),
