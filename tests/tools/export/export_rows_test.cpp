@@ -34,7 +34,8 @@ class FieldByField : public RowWriter {
 test::Department RandomFighters(std::mt19937& random) {
   const std::array<std::string, 6> names{"SMITH JO", "O\"NEIL, PAT",        "M\xDCLLER ANN", "A,B",
                                          "",         "ZZZZZZZZZZZZZZZZZZZZ"};
-  const std::array<float, 6> rates{10.25f, 12.3456f, 0.0007f, 9999.99f, 0.0f, 150.5f};
+  // 9999999 is beyond what 32 bits hold in ten-thousandths.
+  const std::array<float, 7> rates{10.25f, 12.3456f, 0.0007f, 9999.99f, 0.0f, 150.5f, 9999999.0f};
   const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   test::Department department;
   for (int i = 0; i < 90; ++i) {
@@ -42,8 +43,8 @@ test::Department RandomFighters(std::mt19937& random) {
                     .name = names[static_cast<std::size_t>(pick(6))],
                     .deleted = pick(8) == 0};
     for (std::size_t m = 0; m < 12; ++m) {
-      f.current[m] = rates[static_cast<std::size_t>(pick(3) == 0 ? pick(6) : i % 6)];
-      f.prior[m] = rates[static_cast<std::size_t>(pick(6))];
+      f.current[m] = rates[static_cast<std::size_t>(pick(3) == 0 ? pick(7) : i % 7)];
+      f.prior[m] = rates[static_cast<std::size_t>(pick(7))];
     }
     // From none to every cell of a month.
     const int cells = pick(4) == 0 ? 0 : pick(4) == 0 ? 200 : 1 + pick(20);
@@ -91,6 +92,9 @@ TEST(ExportRows, PutTogetherAsGivenFieldByField) {
           write(set, fields);
         }
         EXPECT_GT(together.str().size(), 10000u) << seed;
+        if (write == WriteCellRows && year == Year::Current) {
+          EXPECT_NE(together.str().find(",9999999.0000,"), std::string::npos) << seed;
+        }
         EXPECT_EQ(together.str(), byField.str()) << "seed " << seed;
       }
     }
