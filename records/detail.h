@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "records/detail_fields.h"
 #include "storage/record_file.h"
 
@@ -100,7 +104,7 @@ void ForEachCellWithHours(std::string_view record, int first, int count, Add&& a
 // Calls add(k, value) for each of the 14 cells of training month (1..12)
 // (k from 0) whose value, as DetailCellValue reads it, is not 0, as
 // ForEachCellWithHours does: the cells other than "000" are found from the
-// month's 42 characters eight at a time, and only those are read.
+// month's 42 characters several at a time, and only those are read.
 template <class Add>
 void ForEachMonthCellWithHours(std::string_view record, int month, Add&& add) {
   const int first = DetailCell(month, 1);
@@ -111,6 +115,16 @@ void ForEachMonthCellWithHours(std::string_view record, int month, Add&& add) {
   static_assert(FirstCellField.width * CellsPerMonth == 42);
   const char* const cells = record.data() + CellField(first).At();
   // Bit i set: character i of the month is not '0'.
+#if defined(__SSE2__)
+  // Sixteen at a time where the processor compares them so.
+  const __m128i zeros = _mm_set1_epi8('0');
+  const auto notZero = [&](std::size_t at) -> std::uint64_t {
+    const auto* const chars = reinterpret_cast<const __m128i*>(cells + at);
+    const int zero = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(chars), zeros));
+    return ~static_cast<std::uint64_t>(zero) & 0xFFFF;
+  };
+  std::uint64_t chars = notZero(0) | notZero(16) << 16 | (notZero(26) >> 6) << 32;
+#else
   const auto notZero = [&](std::size_t at) -> std::uint64_t {
     constexpr std::uint64_t Zeros = 0x3030303030303030ULL;
     constexpr std::uint64_t Low = 0x7F7F7F7F7F7F7F7FULL;
@@ -123,6 +137,7 @@ void ForEachMonthCellWithHours(std::string_view record, int month, Add&& add) {
   };
   std::uint64_t chars = notZero(0) | notZero(8) << 8 | notZero(16) << 16 | notZero(24) << 24 |
                         notZero(32) << 32 | notZero(34) << 34;
+#endif
   // Bit 3k set: a character of cell k is not '0'.
   constexpr std::uint64_t CellStarts = 0x9249249249ULL;  // bits 0, 3, ..., 39
   chars = (chars | chars >> 1 | chars >> 2) & CellStarts;
@@ -139,26 +154,42 @@ void ForEachMonthCellWithHours(std::string_view record, int month, Add&& add) {
 }
 // The training months (bit m - 1 for month m) that have a cell other than
 // "000" (empty, read as 0): a month with no training is passed over unread.
-// Each month's 42 characters are compared eight at a time. Every month of a
+// Each month's 42 characters are compared several at a time. Every month of a
 // record shorter than its fields counts as having hours.
 inline std::uint16_t DetailMonthsWithHours(std::string_view record) {
   if (record.size() < static_cast<std::size_t>(DetailUsed)) return 0x0FFF;
   static_assert(FirstCellField.width * CellsPerMonth == 42);
+  // Without a branch per month: whether a month has hours is as good as
+  // random from one to the next, and a guess missed costs more than the look.
+  unsigned months = 0;
+#if defined(__SSE2__)
+  // Sixteen characters at a time where the processor compares them so: the
+  // month's 42 in three looks (the last two overlap).
+  const __m128i zeros = _mm_set1_epi8('0');
+  const auto zero = [&](std::size_t at) {
+    const auto* const chars = reinterpret_cast<const __m128i*>(record.data() + at);
+    return _mm_cmpeq_epi8(_mm_loadu_si128(chars), zeros);
+  };
+  for (std::size_t m = 0; m < 12; ++m) {
+    const std::size_t at = MonthCellField(static_cast<int>(m) + 1, 1).At();
+    const int all =
+        _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(zero(at), zero(at + 16)), zero(at + 26)));
+    months |= static_cast<unsigned>(all != 0xFFFF) << m;
+  }
+#else
   constexpr std::uint64_t Zeros = 0x3030303030303030ULL;  // "00000000"
   const auto word = [&](std::size_t at) {
     std::uint64_t w;
     std::memcpy(&w, record.data() + at, 8);
     return w ^ Zeros;
   };
-  // Without a branch per month: whether a month has hours is as good as
-  // random from one to the next, and a guess missed costs more than the look.
-  unsigned months = 0;
   for (std::size_t m = 0; m < 12; ++m) {
     const std::size_t at = MonthCellField(static_cast<int>(m) + 1, 1).At();  // 14 cells of 3
     const std::uint64_t other =
         word(at) | word(at + 8) | word(at + 16) | word(at + 24) | word(at + 32) | word(at + 34);
     months |= static_cast<unsigned>(other != 0) << m;
   }
+#endif
   return static_cast<std::uint16_t>(months);
 }
 

@@ -62,6 +62,28 @@ char* PutDecimal(char* to, std::int64_t units, int decimals) {
   return to;
 }
 
+// The text of cents / 100 with two decimals written at to, as PutDecimal
+// writes it; its end. The amounts of nearly every row, below 1,000.00, are
+// put from pairs of digits.
+char* PutCents(char* to, std::int64_t cents) {
+  if (cents < 0 || cents >= 100000) return PutDecimal(to, cents, 2);
+  const auto whole = static_cast<std::size_t>(cents / 100);
+  const auto part = static_cast<std::size_t>(cents % 100);
+  if (whole >= 100) {
+    *to++ = static_cast<char>('0' + whole / 100);
+    std::memcpy(to, &DigitPairs[2 * (whole % 100)], 2);
+    to += 2;
+  } else if (whole >= 10) {
+    std::memcpy(to, &DigitPairs[2 * whole], 2);
+    to += 2;
+  } else {
+    *to++ = static_cast<char>('0' + whole);
+  }
+  *to++ = '.';
+  std::memcpy(to, &DigitPairs[2 * part], 2);
+  return to + 2;
+}
+
 bool Special(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
 
 }  // namespace
@@ -153,7 +175,25 @@ void CsvWriter::Fixed(std::int64_t units, int decimals) {
     return;
   }
   char* const first = Room(DecimalRoom + static_cast<std::size_t>(std::max(decimals, 0)));
-  used_ += static_cast<std::size_t>(PutDecimal(first, units, decimals) - first);
+  char* const end = decimals == 2 ? PutCents(first, units) : PutDecimal(first, units, decimals);
+  used_ += static_cast<std::size_t>(end - first);
+}
+
+void CsvWriter::TenthsFields(std::span<const std::int64_t> tenths) {
+  char* const first = Room(tenths.size() * (DecimalRoom + 2));
+  char* at = first;
+  for (const std::int64_t units : tenths) {
+    if (rowStarted_) *at++ = ',';
+    rowStarted_ = true;
+    if (units >= 0 && units < static_cast<std::int64_t>(tenths_.size())) {
+      const Short& text = tenths_[static_cast<std::size_t>(units)];
+      std::memcpy(at, text.bytes, sizeof text.bytes);
+      at += text.size;
+    } else {
+      at = PutDecimal(at, units, 1);
+    }
+  }
+  used_ += static_cast<std::size_t>(at - first);
 }
 
 void CsvWriter::Fields(const FieldRun& run) {
@@ -163,6 +203,28 @@ void CsvWriter::Fields(const FieldRun& run) {
 
 void CsvWriter::EndRow() {
   Append("\r\n");
+  rowStarted_ = false;
+  if (used_ >= FlushBytes) {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
+  }
+}
+
+void CsvWriter::CellRow(const CsvPiece& who, const CsvPiece& cell, int tenths, const CsvPiece& rate,
+                        std::int64_t cents) {
+  char* const first = Room(who.Room() + cell.Room() + rate.Room() + 2 * DecimalRoom + 2);
+  char* at = cell.PutAt(who.PutAt(first));
+  if (tenths >= 0 && tenths < static_cast<int>(tenths_.size())) {
+    const Short& text = tenths_[static_cast<std::size_t>(tenths)];
+    std::memcpy(at, text.bytes, sizeof text.bytes);
+    at += text.size;
+  } else {
+    at = PutDecimal(at, tenths, 1);
+  }
+  at = PutCents(rate.PutAt(at), cents);
+  at[0] = '\r';
+  at[1] = '\n';
+  used_ += static_cast<std::size_t>(at + 2 - first);
   rowStarted_ = false;
   if (used_ >= FlushBytes) {
     out_.write(buffer_.data(), static_cast<std::streamsize>(used_));

@@ -6,7 +6,10 @@
 // what is written is UTF-8.
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,41 @@ void AppendDecimal(std::string& text, std::int64_t units, int decimals);
 // A UTF-8 text added at the end of line as a field: enclosed in double
 // quotes, each doubled, when it holds a comma, a double quote or a line end.
 void AppendCsvField(std::string& line, std::string_view text);
+
+// Bytes that many rows hold as they stand (a fire fighter's ID and name
+// with the month, a cell's level, category and title, a month's rate, each
+// with its commas), kept with room behind them, so that a row takes them in
+// moves of a fixed size instead of a general copy.
+class CsvPiece {
+ public:
+  static constexpr std::size_t Move = 32;  // bytes of each move
+  void Assign(std::string_view bytes) { Join({bytes}); }
+  // The parts one after another (what it allocated is kept for the next).
+  void Join(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    const std::size_t room = (size + Move - 1) / Move * Move;
+    if (bytes_.size() < room) bytes_.resize(room);
+    char* at = bytes_.data();
+    for (const std::string_view part : parts) {
+      std::memcpy(at, part.data(), part.size());
+      at += part.size();
+    }
+    size_ = size;
+  }
+  std::size_t Size() const { return size_; }
+  // The room it takes while it is moved: its size rounded up to moves.
+  std::size_t Room() const { return bytes_.size(); }
+  // Puts its bytes at to (with Room() bytes free there); the end of them.
+  char* PutAt(char* to) const {
+    for (std::size_t at = 0; at < size_; at += Move) std::memcpy(to + at, bytes_.data() + at, Move);
+    return to + size_;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t size_ = 0;
+};
 
 // The rows written to a stream, through a buffer of its own so that a large
 // export costs a few large writes.
@@ -44,8 +82,18 @@ class CsvWriter final : public RowWriter {
   void Fixed(std::int64_t units, int decimals) override;
   // The fields of run as it holds them for a CSV line.
   void Fields(const FieldRun& run) override;
+  // The next fields of the row: each of tenths as Fixed(tenth, 1) writes
+  // it (the categories of a row of the wide form).
+  void TenthsFields(std::span<const std::int64_t> tenths);
   // Ends the row.
   void EndRow() override;
+  // A whole row of the cells' form: who (the ID, name and month, each
+  // behind a comma but the first, the comma after them) and cell (level,
+  // category, title and the comma after them) as they stand, the hours in
+  // tenths, rate (the rate and the commas before and after it) and the
+  // amount in cents: as the row's fields given one by one write it.
+  void CellRow(const CsvPiece& who, const CsvPiece& cell, int tenths, const CsvPiece& rate,
+               std::int64_t cents);
   // Hands what is buffered to the stream and flushes it.
   void Flush();
 

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "records/control.h"
 #include "records/counters.h"
 #include "records/detail.h"
 #include "records/encoding.h"
-#include "records/indexes.h"
 #include "records/format.h"
+#include "records/indexes.h"
 #include "records/master.h"
+#include "records/rate_fields.h"
 #include "records/rates.h"
 #include "storage/files.h"
 #include "storage/replace.h"
@@ -20,6 +22,20 @@ namespace ft::exporter {
 namespace {
 
 std::string Shown(const std::filesystem::path& path) { return path.string(); }
+
+// A master's ID number as the whole number nearest what it reads as: a
+// field of digits (every ID the programs write) taken as it stands, any
+// other text by its numeric value.
+std::int64_t IdNumberOf(std::string_view text) {
+  constexpr std::size_t ExactDigits = 7;  // every such number is exact in a float
+  if (!text.empty() && text.size() <= ExactDigits &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    std::int64_t id = 0;
+    for (const char c : text) id = 10 * id + (c - '0');
+    return id;
+  }
+  return std::llround(NumberFromText(text));
+}
 
 // The folder, once it is known to hold the set: a folder, not in the middle
 // of a replacement, with every file the export reads.
@@ -58,6 +74,32 @@ InputRecords OpenSetFile(const std::filesystem::path& dir, std::string_view file
   if (!reader) throw ExportFault(Shown(dir / file) + " is missing");
   return std::move(*reader);
 }
+
+// The records of a file taken in the order of the file, read many at a
+// time in one piece (one copy each, where they stand).
+class RecordsInBlocks {
+ public:
+  RecordsInBlocks(InputRecords& file, std::int64_t length) : file_(file), length_(length) {}
+  // Record n (from 1), which the file holds whole when it was opened.
+  // Throws FileFault when it cannot be read, or the file was cut since.
+  std::string_view Record(std::int64_t n) {
+    constexpr std::int64_t PerBlock = 128;
+    if (n < first_ || n >= first_ + count_) {
+      first_ = n;
+      count_ = file_.ReadRun(n, PerBlock, bytes_);
+    }
+    const auto at = static_cast<std::size_t>((n - first_) * length_);
+    return std::string_view(bytes_).substr(std::min(at, bytes_.size()),
+                                           static_cast<std::size_t>(length_));
+  }
+
+ private:
+  InputRecords& file_;
+  std::int64_t length_;
+  std::string bytes_;
+  std::int64_t first_ = 0;
+  std::int64_t count_ = 0;
+};
 
 }  // namespace
 
@@ -131,31 +173,52 @@ void ExportSet::CheckEntries() {
 
 // The masters the index names, each read once, in the order of the file.
 void ExportSet::ReadMasters() {
-  masters_.assign(static_cast<std::size_t>(master_.RecordCount()), Master{});
+  masters_.clear();
+  masters_.resize(static_cast<std::size_t>(master_.RecordCount()));
   std::vector<char> named(masters_.size(), 0);
   for (const std::int64_t n : masterOf_) named[static_cast<std::size_t>(n - 1)] = 1;
+  RecordsInBlocks records(master_, MasterLength);
   for (std::size_t i = 0; i < named.size(); ++i) {
     if (named[i] == 0) continue;
-    master_.Read(static_cast<std::int64_t>(i) + 1, record_);
-    Master& m = masters_[i];
-    m.live = MasterFieldBytes(record_, MasterDeletedField) != "D";
+    const std::string_view record = records.Record(static_cast<std::int64_t>(i) + 1);
+    ExportMaster& m = masters_[i];
+    m.live = MasterFieldBytes(record, MasterDeletedField) != "D";
     if (!m.live) continue;
-    m.id = std::llround(NumberFromText(MasterFieldBytes(record_, MasterIdField)));
-    m.name = MasterFieldBytes(record_, MasterNameField);
+    m.id = IdNumberOf(MasterFieldBytes(record, MasterIdField));
+    m.SetName(MasterFieldBytes(record, MasterNameField));
   }
 }
 
 // The year's rates of every live master the index names, in file order.
+// A rate's text gives its value: most fire fighters keep one rate from
+// month to month, and it is read once.
 void ExportSet::ReadRates() {
   const bool prior = year_ == Year::Prior;
+  constexpr std::size_t Width = CurrentRateField(1).Width();
+  static_assert(PriorRateField(1).Width() == Width);
+  std::array<char, Width> lastText{};
+  std::int64_t lastRate = 0;
+  bool known = false;
+  std::array<std::int64_t, Months> rates{};
+  RecordsInBlocks records(rates_, RatesLength);
   for (std::size_t i = 0; i < masters_.size(); ++i) {
-    Master& m = masters_[i];
+    ExportMaster& m = masters_[i];
     if (!m.live) continue;
-    rates_.Read(static_cast<std::int64_t>(i) + 1, record_);
+    const std::string_view record = records.Record(static_cast<std::int64_t>(i) + 1);
     for (int month = 1; month <= Months; ++month) {
-      const float rate = prior ? PriorRateOf(record_, month) : CurrentRateOf(record_, month);
-      m.rates[static_cast<std::size_t>(month - 1)] = RateTenThousandths(rate);
+      const RecordField field = prior ? PriorRateField(month) : CurrentRateField(month);
+      const std::string_view text =
+          field.At() < record.size() ? field.In(record) : std::string_view();
+      const bool whole = text.size() == Width;
+      if (!known || !whole || std::memcmp(text.data(), lastText.data(), Width) != 0) {
+        const float rate = prior ? PriorRateOf(record, month) : CurrentRateOf(record, month);
+        lastRate = RateTenThousandths(rate);
+        if (whole) std::memcpy(lastText.data(), text.data(), Width);
+        known = whole;
+      }
+      rates[static_cast<std::size_t>(month - 1)] = lastRate;
     }
+    m.SetRates(rates);
   }
 }
 
@@ -165,33 +228,53 @@ std::optional<ExportFighter> ExportSet::Read(int p) {
   return fighter;
 }
 
+// Bit 6 i set for each bit i of six: the months of one record placed
+// among those of the six records of a year.
+constexpr std::array<std::uint64_t, 64> SpreadBySix = [] {
+  std::array<std::uint64_t, 64> spread{};
+  for (std::size_t bits = 0; bits < spread.size(); ++bits) {
+    for (std::size_t i = 0; i < 6; ++i) {
+      if ((bits >> i & 1) != 0) spread[bits] |= std::uint64_t{1} << (6 * i);
+    }
+  }
+  return spread;
+}();
+
 // The months are taken in order and, in each, the records of the levels
 // and of their lower and upper categories, so that the cells come in the
-// order of the rows without being sorted.
+// order of the rows without being sorted. The months with hours of the six
+// records are one row of bits in that order (bit 6 month + record, the
+// first six months and the last six), taken one after another: whether a
+// month of a record has hours is as good as random, and a look at each
+// would be guessed wrong as often.
 template <class Cell>
 void ExportSet::ForEachCellOf(std::string_view group, Cell&& cell) const {
   constexpr std::size_t Records = 2 * Levels;  // by level and lower or upper half, from 0
+  static_assert(Records == 6 && Months == 12);
   const bool prior = year_ == Year::Prior;
   std::array<std::string_view, Records> records;
-  std::array<std::uint16_t, Records> months{};
-  unsigned any = 0;
+  std::array<std::uint64_t, 2> withHours{};  // months 1-6, months 7-12
   for (std::size_t k = 0; k < Records; ++k) {
     const int level = static_cast<int>(k / 2) + 1;
     const int category = k % 2 == 1 ? CellsPerMonth + 1 : 1;
     const auto r = static_cast<std::size_t>(GroupRecordOf(level, category, prior));
     records[k] = group.substr(r * DetailLength, DetailLength);
-    months[k] = DetailMonthsWithHours(records[k]);
-    any |= months[k];
+    const unsigned months = DetailMonthsWithHours(records[k]);
+    withHours[0] |= SpreadBySix[months & 63] << k;
+    withHours[1] |= SpreadBySix[months >> 6] << k;
   }
-  for (unsigned bits = any; bits != 0; bits &= bits - 1) {
-    const int month = std::countr_zero(bits);
-    for (std::size_t k = 0; k < Records; ++k) {
-      if ((months[k] & (1u << month)) == 0) continue;
-      const std::size_t first = static_cast<std::size_t>(Levels * Categories * month) +
-                                Categories * (k / 2) + CellsPerMonth * (k % 2);
-      ForEachMonthCellWithHours(records[k], month + 1, [&](int position, int value) {
-        cell(first + static_cast<std::size_t>(position), value);
-      });
+  for (std::size_t half = 0; half < 2; ++half) {
+    for (std::uint64_t bits = withHours[half]; bits != 0; bits &= bits - 1) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(bits));
+      const std::size_t month = 6 * half + at / Records;
+      const std::size_t k = at % Records;
+      // The place of the record's first cell of the month: 14 k is 28
+      // level + 14 for the upper half.
+      const std::size_t first = CellsPerTrainingMonth * month + CellsPerMonth * k;
+      ForEachMonthCellWithHours(records[k], static_cast<int>(month) + 1,
+                                [&](int position, int value) {
+                                  cell(first + static_cast<std::size_t>(position), value);
+                                });
     }
   }
 }
@@ -229,6 +312,12 @@ void ExportSet::ReadCells() {
     firstCell_[i] = cells_.size();
     if (!masters_[i].live) continue;
     if (i >= blockFirst + blockGroups) {
+      // Room for as many cells a fire fighter as the first block held: the
+      // cells are not moved again and again as they grow (what is not
+      // used is never touched).
+      if (blockGroups > 0 && blockFirst == 0) {
+        cells_.reserve(cells_.size() * masters_.size() / i + cells_.size());
+      }
       blockFirst = i;
       const std::int64_t read = detail_.ReadRun(DetailGroupStart(static_cast<std::int64_t>(i) + 1),
                                                 GroupsPerBlock * DetailGroupSize, block);
@@ -246,34 +335,33 @@ void ExportSet::ReadCells() {
   firstCell_[masters_.size()] = cells_.size();
 }
 
+const std::vector<std::pair<std::size_t, int>>& ExportSet::CellsReadAgain(std::int64_t n) {
+  again_.clear();
+  ForEachCellOf(GroupOf(n), [&](std::size_t at, int tenths) { again_.emplace_back(at, tenths); });
+  return again_;
+}
+
 bool ExportSet::Read(int p, ExportFighter& fighter) {
-  const std::int64_t n = masterOf_[static_cast<std::size_t>(p - 1)];
-  const auto i = static_cast<std::size_t>(n - 1);
-  const Master& master = masters_[i];
-  if (!master.live) return false;
-  fighter.id = master.id;
-  fighter.name = master.name;
-  fighter.rates = master.rates;
+  const ExportMaster* master = LiveMaster(p);
+  if (master == nullptr) return false;
+  fighter.id = master->id;
+  fighter.name = master->Name();
+  fighter.rates = master->Rates();
   // Only the cells the last fire fighter had hours in hold any.
   for (std::size_t m = 0; m < Months; ++m) {
     if ((fighter.months & (1u << m)) == 0) continue;
-    ForEachHoursCell(fighter, m, [&](std::size_t l, std::size_t c) { fighter.tenths[l][c][m] = 0; });
+    ForEachHoursCell(fighter, m,
+                     [&](std::size_t l, std::size_t c) { fighter.tenths[l][c][m] = 0; });
     fighter.withHours[m] = {};
   }
   fighter.months = 0;
-  const auto put = [&](std::size_t at, int tenths) {
-    const std::size_t m = at / (Levels * Categories);
-    const std::size_t lc = at % (Levels * Categories);
+  ForEachCell(p, [&](std::size_t at, int tenths) {
+    const std::size_t m = at / CellsPerTrainingMonth;
+    const std::size_t lc = at % CellsPerTrainingMonth;
     fighter.tenths[lc / Categories][lc % Categories][m] = tenths;
     fighter.withHours[m][lc / 64] |= std::uint64_t{1} << (lc % 64);
     fighter.months = static_cast<std::uint16_t>(fighter.months | (1u << m));
-  };
-  if (readAgain_[i] != 0) {
-    // A cell of tenths beyond what the walk keeps: its records read again.
-    ForEachCellOf(GroupOf(n), put);
-    return true;
-  }
-  for (std::size_t k = firstCell_[i]; k < firstCell_[i + 1]; ++k) put(cells_[k].at, cells_[k].tenths);
+  });
   return true;
 }
 

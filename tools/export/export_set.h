@@ -4,13 +4,17 @@
 // control record, and its fire fighters in the order of the ID index, each
 // with the hours and rates of the year asked for. Only reads: a file that is
 // not there is reported, never created.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/files.h"
@@ -60,6 +64,61 @@ void ForEachHoursCell(const ExportFighter& fighter, std::size_t m, Cell&& cell) 
   }
 }
 
+// What the rows of a fire fighter take from its master and pay-rate record,
+// kept small: a department has tens of thousands, visited all over memory.
+class ExportMaster {
+ public:
+  bool live = false;  // not marked deleted
+  std::int64_t id = 0;
+
+  // The year's rate of training month m (from 0), in ten-thousandths.
+  std::int64_t Rate(std::size_t m) const { return wide_ ? (*wide_)[m] : rates_[m]; }
+  std::array<std::int64_t, Months> Rates() const {
+    std::array<std::int64_t, Months> rates{};
+    for (std::size_t m = 0; m < Months; ++m) rates[m] = Rate(m);
+    return rates;
+  }
+  // Rates beyond what a 32-bit number holds (a damaged record) are kept
+  // apart.
+  void SetRates(const std::array<std::int64_t, Months>& rates) {
+    const bool fit = std::all_of(rates.begin(), rates.end(), [](std::int64_t rate) {
+      return rate >= std::numeric_limits<std::int32_t>::min() &&
+             rate <= std::numeric_limits<std::int32_t>::max();
+    });
+    wide_ = fit ? nullptr : std::make_unique<std::array<std::int64_t, Months>>(rates);
+    for (std::size_t m = 0; m < Months; ++m) {
+      rates_[m] = fit ? static_cast<std::int32_t>(rates[m]) : 0;
+    }
+  }
+  // FighterName as stored, 20 Latin-1 characters.
+  std::string_view Name() const { return {name_.data(), nameSize_}; }
+  void SetName(std::string_view stored) {
+    nameSize_ = static_cast<std::uint8_t>(std::min(stored.size(), name_.size()));
+    stored.copy(name_.data(), nameSize_);
+  }
+
+ private:
+  std::uint8_t nameSize_ = 0;
+  std::array<char, 20> name_{};
+  std::array<std::int32_t, Months> rates_{};
+  std::unique_ptr<std::array<std::int64_t, Months>> wide_;
+};
+
+// The place of a cell in the order of the rows: 84 training month + 28
+// level + category, each from 0.
+inline constexpr std::size_t CellsPerTrainingMonth = Levels * Categories;
+
+// Asks the processor for the memory at address, to be read soon. (The
+// compiler's own request for it is dropped where nothing else depends on
+// it, so it is made as the instruction itself where there is one.)
+inline void AskForMemory(const void* address) {
+#if defined(__x86_64__) || defined(__i386__)
+  asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
+#else
+  __builtin_prefetch(address);
+#endif
+}
+
 class ExportSet {
  public:
   // Opens the set in dir and checks that every fire fighter of the ID index
@@ -78,17 +137,24 @@ class ExportSet {
   // The same into fighter, which a walk keeps from one fire fighter to the
   // next; false (fighter left as it was) when the master is marked deleted.
   bool Read(int p, ExportFighter& fighter);
+  // The master of ID index entry p (1..Entries()); null when it is marked
+  // deleted. A walk in the order of the entries (p one after another)
+  // finds what it needs of the next ones in the cache: the entries name
+  // masters all over the memory kept, which is asked for some entries ahead.
+  const ExportMaster* LiveMaster(int p) const {
+    const auto e = static_cast<std::size_t>(p - 1);
+    AskAhead(e);
+    const ExportMaster& master = masters_[static_cast<std::size_t>(masterOf_[e] - 1)];
+    return master.live ? &master : nullptr;
+  }
+  // Calls cell(at, tenths) for each cell with hours of the year of the live
+  // fire fighter of entry p, at its place in the order of the rows
+  // (CellsPerTrainingMonth training month + Categories level + category,
+  // each from 0), in that order: what Read puts in an ExportFighter.
+  template <class Cell>
+  void ForEachCell(int p, Cell&& cell);
 
  private:
-  // What the rows need of a master the index names, read in master order
-  // (the index names them in ID order, all over the file).
-  struct Master {
-    bool live = false;
-    std::int64_t id = 0;
-    std::string name;
-    std::array<std::int64_t, Months> rates{};
-  };
-
   // A cell with hours of the year read: its place in the order of the rows
   // (84 training month + 28 level + category, each from 0) and its tenths.
   struct HoursCell {
@@ -97,6 +163,23 @@ class ExportSet {
   };
 
   std::filesystem::path Named(std::string_view file) const { return dir_ / file; }
+  // Asks for what entries e + Ahead (its master, where its cells are) and
+  // e + Ahead / 2 (its cells) need (entries from 0), to be read soon.
+  void AskAhead(std::size_t e) const {
+    constexpr std::size_t Ahead = 8;
+    if (e + Ahead < masterOf_.size()) {
+      const auto i = static_cast<std::size_t>(masterOf_[e + Ahead] - 1);
+      // Its first and last bytes: a master spans two lines of the cache.
+      AskForMemory(&masters_[i]);
+      AskForMemory(reinterpret_cast<const char*>(&masters_[i] + 1) - 1);
+      AskForMemory(&firstCell_[i]);
+      AskForMemory(&readAgain_[i]);
+    }
+    if (e + Ahead / 2 < masterOf_.size()) {
+      const auto i = static_cast<std::size_t>(masterOf_[e + Ahead / 2] - 1);
+      if (firstCell_[i] < cells_.size()) AskForMemory(&cells_[firstCell_[i]]);
+    }
+  }
   std::int64_t MasterOfEntry(int p);
   void CheckEntries();
   void ReadMasters();
@@ -113,6 +196,9 @@ class ExportSet {
   bool CellsOf(std::string_view group, std::vector<HoursCell>& cells) const;
   // The twelve detail records of master n, read on their own.
   std::string_view GroupOf(std::int64_t n);
+  // The cells with hours of master n, its records read again (a cell of
+  // tenths beyond what a HoursCell keeps), in the order of the rows.
+  const std::vector<std::pair<std::size_t, int>>& CellsReadAgain(std::int64_t n);
 
   std::filesystem::path dir_;
   FileSet set_;
@@ -124,16 +210,33 @@ class ExportSet {
   InputRecords detail_;
   InputRecords rates_;
   RecordTexts texts_;
-  std::string record_;
   std::string group_;
   std::vector<std::int64_t> masterOf_;  // by entry - 1
-  std::vector<Master> masters_;         // by master record - 1, those the index names
+  // What the rows need of a master the index names, read in master order
+  // (the index names them in ID order, all over the file).
+  std::vector<ExportMaster> masters_;  // by master record - 1, those the index names
   // The cells with hours of each live master, read in the order of the
   // detail file: those of master n from firstCell_[n - 1] to firstCell_[n].
-  // A master marked readAgain_ has a cell beyond them, read again at Read.
+  // A master marked readAgain_ has a cell beyond them: its records are read
+  // again when its cells are asked for.
   std::vector<HoursCell> cells_;
   std::vector<std::size_t> firstCell_;
   std::vector<char> readAgain_;
+  std::vector<std::pair<std::size_t, int>> again_;
 };
+
+template <class Cell>
+void ExportSet::ForEachCell(int p, Cell&& cell) {
+  const std::int64_t n = masterOf_[static_cast<std::size_t>(p - 1)];
+  const auto i = static_cast<std::size_t>(n - 1);
+  if (readAgain_[i] != 0) {
+    for (const auto& [at, tenths] : CellsReadAgain(n)) cell(at, tenths);
+    return;
+  }
+  const std::size_t end = firstCell_[i + 1];
+  for (std::size_t k = firstCell_[i]; k < end; ++k) {
+    cell(static_cast<std::size_t>(cells_[k].at), static_cast<int>(cells_[k].tenths));
+  }
+}
 
 }  // namespace ft::exporter
