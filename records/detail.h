@@ -39,6 +39,16 @@ std::string PackDetailBytes(const DetailRecord& record);
 // The same into bytes, which keeps what it allocated (a writer of many).
 void PackDetailBytes(const DetailRecord& record, std::string& bytes);
 
+// A new record (none read, no tail) of ID id and record code code, all its
+// cells 0, straight into the DetailLength bytes at out, as PackDetailBytes
+// writes it: for a writer of many new records. False, with nothing
+// written, where the ID is not a whole number of at most five digits or
+// the code one of at most two.
+bool PackNewDetailBytes(float id, int code, char* out);
+// Cell k (1..168) of such a record set to value, as PackDetailBytes writes
+// it: false, with the record unchanged, where value is not 0 to 999.
+bool PutNewDetailCell(char* record, int cell, int value);
+
 // Sets every hours cell to 0, to be written as "000" whatever the cell held
 // (a cell read as 0 that held ".4" or "9E9" included).
 void ClearCells(DetailRecord& record);

@@ -1,6 +1,7 @@
 #include "tools/import/apply.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "records/change_log.h"
@@ -27,6 +28,11 @@ namespace ft::importer {
 namespace {
 
 std::string Beside(std::string_view file) { return std::string(file) + std::string(BesideSuffix); }
+
+// How much of a new file is written at once: the detail file, and the
+// others of one record per master.
+constexpr std::int64_t DetailBlockBytes = 1 << 20;
+constexpr std::int64_t MasterBlockBytes = 256 << 10;
 
 // The files the import replaces, always and when they are missing.
 const std::vector<std::string_view>& SetFiles() {
@@ -256,6 +262,34 @@ void ApplyToFighter(Applying& a, std::int64_t s) {
   a.hooks.Reached("fire fighter written");
 }
 
+// The twelve detail records of new fire fighter id into the bytes at group:
+// each a record of zeros with the hours given put into it, or, where that
+// quick way cannot write a record, packed the general way.
+void PackNewGroup(const FighterEdit& edit, const FighterChanges& f, Year year, int id, char* group,
+                  std::string& bytes) {
+  const auto at = [&](int r) { return group + static_cast<std::ptrdiff_t>(r) * DetailLength; };
+  std::array<bool, DetailGroupSize> general{};
+  for (int r = 0; r < DetailGroupSize; ++r) {
+    general[static_cast<std::size_t>(r)] =
+        !PackNewDetailBytes(static_cast<float>(id), r + 1, at(r));
+  }
+  for (const CellGiven& c : f.cells) {
+    const CellPlace p = PlaceOfKey(c.key);
+    const int r = GroupRecordOf(p.level, p.category, year == Year::Prior);
+    bool& slow = general[static_cast<std::size_t>(r)];
+    if (!slow) slow = !PutNewDetailCell(at(r), CategoryCell(p.month, p.category), c.tenths);
+  }
+  for (int r = 0; r < DetailGroupSize; ++r) {
+    if (!general[static_cast<std::size_t>(r)]) continue;
+    DetailRecord record;
+    record.IdNumber = static_cast<float>(id);
+    record.RecordCode = r + 1;
+    edit.Cells(r, record);
+    PackDetailBytes(record, bytes);
+    std::memcpy(at(r), bytes.data(), static_cast<std::size_t>(DetailLength));
+  }
+}
+
 // A fire fighter the set does not hold yet, written as master t.
 void AddFighter(Applying& a, int id, std::int64_t t) {
   const FighterChanges& f = *a.plan.changes.For(id);
@@ -265,14 +299,9 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   PayRateRecord rates;
   rates.IdNumber = static_cast<float>(id);
   const int rateCount = edit.Rates(rates);
+  // Each cell given is a cell of its own, which was 0.
   int cells = 0;
-  std::array<DetailRecord, DetailGroupSize> details;
-  for (int r = 0; r < DetailGroupSize; ++r) {
-    DetailRecord& record = details[static_cast<std::size_t>(r)];
-    record.IdNumber = static_cast<float>(id);
-    record.RecordCode = r + 1;
-    cells += edit.Cells(r, record);
-  }
+  for (const CellGiven& c : f.cells) cells += c.tenths != 0 ? 1 : 0;
   ++a.tally.added;
   a.tally.cells += cells;
   a.tally.rates += rateCount;
@@ -287,11 +316,9 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
                      std::string(MasterFieldBytes(bytes, MasterNameField)), static_cast<int>(t));
   WriteRecordAt(a.out->summary, SummaryKind, t, {{""}});
   WriteRecordAt(a.out->rates, RatesKind, t, PackRates(rates));
-  for (int r = 0; r < DetailGroupSize; ++r) {
-    // Packed only here: a count (the dry run) packs nothing.
-    PackDetailBytes(details[static_cast<std::size_t>(r)], a.bytes);
-    a.out->detail.WriteRecord(DetailGroupStart(t) + r, a.bytes);
-  }
+  a.out->detail.WriteRecordsWith(DetailGroupStart(t), DetailGroupSize, [&](char* group) {
+    PackNewGroup(edit, f, a.plan.year, id, group, a.bytes);
+  });
   a.hooks.Reached("fire fighter written");
 }
 
@@ -330,6 +357,11 @@ Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
                set.Create(CurrentSet.summary, SummaryKind),
                set.Create(CurrentSet.rates, RatesKind),
                {}};
+    // The files of the masters go out in large blocks.
+    out.detail.SetWriteBack(DetailBlockBytes);
+    for (RecordFile* file : {&out.master, &out.summary, &out.rates}) {
+      file->SetWriteBack(MasterBlockBytes);
+    }
     RecordFile idIndex = set.Create(CurrentSet.idIndex, IdIndexKind);
     RecordFile nameIndex = set.Create(CurrentSet.nameIndex, NameIndexKind);
     hooks.Reached("copies created");
@@ -364,6 +396,7 @@ Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
     }
     hooks.Reached("copies written");
     hooks.Reached("before replacement");
+
     return set.Replacements();
   });
   hooks.Reached("replaced");
