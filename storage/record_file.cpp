@@ -265,6 +265,11 @@ void RecordFile::Flush() {
   if (pending_.empty()) return;
   if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
   WriteStraight(pending_.data(), pending_.size(), pendingStart_);
+  if (writeBack_ > BufferBytes) {
+    // Only a start: a failure to write is what the sync reports.
+    ::sync_file_range(fd_, pendingStart_, static_cast<off_t>(pending_.size()),
+                      SYNC_FILE_RANGE_WRITE);
+  }
   pending_.clear();
 }
 

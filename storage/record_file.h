@@ -66,8 +66,10 @@ class RecordFile {
     FinishWrite(first, count);
   }
   // The most bytes that consecutive writes gather before they go to the
-  // file (64 KB unless set): a writer of a whole large file asks for more,
-  // so that it goes out in a few large writes.
+  // file (64 KB unless set): a writer of a whole large file, synced once it
+  // is whole, asks for more, so that it goes out in a few large writes. A
+  // block larger than 64 KB is started on its way to the disk as it is
+  // written, so that the sync finds little left to write.
   void SetWriteBack(std::int64_t bytes);
 
   // Writes whole records (a multiple of the record length) from record first

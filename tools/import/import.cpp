@@ -158,6 +158,9 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
   }
   Tally tally = WriteNewSet(dir, plan, hooks);
   tally.before = held;
+  // Written: what was read goes before the lines of the log are made.
+  changes.Release();
+  department.reset();
   Tell(out, Summary(options, tally));
   return LogImport(options, tally, err);
 }
