@@ -58,12 +58,12 @@ Decimal DecimalValue(std::string_view text, int decimals, std::int64_t limit) {
 
 // A whole number from first to last, written in digits (leading zeros allowed).
 std::optional<int> WholeIn(std::string_view text, int first, int last, std::string& why,
-                           const std::string& what) {
+                           std::string_view what) {
   const Decimal d = DecimalValue(text, 0, last);
   if (d.units && *d.units >= first && text.find('.') == std::string_view::npos) {
     return static_cast<int>(*d.units);
   }
-  why = Shown(text) + " is not " + what;
+  why = Shown(text) + " is not " + std::string(what);
   return std::nullopt;
 }
 
@@ -130,7 +130,12 @@ std::optional<std::int32_t> RateValue(std::string_view text, std::string& why, b
 }
 
 std::optional<std::string> NameValue(std::string_view utf8, std::string& why) {
-  const Latin1Text latin1 = ToLatin1(ComposedLatin1Letters(utf8));
+  // Text of ASCII characters alone has nothing to compose and is its own
+  // Latin-1.
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const Latin1Text latin1 =
+      ascii ? Latin1Text{std::string(utf8), std::nullopt} : ToLatin1(ComposedLatin1Letters(utf8));
   if (latin1.beyond) {
     why = Shown(utf8) + " holds the character " + CodePoint(*latin1.beyond) +
           ", which a name cannot hold (names are kept in Latin-1)";
