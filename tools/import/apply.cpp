@@ -20,6 +20,7 @@
 #include "storage/files.h"
 #include "storage/record_file.h"
 #include "toolkit/latin1.h"
+#include "tools/import/new_records.h"
 #include "tools/import/set_records.h"
 #include "tools/import/text.h"
 
@@ -176,6 +177,7 @@ struct Applying {
   Tally tally;
   RecordTexts texts;
   std::string bytes;  // a record copied as it stands
+  NewRecords fresh;   // the records of a fire fighter added
 };
 
 // The changes for the master at s, when the files name its ID and it is the
@@ -308,14 +310,15 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   NoteChange(a.tally, a.lines, a.out != nullptr,
              {id, name, true, WhatChanges("new", cells, rateCount)});
   if (a.out == nullptr) return;
-  const RecordTexts master = NewMaster(id, name);
-  WriteRecordAt(a.out->master, MasterKind, t, master);
-  // The index entries take the ID and the name as UnpackMaster reads them.
-  const std::string bytes = JoinTexts(master, MasterChunks);
-  a.out->entries.Add(NumberFromText(MasterFieldBytes(bytes, MasterIdField)),
-                     std::string(MasterFieldBytes(bytes, MasterNameField)), static_cast<int>(t));
-  WriteRecordAt(a.out->summary, SummaryKind, t, {{""}});
-  WriteRecordAt(a.out->rates, RatesKind, t, PackRates(rates));
+  a.out->master.WriteRecordsWith(t, 1, [&](char* master) {
+    a.fresh.Master(id, name, master);
+    // The index entries take the ID and the name as UnpackMaster reads them.
+    const std::string_view bytes(master, MasterLength);
+    a.out->entries.Add(NumberFromText(MasterFieldBytes(bytes, MasterIdField)),
+                       std::string(MasterFieldBytes(bytes, MasterNameField)), static_cast<int>(t));
+  });
+  a.out->summary.WriteRecordsWith(t, 1, NewRecords::Summary);
+  a.out->rates.WriteRecordsWith(t, 1, [&](char* record) { a.fresh.Rates(rates, record); });
   a.out->detail.WriteRecordsWith(DetailGroupStart(t), DetailGroupSize, [&](char* group) {
     PackNewGroup(edit, f, a.plan.year, id, group, a.bytes);
   });
@@ -327,7 +330,7 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
 Tally Apply(const std::filesystem::path& dir, const ImportPlan& plan, Output* out, bool lines,
             const ImportHooks& hooks) {
   const std::int64_t masters = plan.department.masters;
-  Applying a{plan, out, lines, hooks, OldSet(dir, masters), {}, {}, {}};
+  Applying a{plan, out, lines, hooks, OldSet(dir, masters), {}, {}, {}, {}};
   a.tally.before = masters;
   for (std::int64_t s = 1; s <= masters; ++s) ApplyToFighter(a, s);
   std::int64_t t = masters;
