@@ -184,7 +184,7 @@ bool PackNewDetailBytes(float id, int code, char* out) {
   return true;
 }
 
-bool PutNewDetailCell(char* record, int cell, int value) {
+bool PutDetailCellDigits(char* record, int cell, int value) {
   if (value < 0 || value >= 1000 || cell < 1 || cell > DetailCells) return false;
   char* const at = record + CellField(cell).At();
   at[0] = static_cast<char>('0' + value / 100);

@@ -272,7 +272,7 @@ TEST(Detail, NewRecordsFromZerosAreTheRecordsPackedTheGeneralWay) {
     for (int i = 0; i < given; ++i) {
       const int cell = static_cast<int>(random() % DetailCells) + 1;
       const int value = static_cast<int>(random() % 1000);
-      ASSERT_TRUE(PutNewDetailCell(bytes.data(), cell, value));
+      ASSERT_TRUE(PutDetailCellDigits(bytes.data(), cell, value));
       d.cells[static_cast<std::size_t>(cell - 1)] = value;
     }
     ASSERT_EQ(bytes, PackDetailBytes(d)) << "round " << round;
@@ -294,9 +294,40 @@ TEST(Detail, NewRecordsFromZerosAreTheRecordsPackedTheGeneralWay) {
     std::string bytes(DetailLength, '?');
     ASSERT_TRUE(PackNewDetailBytes(1.0f, 1, bytes.data()));
     const std::string made = bytes;
-    EXPECT_FALSE(PutNewDetailCell(bytes.data(), c.cell, c.value)) << c.cell << " " << c.value;
+    EXPECT_FALSE(PutDetailCellDigits(bytes.data(), c.cell, c.value)) << c.cell << " " << c.value;
     EXPECT_EQ(bytes, made);
   }
+}
+
+// A record whose used bytes are all digits, its cells given other hours
+// digit by digit, is byte for byte the record PackDetailBytes packs with
+// them; a record with anything else in its fields is not all digits.
+TEST(Detail, RecordsOfDigitsTakeOtherHoursAsPackedTheGeneralWay) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes;
+    for (int i = 0; i < DetailUsed; ++i) bytes.push_back(static_cast<char>('0' + random() % 10));
+    bytes += round % 2 == 0 ? "    " : "WX.Z";
+    ASSERT_TRUE(DetailAllDigits(bytes));
+    DetailRecord d = UnpackDetailBytes(bytes);
+    for (int n = static_cast<int>(random() % 12); n > 0; --n) {
+      const int cell = static_cast<int>(random() % DetailCells) + 1;
+      const int value = static_cast<int>(random() % 1000);
+      ASSERT_TRUE(PutDetailCellDigits(bytes.data(), cell, value));
+      d.cells[static_cast<std::size_t>(cell - 1)] = value;
+    }
+    ASSERT_EQ(bytes, PackDetailBytes(d)) << "round " << round;
+  }
+  const std::string digits(DetailLength, '1');
+  const struct {
+    std::size_t at;
+    const char* text;
+  } others[] = {{0, " "}, {3, "."}, {5, "-"}, {10, " "}, {300, "E"}, {510, "/"}};
+  for (const auto& o : others) {
+    EXPECT_FALSE(DetailAllDigits(std::string(digits).replace(o.at, 1, o.text))) << o.at;
+  }
+  EXPECT_TRUE(DetailAllDigits(std::string(digits).replace(511, 4, "    ")));
+  EXPECT_FALSE(DetailAllDigits(digits.substr(0, 510)));
 }
 
 TEST(Detail, CellsAndRecordNumbers) {

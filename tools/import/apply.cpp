@@ -74,6 +74,28 @@ class FighterEdit {
     return changed;
   }
 
+  // The hours given for record r put straight into its bytes, where its
+  // used bytes are all digits and every value given is 0 to 999: the record
+  // as PackDetailBytes packs it with them. How many cells change, or -1,
+  // with the bytes unchanged, where that quick way does not write them.
+  int Digits(int r, char* record) const {
+    if (!DetailAllDigits({record, static_cast<std::size_t>(DetailLength)})) return -1;
+    for (const CellGiven& c : f_.cells) {
+      if (RecordOf(c) == r && (c.tenths < 0 || c.tenths > 999)) return -1;
+    }
+    int changed = 0;
+    for (const CellGiven& c : f_.cells) {
+      if (RecordOf(c) != r) continue;
+      const CellPlace p = PlaceOfKey(c.key);
+      const int cell = CategoryCell(p.month, p.category);
+      const char* const at = record + CellField(cell).At();
+      if (100 * (at[0] - '0') + 10 * (at[1] - '0') + (at[2] - '0') == c.tenths) continue;
+      PutDetailCellDigits(record, cell, c.tenths);
+      ++changed;
+    }
+    return changed;
+  }
+
   int Rates(PayRateRecord& record) const {
     auto& rates = year_ == Year::Prior ? record.PriorRate : record.CurrentRate;
     int changed = 0;
@@ -87,6 +109,11 @@ class FighterEdit {
   }
 
  private:
+  int RecordOf(const CellGiven& c) const {
+    const CellPlace p = PlaceOfKey(c.key);
+    return GroupRecordOf(p.level, p.category, year_ == Year::Prior);
+  }
+
   const FighterChanges& f_;
   Year year_;
   std::array<bool, DetailGroupSize> touched_{};
@@ -191,14 +218,20 @@ const FighterChanges* ChangesOf(const Applying& a, std::int64_t s) {
 
 // Copies master s and its summary, renamed when the files rename it.
 void CopyMaster(Applying& a, std::int64_t s, const FighterChanges* f, bool renamed) {
-  ReadRecord(*a.old.master, s, a.texts);
-  MasterRecord master = UnpackMaster(a.texts);
   if (renamed) {
+    ReadRecord(*a.old.master, s, a.texts);
+    MasterRecord master = UnpackMaster(a.texts);
     master.SetFighterName(f->name->name);
-    a.texts = PackMaster(master);
+    WriteRecordAt(a.out->master, MasterKind, s, PackMaster(master));
+    a.out->Entries(master, s);
+  } else {
+    // As it stands, and the index entries take the ID and the name as
+    // UnpackMaster reads them.
+    const std::string& bytes = RecordBytes(*a.old.master, s, a.bytes);
+    a.out->master.WriteRecord(s, bytes);
+    a.out->entries.Add(NumberFromText(MasterFieldBytes(bytes, MasterIdField)),
+                       std::string(MasterFieldBytes(bytes, MasterNameField)), static_cast<int>(s));
   }
-  WriteRecordAt(a.out->master, MasterKind, s, a.texts);
-  a.out->Entries(master, s);
   a.out->summary.WriteRecord(s, RecordBytes(*a.old.summary, s, a.bytes));
 }
 
@@ -224,12 +257,16 @@ int ApplyCells(Applying& a, std::int64_t s, const FighterEdit* edit) {
   for (int r = 0; r < DetailGroupSize; ++r) {
     const std::int64_t n = DetailGroupStart(s) + r;
     if (edit != nullptr && edit->Touches(r)) {
-      // Packed only when written, and then only when a cell changes.
-      DetailRecord record = UnpackDetailBytes(RecordBytes(*a.old.detail, n, a.bytes));
-      const int changed = edit->Cells(r, record);
+      RecordBytes(*a.old.detail, n, a.bytes);
+      int changed = edit->Digits(r, a.bytes.data());
+      if (changed < 0) {
+        // Packed the general way, and only when a cell changes.
+        DetailRecord record = UnpackDetailBytes(a.bytes);
+        changed = edit->Cells(r, record);
+        if (changed > 0) PackDetailBytes(record, a.bytes);
+      }
       cells += changed;
-      if (a.out == nullptr) continue;
-      a.out->detail.WriteRecord(n, changed > 0 ? PackDetailBytes(record) : a.bytes);
+      if (a.out != nullptr) a.out->detail.WriteRecord(n, a.bytes);
     } else if (a.out != nullptr) {
       a.out->detail.WriteRecord(n, RecordBytes(*a.old.detail, n, a.bytes));
     }
@@ -279,7 +316,7 @@ void PackNewGroup(const FighterEdit& edit, const FighterChanges& f, Year year, i
     const CellPlace p = PlaceOfKey(c.key);
     const int r = GroupRecordOf(p.level, p.category, year == Year::Prior);
     bool& slow = general[static_cast<std::size_t>(r)];
-    if (!slow) slow = !PutNewDetailCell(at(r), CategoryCell(p.month, p.category), c.tenths);
+    if (!slow) slow = !PutDetailCellDigits(at(r), CategoryCell(p.month, p.category), c.tenths);
   }
   for (int r = 0; r < DetailGroupSize; ++r) {
     if (!general[static_cast<std::size_t>(r)]) continue;
@@ -326,13 +363,16 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
 }
 
 // Applies the plan; writes the new set into out when there is one, and
-// only counts otherwise.
+// only counts otherwise, up to the first change when asked.
 Tally Apply(const std::filesystem::path& dir, const ImportPlan& plan, Output* out, bool lines,
-            const ImportHooks& hooks) {
+            const ImportHooks& hooks, bool toFirstChange = false) {
   const std::int64_t masters = plan.department.masters;
   Applying a{plan, out, lines, hooks, OldSet(dir, masters), {}, {}, {}, {}};
   a.tally.before = masters;
-  for (std::int64_t s = 1; s <= masters; ++s) ApplyToFighter(a, s);
+  for (std::int64_t s = 1; s <= masters; ++s) {
+    ApplyToFighter(a, s);
+    if (toFirstChange && !a.tally.Nothing()) return std::move(a.tally);
+  }
   std::int64_t t = masters;
   for (const int id : plan.newIds) AddFighter(a, id, ++t);
   a.tally.after = t;
@@ -348,6 +388,10 @@ bool Missing(const std::filesystem::path& path) {
 
 Tally CountChanges(const std::filesystem::path& dir, const ImportPlan& plan, bool lines) {
   return Apply(dir, plan, nullptr, lines, {});
+}
+
+bool AnyChanges(const std::filesystem::path& dir, const ImportPlan& plan) {
+  return !plan.newIds.empty() || !Apply(dir, plan, nullptr, false, {}, true).Nothing();
 }
 
 Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,

@@ -141,7 +141,7 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
     return 0;
   }
   // Fire fighters to add are changes: only a plan without any is counted.
-  if (!options.replace && ids.newIds.empty() && CountChanges(dir, plan, false).Nothing()) {
+  if (!options.replace && !AnyChanges(dir, plan)) {
     Tell(out, "firetrain-import: " + options.dir +
                   ": the department holds what the files give already; nothing was written");
     return 0;

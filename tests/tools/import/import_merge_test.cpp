@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "records/detail.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "records/master.h"
@@ -130,6 +131,42 @@ TEST(ImportMerge, OnlyTheBytesOfWhatTheFilesNameChangeAndNewFireFightersFollow) 
   EXPECT_EQ(f.File(CurrentSet.custom), CustomBytes);
   // The set and the log of changes; no copy or journal left.
   EXPECT_EQ(test::FolderBytes(f.dir).size(), 11u);
+}
+
+// A detail record with hours given whose fields are not all digits (a
+// blank or a decimal cell, an ID with blanks) is packed the general way
+// when a cell changes, and left as it stands when none does.
+TEST(ImportMerge, ADetailRecordNotAllDigitsIsPackedTheGeneralWay) {
+  // 104's level II record of categories 15-28, and its January cell of 20.
+  const std::size_t record = 515 * (12 * 3 + 5);
+  const std::size_t cell = record + 7 + 3 * (14 * 6 + 5);
+  const struct {
+    std::size_t at;
+    const char* stored;
+    const char* hours;  // given for the cell, which holds "050"
+  } cases[] = {{record + 7, "   ", "12.3"},  {record + 10, ".4 ", "12.3"},
+               {record + 13, "9E9", "12.3"}, {record, "  104", "12.3"},
+               {record + 7, "   ", "5.0"},   {cell + 3, "0.5", "12.3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " " + c.hours);
+    Folder f;
+    std::string detail = f.File(CurrentSet.detail);
+    detail = Replaced(Replaced(detail, cell, "050"), c.at, c.stored);
+    test::WriteFileBytes(f.dir / CurrentSet.detail, detail);
+    const std::string csv = "id,month,level,category,hours\r\n104,1,II,20," + std::string(c.hours) +
+                            "\r\n" + "101,7,I,1,2.0\r\n";
+    const test::ImportRun run = test::Import({"--merge", f.dir.string(), f.Csv(csv)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string expected = detail;
+    if (std::string(c.hours) != "5.0") {
+      DetailRecord general = UnpackDetailBytes(std::string_view(detail).substr(record, 515));
+      general.cells[14 * 6 + 5] = 123;
+      expected = Replaced(expected, record, PackDetailBytes(general));
+    }
+    // 101's July cell of category 1, in a record of digits.
+    expected = Replaced(expected, 7, "020");
+    EXPECT_EQ(f.File(CurrentSet.detail), expected);
+  }
 }
 
 TEST(ImportMerge, ADryRunTellsWhatWouldChangeAndWritesNothing) {
