@@ -245,8 +245,12 @@ int ApplyRates(Applying& a, std::int64_t s, const FighterEdit* edit, const Fight
   ReadRecord(*a.old.rates, s, a.texts);
   PayRateRecord record = UnpackRates(a.texts);
   const int rates = edit->Rates(record);
-  if (rates > 0 && a.out != nullptr) a.texts = PackRates(record);
-  if (a.out != nullptr) WriteRecordAt(a.out->rates, RatesKind, s, a.texts);
+  if (a.out == nullptr) return rates;
+  if (rates > 0) {
+    a.out->rates.WriteRecordsWith(s, 1, [&](char* bytes) { a.fresh.Rates(record, bytes); });
+  } else {
+    WriteRecordAt(a.out->rates, RatesKind, s, a.texts);
+  }
   return rates;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
-// The records of a fire fighter the import adds, made whole from records
-// prepared once: the master holds its ID and name (every other field as a
-// new master leaves it), the pay-rate record its ID and the rates given
-// (0 elsewhere), the summary is blank. Each is byte for byte what
-// NewMaster, PackRates and WriteRecordAt give, without packing the fields
-// that every new record holds alike.
+// The records the import writes whole, straight into their files'
+// buffers: a fire fighter added has a master made from one prepared once,
+// holding its ID and name (every other field as a new master leaves it),
+// and a blank summary; a pay-rate record is packed field by field. Each is
+// byte for byte what NewMaster, PackRates and WriteRecordAt give.
 #include <string>
 #include <string_view>
 
@@ -18,22 +17,23 @@ class NewRecords {
 
   // The master of the ID and name (Latin-1), into the MasterLength bytes at out.
   void Master(int id, std::string_view name, char* out) const;
-  // The pay-rate record of rates into the RatesLength bytes at out: a new
-  // one (no texts read, no time lost, no tail) from the prepared record,
-  // any other packed the general way.
+  // The pay-rate record into the RatesLength bytes at out, new or read, as
+  // PackRates packs it: each field's text made once for the fields behind
+  // it that hold the same number read from the same text (a rate is
+  // mostly the same month after month).
   void Rates(const PayRateRecord& rates, char* out);
   // A blank summary, into the SummaryLength bytes at out.
   static void Summary(char* out);
 
  private:
-  // The number's text in a field of width, as a new record's field holds it.
-  const std::string& NumberText(float number, int width);
+  // The text of the number in a field of width that held stored, as
+  // RepackNumber makes it.
+  const std::string& NumberText(float number, std::string_view stored, int width);
 
   std::string master_;  // of ID 0 and no name
-  std::string rates_;   // of ID 0 and every rate 0
-  // The text last made, for the next field of the same number: a fire
-  // fighter's rate is the same for month after month.
+  // The text last made and what it was made of.
   float lastNumber_ = 0;
+  std::string lastStored_;
   int lastWidth_ = 0;
   std::string lastText_;
 };

@@ -8,6 +8,7 @@
 
 #include "records/fighter_set.h"
 #include "records/files.h"
+#include "records/format.h"
 #include "records/rates.h"
 #include "storage/record_file.h"
 #include "tests/support/folder.h"
@@ -64,25 +65,37 @@ TEST(ImportNewRecords, AreTheRecordsPackedTheGeneralWay) {
   EXPECT_EQ(Made(SummaryLength, NewRecords::Summary), Written(SummaryKind, {{""}}));
 }
 
-// A pay-rate record that is not new (a text read, time lost, a tail) is
-// packed the general way.
-TEST(ImportNewRecords, ARatesRecordThatIsNotNewIsPackedTheGeneralWay) {
-  std::vector<PayRateRecord> cases(5);
-  for (PayRateRecord& rates : cases) {
-    rates.IdNumber = 12;
-    rates.CurrentRate[0] = 18.25f;
-    rates.PriorRate[3] = 1e9f;
-  }
-  cases[0].idText = "0012 ";
-  cases[1].currentText[0] = "18.2500";
-  cases[2].priorText[3] = "9.9E+99";
-  cases[3].TimeLost = "3 DAYS";
-  cases[4].tail = "WXYZ!";
+// A pay-rate record as read (the texts of its numbers, time lost, a tail)
+// and given other rates is packed as PackRates packs it, its texts kept
+// where they read as its numbers; one after another, with the texts of one
+// number made once, each is its own.
+TEST(ImportNewRecords, ARatesRecordAsReadIsPackedAsPackRatesPacksIt) {
+  // A negative number keeps the text it was read from.
+  const std::string texts[] = {"0018.25", "18.2500", "  18.25", "-018.25", "-18.250",
+                               "9.9E+99", "",        "0000000", "x"};
+  const std::string lost[] = {"", "3 DAYS", std::string(30, 'L')};
+  const std::string tails[] = {"", "WXYZ!!", "WX", std::string(9, 'T')};
+  std::mt19937 random(9);
   NewRecords fresh;
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(Made(RatesLength, [&](char* out) { fresh.Rates(cases[i], out); }),
-              Written(RatesKind, PackRates(cases[i])))
-        << "case " << i;
+  for (int round = 0; round < 200; ++round) {
+    PayRateRecord rates;
+    rates.IdNumber = static_cast<float>(random() % 100000);
+    rates.idText = round % 3 == 0 ? "" : PadText(std::to_string(random() % 100000), 5);
+    for (std::size_t m = 0; m < 12; ++m) {
+      for (auto* rate : {&rates.CurrentRate, &rates.PriorRate}) {
+        const auto pick = random() % 4;
+        (*rate)[m] = pick == 0   ? 18.25f
+                     : pick == 1 ? -18.25f
+                                 : static_cast<float>(random() % 1000000) / 10000;
+      }
+      rates.currentText[m] = texts[random() % std::size(texts)];
+      rates.priorText[m] = texts[random() % std::size(texts)];
+    }
+    rates.TimeLost = lost[random() % std::size(lost)];
+    rates.tail = tails[random() % std::size(tails)];
+    ASSERT_EQ(Made(RatesLength, [&](char* out) { fresh.Rates(rates, out); }),
+              Written(RatesKind, PackRates(rates)))
+        << "round " << round;
   }
 }
 
