@@ -169,6 +169,29 @@ TEST(ImportMerge, ADetailRecordNotAllDigitsIsPackedTheGeneralWay) {
   }
 }
 
+// Fire fighters named as they stand before the one the files change: the
+// merge is written, and it changes that one alone.
+TEST(ImportMerge, AChangeBehindFireFightersAsTheyStandIsWritten) {
+  Folder f;
+  const std::string detail = f.File(CurrentSet.detail);
+  // The July cell of level I, category 1 of master m, and its hours.
+  const auto at = [](int m) { return static_cast<std::size_t>(515 * 12 * (m - 1) + 7); };
+  const auto hours = [](const std::string& digits) {
+    return digits.substr(0, 2) + "." + digits.substr(2);
+  };
+  const std::string other = detail.substr(at(5), 3) == "999" ? "998" : "999";
+  const std::string csv =
+      "id,name,month,level,category,hours\r\n"
+      "101,FIGHTER 01,7,I,1," +
+      hours(detail.substr(at(1), 3)) + "\r\n" + "102,FIGHTER 02,7,I,1," +
+      hours(detail.substr(at(2), 3)) + "\r\n" + "105,FIGHTER 05,7,I,1," + hours(other) + "\r\n";
+  const test::ImportRun run = test::Import({"--merge", f.dir.string(), f.Csv(csv)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "firetrain-import: " + f.dir.string() +
+                         ": added 0 fire fighters; changed 0 names, 1 hours cell and 0 rates\n");
+  EXPECT_EQ(f.File(CurrentSet.detail), Replaced(detail, at(5), other));
+}
+
 TEST(ImportMerge, ADryRunTellsWhatWouldChangeAndWritesNothing) {
   Folder f;
   const auto before = test::FolderBytes(f.dir);
