@@ -57,9 +57,10 @@ class RecordFile {
   // filled with blanks, a longer one cut to the record length.
   void WriteRecord(std::int64_t n, std::string_view record);
   // Writes the count records from first on (first may be the one behind
-  // the last, to append), fill(char* bytes) putting all count * RecordLength() of their bytes
-  // straight into the write-back buffer: a writer of many records, without
-  // a copy of each.
+  // the last, to append), fill(char* bytes) putting all count *
+  // RecordLength() of their bytes straight into the write-back buffer: a
+  // writer of many records, without a copy of each. A fill that throws
+  // leaves those bytes as it left them.
   template <class Fill>
   void WriteRecordsWith(std::int64_t first, std::int64_t count, Fill&& fill) {
     fill(PlaceWrite(first, count));

@@ -447,7 +447,6 @@ Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
     }
     hooks.Reached("copies written");
     hooks.Reached("before replacement");
-
     return set.Replacements();
   });
   hooks.Reached("replaced");
