@@ -101,8 +101,8 @@ void PutWhole(std::string& text, const RecordField& f, int value, std::string_vi
 void PutIdNumber(std::string& text, float id, std::string_view stored) {
   const RecordField& f = DetailIdField;
   const bool whole = id >= 0 && id < 100000.0f && id == std::trunc(id);
-  if (whole && RepackWholeDigits(static_cast<std::int64_t>(id), stored, f.width,
-                                 text.data() + f.At())) {
+  if (whole &&
+      RepackWholeDigits(static_cast<std::int64_t>(id), stored, f.width, text.data() + f.At())) {
     return;
   }
   text.replace(f.At(), f.Width(), RepackNumber(id, stored, f.width));
@@ -170,6 +170,27 @@ void PackDetailBytes(const DetailRecord& record, std::string& text) {
   // The tail as WriteRecordAt writes it: cut or filled with blanks.
   text.append(record.tail, 0, DetailLength - DetailUsed);
   text.resize(DetailLength, ' ');
+}
+
+bool PackNewDetailBytes(float id, int code, char* out) {
+  const bool whole = id >= 0 && id < 100000.0f && id == std::trunc(id);
+  if (!whole || code < 0 || code > 99) return false;
+  std::memset(out, '0', static_cast<std::size_t>(DetailUsed));
+  std::memset(out + DetailUsed, ' ', static_cast<std::size_t>(DetailLength - DetailUsed));
+  // Both fit their fields, so that each is written as its zero-filled digits.
+  RepackWholeDigits(static_cast<std::int64_t>(id), {}, DetailIdField.width,
+                    out + DetailIdField.At());
+  RepackWholeDigits(code, {}, DetailCodeField.width, out + DetailCodeField.At());
+  return true;
+}
+
+bool PutDetailCellDigits(char* record, int cell, int value) {
+  if (value < 0 || value >= 1000 || cell < 1 || cell > DetailCells) return false;
+  char* const at = record + CellField(cell).At();
+  at[0] = static_cast<char>('0' + value / 100);
+  at[1] = static_cast<char>('0' + value / 10 % 10);
+  at[2] = static_cast<char>('0' + value % 10);
+  return true;
 }
 
 RecordTexts PackDetailRecord(const DetailRecord& record) {

@@ -43,6 +43,18 @@ std::string PackDetailBytes(const DetailRecord& record);
 // The same into bytes, which keeps what it allocated (a writer of many).
 void PackDetailBytes(const DetailRecord& record, std::string& bytes);
 
+// A new record (none read, no tail) of ID id and record code code, all its
+// cells 0, straight into the DetailLength bytes at out, as PackDetailBytes
+// writes it: for a writer of many new records. False, with nothing
+// written, where the ID is not a whole number of at most five digits or
+// the code one of at most two.
+bool PackNewDetailBytes(float id, int code, char* out);
+// Cell k (1..168) of such a record, or of one whose used bytes are all
+// digits (DetailAllDigits), set to value as PackDetailBytes writes the
+// record with that value in the cell: false, with the record unchanged,
+// where value is not 0 to 999.
+bool PutDetailCellDigits(char* record, int cell, int value);
+
 // Sets every hours cell to 0, to be written as "000" whatever the cell held
 // (a cell read as 0 that held ".4" or "9E9" included).
 void ClearCells(DetailRecord& record);
@@ -67,6 +79,14 @@ inline bool AllDigits(const char* text, std::size_t size) {
   for (; at + 8 <= size; at += 8) outside |= digits(at);
   if (at < size) outside |= digits(size - 8);
   return outside == 0;
+}
+
+// Whether the used bytes of a whole record are all digits: each field then
+// reads as its digits, and PackDetailBytes writes the record back as its
+// bytes, but for the cells given other values.
+inline bool DetailAllDigits(std::string_view record) {
+  return record.size() >= static_cast<std::size_t>(DetailUsed) &&
+         AllDigits(record.data(), static_cast<std::size_t>(DetailUsed));
 }
 
 // Calls add(k, value) for each of the count cells from cell first on (k

@@ -56,7 +56,11 @@ RecordFile RecordFile::CreateNew(const std::filesystem::path& path, int recordLe
 }
 
 RecordFile::RecordFile(int fd, std::filesystem::path path, int recordLength, std::int64_t size)
-    : fd_(fd), path_(std::move(path)), recordLength_(recordLength), size_(size) {}
+    : fd_(fd),
+      path_(std::move(path)),
+      recordLength_(recordLength),
+      size_(size),
+      writeBack_(BufferBytes) {}
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(other.fd_),
@@ -67,7 +71,8 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
       windowStart_(other.windowStart_),
       windowLength_(other.windowLength_),
       pending_(std::move(other.pending_)),
-      pendingStart_(other.pendingStart_) {
+      pendingStart_(other.pendingStart_),
+      writeBack_(other.writeBack_) {
   other.fd_ = -1;
   other.pending_.clear();
   other.windowLength_ = 0;
@@ -91,6 +96,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     windowLength_ = other.windowLength_;
     pending_ = std::move(other.pending_);
     pendingStart_ = other.pendingStart_;
+    writeBack_ = other.writeBack_;
     other.fd_ = -1;
     other.pending_.clear();
     other.windowLength_ = 0;
@@ -182,34 +188,37 @@ bool RecordFile::ReadRecord(std::int64_t n, std::string& record) {
 
 std::string RecordFile::ReadRecordPart(std::int64_t n) { return std::string(Present(n)); }
 
-char* RecordFile::PlaceWrite(std::int64_t n) {
+char* RecordFile::PlaceWrite(std::int64_t n, std::int64_t count) {
   if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
-  if (n < 1) throw FileFault("record " + std::to_string(n) + " of " + path_.filename().string());
+  if (n < 1 || count < 1) {
+    throw FileFault("record " + std::to_string(n) + " of " + path_.filename().string());
+  }
   const std::int64_t offset = (n - 1) * recordLength_;
+  const std::int64_t length = count * recordLength_;
   const std::int64_t pendingEnd = pendingStart_ + static_cast<std::int64_t>(pending_.size());
-  const bool joins =
-      !pending_.empty() && offset >= pendingStart_ && offset <= pendingEnd &&
-      offset + recordLength_ - pendingStart_ <= std::max<std::int64_t>(BufferBytes, recordLength_);
+  const bool joins = !pending_.empty() && offset >= pendingStart_ && offset <= pendingEnd &&
+                     offset + length - pendingStart_ <= std::max(writeBack_, length);
   if (!joins) {
     Flush();
     pendingStart_ = offset;
   }
   const auto at = static_cast<std::size_t>(offset - pendingStart_);
-  const auto length = static_cast<std::size_t>(recordLength_);
-  if (pending_.size() < at + length) pending_.resize(at + length);
+  const auto end = at + static_cast<std::size_t>(length);
+  if (pending_.size() < end) pending_.resize(end);
   return pending_.data() + at;
 }
 
-void RecordFile::FinishWrite(std::int64_t n) {
+void RecordFile::FinishWrite(std::int64_t n, std::int64_t count) {
   const std::int64_t offset = (n - 1) * recordLength_;
+  const std::int64_t length = count * recordLength_;
   // Keep the read window in step with what was written.
   const std::int64_t from = std::max(windowStart_, offset);
-  const std::int64_t to = std::min(windowStart_ + windowLength_, offset + recordLength_);
+  const std::int64_t to = std::min(windowStart_ + windowLength_, offset + length);
   if (from < to) {
     std::memcpy(window_.data() + (from - windowStart_), pending_.data() + (from - pendingStart_),
                 static_cast<std::size_t>(to - from));
   }
-  size_ = std::max(size_, offset + recordLength_);
+  size_ = std::max(size_, offset + length);
 }
 
 namespace {
@@ -228,6 +237,11 @@ void Fill(char* place, std::size_t width, std::string_view text) {
 void RecordFile::WriteRecord(std::int64_t n, std::string_view record) {
   Fill(PlaceWrite(n), static_cast<std::size_t>(recordLength_), record);
   FinishWrite(n);
+}
+
+void RecordFile::SetWriteBack(std::int64_t bytes) {
+  writeBack_ = std::max<std::int64_t>(bytes, 1);
+  pending_.reserve(static_cast<std::size_t>(std::max<std::int64_t>(writeBack_, recordLength_)));
 }
 
 void RecordFile::WriteStraight(const char* bytes, std::size_t size, std::int64_t offset) {
@@ -251,6 +265,11 @@ void RecordFile::Flush() {
   if (pending_.empty()) return;
   if (fd_ < 0) throw FileFault(path_.filename().string() + " is closed");
   WriteStraight(pending_.data(), pending_.size(), pendingStart_);
+  if (writeBack_ > BufferBytes) {
+    // Only a start: a failure to write is what the sync reports.
+    ::sync_file_range(fd_, pendingStart_, static_cast<off_t>(pending_.size()),
+                      SYNC_FILE_RANGE_WRITE);
+  }
   pending_.clear();
 }
 

@@ -56,6 +56,22 @@ class RecordFile {
   // Writes record as record n; n = count + 1 appends. A shorter record is
   // filled with blanks, a longer one cut to the record length.
   void WriteRecord(std::int64_t n, std::string_view record);
+  // Writes the count records from first on (first may be the one behind
+  // the last, to append), fill(char* bytes) putting all count *
+  // RecordLength() of their bytes straight into the write-back buffer: a
+  // writer of many records, without a copy of each. A fill that throws
+  // leaves those bytes as it left them.
+  template <class Fill>
+  void WriteRecordsWith(std::int64_t first, std::int64_t count, Fill&& fill) {
+    fill(PlaceWrite(first, count));
+    FinishWrite(first, count);
+  }
+  // The most bytes that consecutive writes gather before they go to the
+  // file (64 KB unless set): a writer of a whole large file, synced once it
+  // is whole, asks for more, so that it goes out in a few large writes. A
+  // block larger than 64 KB is started on its way to the disk as it is
+  // written, so that the sync finds little left to write.
+  void SetWriteBack(std::int64_t bytes);
 
   // Writes whole records (a multiple of the record length) from record first
   // on, at once: a large block goes to the file in one write.
@@ -76,10 +92,11 @@ class RecordFile {
   // The bytes of record n that the file holds (fewer than a record when it
   // ends inside it), in the read window: valid until the next call.
   std::string_view Present(std::int64_t n);
-  // The place of record n in the write-back buffer, for the caller to fill
-  // whole, and the step that makes the filled record part of the file.
-  char* PlaceWrite(std::int64_t n);
-  void FinishWrite(std::int64_t n);
+  // The place of the count records from n on in the write-back buffer, for
+  // the caller to fill whole, and the step that makes the filled records
+  // part of the file.
+  char* PlaceWrite(std::int64_t n, std::int64_t count = 1);
+  void FinishWrite(std::int64_t n, std::int64_t count = 1);
   // Writes size bytes at offset, all of them; throws FileFault.
   void WriteStraight(const char* bytes, std::size_t size, std::int64_t offset);
 
@@ -98,6 +115,7 @@ class RecordFile {
   std::int64_t windowLength_ = 0;
   std::vector<char> pending_;
   std::int64_t pendingStart_ = 0;
+  std::int64_t writeBack_;
 };
 
 // A record kind: its record length and the widths of the chunks into which

@@ -220,10 +220,10 @@ TEST(Detail, CellsPackedFromTheirDigitsOrTheGeneralWay) {
     int value;
     const char* packed;
   } cells[] = {
-      {"000", 0, "000"},   {"015", 15, "015"},  {"015", 16, "016"},   {"999", 0, "000"},
-      {"   ", 0, "000"},   {"   ", 5, "005"},   {".4 ", 0, "0.4"},    {".4 ", 7, "007"},
-      {"9E9", 0, "9E9"},   {"1A2", 1, "001"},   {"1A2", 3, "003"},    {"-01", 0, "000"},
-      {"-01", -1, "-01"},  {"000", 999, "999"}, {"000", 1000, "999"}, {"012", -3, "-03"},
+      {"000", 0, "000"},  {"015", 15, "015"},  {"015", 16, "016"},   {"999", 0, "000"},
+      {"   ", 0, "000"},  {"   ", 5, "005"},   {".4 ", 0, "0.4"},    {".4 ", 7, "007"},
+      {"9E9", 0, "9E9"},  {"1A2", 1, "001"},   {"1A2", 3, "003"},    {"-01", 0, "000"},
+      {"-01", -1, "-01"}, {"000", 999, "999"}, {"000", 1000, "999"}, {"012", -3, "-03"},
   };
   std::string record = "0012301" + std::string(504, '0');
   for (std::size_t k = 0; k < std::size(cells); ++k) {
@@ -255,6 +255,79 @@ TEST(Detail, CellsPackedFromTheirDigitsOrTheGeneralWay) {
   EXPECT_EQ(PackDetailBytes(fresh), "0000712" + fields.substr(0, 504) + "    ");
   fresh.IdNumber = 12.5f;
   EXPECT_EQ(PackDetailBytes(fresh).substr(0, 5), "012.5");
+}
+
+// A new record made from zeros, its hours put in cell by cell, is byte for
+// byte the record PackDetailBytes packs from the same fields; IDs, codes
+// and values that way cannot write are refused, the bytes left as they were.
+TEST(Detail, NewRecordsFromZerosAreTheRecordsPackedTheGeneralWay) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    DetailRecord d;
+    d.IdNumber = static_cast<float>(random() % 100000);
+    d.RecordCode = static_cast<int>(random() % 100);
+    std::string bytes(DetailLength, '?');
+    ASSERT_TRUE(PackNewDetailBytes(d.IdNumber, d.RecordCode, bytes.data()));
+    const int given = round % 3 == 0 ? DetailCells : static_cast<int>(random() % 20);
+    for (int i = 0; i < given; ++i) {
+      const int cell = static_cast<int>(random() % DetailCells) + 1;
+      const int value = static_cast<int>(random() % 1000);
+      ASSERT_TRUE(PutDetailCellDigits(bytes.data(), cell, value));
+      d.cells[static_cast<std::size_t>(cell - 1)] = value;
+    }
+    ASSERT_EQ(bytes, PackDetailBytes(d)) << "round " << round;
+  }
+  const struct {
+    float id;
+    int code;
+  } refused[] = {{100000.0f, 1}, {-1.0f, 1}, {12.5f, 1}, {7.0f, 100}, {7.0f, -1}};
+  for (const auto& r : refused) {
+    std::string bytes(DetailLength, '?');
+    EXPECT_FALSE(PackNewDetailBytes(r.id, r.code, bytes.data())) << r.id << " " << r.code;
+    EXPECT_EQ(bytes, std::string(DetailLength, '?'));
+  }
+  const struct {
+    int cell;
+    int value;
+  } cells[] = {{1, 1000}, {1, -1}, {0, 5}, {169, 5}};
+  for (const auto& c : cells) {
+    std::string bytes(DetailLength, '?');
+    ASSERT_TRUE(PackNewDetailBytes(1.0f, 1, bytes.data()));
+    const std::string made = bytes;
+    EXPECT_FALSE(PutDetailCellDigits(bytes.data(), c.cell, c.value)) << c.cell << " " << c.value;
+    EXPECT_EQ(bytes, made);
+  }
+}
+
+// A record whose used bytes are all digits, its cells given other hours
+// digit by digit, is byte for byte the record PackDetailBytes packs with
+// them; a record with anything else in its fields is not all digits.
+TEST(Detail, RecordsOfDigitsTakeOtherHoursAsPackedTheGeneralWay) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes;
+    for (int i = 0; i < DetailUsed; ++i) bytes.push_back(static_cast<char>('0' + random() % 10));
+    bytes += round % 2 == 0 ? "    " : "WX.Z";
+    ASSERT_TRUE(DetailAllDigits(bytes));
+    DetailRecord d = UnpackDetailBytes(bytes);
+    for (int n = static_cast<int>(random() % 12); n > 0; --n) {
+      const int cell = static_cast<int>(random() % DetailCells) + 1;
+      const int value = static_cast<int>(random() % 1000);
+      ASSERT_TRUE(PutDetailCellDigits(bytes.data(), cell, value));
+      d.cells[static_cast<std::size_t>(cell - 1)] = value;
+    }
+    ASSERT_EQ(bytes, PackDetailBytes(d)) << "round " << round;
+  }
+  const std::string digits(DetailLength, '1');
+  const struct {
+    std::size_t at;
+    const char* text;
+  } others[] = {{0, " "}, {3, "."}, {5, "-"}, {10, " "}, {300, "E"}, {510, "/"}};
+  for (const auto& o : others) {
+    EXPECT_FALSE(DetailAllDigits(std::string(digits).replace(o.at, 1, o.text))) << o.at;
+  }
+  EXPECT_TRUE(DetailAllDigits(std::string(digits).replace(511, 4, "    ")));
+  EXPECT_FALSE(DetailAllDigits(digits.substr(0, 510)));
 }
 
 TEST(Detail, CellsAndRecordNumbers) {
@@ -453,21 +526,19 @@ TEST_F(FieldReaders, DenseCellsAsUnpacked) {
     ASSERT_EQ(fromBytes.tail, record.substr(511));
     for (int month = 1; month <= 12; ++month) {
       std::array<int, 14> byMonth{};
-      ForEachMonthCellWithHours(record, month, [&](int p, int value) {
-        byMonth[static_cast<std::size_t>(p)] = value;
-      });
+      ForEachMonthCellWithHours(
+          record, month, [&](int p, int value) { byMonth[static_cast<std::size_t>(p)] = value; });
       for (int p = 0; p < 14; ++p) {
         ASSERT_EQ(byMonth[static_cast<std::size_t>(p)],
                   unpacked.cells[static_cast<std::size_t>(DetailCell(month, 1) - 1 + p)])
             << "month " << month << " of " << record;
       }
     }
-    for (const auto& [first, count] :
-         std::initializer_list<std::pair<int, int>>{{1, 168}, {15, 14}, {155, 14}, {3, 3}, {9, 2}}) {
+    for (const auto& [first, count] : std::initializer_list<std::pair<int, int>>{
+             {1, 168}, {15, 14}, {155, 14}, {3, 3}, {9, 2}}) {
       std::array<int, DetailCells> cells{};
-      ForEachCellWithHours(record, first, count, [&](int k, int value) {
-        cells[static_cast<std::size_t>(k)] = value;
-      });
+      ForEachCellWithHours(record, first, count,
+                           [&](int k, int value) { cells[static_cast<std::size_t>(k)] = value; });
       for (int k = 0; k < count; ++k) {
         ASSERT_EQ(cells[static_cast<std::size_t>(k)],
                   unpacked.cells[static_cast<std::size_t>(first - 1 + k)])

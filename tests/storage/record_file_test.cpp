@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "records/files.h"
@@ -171,16 +172,17 @@ TEST(RecordFile, AWriteThatFailsIsReportedByClose) {
   EXPECT_TRUE(faulted);
 }
 
-// The read system calls this process has made so far.
-long ReadCalls() {
+// The read (syscr:) or write (syscw:) system calls this process has made so far.
+long IoCalls(const std::string& which) {
   std::ifstream io("/proc/self/io");
   std::string key;
   long value = 0;
   while (io >> key >> value) {
-    if (key == "syscr:") return value;
+    if (key == which) return value;
   }
   return -1;
 }
+long ReadCalls() { return IoCalls("syscr:"); }
 
 TEST(RecordFile, AWalkOverManyRecordsCostsAFewLargeReads) {
   // Records that do not divide the read window run over its end; the walk
@@ -266,6 +268,39 @@ TEST(RecordFile, AJumpToViewRecordsReadsOnlyThemAndAWalkReadsAhead) {
   if (before >= 0) {
     EXPECT_EQ(jumps, 22);  // one read a group
     EXPECT_LT(walk, 515 * 2000 / 32768 + 4);
+  }
+}
+
+// Records filled in place, one or a run at a time, are part of the file at
+// once, land in order with the records written otherwise, and go out in
+// blocks of the write-back asked for.
+TEST(RecordFile, RecordsFilledInPlaceLandInOrderAndGoOutInLargeBlocks) {
+  TempDir dir;
+  RecordFile file = RecordFile::Open(dir.path() / "F.DAT", 4);
+  file.SetWriteBack(1 << 20);
+  const auto fill = [](const std::string& bytes) {
+    return [bytes](char* at) { std::memcpy(at, bytes.data(), bytes.size()); };
+  };
+  file.WriteRecordsWith(1, 3, fill("AAAABBBBCCCC"));
+  file.WriteRecord(4, "DDDD");
+  file.WriteRecordsWith(2, 1, fill("XXXX"));  // over a record still buffered
+  EXPECT_EQ(file.ViewRecords(1, 4), "AAAAXXXXCCCCDDDD");
+  EXPECT_EQ(file.RecordCount(), 4);
+  EXPECT_THROW(file.WriteRecordsWith(5, 0, fill("")), FileFault);
+  EXPECT_THROW(file.WriteRecordsWith(0, 1, fill("EEEE")), FileFault);
+  file.WriteRecordsWith(7, 2, fill("GGGGHHHH"));  // a jump: what was buffered goes first
+  file.WriteRecordsWith(5, 2, fill("EEEEFFFF"));  // back, into the gap
+  const long before = IoCalls("syscw:");
+  for (std::int64_t n = 9; n <= 200000; n += 2) file.WriteRecordsWith(n, 2, fill("iiiijjjj"));
+  file.Close();
+  const long writes = IoCalls("syscw:") - before;
+  const std::string bytes = ReadFileBytes(dir.path() / "F.DAT");
+  ASSERT_EQ(bytes.size(), 4u * 200000);
+  EXPECT_EQ(bytes.substr(0, 40), "AAAAXXXXCCCCDDDDEEEEFFFFGGGGHHHHiiiijjjj");
+  EXPECT_EQ(bytes.substr(bytes.size() - 8), "iiiijjjj");
+  // 800,000 bytes in blocks of 1 MiB: the gap's block, then the rest at once.
+  if (before >= 0) {
+    EXPECT_LE(writes, 3);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "tools/import/apply.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "records/change_log.h"
@@ -19,6 +20,7 @@
 #include "storage/files.h"
 #include "storage/record_file.h"
 #include "toolkit/latin1.h"
+#include "tools/import/new_records.h"
 #include "tools/import/set_records.h"
 #include "tools/import/text.h"
 
@@ -27,6 +29,11 @@ namespace ft::importer {
 namespace {
 
 std::string Beside(std::string_view file) { return std::string(file) + std::string(BesideSuffix); }
+
+// How much of a new file is written at once: the detail file, and the
+// others of one record per master.
+constexpr std::int64_t DetailBlockBytes = 1 << 20;
+constexpr std::int64_t MasterBlockBytes = 256 << 10;
 
 // The files the import replaces, always and when they are missing.
 const std::vector<std::string_view>& SetFiles() {
@@ -67,6 +74,28 @@ class FighterEdit {
     return changed;
   }
 
+  // The hours given for record r put straight into its bytes, where its
+  // used bytes are all digits and every value given is 0 to 999: the record
+  // as PackDetailBytes packs it with them. How many cells change, or -1,
+  // with the bytes unchanged, where that quick way does not write them.
+  int Digits(int r, char* record) const {
+    if (!DetailAllDigits({record, static_cast<std::size_t>(DetailLength)})) return -1;
+    for (const CellGiven& c : f_.cells) {
+      if (RecordOf(c) == r && (c.tenths < 0 || c.tenths > 999)) return -1;
+    }
+    int changed = 0;
+    for (const CellGiven& c : f_.cells) {
+      if (RecordOf(c) != r) continue;
+      const CellPlace p = PlaceOfKey(c.key);
+      const int cell = CategoryCell(p.month, p.category);
+      const char* const at = record + CellField(cell).At();
+      if (100 * (at[0] - '0') + 10 * (at[1] - '0') + (at[2] - '0') == c.tenths) continue;
+      PutDetailCellDigits(record, cell, c.tenths);
+      ++changed;
+    }
+    return changed;
+  }
+
   int Rates(PayRateRecord& record) const {
     auto& rates = year_ == Year::Prior ? record.PriorRate : record.CurrentRate;
     int changed = 0;
@@ -80,6 +109,11 @@ class FighterEdit {
   }
 
  private:
+  int RecordOf(const CellGiven& c) const {
+    const CellPlace p = PlaceOfKey(c.key);
+    return GroupRecordOf(p.level, p.category, year_ == Year::Prior);
+  }
+
   const FighterChanges& f_;
   Year year_;
   std::array<bool, DetailGroupSize> touched_{};
@@ -170,6 +204,7 @@ struct Applying {
   Tally tally;
   RecordTexts texts;
   std::string bytes;  // a record copied as it stands
+  NewRecords fresh;   // the records of a fire fighter added
 };
 
 // The changes for the master at s, when the files name its ID and it is the
@@ -183,14 +218,20 @@ const FighterChanges* ChangesOf(const Applying& a, std::int64_t s) {
 
 // Copies master s and its summary, renamed when the files rename it.
 void CopyMaster(Applying& a, std::int64_t s, const FighterChanges* f, bool renamed) {
-  ReadRecord(*a.old.master, s, a.texts);
-  MasterRecord master = UnpackMaster(a.texts);
   if (renamed) {
+    ReadRecord(*a.old.master, s, a.texts);
+    MasterRecord master = UnpackMaster(a.texts);
     master.SetFighterName(f->name->name);
-    a.texts = PackMaster(master);
+    WriteRecordAt(a.out->master, MasterKind, s, PackMaster(master));
+    a.out->Entries(master, s);
+  } else {
+    // As it stands, and the index entries take the ID and the name as
+    // UnpackMaster reads them.
+    const std::string& bytes = RecordBytes(*a.old.master, s, a.bytes);
+    a.out->master.WriteRecord(s, bytes);
+    a.out->entries.Add(NumberFromText(MasterFieldBytes(bytes, MasterIdField)),
+                       std::string(MasterFieldBytes(bytes, MasterNameField)), static_cast<int>(s));
   }
-  WriteRecordAt(a.out->master, MasterKind, s, a.texts);
-  a.out->Entries(master, s);
   a.out->summary.WriteRecord(s, RecordBytes(*a.old.summary, s, a.bytes));
 }
 
@@ -204,8 +245,12 @@ int ApplyRates(Applying& a, std::int64_t s, const FighterEdit* edit, const Fight
   ReadRecord(*a.old.rates, s, a.texts);
   PayRateRecord record = UnpackRates(a.texts);
   const int rates = edit->Rates(record);
-  if (rates > 0 && a.out != nullptr) a.texts = PackRates(record);
-  if (a.out != nullptr) WriteRecordAt(a.out->rates, RatesKind, s, a.texts);
+  if (a.out == nullptr) return rates;
+  if (rates > 0) {
+    a.out->rates.WriteRecordsWith(s, 1, [&](char* bytes) { a.fresh.Rates(record, bytes); });
+  } else {
+    WriteRecordAt(a.out->rates, RatesKind, s, a.texts);
+  }
   return rates;
 }
 
@@ -216,12 +261,16 @@ int ApplyCells(Applying& a, std::int64_t s, const FighterEdit* edit) {
   for (int r = 0; r < DetailGroupSize; ++r) {
     const std::int64_t n = DetailGroupStart(s) + r;
     if (edit != nullptr && edit->Touches(r)) {
-      // Packed only when written, and then only when a cell changes.
-      DetailRecord record = UnpackDetailBytes(RecordBytes(*a.old.detail, n, a.bytes));
-      const int changed = edit->Cells(r, record);
+      RecordBytes(*a.old.detail, n, a.bytes);
+      int changed = edit->Digits(r, a.bytes.data());
+      if (changed < 0) {
+        // Packed the general way, and only when a cell changes.
+        DetailRecord record = UnpackDetailBytes(a.bytes);
+        changed = edit->Cells(r, record);
+        if (changed > 0) PackDetailBytes(record, a.bytes);
+      }
       cells += changed;
-      if (a.out == nullptr) continue;
-      a.out->detail.WriteRecord(n, changed > 0 ? PackDetailBytes(record) : a.bytes);
+      if (a.out != nullptr) a.out->detail.WriteRecord(n, a.bytes);
     } else if (a.out != nullptr) {
       a.out->detail.WriteRecord(n, RecordBytes(*a.old.detail, n, a.bytes));
     }
@@ -256,6 +305,34 @@ void ApplyToFighter(Applying& a, std::int64_t s) {
   a.hooks.Reached("fire fighter written");
 }
 
+// The twelve detail records of new fire fighter id into the bytes at group:
+// each a record of zeros with the hours given put into it, or, where that
+// quick way cannot write a record, packed the general way.
+void PackNewGroup(const FighterEdit& edit, const FighterChanges& f, Year year, int id, char* group,
+                  std::string& bytes) {
+  const auto at = [&](int r) { return group + static_cast<std::ptrdiff_t>(r) * DetailLength; };
+  std::array<bool, DetailGroupSize> general{};
+  for (int r = 0; r < DetailGroupSize; ++r) {
+    general[static_cast<std::size_t>(r)] =
+        !PackNewDetailBytes(static_cast<float>(id), r + 1, at(r));
+  }
+  for (const CellGiven& c : f.cells) {
+    const CellPlace p = PlaceOfKey(c.key);
+    const int r = GroupRecordOf(p.level, p.category, year == Year::Prior);
+    bool& slow = general[static_cast<std::size_t>(r)];
+    if (!slow) slow = !PutDetailCellDigits(at(r), CategoryCell(p.month, p.category), c.tenths);
+  }
+  for (int r = 0; r < DetailGroupSize; ++r) {
+    if (!general[static_cast<std::size_t>(r)]) continue;
+    DetailRecord record;
+    record.IdNumber = static_cast<float>(id);
+    record.RecordCode = r + 1;
+    edit.Cells(r, record);
+    PackDetailBytes(record, bytes);
+    std::memcpy(at(r), bytes.data(), static_cast<std::size_t>(DetailLength));
+  }
+}
+
 // A fire fighter the set does not hold yet, written as master t.
 void AddFighter(Applying& a, int id, std::int64_t t) {
   const FighterChanges& f = *a.plan.changes.For(id);
@@ -265,44 +342,41 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
   PayRateRecord rates;
   rates.IdNumber = static_cast<float>(id);
   const int rateCount = edit.Rates(rates);
+  // Each cell given is a cell of its own, which was 0.
   int cells = 0;
-  std::array<DetailRecord, DetailGroupSize> details;
-  for (int r = 0; r < DetailGroupSize; ++r) {
-    DetailRecord& record = details[static_cast<std::size_t>(r)];
-    record.IdNumber = static_cast<float>(id);
-    record.RecordCode = r + 1;
-    cells += edit.Cells(r, record);
-  }
+  for (const CellGiven& c : f.cells) cells += c.tenths != 0 ? 1 : 0;
   ++a.tally.added;
   a.tally.cells += cells;
   a.tally.rates += rateCount;
   NoteChange(a.tally, a.lines, a.out != nullptr,
              {id, name, true, WhatChanges("new", cells, rateCount)});
   if (a.out == nullptr) return;
-  const RecordTexts master = NewMaster(id, name);
-  WriteRecordAt(a.out->master, MasterKind, t, master);
-  // The index entries take the ID and the name as UnpackMaster reads them.
-  const std::string bytes = JoinTexts(master, MasterChunks);
-  a.out->entries.Add(NumberFromText(MasterFieldBytes(bytes, MasterIdField)),
-                     std::string(MasterFieldBytes(bytes, MasterNameField)), static_cast<int>(t));
-  WriteRecordAt(a.out->summary, SummaryKind, t, {{""}});
-  WriteRecordAt(a.out->rates, RatesKind, t, PackRates(rates));
-  for (int r = 0; r < DetailGroupSize; ++r) {
-    // Packed only here: a count (the dry run) packs nothing.
-    PackDetailBytes(details[static_cast<std::size_t>(r)], a.bytes);
-    a.out->detail.WriteRecord(DetailGroupStart(t) + r, a.bytes);
-  }
+  a.out->master.WriteRecordsWith(t, 1, [&](char* master) {
+    a.fresh.Master(id, name, master);
+    // The index entries take the ID and the name as UnpackMaster reads them.
+    const std::string_view bytes(master, MasterLength);
+    a.out->entries.Add(NumberFromText(MasterFieldBytes(bytes, MasterIdField)),
+                       std::string(MasterFieldBytes(bytes, MasterNameField)), static_cast<int>(t));
+  });
+  a.out->summary.WriteRecordsWith(t, 1, NewRecords::Summary);
+  a.out->rates.WriteRecordsWith(t, 1, [&](char* record) { a.fresh.Rates(rates, record); });
+  a.out->detail.WriteRecordsWith(DetailGroupStart(t), DetailGroupSize, [&](char* group) {
+    PackNewGroup(edit, f, a.plan.year, id, group, a.bytes);
+  });
   a.hooks.Reached("fire fighter written");
 }
 
 // Applies the plan; writes the new set into out when there is one, and
-// only counts otherwise.
+// only counts otherwise, up to the first change when asked.
 Tally Apply(const std::filesystem::path& dir, const ImportPlan& plan, Output* out, bool lines,
-            const ImportHooks& hooks) {
+            const ImportHooks& hooks, bool toFirstChange = false) {
   const std::int64_t masters = plan.department.masters;
-  Applying a{plan, out, lines, hooks, OldSet(dir, masters), {}, {}, {}};
+  Applying a{plan, out, lines, hooks, OldSet(dir, masters), {}, {}, {}, {}};
   a.tally.before = masters;
-  for (std::int64_t s = 1; s <= masters; ++s) ApplyToFighter(a, s);
+  for (std::int64_t s = 1; s <= masters; ++s) {
+    ApplyToFighter(a, s);
+    if (toFirstChange && !a.tally.Nothing()) return std::move(a.tally);
+  }
   std::int64_t t = masters;
   for (const int id : plan.newIds) AddFighter(a, id, ++t);
   a.tally.after = t;
@@ -320,6 +394,10 @@ Tally CountChanges(const std::filesystem::path& dir, const ImportPlan& plan, boo
   return Apply(dir, plan, nullptr, lines, {});
 }
 
+bool AnyChanges(const std::filesystem::path& dir, const ImportPlan& plan) {
+  return !plan.newIds.empty() || !Apply(dir, plan, nullptr, false, {}, true).Nothing();
+}
+
 Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
                   const ImportHooks& hooks) {
   Tally tally;
@@ -330,6 +408,11 @@ Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
                set.Create(CurrentSet.summary, SummaryKind),
                set.Create(CurrentSet.rates, RatesKind),
                {}};
+    // The files of the masters go out in large blocks.
+    out.detail.SetWriteBack(DetailBlockBytes);
+    for (RecordFile* file : {&out.master, &out.summary, &out.rates}) {
+      file->SetWriteBack(MasterBlockBytes);
+    }
     RecordFile idIndex = set.Create(CurrentSet.idIndex, IdIndexKind);
     RecordFile nameIndex = set.Create(CurrentSet.nameIndex, NameIndexKind);
     hooks.Reached("copies created");

@@ -63,6 +63,10 @@ struct Tally {
 // fighters it names; with lines, one line for each of them it changes.
 Tally CountChanges(const std::filesystem::path& dir, const ImportPlan& plan, bool lines);
 
+// Whether the plan changes anything: counted only up to the first fire
+// fighter it changes.
+bool AnyChanges(const std::filesystem::path& dir, const ImportPlan& plan);
+
 // Writes the new set beside the old and puts it in place. Whatever stops
 // the run before the replacement counts removes the beside files again, and
 // a FileFault then says that the data are unchanged.

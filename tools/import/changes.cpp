@@ -26,21 +26,39 @@ std::string RateText(std::int32_t units) {
 template <typename T, typename KeyOf, typename Alike, typename Message>
 std::vector<T> Settled(std::vector<T> given, KeyOf keyOf, Alike alike, Message message,
                        std::vector<Fault>& faults) {
-  std::stable_sort(given.begin(), given.end(), [&](const T& a, const T& b) {
+  const auto before = [&](const T& a, const T& b) {
     if (a.id != b.id) return a.id < b.id;
     if (keyOf(a) != keyOf(b)) return keyOf(a) < keyOf(b);
     return a.at < b.at;
-  });
-  std::vector<T> kept;
-  kept.reserve(given.size());
-  for (T& g : given) {
-    if (!kept.empty() && kept.back().id == g.id && keyOf(kept.back()) == keyOf(g)) {
-      if (!alike(kept.back(), g)) faults.push_back(message(kept.back(), g));
-      continue;
+  };
+  const auto byId = [](const T& a, const T& b) { return a.id < b.id; };
+  if (std::is_sorted(given.begin(), given.end(), byId)) {
+    // The rows come by ID, as an export writes them: each ID's values
+    // sorted on their own are the whole sorted.
+    for (auto run = given.begin(); run != given.end();) {
+      const auto end = std::upper_bound(run, given.end(), *run, byId);
+      std::stable_sort(run, end, before);
+      run = end;
     }
-    kept.push_back(std::move(g));
+  } else {
+    std::stable_sort(given.begin(), given.end(), before);
   }
-  return kept;
+  // The values kept are gathered at the front, in place.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    T& g = given[i];
+    if (kept > 0) {
+      const T& first = given[kept - 1];
+      if (first.id == g.id && keyOf(first) == keyOf(g)) {
+        if (!alike(first, g)) faults.push_back(message(first, g));
+        continue;
+      }
+    }
+    if (kept != i) given[kept] = std::move(g);
+    ++kept;
+  }
+  given.resize(kept);
+  return given;
 }
 
 }  // namespace
@@ -92,6 +110,7 @@ void Changes::Name(int id, std::string_view name, Source at) {
 
 std::vector<Fault> Changes::Settle(const FaultLog& log) {
   std::vector<Fault> faults = SettleValues(log);
+
   GatherFighters();
   return faults;
 }
@@ -157,6 +176,18 @@ void Changes::GatherFighters() {
     fighterOf_[id] = static_cast<std::int32_t>(fighters_.size());
     fighters_.push_back(f);
   }
+}
+
+void Changes::Release() {
+  // Swapped with empty ones, which hold no room.
+  std::vector<Seen>().swap(seen_);
+  std::vector<CellGiven>().swap(cells_);
+  std::vector<RateGiven>().swap(rates_);
+  std::vector<NameGiven>().swap(names_);
+  std::vector<std::uint8_t>().swap(named_);
+  std::vector<std::uint16_t>().swap(ratedMonths_);
+  std::vector<FighterChanges>().swap(fighters_);
+  std::vector<std::int32_t>().swap(fighterOf_);
 }
 
 const FighterChanges* Changes::For(int id) const {

@@ -82,6 +82,10 @@ class Changes {
   // The fire fighter of the ID; nullptr when no file names it.
   const FighterChanges* For(int id) const;
 
+  // Lets go of all that is held, once the changes are written: nothing is
+  // named any more.
+  void Release();
+
  private:
   // Each value given more than once kept once, where every time it is the
   // same; a fault for each time it differs from the first.

@@ -12,11 +12,6 @@ constexpr const char* LoneReturnText =
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 
-// A character that neither ends nor breaks a field without quotes.
-bool IsPlain(char c, char delimiter) {
-  return c != delimiter && c != '\n' && c != '\r' && c != '"';
-}
-
 }  // namespace
 
 std::optional<CsvReader> CsvReader::Open(const std::filesystem::path& path) {
@@ -51,27 +46,31 @@ void CsvReader::TakeSeparatorLine() {
     return;
   }
   separatorLine_ = front[4];
-  delimiter_ = front[4];
+  UseDelimiter(front[4]);
   offset_ += length;
   start_ = offset_;
   line_ = startLine_ = 2;
 }
 
-void CsvReader::Rewind(char delimiter) {
+void CsvReader::UseDelimiter(char delimiter) {
   delimiter_ = delimiter;
+  plain_.fill(true);
+  for (const char c : {delimiter, '\n', '\r', '"'}) plain_[static_cast<unsigned char>(c)] = false;
+}
+
+void CsvReader::Rewind(char delimiter) {
+  UseDelimiter(delimiter);
   buffer_.clear();
   at_ = 0;
   offset_ = start_;
   line_ = startLine_;
 }
 
-int CsvReader::Peek() {
-  if (at_ == buffer_.size()) {
-    file_.ReadAt(offset_, PieceBytes, buffer_);
-    offset_ += static_cast<std::int64_t>(buffer_.size());
-    at_ = 0;
-    if (buffer_.empty()) return End;
-  }
+int CsvReader::NextPiece() {
+  file_.ReadAt(offset_, PieceBytes, buffer_);
+  offset_ += static_cast<std::int64_t>(buffer_.size());
+  at_ = 0;
+  if (buffer_.empty()) return End;
   return static_cast<unsigned char>(buffer_[at_]);
 }
 
@@ -166,7 +165,7 @@ CsvReader::FieldEnd CsvReader::ReadPlain(CsvField& field, std::size_t index,
     if (Peek() == End) return FieldEnd::Record;
     // The run of plain characters from here taken at once, then what ends it.
     std::size_t run = at_;
-    while (run < buffer_.size() && IsPlain(buffer_[run], delimiter_)) ++run;
+    while (run < buffer_.size() && plain_[static_cast<unsigned char>(buffer_[run])]) ++run;
     field.text.append(buffer_, at_, run - at_);
     at_ = run;
     if (at_ == buffer_.size()) continue;  // the next piece goes on with the field

@@ -7,6 +7,7 @@
 // mark in front is passed over, and so is a first line "sep=," or "sep=;"
 // that names the separator; blanks before an opening or after a closing quote are not
 // part of the field. The file is read in large pieces, never whole.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -52,8 +53,15 @@ class CsvReader {
   bool Next(std::vector<CsvField>& fields, std::optional<CsvFault>& fault);
 
  private:
-  explicit CsvReader(InputFile file) : file_(std::move(file)) {}
-  int Peek();
+  explicit CsvReader(InputFile file) : file_(std::move(file)) { UseDelimiter(','); }
+  // The separator of the fields from here on.
+  void UseDelimiter(char delimiter);
+  int Peek() {
+    return at_ < buffer_.size() ? static_cast<unsigned char>(buffer_[at_]) : NextPiece();
+  }
+  // Reads the next piece of the file: the byte it begins with, or -1 at
+  // the end of the file.
+  int NextPiece();
   int Get();
   // Passes over what is left of the line, its end included.
   void SkipLine();
@@ -82,6 +90,8 @@ class CsvReader {
   std::uint32_t line_ = 1;
   bool utf16_ = false;
   char delimiter_ = ',';
+  // By byte: whether it neither ends nor breaks a field without quotes.
+  std::array<bool, 256> plain_{};
   std::optional<char> separatorLine_;
   std::int64_t start_ = 0;       // of the first record
   std::uint32_t startLine_ = 1;  // its line

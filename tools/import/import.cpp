@@ -96,6 +96,20 @@ int LogImport(const ImportOptions& options, const Tally& tally, std::ostream& er
   }
 }
 
+// A folder for the department to be written into, made and held; one a
+// department was written into meanwhile is refused.
+DepartmentLock MakeDepartmentFolder(const ImportOptions& options) {
+  const std::filesystem::path dir = options.dir;
+  MakeFolder(dir);
+  DepartmentLock hold = Hold(dir, LockMode::Exclusive);
+  if (CurrentDepartment(dir) != DepartmentState::None) {
+    throw ImportFault(options.dir +
+                      ": a department was written there while the files were read; nothing "
+                      "was written, import the files again");
+  }
+  return hold;
+}
+
 std::int64_t MastersHeld(const std::filesystem::path& dir) {
   const FileState masters = StateOf(dir / CurrentSet.master);
   return masters.kind == FileKind::File ? masters.length / MasterKind.length : 0;
@@ -141,23 +155,18 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
     return 0;
   }
   // Fire fighters to add are changes: only a plan without any is counted.
-  if (!options.replace && ids.newIds.empty() && CountChanges(dir, plan, false).Nothing()) {
+  if (!options.replace && !AnyChanges(dir, plan)) {
     Tell(out, "firetrain-import: " + options.dir +
                   ": the department holds what the files give already; nothing was written");
     return 0;
   }
-  if (kind == FileKind::None) {
-    // The folder is made once the files are known to be sound.
-    MakeFolder(dir);
-    hold = Hold(dir, LockMode::Exclusive);
-    if (CurrentDepartment(dir) != DepartmentState::None) {
-      throw ImportFault(options.dir +
-                        ": a department was written there while the files were read; nothing "
-                        "was written, import the files again");
-    }
-  }
+  // The folder is made once the files are known to be sound.
+  if (kind == FileKind::None) hold = MakeDepartmentFolder(options);
   Tally tally = WriteNewSet(dir, plan, hooks);
   tally.before = held;
+  // Written: what was read goes before the lines of the log are made.
+  changes.Release();
+  department.reset();
   Tell(out, Summary(options, tally));
   return LogImport(options, tally, err);
 }

@@ -75,6 +75,8 @@ class RowReader {
     // One RowValues for every row, so that its cells keep what they allocated.
     RowValues& row = row_;
     row.Clear();
+    given_ = 0;
+    anyCategory_ = false;
     for (std::size_t i = 0; i < fields.size(); ++i) TakeField(i, row);
     RequireWhatTheRowNeeds();
     if (faulty_ || !row.id) return;
@@ -119,6 +121,13 @@ class RowReader {
   // Checks field i and takes its value into the row.
   void TakeField(std::size_t i, RowValues& row) {
     const std::string& text = (*fields_)[i].text;
+    const std::string_view value = Trimmed(text);
+    const Column& column = file_.columns[i];
+    if (!value.empty()) {
+      // What the row gives, for the checks of what it needs.
+      if (Index(column.kind) == i) given_ |= 1u << static_cast<unsigned>(column.kind);
+      anyCategory_ = anyCategory_ || column.kind == ColumnKind::CategoryHours;
+    }
     // Text of ASCII characters alone is UTF-8 as it stands.
     const bool ascii = std::all_of(text.begin(), text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -126,8 +135,6 @@ class RowReader {
       Fault(i, NotUtf8("not UTF-8 (save the file as CSV in UTF-8)", hinted_));
       return;
     }
-    const std::string_view value = Trimmed(text);
-    const Column& column = file_.columns[i];
     if (value.empty()) {
       if (column.kind == ColumnKind::Id) Fault(i, "missing");
       return;
@@ -246,24 +253,16 @@ class RowReader {
   }
 
   std::size_t Index(ColumnKind kind) const { return firstOfKind_[static_cast<std::size_t>(kind)]; }
+  // Whether the row gives the first column of the kind (more than blanks).
   bool FieldGiven(ColumnKind kind) const {
-    const std::size_t i = Index(kind);
-    return i < fields_->size() && !Trimmed((*fields_)[i].text).empty();
+    return (given_ & (1u << static_cast<unsigned>(kind))) != 0;
   }
   // A fault when the file has the column and the row leaves it empty.
   void RequireField(ColumnKind kind) {
     const std::size_t i = Index(kind);
     if (i < fields_->size() && !FieldGiven(kind)) Fault(i, "missing");
   }
-  bool AnyCategoryGiven() const {
-    for (std::size_t i = 0; i < file_.columns.size(); ++i) {
-      if (file_.columns[i].kind == ColumnKind::CategoryHours &&
-          !Trimmed((*fields_)[i].text).empty()) {
-        return true;
-      }
-    }
-    return false;
-  }
+  bool AnyCategoryGiven() const { return anyCategory_; }
   Source Place(ColumnKind kind) const { return {fileIndex_, (*fields_)[Index(kind)].line}; }
 
   const FileColumns& file_;
@@ -275,6 +274,10 @@ class RowReader {
   const std::vector<CsvField>* fields_ = nullptr;
   bool faulty_ = false;
   std::vector<bool> faulted_;  // by field
+  // The kinds (bit k for kind k) whose first column the row gives, and
+  // whether it gives any category's hours.
+  std::uint32_t given_ = 0;
+  bool anyCategory_ = false;
   std::array<std::size_t, static_cast<std::size_t>(ColumnKind::Unnamed) + 1> firstOfKind_{};
   std::string why_;
   bool nameKnown_ = false;

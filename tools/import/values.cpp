@@ -58,23 +58,30 @@ Decimal DecimalValue(std::string_view text, int decimals, std::int64_t limit) {
 
 // A whole number from first to last, written in digits (leading zeros allowed).
 std::optional<int> WholeIn(std::string_view text, int first, int last, std::string& why,
-                           const std::string& what) {
+                           std::string_view what) {
+  // A few digits alone, as nearly every such field is, read at once.
+  if (!text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), IsDigit)) {
+    int value = 0;
+    for (const char c : text) value = value * 10 + (c - '0');
+    if (value >= first && value <= last) return value;
+  }
   const Decimal d = DecimalValue(text, 0, last);
   if (d.units && *d.units >= first && text.find('.') == std::string_view::npos) {
     return static_cast<int>(*d.units);
   }
-  why = Shown(text) + " is not " + what;
+  why = Shown(text) + " is not " + std::string(what);
   return std::nullopt;
 }
 
-// The number's text with a decimal comma written as a point.
-std::string WithDecimalPoint(std::string_view text, bool decimalComma) {
-  std::string out(text);
-  if (decimalComma && out.find('.') == std::string::npos) {
-    const std::size_t comma = out.find(',');
-    if (comma != std::string::npos) out[comma] = '.';
-  }
-  return out;
+// The number's text with a decimal comma written as a point: the text
+// itself where it has no comma to change, else the changed copy in room.
+std::string_view WithDecimalPoint(std::string_view text, bool decimalComma, std::string& room) {
+  if (!decimalComma || text.find('.') != std::string_view::npos) return text;
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return text;
+  room.assign(text);
+  room[comma] = '.';
+  return room;
 }
 
 const char* DecimalMark(bool decimalComma) { return decimalComma ? "a comma" : "a point"; }
@@ -102,7 +109,8 @@ std::optional<int> CategoryValue(std::string_view text, std::string& why) {
 }
 
 std::optional<int> HoursValue(std::string_view text, std::string& why, bool decimalComma) {
-  const Decimal d = DecimalValue(WithDecimalPoint(text, decimalComma), 1, MostTenths);
+  std::string room;
+  const Decimal d = DecimalValue(WithDecimalPoint(text, decimalComma, room), 1, MostTenths);
   if (d.units) return static_cast<int>(*d.units);
   if (d.tooManyDecimals) {
     why = Shown(text) + " has more than one decimal (hours are kept in tenths)";
@@ -116,7 +124,8 @@ std::optional<int> HoursValue(std::string_view text, std::string& why, bool deci
 }
 
 std::optional<std::int32_t> RateValue(std::string_view text, std::string& why, bool decimalComma) {
-  const Decimal d = DecimalValue(WithDecimalPoint(text, decimalComma), 4, MostRate);
+  std::string room;
+  const Decimal d = DecimalValue(WithDecimalPoint(text, decimalComma, room), 4, MostRate);
   if (d.units) return static_cast<std::int32_t>(*d.units);
   if (d.tooManyDecimals) {
     why = Shown(text) + " has more than four decimals";
@@ -130,7 +139,12 @@ std::optional<std::int32_t> RateValue(std::string_view text, std::string& why, b
 }
 
 std::optional<std::string> NameValue(std::string_view utf8, std::string& why) {
-  const Latin1Text latin1 = ToLatin1(ComposedLatin1Letters(utf8));
+  // Text of ASCII characters alone has nothing to compose and is its own
+  // Latin-1.
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const Latin1Text latin1 =
+      ascii ? Latin1Text{std::string(utf8), std::nullopt} : ToLatin1(ComposedLatin1Letters(utf8));
   if (latin1.beyond) {
     why = Shown(utf8) + " holds the character " + CodePoint(*latin1.beyond) +
           ", which a name cannot hold (names are kept in Latin-1)";

@@ -91,6 +91,10 @@ std::vector<std::pair<std::string, std::string>> FieldCases() {
       {Row("205,X\"Y,7,I,3,1.5,"), "f.csv:2: name: a double quote inside a field that does not"},
       {Row("205,X\rY,7,I,3,1.5,"), "f.csv:2: name: a carriage return that does not end a line"},
       {Row("205,X,7,,3,1.5,"), "f.csv:2: level: missing"},
+      {Row("205,X,7, ,3,1.5,"), "f.csv:2: level: missing"},
+      {Row("205,X,7,I,\t,1.5,"), "f.csv:2: category: missing"},
+      {Row("205,X,7,I,3, ,"), "f.csv:2: hours: missing"},
+      {Row("205,X,7,\xFF,3,1.5,"), "f.csv:2: level: not UTF-8"},  // given, not missing
       {Row("205,X,,,,,12.5"), "f.csv:2: month: missing"},
       {"id,name,month,5\r\n205,X,,1.5\r\n", "f.csv:2: month: missing"},
       {"id,name,month,level,5\r\n205,X,7,,1.5\r\n", "f.csv:2: level: missing"},

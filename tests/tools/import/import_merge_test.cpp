@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "records/detail.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "records/master.h"
@@ -130,6 +131,65 @@ TEST(ImportMerge, OnlyTheBytesOfWhatTheFilesNameChangeAndNewFireFightersFollow) 
   EXPECT_EQ(f.File(CurrentSet.custom), CustomBytes);
   // The set and the log of changes; no copy or journal left.
   EXPECT_EQ(test::FolderBytes(f.dir).size(), 11u);
+}
+
+// A detail record with hours given whose fields are not all digits (a
+// blank or a decimal cell, an ID with blanks) is packed the general way
+// when a cell changes, and left as it stands when none does.
+TEST(ImportMerge, ADetailRecordNotAllDigitsIsPackedTheGeneralWay) {
+  // 104's level II record of categories 15-28, and its January cell of 20.
+  const std::size_t record = 515 * (12 * 3 + 5);
+  const std::size_t cell = record + 7 + 3 * (14 * 6 + 5);
+  const struct {
+    std::size_t at;
+    const char* stored;
+    const char* hours;  // given for the cell, which holds "050"
+  } cases[] = {{record + 7, "   ", "12.3"},  {record + 10, ".4 ", "12.3"},
+               {record + 13, "9E9", "12.3"}, {record, "  104", "12.3"},
+               {record + 7, "   ", "5.0"},   {cell + 3, "0.5", "12.3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " " + c.hours);
+    Folder f;
+    std::string detail = f.File(CurrentSet.detail);
+    detail = Replaced(Replaced(detail, cell, "050"), c.at, c.stored);
+    test::WriteFileBytes(f.dir / CurrentSet.detail, detail);
+    const std::string csv = "id,month,level,category,hours\r\n104,1,II,20," + std::string(c.hours) +
+                            "\r\n" + "101,7,I,1,2.0\r\n";
+    const test::ImportRun run = test::Import({"--merge", f.dir.string(), f.Csv(csv)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string expected = detail;
+    if (std::string(c.hours) != "5.0") {
+      DetailRecord general = UnpackDetailBytes(std::string_view(detail).substr(record, 515));
+      general.cells[14 * 6 + 5] = 123;
+      expected = Replaced(expected, record, PackDetailBytes(general));
+    }
+    // 101's July cell of category 1, in a record of digits.
+    expected = Replaced(expected, 7, "020");
+    EXPECT_EQ(f.File(CurrentSet.detail), expected);
+  }
+}
+
+// Fire fighters named as they stand before the one the files change: the
+// merge is written, and it changes that one alone.
+TEST(ImportMerge, AChangeBehindFireFightersAsTheyStandIsWritten) {
+  Folder f;
+  const std::string detail = f.File(CurrentSet.detail);
+  // The July cell of level I, category 1 of master m, and its hours.
+  const auto at = [](int m) { return static_cast<std::size_t>(515 * 12 * (m - 1) + 7); };
+  const auto hours = [](const std::string& digits) {
+    return digits.substr(0, 2) + "." + digits.substr(2);
+  };
+  const std::string other = detail.substr(at(5), 3) == "999" ? "998" : "999";
+  const std::string csv =
+      "id,name,month,level,category,hours\r\n"
+      "101,FIGHTER 01,7,I,1," +
+      hours(detail.substr(at(1), 3)) + "\r\n" + "102,FIGHTER 02,7,I,1," +
+      hours(detail.substr(at(2), 3)) + "\r\n" + "105,FIGHTER 05,7,I,1," + hours(other) + "\r\n";
+  const test::ImportRun run = test::Import({"--merge", f.dir.string(), f.Csv(csv)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "firetrain-import: " + f.dir.string() +
+                         ": added 0 fire fighters; changed 0 names, 1 hours cell and 0 rates\n");
+  EXPECT_EQ(f.File(CurrentSet.detail), Replaced(detail, at(5), other));
 }
 
 TEST(ImportMerge, ADryRunTellsWhatWouldChangeAndWritesNothing) {
