@@ -1,10 +1,23 @@
 #pragma once
 // Formatting of numbers and texts into fixed-width pieces.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace ft {
+
+// The two digits of each number from 0 to 99, "00" to "99", at twice the
+// number: what the writers of whole numbers take two digits at a time from.
+inline constexpr std::array<char, 200> DigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
 
 // The seven-significant-digit text of a single without its sign position:
 // 5 -> "5", 12.5 -> "12.5", 0.75 -> ".75", -5 -> "5", 0.0007 -> "7E-04".

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "records/format.h"
+
 namespace ft {
 
 namespace {
@@ -18,16 +20,6 @@ std::string GroupInThrees(const std::string& digits) {
   }
   return grouped;
 }
-
-// The two digits of each number from 0 to 99.
-constexpr std::array<char, 200> DigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t n = 0; n < 100; ++n) {
-    pairs[2 * n] = static_cast<char>('0' + n / 10);
-    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
-  }
-  return pairs;
-}();
 
 // Where a plain mask writes values straight from their digits: below the
 // first value whose whole part, grouped, takes more than its positions.

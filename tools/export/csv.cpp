@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "records/format.h"
 #include "tools/export/field_run.h"
 
 namespace ft::exporter {
@@ -14,16 +15,6 @@ constexpr std::size_t FlushBytes = 64 * 1024;
 // The most characters of a decimal text: 19 digits and more decimals, a
 // point and a sign.
 constexpr std::size_t DecimalRoom = 48;
-
-// The two digits of 0 to 99, "00" to "99".
-constexpr std::array<char, 200> DigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
 
 // The decimal text of units / 10^decimals written at to; its end.
 char* PutDecimal(char* to, std::int64_t units, int decimals) {

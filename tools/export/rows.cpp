@@ -68,6 +68,22 @@ SharedFields CellHeadingAndFields(const ExportSet& set, RowWriter& out) {
   return shared;
 }
 
+// The ID and name fields of the fire fighter whose rows are written, made
+// again only when the rows come to another one.
+struct WhoFields {
+  FieldRun fields;
+  std::string name;
+  const ExportMaster* whose = nullptr;
+
+  void Take(const ExportMaster& master) {
+    if (whose == &master) return;
+    whose = &master;
+    PutText(master.Name(), name);
+    fields.Clear();
+    fields.Whole(master.id).Text(name);
+  }
+};
+
 // Calls row(cell, tenths, rate) for each cell with hours of the year of
 // each live fire fighter in the order of the ID index, by month, level and
 // category (cell: its place in the month, 28 level + category, each from
@@ -95,26 +111,19 @@ void ForEachCellRow(ExportSet& set, Month&& month, Row&& row) {
 // The rows of WriteCellRows, field by field to any writer.
 void CellRows(ExportSet& set, RowWriter& out) {
   const SharedFields shared = CellHeadingAndFields(set, out);
-  std::string name;
-  FieldRun who;
+  WhoFields who;
   FieldRun rateField;
   std::size_t month = 0;
-  const ExportMaster* whose = nullptr;
   ForEachCellRow(
       set,
       [&](const ExportMaster& master, std::size_t m, std::int64_t rate) {
-        if (whose != &master) {
-          whose = &master;
-          PutText(master.Name(), name);
-          who.Clear();
-          who.Whole(master.id).Text(name);
-        }
+        who.Take(master);
         month = m;
         rateField.Clear();
         rateField.Fixed(rate, 4);
       },
       [&](std::size_t cell, int tenths, std::int64_t rate) {
-        out.Fields(who);
+        out.Fields(who.fields);
         out.Fields(shared.months[month]);
         out.Fields(shared.cells[cell]);
         out.Fixed(tenths, 1);
@@ -133,24 +142,17 @@ void CsvCellRows(ExportSet& set, CsvWriter& out) {
   for (std::size_t k = 0; k < cells.size(); ++k) {
     cells[k].Assign(std::string(shared.cells[k].Csv()) + ",");
   }
-  std::string name;
-  FieldRun who;
+  WhoFields who;
   FieldRun rateField;
   CsvPiece whoAndMonth;
   CsvPiece ratePiece;
   std::int64_t rateShown = 0;
   bool rateMade = false;
-  const ExportMaster* whose = nullptr;
   ForEachCellRow(
       set,
       [&](const ExportMaster& master, std::size_t m, std::int64_t rate) {
-        if (whose != &master) {
-          whose = &master;
-          PutText(master.Name(), name);
-          who.Clear();
-          who.Whole(master.id).Text(name);
-        }
-        whoAndMonth.Join({who.Csv(), ",", shared.months[m].Csv(), ","});
+        who.Take(master);
+        whoAndMonth.Join({who.fields.Csv(), ",", shared.months[m].Csv(), ","});
         // Most fire fighters keep one rate from month to month.
         if (!rateMade || rate != rateShown) {
           rateField.Clear();
