@@ -299,9 +299,15 @@ TEST(RecordFile, RecordsFilledInPlaceLandInOrderAndGoOutInLargeBlocks) {
   EXPECT_EQ(bytes.substr(0, 40), "AAAAXXXXCCCCDDDDEEEEFFFFGGGGHHHHiiiijjjj");
   EXPECT_EQ(bytes.substr(bytes.size() - 8), "iiiijjjj");
   // 800,000 bytes in blocks of 1 MiB: the gap's block, then the rest at once.
+  // (The address sanitizer's runtime writes to a pipe of its own when it
+  // looks at the stack, so under it the process's count is not the file's.)
+#if !defined(__SANITIZE_ADDRESS__)
   if (before >= 0) {
     EXPECT_LE(writes, 3);
   }
+#else
+  static_cast<void>(writes);
+#endif
 }
 
 }  // namespace
