@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "records/control.h"
 #include "records/counters.h"
@@ -103,14 +104,16 @@ class RecordsInBlocks {
 
 }  // namespace
 
-ExportSet::ExportSet(const std::filesystem::path& dir, const FileSet& set, Year year)
+ExportSet::ExportSet(const std::filesystem::path& dir, const FileSet& set, Year year,
+                     std::size_t keptCellsAtMost)
     : dir_(CheckedFolder(dir, set)),
       set_(set),
       year_(year),
       master_(OpenSetFile(dir_, set.master, MasterKind)),
       index_(OpenSetFile(dir_, set.idIndex, IdIndexKind)),
       detail_(OpenSetFile(dir_, set.detail, DetailKind)),
-      rates_(OpenSetFile(dir_, set.rates, RatesKind)) {
+      rates_(OpenSetFile(dir_, set.rates, RatesKind)),
+      keptAtMost_(keptCellsAtMost) {
   {
     InputRecords counters = OpenSetFile(dir_, set.counters, CountersKind);
     const std::string counter1 = counters.Front(4);
@@ -168,7 +171,12 @@ void ExportSet::CheckEntries() {
                       std::to_string(DetailGroupStart(lastLive) + DetailGroupSize - 1));
   }
   ReadRates();
-  ReadCells();
+  // Every fire fighter's cells where they fit (one walk, the usual case);
+  // else none yet: the first walk in ID order asks for those it can keep.
+  std::vector<char> live(masters_.size(), 0);
+  for (std::size_t i = 0; i < masters_.size(); ++i) live[i] = masters_[i].live ? 1 : 0;
+  cellCount_.assign(masters_.size(), Uncounted);
+  if (KeepCells(live, keptAtMost_)) keptEnd_ = entries_ + 1;
 }
 
 // The masters the index names, each read once, in the order of the file.
@@ -299,40 +307,71 @@ bool ExportSet::CellsOf(std::string_view group, std::vector<HoursCell>& cells) c
 // The detail records of the year, walked in the order of their file (the
 // rows want them in ID order, all over it): the groups of many fire
 // fighters at a time in one read, as cat reads the file, each looked at
-// where it stands in the block.
-void ExportSet::ReadCells() {
+// where it stands in the block. Only the blocks from a wanted master on are
+// read.
+bool ExportSet::KeepCells(const std::vector<char>& wanted, std::size_t atMost) {
   constexpr std::size_t GroupsPerBlock = 32;
   constexpr std::size_t GroupBytes = static_cast<std::size_t>(DetailGroupSize) * DetailLength;
+  ++cellWalks_;
+  cells_.clear();
+  // Room for all the walk may keep, asked once: the cells are not moved as
+  // they grow, and what is not used is never touched.
+  cells_.reserve(std::min(atMost, keptAtMost_) + MostCellsOfOne);
   firstCell_.assign(masters_.size() + 1, 0);
   readAgain_.assign(masters_.size(), 0);
-  std::string block;
   std::size_t blockFirst = 0;  // master index of the block's first group
   std::size_t blockGroups = 0;
   for (std::size_t i = 0; i < masters_.size(); ++i) {
     firstCell_[i] = cells_.size();
-    if (!masters_[i].live) continue;
+    if (wanted[i] == 0) continue;
     if (i >= blockFirst + blockGroups) {
-      // Room for as many cells a fire fighter as the first block held: the
-      // cells are not moved again and again as they grow (what is not
-      // used is never touched).
-      if (blockGroups > 0 && blockFirst == 0) {
-        cells_.reserve(cells_.size() * masters_.size() / i + cells_.size());
-      }
       blockFirst = i;
       const std::int64_t read = detail_.ReadRun(DetailGroupStart(static_cast<std::int64_t>(i) + 1),
-                                                GroupsPerBlock * DetailGroupSize, block);
+                                                GroupsPerBlock * DetailGroupSize, block_);
       blockGroups = static_cast<std::size_t>(read / DetailGroupSize);
     }
     if (i >= blockFirst + blockGroups) GroupOf(static_cast<std::int64_t>(i) + 1);  // throws
     const std::string_view group =
-        std::string_view(block).substr((i - blockFirst) * GroupBytes, GroupBytes);
+        std::string_view(block_).substr((i - blockFirst) * GroupBytes, GroupBytes);
     const std::size_t first = cells_.size();
     if (!CellsOf(group, cells_)) {
       cells_.resize(first);
       readAgain_[i] = 1;
     }
+    cellCount_[i] = static_cast<std::uint16_t>(cells_.size() - first);
+    if (cells_.size() > atMost) {
+      cells_.clear();
+      firstCell_.assign(masters_.size() + 1, 0);
+      readAgain_.assign(masters_.size(), 0);
+      return false;
+    }
   }
   firstCell_[masters_.size()] = cells_.size();
+  return true;
+}
+
+// The entries from p on while the cells of their masters surely fit: as
+// many as a walk counted, or a whole year of cells where none has yet.
+// Each run thus stays within the room whatever the order of the records
+// and however many hours they hold.
+void ExportSet::KeepCellsFrom(int p) {
+  std::vector<char> wanted(masters_.size(), 0);
+  std::size_t most = 0;
+  int end = p;
+  for (; end <= entries_; ++end) {
+    const auto i = static_cast<std::size_t>(masterOf_[static_cast<std::size_t>(end - 1)] - 1);
+    if (!masters_[i].live || wanted[i] != 0) continue;
+    const std::size_t cells = cellCount_[i] == Uncounted ? MostCellsOfOne : cellCount_[i];
+    if (end > p && most + cells > keptAtMost_) break;
+    most += cells;
+    wanted[i] = 1;
+  }
+  // None kept should the walk fail. Counted, the cells are those the walk
+  // finds again: it keeps them all.
+  keptFirst_ = p;
+  keptEnd_ = p;
+  KeepCells(wanted, std::numeric_limits<std::size_t>::max());
+  keptEnd_ = end;
 }
 
 const std::vector<std::pair<std::size_t, int>>& ExportSet::CellsReadAgain(std::int64_t n) {

@@ -119,18 +119,33 @@ inline void AskForMemory(const void* address) {
 #endif
 }
 
+// The most cells with hours a fire fighter has in a year.
+inline constexpr std::size_t MostCellsOfOne = Months * CellsPerTrainingMonth;
+
+// The cells with hours the export keeps at one time (4 bytes each): 16 MB.
+inline constexpr std::size_t KeptCellsAtMost = std::size_t{4} << 20;
+
 class ExportSet {
  public:
   // Opens the set in dir and checks that every fire fighter of the ID index
   // can be read whole: the index holds its counter-1 entries, each names a
   // master of the master file, and each live master has its pay-rate record
   // and its twelve detail records. Throws ExportFault otherwise.
-  ExportSet(const std::filesystem::path& dir, const FileSet& set, Year year);
+  //
+  // The cells with hours of the year are read in the order of the detail
+  // file and kept for the walks in ID order, at most keptCellsAtMost of them
+  // (at least one fire fighter's) at one time: those of every fire fighter
+  // where they fit, else those of the entries that surely fit from the one a
+  // walk asks for on, the file read again in its order for each such run.
+  ExportSet(const std::filesystem::path& dir, const FileSet& set, Year year,
+            std::size_t keptCellsAtMost = KeptCellsAtMost);
 
   // The 28 category titles as stored, 4 Latin-1 characters each.
   const std::array<std::string, Categories>& Titles() const { return titles_; }
   // The number of ID index entries exported (counter 1).
   int Entries() const { return entries_; }
+  // How many times the detail file has been walked for the cells kept.
+  int CellWalks() const { return cellWalks_; }
   // The fire fighter of ID index entry p (1..Entries()); none when the
   // master is marked deleted.
   std::optional<ExportFighter> Read(int p);
@@ -150,7 +165,9 @@ class ExportSet {
   // Calls cell(at, tenths) for each cell with hours of the year of the live
   // fire fighter of entry p, at its place in the order of the rows
   // (CellsPerTrainingMonth training month + Categories level + category,
-  // each from 0), in that order: what Read puts in an ExportFighter.
+  // each from 0), in that order: what Read puts in an ExportFighter. Throws
+  // ExportFault or FileFault when the detail file, read again for cells not
+  // kept, no longer holds them.
   template <class Cell>
   void ForEachCell(int p, Cell&& cell);
 
@@ -184,7 +201,12 @@ class ExportSet {
   void CheckEntries();
   void ReadMasters();
   void ReadRates();
-  void ReadCells();
+  // Walks the detail file in its order and keeps the cells of each master
+  // marked wanted; false, with none kept, as soon as more than atMost would
+  // be. Each master's cells are counted where they are read.
+  bool KeepCells(const std::vector<char>& wanted, std::size_t atMost);
+  // Keeps the cells of the entries from p on, as many as surely fit.
+  void KeepCellsFrom(int p);
   // From the master's group (its twelve detail records as the file holds
   // them): calls cell(at, tenths) for each cell of the year with hours, at
   // its place in the order of the rows, in that order.
@@ -219,14 +241,24 @@ class ExportSet {
   // detail file: those of master n from firstCell_[n - 1] to firstCell_[n].
   // A master marked readAgain_ has a cell beyond them: its records are read
   // again when its cells are asked for.
+  // Only the cells of the entries from keptFirst_ to keptEnd_ - 1 are kept.
   std::vector<HoursCell> cells_;
   std::vector<std::size_t> firstCell_;
   std::vector<char> readAgain_;
+  std::size_t keptAtMost_;
+  int keptFirst_ = 1;
+  int keptEnd_ = 1;
+  int cellWalks_ = 0;
+  // By master - 1: how many cells with hours it has, once a walk read them.
+  static constexpr std::uint16_t Uncounted = 0xFFFF;
+  std::vector<std::uint16_t> cellCount_;
+  std::string block_;
   std::vector<std::pair<std::size_t, int>> again_;
 };
 
 template <class Cell>
 void ExportSet::ForEachCell(int p, Cell&& cell) {
+  if (p < keptFirst_ || p >= keptEnd_) KeepCellsFrom(p);
   const std::int64_t n = masterOf_[static_cast<std::size_t>(p - 1)];
   const auto i = static_cast<std::size_t>(n - 1);
   if (readAgain_[i] != 0) {
