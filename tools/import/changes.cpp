@@ -73,8 +73,10 @@ Changes::Changes(Keeping keeping)
     : seen_(MostId + 1),
       named_(MostId + 1),
       ratedMonths_(MostId + 1),
-      keeping_(std::move(keeping)),
-      counts_(MostId + 1) {
+      keeping_(std::move(keeping)) {
+  // Counted from the first value when only some are kept; else from when
+  // the budget is passed (the values kept so far counted then).
+  if (!keeping_.only.empty()) counts_.resize(MostId + 1);
   cells_.reserve(static_cast<std::size_t>(keeping_.cells));
   rates_.reserve(static_cast<std::size_t>(keeping_.rates));
   names_.reserve(static_cast<std::size_t>(keeping_.names));
@@ -93,6 +95,10 @@ bool Changes::Keeps(int id, std::int64_t bytes) {
   if (keeping_.budget < 0 || held_ <= keeping_.budget) return true;
   // More than the budget holds: none is kept, every one is only counted.
   overflowed_ = true;
+  counts_.resize(MostId + 1);
+  for (const CellGiven& c : cells_) ++counts_[static_cast<std::size_t>(c.id)].cells;
+  for (const RateGiven& r : rates_) ++counts_[static_cast<std::size_t>(r.id)].rates;
+  for (const NameGiven& n : names_) ++counts_[static_cast<std::size_t>(n.id)].names;
   std::vector<CellGiven>().swap(cells_);
   std::vector<RateGiven>().swap(rates_);
   std::vector<NameGiven>().swap(names_);
@@ -109,8 +115,9 @@ void Changes::Saw(int id, Source at, bool nameColumn) {
 }
 
 void Changes::Cell(int id, const CellPlace& place, int tenths, Source at) {
-  ++counts_[static_cast<std::size_t>(id)].cells;
-  if (!Keeps(id, sizeof(CellGiven))) return;
+  const bool keep = Keeps(id, sizeof(CellGiven));
+  Count(id, &ValueCount::cells);
+  if (!keep) return;
   cells_.push_back({id, CellKey(place), static_cast<std::int16_t>(tenths), at});
 }
 
@@ -128,8 +135,9 @@ void Changes::Rate(int id, int trainingMonth, std::int32_t tenThousandths, Sourc
   lastRateFirst_ = (months & bit) == 0;
   months = static_cast<std::uint16_t>(months | bit);
   lastRate_ = {id, tenThousandths, static_cast<std::uint8_t>(trainingMonth), at};
-  ++counts_[static_cast<std::size_t>(id)].rates;
-  if (Keeps(id, sizeof(RateGiven))) rates_.push_back(lastRate_);
+  const bool keep = Keeps(id, sizeof(RateGiven));
+  Count(id, &ValueCount::rates);
+  if (keep) rates_.push_back(lastRate_);
 }
 
 void Changes::Name(int id, std::string_view name, Source at) {
@@ -139,8 +147,9 @@ void Changes::Name(int id, std::string_view name, Source at) {
   named = 1;
   lastNameId_ = id;
   lastName_ = name;
-  ++counts_[static_cast<std::size_t>(id)].names;
-  if (Keeps(id, sizeof(NameGiven))) names_.push_back({id, std::string(name), at});
+  const bool keep = Keeps(id, sizeof(NameGiven));
+  Count(id, &ValueCount::names);
+  if (keep) names_.push_back({id, std::string(name), at});
 }
 
 std::vector<Fault> Changes::Settle(const FaultLog& log) {

@@ -112,7 +112,8 @@ class Changes {
   // Whether more values were given than the budget holds, so that none is
   // kept.
   bool Overflowed() const { return overflowed_; }
-  // The values the files give the ID, kept or not.
+  // The values the files give the ID, kept or not; counted only where not
+  // every value is kept (Overflowed, or only some IDs kept).
   const ValueCount& CountOf(int id) const { return counts_[static_cast<std::size_t>(id)]; }
   // The bytes that holding the values of a count takes.
   static std::int64_t BytesOf(const ValueCount& count);
@@ -125,6 +126,9 @@ class Changes {
   void GatherFighters();
   // Whether a value of the ID given now is kept.
   bool Keeps(int id, std::int64_t bytes);
+  void Count(int id, std::uint32_t ValueCount::*kind) {
+    if (!counts_.empty()) ++(counts_[static_cast<std::size_t>(id)].*kind);
+  }
   struct Seen {
     Source first;
     bool seen = false;
@@ -143,7 +147,7 @@ class Changes {
   std::vector<FighterChanges> fighters_;
   std::vector<std::int32_t> fighterOf_;  // by ID: index into fighters_, or -1
   Keeping keeping_;
-  std::vector<ValueCount> counts_;  // by ID
+  std::vector<ValueCount> counts_;  // by ID, where counted
   std::int64_t held_ = 0;           // bytes of the values kept
   bool overflowed_ = false;
   // The last rate and name given, to pass over one given again behind it.
