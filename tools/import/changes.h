@@ -4,8 +4,8 @@
 // named and the name. A value given twice alike counts once; given twice
 // differently it is a fault at the later place. Files too large to hold are
 // read again, a part of the IDs at a time: a reading keeps the values while
-// they fit its budget, or only those of the IDs asked for, and counts those
-// of every ID.
+// they fit its budget (and counts them by ID once they do not), or only
+// those of the IDs asked for.
 #include <cstdint>
 #include <span>
 #include <string>
