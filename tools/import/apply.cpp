@@ -197,6 +197,7 @@ void NoteChange(Tally& tally, bool lines, bool logged, const Changed& c) {
 // there is one (only counted otherwise), and what was changed.
 struct Applying {
   const ImportPlan& plan;
+  const Changes* changes;  // those of the part being applied
   Output* out;
   bool lines;  // a line for each fire fighter changed or added
   const ImportHooks& hooks;
@@ -213,7 +214,7 @@ const FighterChanges* ChangesOf(const Applying& a, std::int64_t s) {
   const Department& d = a.plan.department;
   const int id = d.idOf[static_cast<std::size_t>(s - 1)];
   if (id == 0 || d.RecordOf(id) != s || d.MastersWith(id) != 1) return nullptr;
-  return a.plan.changes.For(id);
+  return a.changes->For(id);
 }
 
 // Copies master s and its summary, renamed when the files rename it.
@@ -335,7 +336,7 @@ void PackNewGroup(const FighterEdit& edit, const FighterChanges& f, Year year, i
 
 // A fire fighter the set does not hold yet, written as master t.
 void AddFighter(Applying& a, int id, std::int64_t t) {
-  const FighterChanges& f = *a.plan.changes.For(id);
+  const FighterChanges& f = *a.changes->For(id);
   const FighterEdit edit(f, a.plan.year);
   const std::string name = f.name != nullptr ? f.name->name : "";
 
@@ -371,14 +372,18 @@ void AddFighter(Applying& a, int id, std::int64_t t) {
 Tally Apply(const std::filesystem::path& dir, const ImportPlan& plan, Output* out, bool lines,
             const ImportHooks& hooks, bool toFirstChange = false) {
   const std::int64_t masters = plan.department.masters;
-  Applying a{plan, out, lines, hooks, OldSet(dir, masters), {}, {}, {}, {}};
+  Applying a{plan, &plan.changes, out, lines, hooks, OldSet(dir, masters), {}, {}, {}, {}};
   a.tally.before = masters;
   for (std::int64_t s = 1; s <= masters; ++s) {
+    a.changes = &plan.At(s);
     ApplyToFighter(a, s);
     if (toFirstChange && !a.tally.Nothing()) return std::move(a.tally);
   }
   std::int64_t t = masters;
-  for (const int id : plan.newIds) AddFighter(a, id, ++t);
+  for (const int id : plan.newIds) {
+    a.changes = &plan.At(++t);
+    AddFighter(a, id, t);
+  }
   a.tally.after = t;
   return std::move(a.tally);
 }
@@ -418,6 +423,7 @@ Tally WriteNewSet(const std::filesystem::path& dir, const ImportPlan& plan,
     hooks.Reached("copies created");
 
     tally = Apply(dir, plan, &out, false, hooks);
+    if (plan.onlyWhenChanged && tally.Nothing()) throw NothingChanged{};
     for (RecordFile* file : {&out.master, &out.detail, &out.summary, &out.rates}) file->Close();
 
     WriteSortedIndexes(idIndex, nameIndex, std::move(out.entries));

@@ -33,6 +33,9 @@ enum class Year { Current, Prior };
 // power cut would; empty in a real run.
 struct ImportHooks {
   std::function<void(std::string_view point)> reached;
+  // The bytes of values held at once (0: the import's own bound), so that
+  // a test reads small files a part at a time.
+  std::int64_t valueBudget = 0;
   void Reached(std::string_view point) const {
     if (reached) reached(point);
   }
@@ -43,7 +46,19 @@ struct ImportPlan {
   const Changes& changes;
   const std::vector<int>& newIds;  // ascending
   Year year = Year::Current;
+  // When the files are read a part at a time: the changes of the part that
+  // holds position p (the masters of the set from 1, then the fire fighters
+  // added), asked for in order; empty where changes holds them all.
+  std::function<const Changes&(std::int64_t p)> partAt;
+  // The new set is put in place only where it changes anything; else
+  // NothingChanged is thrown, the files written beside removed.
+  bool onlyWhenChanged = false;
+
+  const Changes& At(std::int64_t p) const { return partAt ? partAt(p) : changes; }
 };
+
+// The files change nothing in the set (onlyWhenChanged).
+struct NothingChanged {};
 
 // What the changes do: a value the set already holds changes nothing.
 struct Tally {

@@ -69,7 +69,41 @@ int CalendarMonth(int trainingMonth) {
   return trainingMonth <= 6 ? trainingMonth + 6 : trainingMonth - 6;
 }
 
-Changes::Changes() : seen_(MostId + 1), named_(MostId + 1), ratedMonths_(MostId + 1) {}
+Changes::Changes(Keeping keeping)
+    : seen_(MostId + 1),
+      named_(MostId + 1),
+      ratedMonths_(MostId + 1),
+      keeping_(std::move(keeping)) {
+  // Counted from the first value when only some are kept; else from when
+  // the budget is passed (the values kept so far counted then).
+  if (!keeping_.only.empty()) counts_.resize(MostId + 1);
+  cells_.reserve(static_cast<std::size_t>(keeping_.cells));
+  rates_.reserve(static_cast<std::size_t>(keeping_.rates));
+  names_.reserve(static_cast<std::size_t>(keeping_.names));
+}
+
+std::int64_t Changes::BytesOf(const ValueCount& count) {
+  return static_cast<std::int64_t>(count.cells) * std::int64_t{sizeof(CellGiven)} +
+         static_cast<std::int64_t>(count.rates) * std::int64_t{sizeof(RateGiven)} +
+         static_cast<std::int64_t>(count.names) * std::int64_t{sizeof(NameGiven)};
+}
+
+bool Changes::Keeps(int id, std::int64_t bytes) {
+  if (overflowed_) return false;
+  if (!keeping_.only.empty()) return keeping_.only[static_cast<std::size_t>(id)] != 0;
+  held_ += bytes;
+  if (keeping_.budget < 0 || held_ <= keeping_.budget) return true;
+  // More than the budget holds: none is kept, every one is only counted.
+  overflowed_ = true;
+  counts_.resize(MostId + 1);
+  for (const CellGiven& c : cells_) ++counts_[static_cast<std::size_t>(c.id)].cells;
+  for (const RateGiven& r : rates_) ++counts_[static_cast<std::size_t>(r.id)].rates;
+  for (const NameGiven& n : names_) ++counts_[static_cast<std::size_t>(n.id)].names;
+  std::vector<CellGiven>().swap(cells_);
+  std::vector<RateGiven>().swap(rates_);
+  std::vector<NameGiven>().swap(names_);
+  return false;
+}
 
 void Changes::Saw(int id, Source at, bool nameColumn) {
   Seen& s = seen_[static_cast<std::size_t>(id)];
@@ -81,6 +115,9 @@ void Changes::Saw(int id, Source at, bool nameColumn) {
 }
 
 void Changes::Cell(int id, const CellPlace& place, int tenths, Source at) {
+  const bool keep = Keeps(id, sizeof(CellGiven));
+  Count(id, &ValueCount::cells);
+  if (!keep) return;
   cells_.push_back({id, CellKey(place), static_cast<std::int16_t>(tenths), at});
 }
 
@@ -89,23 +126,30 @@ void Changes::Cell(int id, const CellPlace& place, int tenths, Source at) {
 // is not kept: the settling would keep that first one and pass the same
 // value over without a fault.
 void Changes::Rate(int id, int trainingMonth, std::int32_t tenThousandths, Source at) {
-  if (lastRateFirst_ && rates_.back().id == id && rates_.back().month == trainingMonth &&
-      rates_.back().tenThousandths == tenThousandths) {
+  if (lastRateFirst_ && lastRate_.id == id && lastRate_.month == trainingMonth &&
+      lastRate_.tenThousandths == tenThousandths) {
     return;
   }
   std::uint16_t& months = ratedMonths_[static_cast<std::size_t>(id)];
   const auto bit = static_cast<std::uint16_t>(1u << trainingMonth);
   lastRateFirst_ = (months & bit) == 0;
   months = static_cast<std::uint16_t>(months | bit);
-  rates_.push_back({id, tenThousandths, static_cast<std::uint8_t>(trainingMonth), at});
+  lastRate_ = {id, tenThousandths, static_cast<std::uint8_t>(trainingMonth), at};
+  const bool keep = Keeps(id, sizeof(RateGiven));
+  Count(id, &ValueCount::rates);
+  if (keep) rates_.push_back(lastRate_);
 }
 
 void Changes::Name(int id, std::string_view name, Source at) {
-  if (lastNameFirst_ && names_.back().id == id && names_.back().name == name) return;
+  if (lastNameFirst_ && lastNameId_ == id && lastName_ == name) return;
   std::uint8_t& named = named_[static_cast<std::size_t>(id)];
   lastNameFirst_ = named == 0;
   named = 1;
-  names_.push_back({id, std::string(name), at});
+  lastNameId_ = id;
+  lastName_ = name;
+  const bool keep = Keeps(id, sizeof(NameGiven));
+  Count(id, &ValueCount::names);
+  if (keep) names_.push_back({id, std::string(name), at});
 }
 
 std::vector<Fault> Changes::Settle(const FaultLog& log) {
@@ -188,6 +232,7 @@ void Changes::Release() {
   std::vector<std::uint16_t>().swap(ratedMonths_);
   std::vector<FighterChanges>().swap(fighters_);
   std::vector<std::int32_t>().swap(fighterOf_);
+  std::vector<ValueCount>().swap(counts_);
 }
 
 const FighterChanges* Changes::For(int id) const {

@@ -2,7 +2,10 @@
 // What the files give, held in memory until every row is checked: for each
 // fire fighter named, the hours of the cells named, the rates of the months
 // named and the name. A value given twice alike counts once; given twice
-// differently it is a fault at the later place.
+// differently it is a fault at the later place. Files too large to hold are
+// read again, a part of the IDs at a time: a reading keeps the values while
+// they fit its budget (and counts them by ID once they do not), or only
+// those of the IDs asked for.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -62,9 +65,29 @@ struct FighterChanges {
   std::span<const RateGiven> rates;  // by month
 };
 
+// What a reading keeps of the values the files give.
+struct Keeping {
+  // The bytes of values held at most: once more are given, none is kept
+  // and they are only counted (Overflowed). Below 0: no bound.
+  std::int64_t budget = -1;
+  // By ID: whether its values are kept; empty for every ID.
+  std::vector<char> only;
+  // How many cells, rates and names are kept, when known beforehand.
+  std::int64_t cells = 0, rates = 0, names = 0;
+};
+
+// How many values of each kind the files give an ID (each given again
+// right behind its first counts once, as below).
+struct ValueCount {
+  std::uint32_t cells = 0;
+  std::uint32_t rates = 0;
+  std::uint32_t names = 0;
+  bool operator==(const ValueCount&) const = default;
+};
+
 class Changes {
  public:
-  Changes();
+  explicit Changes(Keeping keeping = {});
 
   // A row names the ID (with a name column in its file or not).
   void Saw(int id, Source at, bool nameColumn);
@@ -86,12 +109,26 @@ class Changes {
   // named any more.
   void Release();
 
+  // Whether more values were given than the budget holds, so that none is
+  // kept.
+  bool Overflowed() const { return overflowed_; }
+  // The values the files give the ID, kept or not; counted only where not
+  // every value is kept (Overflowed, or only some IDs kept).
+  const ValueCount& CountOf(int id) const { return counts_[static_cast<std::size_t>(id)]; }
+  // The bytes that holding the values of a count takes.
+  static std::int64_t BytesOf(const ValueCount& count);
+
  private:
   // Each value given more than once kept once, where every time it is the
   // same; a fault for each time it differs from the first.
   std::vector<Fault> SettleValues(const FaultLog& log);
   // The changes of each fire fighter, from the settled values.
   void GatherFighters();
+  // Whether a value of the ID given now is kept.
+  bool Keeps(int id, std::int64_t bytes);
+  void Count(int id, std::uint32_t ValueCount::*kind) {
+    if (!counts_.empty()) ++(counts_[static_cast<std::size_t>(id)].*kind);
+  }
   struct Seen {
     Source first;
     bool seen = false;
@@ -109,6 +146,14 @@ class Changes {
   bool lastRateFirst_ = false;
   std::vector<FighterChanges> fighters_;
   std::vector<std::int32_t> fighterOf_;  // by ID: index into fighters_, or -1
+  Keeping keeping_;
+  std::vector<ValueCount> counts_;  // by ID, where counted
+  std::int64_t held_ = 0;           // bytes of the values kept
+  bool overflowed_ = false;
+  // The last rate and name given, to pass over one given again behind it.
+  RateGiven lastRate_{};
+  std::int32_t lastNameId_ = 0;
+  std::string lastName_;
 };
 
 // "I", "II", "III".

@@ -17,6 +17,7 @@
 #include "tools/import/department.h"
 #include "tools/import/id_checks.h"
 #include "tools/import/options.h"
+#include "tools/import/parts.h"
 #include "tools/import/read_files.h"
 #include "tools/import/text.h"
 
@@ -115,6 +116,81 @@ std::int64_t MastersHeld(const std::filesystem::path& dir) {
   return masters.kind == FileKind::File ? masters.length / MasterKind.length : 0;
 }
 
+// The bytes of values the import holds at once; files that give more are
+// read again a part at a time.
+constexpr std::int64_t ValueBudget = std::int64_t{24} << 20;
+
+// A merge whose files change nothing.
+void TellNothingToChange(const ImportOptions& options, std::ostream& out) {
+  Tell(out, "firetrain-import: " + options.dir +
+                ": the department holds what the files give already; nothing was written");
+}
+
+// The files read, every row checked and what they give settled; files that
+// give more than the budget holds, in parts read again as they are asked.
+struct Reading {
+  FaultLog log;
+  Changes changes;
+  std::vector<Fault> later;  // the faults of values against values
+  IdCheck ids;
+  std::optional<Parts> parts;
+
+  Reading(const ImportOptions& options, const Department& into, std::int64_t budget,
+          std::ostream& err, const ImportHooks& hooks)
+      : log(options.files, err),
+        changes(Keeping{budget, {}, budget / std::int64_t{sizeof(CellGiven)}, 0, 0}) {
+    ReadFiles(options.files, options.encoding, options.delimiter, changes, log);
+    later = changes.Settle(log);
+    ids = CheckIds(changes, into);
+    if (changes.Overflowed()) {
+      parts.emplace(options, changes, into, ids.newIds, budget, log.Count(), hooks);
+    }
+  }
+
+  bool Faulty() const { return log.Count() > 0 || !later.empty() || !ids.faults.empty(); }
+
+  // Tells the faults of every part not told yet and of the IDs, after those
+  // of the rows, in the order of their places.
+  int TellFaults(std::ostream& err) {
+    if (parts) {
+      parts->ReadRest();
+      later.insert(later.end(), parts->Faults().begin(), parts->Faults().end());
+    }
+    later.insert(later.end(), ids.faults.begin(), ids.faults.end());
+    log.AddInOrder(std::move(later));
+    Tell(err, "firetrain-import: " + Counted(log.Count(), "fault", "faults") +
+                  " in the files; nothing was written");
+    return 1;
+  }
+};
+
+// The plan, sound, carried out: counted for a dry run, else written; what
+// was written, none when nothing was.
+std::optional<Tally> Carry(const ImportOptions& options, const ImportPlan& plan,
+                           DepartmentLock& hold, FileKind kind, std::ostream& out,
+                           const ImportHooks& hooks) {
+  const std::filesystem::path dir = options.dir;
+  const std::int64_t held = options.replace ? MastersHeld(dir) : plan.department.masters;
+  if (options.dryRun) {
+    Tally tally = CountChanges(dir, plan, true);
+    tally.before = held;
+    for (const std::string& line : tally.lines) Tell(out, line);
+    Tell(out, Summary(options, tally));
+    return std::nullopt;
+  }
+  // Fire fighters to add are changes: only a plan without any is counted.
+  // Read a part at a time, it is counted as it is written.
+  if (!options.replace && !plan.partAt && !AnyChanges(dir, plan)) {
+    TellNothingToChange(options, out);
+    return std::nullopt;
+  }
+  // The folder is made once the files are known to be sound.
+  if (kind == FileKind::None) hold = MakeDepartmentFolder(options);
+  Tally tally = WriteNewSet(dir, plan, hooks);
+  tally.before = held;
+  return tally;
+}
+
 int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
            const ImportHooks& hooks) {
   const std::filesystem::path dir = options.dir;
@@ -132,43 +208,38 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
   if (kind == FileKind::Folder && !options.replace) department = ReadDepartment(dir);
   const Department& into = department ? *department : none;
 
-  FaultLog log(options.files, err);
-  Changes changes;
-  ReadFiles(options.files, options.encoding, options.delimiter, changes, log);
-  std::vector<Fault> later = changes.Settle(log);
-  IdCheck ids = CheckIds(changes, into);
-  later.insert(later.end(), ids.faults.begin(), ids.faults.end());
-  log.AddInOrder(std::move(later));
-  if (log.Count() > 0) {
-    Tell(err, "firetrain-import: " + Counted(log.Count(), "fault", "faults") +
-                  " in the files; nothing was written");
-    return 1;
+  Reading read(options, into, hooks.valueBudget > 0 ? hooks.valueBudget : ValueBudget, err,
+               hooks);
+  if (read.Faulty()) return read.TellFaults(err);
+  std::optional<Parts>& parts = read.parts;
+  // A folder not there yet is made only for files known to be sound.
+  if (parts && kind == FileKind::None && !options.dryRun) {
+    parts->ReadRest();
+    if (!parts->Faults().empty()) return read.TellFaults(err);
+    parts->Restart();
   }
-
-  const ImportPlan plan{into, changes, ids.newIds, options.year};
-  const std::int64_t held = options.replace ? MastersHeld(dir) : into.masters;
-  if (options.dryRun) {
-    Tally tally = CountChanges(dir, plan, true);
-    tally.before = held;
-    for (const std::string& line : tally.lines) Tell(out, line);
-    Tell(out, Summary(options, tally));
+  ImportPlan plan{into, read.changes, read.ids.newIds, options.year, {}, false};
+  if (parts) {
+    plan.partAt = [&](std::int64_t p) -> const Changes& { return parts->At(p); };
+    plan.onlyWhenChanged = !options.replace;
+  }
+  std::optional<Tally> tally;
+  try {
+    tally = Carry(options, plan, hold, kind, out, hooks);
+  } catch (const FaultsInPart&) {
+    return read.TellFaults(err);
+  } catch (const NothingChanged&) {
+    TellNothingToChange(options, out);
     return 0;
   }
-  // Fire fighters to add are changes: only a plan without any is counted.
-  if (!options.replace && !AnyChanges(dir, plan)) {
-    Tell(out, "firetrain-import: " + options.dir +
-                  ": the department holds what the files give already; nothing was written");
-    return 0;
-  }
-  // The folder is made once the files are known to be sound.
-  if (kind == FileKind::None) hold = MakeDepartmentFolder(options);
-  Tally tally = WriteNewSet(dir, plan, hooks);
-  tally.before = held;
+  if (!tally) return 0;
   // Written: what was read goes before the lines of the log are made.
-  changes.Release();
+  plan.partAt = nullptr;
+  parts.reset();
+  read.changes.Release();
   department.reset();
-  Tell(out, Summary(options, tally));
-  return LogImport(options, tally, err);
+  Tell(out, Summary(options, *tally));
+  return LogImport(options, *tally, err);
 }
 
 }  // namespace
