@@ -144,6 +144,10 @@ struct Reading {
     ids = CheckIds(changes, into);
     if (changes.Overflowed()) {
       parts.emplace(options, changes, into, ids.newIds, budget, log.Count(), hooks);
+      // A reading of each part takes as long as the first: said, so that a
+      // long import is not taken for one that hangs.
+      Tell(err, "firetrain-import: the files give more hours than are held at once; they are "
+                "read again in " + Counted(static_cast<std::int64_t>(parts->Count()), "part", "parts"));
     }
   }
 

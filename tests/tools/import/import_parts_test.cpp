@@ -45,6 +45,7 @@ struct Outcome {
   test::ImportRun run;
   std::map<std::string, std::string> files;
   int parts = 0;
+  int noted = 0;  // notes that the files are read again in parts, taken out of run.err
 };
 
 // The log of changes without the times of its lines, which differ between runs.
@@ -90,12 +91,18 @@ Outcome ImportInto(Into into, const std::vector<std::string>& args, std::int64_t
       text->replace(at, temp.path().string().size(), "TEMP");
     }
   }
+  const std::string note = "firetrain-import: the files give more hours than are held at once";
+  for (std::size_t at; (at = o.run.err.find(note)) != std::string::npos; ++o.noted) {
+    o.run.err.erase(at, o.run.err.find('\n', at) + 1 - at);
+  }
   return o;
 }
 
 void ExpectSame(const Outcome& parted, const Outcome& whole) {
   EXPECT_EQ(whole.parts, 0);
   EXPECT_GE(parted.parts, 3);
+  EXPECT_EQ(whole.noted, 0);
+  EXPECT_EQ(parted.noted, 1);
   EXPECT_EQ(parted.run.status, whole.run.status);
   EXPECT_EQ(parted.run.out, whole.run.out);
   EXPECT_EQ(parted.run.err, whole.run.err);
@@ -172,6 +179,8 @@ TEST(ImportParts, FilesChangedBetweenReadingsAreRefusedWithTheFolderAsItWas) {
         test::Import({dir.string(), test::Csv(temp.path() / "roster.csv", Roster), hours}, hooks);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
+              "firetrain-import: the files give more hours than are held at once; they are read "
+              "again in 6 parts\n"
               "firetrain-import: the files changed while they were read; nothing was written, "
               "import them again\n");
     EXPECT_EQ(test::FolderBytes(dir), before);
