@@ -292,6 +292,8 @@ void MakeFolder(const std::filesystem::path& dir) {
   if (ec) throw FileFault("cannot make the folder " + dir.string() + ": " + ec.message());
 }
 
+bool RemoveEmptyFolder(const std::filesystem::path& dir) { return ::rmdir(dir.c_str()) == 0; }
+
 std::vector<std::string> FileNamesIn(const std::filesystem::path& dir) {
   std::vector<std::string> names;
   const std::unique_ptr<DIR, CloseFolder> folder(::opendir(dir.c_str()));

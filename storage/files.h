@@ -111,6 +111,10 @@ void SyncFolder(const std::filesystem::path& dir);
 // Makes the folder, and the folders on its way that are missing.
 void MakeFolder(const std::filesystem::path& dir);
 
+// Removes the folder if it holds nothing; false, with nothing removed, when
+// it holds anything or cannot be removed.
+bool RemoveEmptyFolder(const std::filesystem::path& dir);
+
 // The names of what the folder holds other than folders, in no particular
 // order; none when nothing stands at dir.
 std::vector<std::string> FileNamesIn(const std::filesystem::path& dir);

@@ -120,6 +120,27 @@ std::int64_t MastersHeld(const std::filesystem::path& dir) {
 // read again a part at a time.
 constexpr std::int64_t ValueBudget = std::int64_t{24} << 20;
 
+// The folders on the way to dir, dir first, that are not there yet.
+using MadeFolders = std::vector<std::filesystem::path>;
+MadeFolders FoldersToMake(const std::filesystem::path& dir) {
+  MadeFolders missing;
+  for (std::filesystem::path at = dir; !at.empty() && StateOf(at).kind == FileKind::None;
+       at = at.parent_path()) {
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  return missing;
+}
+
+// Removes the folders an import made, once it let them go, where they
+// still hold nothing: a faulty file leaves no folder behind.
+void Unmake(const MadeFolders& made, DepartmentLock& hold) {
+  hold = DepartmentLock{};
+  for (const std::filesystem::path& folder : made) {
+    if (!RemoveEmptyFolder(folder)) break;
+  }
+}
+
 // A merge whose files change nothing.
 void TellNothingToChange(const ImportOptions& options, std::ostream& out) {
   Tell(out, "firetrain-import: " + options.dir +
@@ -216,12 +237,9 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
                hooks);
   if (read.Faulty()) return read.TellFaults(err);
   std::optional<Parts>& parts = read.parts;
-  // A folder not there yet is made only for files known to be sound.
-  if (parts && kind == FileKind::None && !options.dryRun) {
-    parts->ReadRest();
-    if (!parts->Faults().empty()) return read.TellFaults(err);
-    parts->Restart();
-  }
+  // A folder not there yet is made for the first part written; should a
+  // later part be faulty, what was made of it is removed again.
+  const MadeFolders made = parts ? FoldersToMake(dir) : MadeFolders{};
   ImportPlan plan{into, read.changes, read.ids.newIds, options.year, {}, false};
   if (parts) {
     plan.partAt = [&](std::int64_t p) -> const Changes& { return parts->At(p); };
@@ -231,7 +249,12 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err,
   try {
     tally = Carry(options, plan, hold, kind, out, hooks);
   } catch (const FaultsInPart&) {
-    return read.TellFaults(err);
+    const int status = read.TellFaults(err);
+    Unmake(made, hold);
+    return status;
+  } catch (const ImportFault&) {
+    Unmake(made, hold);
+    throw;
   } catch (const NothingChanged&) {
     TellNothingToChange(options, out);
     return 0;

@@ -130,6 +130,26 @@ TEST(ImportParts, FilesReadAPartAtATimeMakeTheSetOfOneReading) {
     ASSERT_EQ(whole.run.status, 0) << whole.run.err;
     ExpectSame(ImportInto(c.into, c.args, Small, Hours, c.runsFirst), whole);
   }
+  // Into a folder made anew the files are read no more often than into one
+  // that is there already.
+  EXPECT_EQ(ImportInto(Into::NewFolder, {}, Small).parts,
+            ImportInto(Into::EmptyFolder, {}, Small).parts);
+}
+
+// A fault found in a later part removes the folders the import made for
+// the parts before it, those on the way included.
+TEST(ImportParts, AFaultInALaterPartLeavesNoneOfTheFoldersMade) {
+  test::TempDir temp;
+  const std::filesystem::path dir = temp.path() / "a" / "b" / "dept";
+  importer::ImportHooks hooks;
+  hooks.valueBudget = Small;
+  const test::ImportRun run =
+      test::Import({dir.string(), test::Csv(temp.path() / "roster.csv", Roster),
+                    test::Csv(temp.path() / "hours.csv", Hours + "205,3,III,2,4.5,\r\n")},
+                   hooks);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(" is given "), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "a"));
 }
 
 // Values given differently, in the first part and in the last, or beside a
