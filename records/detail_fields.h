@@ -15,6 +15,13 @@ inline constexpr int DetailLength = 515;
 inline constexpr int DetailCells = 168;
 inline constexpr int DetailGroupSize = 12;
 inline constexpr int CellsPerMonth = 14;
+// What the cells of a group count: three levels, each 28 categories (two
+// records of fourteen), in the twelve months of the training year, July
+// first.
+inline constexpr int Levels = 3;
+inline constexpr int Categories = 2 * CellsPerMonth;
+inline constexpr int Months = 12;
+static_assert(DetailGroupSize == 2 * 2 * Levels);
 
 inline constexpr RecordField DetailIdField{0, 5, FieldEncoding::ZeroFilled, "ID number"};
 inline constexpr RecordField DetailCodeField =

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "records/control.h"
+#include "records/detail_fields.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "storage/files.h"
@@ -126,7 +127,7 @@ std::optional<int> Category(std::string_view text) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
   }
-  if (value < 1 || value > 28) return std::nullopt;
+  if (value < 1 || value > Categories) return std::nullopt;
   return value;
 }
 

@@ -17,13 +17,14 @@
 #include <string_view>
 #include <vector>
 
+#include "records/detail_fields.h"
 #include "records/requirements.h"
 
 namespace ft {
 
 // Tenths of an hour by level (I..III), category (1..28) and training month
 // (July first), each from 0.
-using YearTenths = std::array<std::array<std::array<int, 12>, 28>, 3>;
+using YearTenths = std::array<std::array<std::array<int, Months>, Categories>, Levels>;
 
 // The current-year hours of a detail group: its twelve records' bytes, one
 // after the other (a record shorter than its fields reads as DetailCellValue

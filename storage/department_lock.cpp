@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "storage/fault.h"
+#include "storage/folder_listing.h"
 
 namespace ft {
 
@@ -47,16 +48,12 @@ bool Locked(int fd, short type, off_t start, off_t length) {
   return lock.l_type != F_UNLCK;
 }
 
-struct CloseFolder {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
 // The processes holding an open-file-description lock on the file (device,
 // inode), from the lock lines of every process's open files; the
 // descriptors of this process given in own are not counted.
 std::vector<long> OfdHolders(dev_t dev, ino_t ino, const std::vector<int>& own) {
   std::vector<long> holders;
-  const std::unique_ptr<DIR, CloseFolder> proc(::opendir("/proc"));
+  const FolderListing proc = OpenListing("/proc");
   if (!proc) return holders;
   char key[64];
   std::snprintf(key, sizeof key, "%02x:%02x:%llu ", ::major(dev), ::minor(dev),
@@ -67,7 +64,7 @@ std::vector<long> OfdHolders(dev_t dev, ino_t ino, const std::vector<int>& own) 
     const long pid = std::strtol(entry->d_name, &end, 10);
     if (pid <= 0 || *end != '\0') continue;
     const std::string fdinfo = "/proc/" + std::string(entry->d_name) + "/fdinfo";
-    const std::unique_ptr<DIR, CloseFolder> fds(::opendir(fdinfo.c_str()));
+    const FolderListing fds = OpenListing(fdinfo.c_str());
     if (!fds) continue;
     while (const dirent* fd = ::readdir(fds.get())) {
       const long number = std::strtol(fd->d_name, &end, 10);
@@ -146,7 +143,7 @@ void DepartmentLock::Release() {
 
 void DepartmentLock::Refresh() {
   std::vector<HeldFile> now;
-  const std::unique_ptr<DIR, CloseFolder> listing(::opendir(dir_.c_str()));
+  const FolderListing listing = OpenListing(dir_.c_str());
   if (listing) {
     while (const dirent* entry = ::readdir(listing.get())) {
       const std::filesystem::path path = dir_ / entry->d_name;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "storage/fault.h"
+#include "storage/folder_listing.h"
 #include "storage/input_file.h"
 #include "storage/new_file.h"
 #include "storage/plain_file.h"
@@ -70,10 +71,6 @@ void WriteAll(int fd, const std::filesystem::path& path, std::string_view text) 
     done += static_cast<std::size_t>(put);
   }
 }
-
-struct CloseFolder {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
 
 }  // namespace
 
@@ -296,7 +293,7 @@ bool RemoveEmptyFolder(const std::filesystem::path& dir) { return ::rmdir(dir.c_
 
 std::vector<std::string> FileNamesIn(const std::filesystem::path& dir) {
   std::vector<std::string> names;
-  const std::unique_ptr<DIR, CloseFolder> folder(::opendir(dir.c_str()));
+  const FolderListing folder = OpenListing(dir.c_str());
   if (!folder) {
     if (Absent(errno)) return names;
     throw FolderFailure(dir);

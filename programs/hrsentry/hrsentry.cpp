@@ -20,6 +20,7 @@
 #include "records/change_log.h"
 #include "records/constants.h"
 #include "records/control.h"
+#include "records/detail_fields.h"
 #include "records/format.h"
 #include "records/hours_files.h"
 #include "records/rates.h"
@@ -27,8 +28,6 @@
 
 namespace ft {
 namespace {
-
-constexpr int Categories = 28;
 
 class HoursEntry {
  public:

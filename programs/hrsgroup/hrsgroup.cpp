@@ -21,6 +21,7 @@
 #include "records/change_log.h"
 #include "records/constants.h"
 #include "records/control.h"
+#include "records/detail_fields.h"
 #include "records/format.h"
 #include "records/hours_files.h"
 #include "records/rates.h"
@@ -216,7 +217,7 @@ class GroupSession {
 
   Session& session_;
   Form form_;
-  std::array<std::string, 28> titles_;
+  std::array<std::string, CategoryTitles> titles_;
   HoursFilesOrWhy opened_;  // the files, or why there are none (shown on row 24)
 
   // The header of the session as entered: calendar month, category,

@@ -21,6 +21,7 @@
 #include "records/constants.h"
 #include "records/control.h"
 #include "records/department.h"
+#include "records/detail_fields.h"
 #include "records/files.h"
 #include "records/format.h"
 #include "records/requirements.h"
@@ -209,7 +210,7 @@ class RequirementMaintenance {
 
   Session& session_;
   Form form_;
-  std::array<std::string, 28> titles_;
+  std::array<std::string, CategoryTitles> titles_;
   std::vector<Requirement> requirements_;
   std::string_view unusable_;  // why nothing can be saved, shown on row 24
   std::string message_;        // for row 24 of the screen painted next

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "form/session.h"
+#include "records/control_fields.h"
 #include "records/shortfalls.h"
 #include "storage/record_file.h"
 
@@ -44,7 +45,7 @@ class CurrentHours {
   std::optional<CountedFighter> Find(float id);
   // The 28 category titles of the control record, 4 characters each;
   // blanks without one.
-  const std::array<std::string, 28>& Titles() const { return titles_; }
+  const std::array<std::string, CategoryTitles>& Titles() const { return titles_; }
 
  private:
   CountedFighter ReadMaster(std::int64_t n);
@@ -53,7 +54,7 @@ class CurrentHours {
   RecordFile index_;
   RecordFile detail_;
   int entries_ = 0;
-  std::array<std::string, 28> titles_;
+  std::array<std::string, CategoryTitles> titles_;
   RecordTexts texts_;
 };
 

@@ -1,6 +1,7 @@
 #include "programs/shortrpt/printout.h"
 
 #include "records/constants.h"
+#include "records/detail_fields.h"
 #include "records/format.h"
 #include "reportframe/print_mask.h"
 #include "reportframe/reports.h"
@@ -84,7 +85,7 @@ std::string ShortMonthsLine(const Shortfall& shortfall) {
 }
 
 ShortfallPrintout::ShortfallPrintout(Printer& printer, const ReportDateRecord& date, int through,
-                                     const std::array<std::string, 28>& titles,
+                                     const std::array<std::string, CategoryTitles>& titles,
                                      bool& firstPagePrinted)
     : printer_(printer),
       date_(date),

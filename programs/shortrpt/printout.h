@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "printer/printer.h"
+#include "records/control_fields.h"
 #include "records/shortfalls.h"
 #include "reportframe/print_line.h"
 #include "reportframe/report_date.h"
@@ -29,7 +30,7 @@ class ShortfallPrintout {
   // report printed again finds set (its first page then starts with a
   // form-feed line).
   ShortfallPrintout(Printer& printer, const ReportDateRecord& date, int through,
-                    const std::array<std::string, 28>& titles, bool& firstPagePrinted);
+                    const std::array<std::string, CategoryTitles>& titles, bool& firstPagePrinted);
 
   // The lines of one fire fighter behind (nothing when shortfalls is empty).
   void FireFighter(std::int64_t id, std::string_view name,
@@ -47,7 +48,7 @@ class ShortfallPrintout {
   Printer& printer_;
   const ReportDateRecord& date_;
   int through_;
-  const std::array<std::string, 28>& titles_;
+  const std::array<std::string, CategoryTitles>& titles_;
   bool& firstPagePrinted_;
   int page_ = 0;
   int used_ = ShortfallBodyLines;  // the body lines of the page taken; a new page is due

@@ -15,22 +15,19 @@
 namespace ft {
 namespace {
 
-struct Sums {
-  std::array<std::int64_t, CellsPerMonth> hours{};
-  std::array<std::int64_t, CellsPerMonth> amounts{};
-  bool operator==(const Sums&) const = default;
-};
+// The hours of each position of a month, then the amounts of each.
+using Sums = std::array<std::int64_t, 2 * CellsPerMonth>;
 
 // Cell by cell, as the cells read.
 Sums ByEachCell(std::string_view record, int first, int last,
                 const std::array<std::int64_t, 12>* rates) {
-  Sums sums;
+  Sums sums{};
   for (int m = first; m <= last; ++m) {
     for (int p = 0; p < CellsPerMonth; ++p) {
       const int tenths = DetailCellValue(record, DetailCell(m, p + 1));
       const auto i = static_cast<std::size_t>(p);
-      sums.hours[i] += tenths;
-      if (rates) sums.amounts[i] += Amount(tenths, (*rates)[static_cast<std::size_t>(m - 1)]);
+      sums[i] += tenths;
+      if (rates) sums[CellsPerMonth + i] += Amount(tenths, (*rates)[static_cast<std::size_t>(m - 1)]);
     }
   }
   return sums;
@@ -38,8 +35,8 @@ Sums ByEachCell(std::string_view record, int first, int last,
 
 Sums Added(std::string_view record, int first, int last,
            const std::array<std::int64_t, 12>* rates) {
-  Sums sums;
-  AddRecordCells(record, first, last, rates, sums.hours.data(), sums.amounts.data());
+  Sums sums{};
+  AddRecordCells(record, first, last, rates, sums.data(), sums.data() + CellsPerMonth);
   return sums;
 }
 

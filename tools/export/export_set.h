@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/detail_fields.h"
 #include "records/files.h"
 #include "storage/input_records.h"
 #include "storage/record_file.h"
@@ -31,9 +32,6 @@ class ExportFault : public std::runtime_error {
 
 enum class Year { Current, Prior };
 
-inline constexpr int Levels = 3;
-inline constexpr int Categories = 28;
-inline constexpr int Months = 12;  // training-year months, July first
 
 // A fire fighter whose master is not marked deleted, with one year.
 struct ExportFighter {

@@ -66,10 +66,6 @@ std::string LibraryName(int fd, const Path& made) {
   return StateOf(opened).kind == FileKind::File ? opened.string() : made.string();
 }
 
-struct FreeWorkbook {
-  void operator()(lxw_workbook* book) const { lxw_workbook_free(book); }
-};
-
 // Both sheets into the file the library reaches at name; the workbook is
 // told as shown.
 void FillWorkbook(ExportSet& set, const std::string& name, const Path& shown,
@@ -77,7 +73,8 @@ void FillWorkbook(ExportSet& set, const std::string& name, const Path& shown,
   // Rows written as they come keep the memory small whatever the department.
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  std::unique_ptr<lxw_workbook, FreeWorkbook> book(workbook_new_opt(name.c_str(), &options));
+  std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> book(
+      workbook_new_opt(name.c_str(), &options), &lxw_workbook_free);
   if (!book) throw ExportFault(shown.string() + ": no memory for the workbook");
   SheetFormats formats(book.get());
   XlsxSheet cells(book.get(), formats, "cells", sheetRows);

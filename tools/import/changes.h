@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "records/detail_fields.h"
 #include "tools/import/faults.h"
 
 namespace ft::importer {
 
-inline constexpr int Levels = 3;
-inline constexpr int Categories = 28;
-inline constexpr int Months = 12;  // training-year months, July first
 
 // One hours cell of a year: level 1..3, category 1..28, training month 1..12.
 struct CellPlace {
@@ -82,8 +80,12 @@ struct ValueCount {
   std::uint32_t cells = 0;
   std::uint32_t rates = 0;
   std::uint32_t names = 0;
-  bool operator==(const ValueCount&) const = default;
 };
+
+// Whether a and b count the same values of each kind.
+inline bool SameCount(const ValueCount& a, const ValueCount& b) {
+  return a.cells == b.cells && a.rates == b.rates && a.names == b.names;
+}
 
 class Changes {
  public:

@@ -84,7 +84,7 @@ void Parts::ReadNext() {
   // Read again, the files name the same IDs with as many values each.
   bool same = quiet.Count() == firstFaults_ && part_->Fighters().size() == order_.size() - idle_;
   for (std::size_t i = 0; i < order_.size() && same; ++i) {
-    same = order_[i] == 0 || part_->CountOf(order_[i]) == counts_[i];
+    same = order_[i] == 0 || SameCount(part_->CountOf(order_[i]), counts_[i]);
   }
   if (!same) {
     throw ImportFault(
